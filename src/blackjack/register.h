@@ -1,0 +1,6 @@
+#pragma once
+
+namespace jkv {
+// Makes this table known to the table registry under its identifier.
+void register_blackjack_table();
+} // namespace jkv

@@ -1,0 +1,28 @@
+#include "baccarat/register.h"
+#include "blackjack/register.h"
+#include "poker/register.h"
+#include "roulette/register.h"
+#include "shell/services.h"
+#include "shell/startup.h"
+#include "slots/register.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Jackvale"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    jkv::install_services(jkv::real_services());
+    jkv::register_slots_table();
+    jkv::register_roulette_table();
+    jkv::register_baccarat_table();
+    jkv::register_blackjack_table();
+    jkv::register_poker_table();
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!jkv::start_program(arguments))
+        return 0;
+    return QApplication::exec();
+}

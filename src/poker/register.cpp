@@ -1,0 +1,6 @@
+#include "poker/register.h"
+
+namespace jkv {
+// This table is not open yet: nothing registers, so naming it opens no window.
+void register_poker_table() {}
+} // namespace jkv

@@ -1,0 +1,56 @@
+#include "shell/data_files.h"
+
+#include "shell/shared_state.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+namespace jkv {
+
+QString data_file(const QString& name) {
+    const QString& dir = shared().Data_Dir;
+    if (QFileInfo::exists(dir + name))
+        return dir + name;
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir + entry;
+    }
+    return dir + name;
+}
+
+bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
+    const QString path = data_file(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool save_data_picture(const QString& name, const QImage& picture, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (picture.isNull() || !picture.save(&buffer, suffix.toLatin1().constData())) {
+        if (error)
+            *error = QStringLiteral("cannot encode the picture %1").arg(name);
+        return false;
+    }
+    return write_data_file(name, bytes, error);
+}
+
+} // namespace jkv

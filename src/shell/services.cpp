@@ -1,0 +1,140 @@
+#include "shell/services.h"
+
+#include "shell/real_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+namespace jkv {
+
+namespace {
+
+QEventLoop::ProcessEventsFlags flags_for(Pump mode) {
+    return mode == Pump::All ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+}
+
+class PreciseTimer final : public GameTimer {
+  public:
+    explicit PreciseTimer(QObject* parent) : GameTimer(parent) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, &GameTimer::timeout);
+    }
+    void start(int interval_ms) override { timer_.start(interval_ms); }
+    void start() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool is_active() const override { return timer_.isActive(); }
+    void set_interval(int interval_ms) override { timer_.setInterval(interval_ms); }
+    int interval() const override { return timer_.interval(); }
+    void set_single_shot(bool single) override { timer_.setSingleShot(single); }
+
+  private:
+    QTimer timer_;
+};
+
+class SteadyClock final : public Clock {
+  public:
+    SteadyClock() { elapsed_.start(); }
+    qint64 now_ms() const override { return elapsed_.elapsed(); }
+
+    void wait_ms(qint64 n, Pump mode) override {
+        const qint64 start = now_ms();
+        wait_until([&] { return now_ms() - start >= n; }, mode);
+    }
+
+    void wait_until(const std::function<bool()>& done, Pump mode) override {
+        // Short sleeps between rounds of events: the window stays alive and no core spins.
+        while (!done()) {
+            QCoreApplication::processEvents(flags_for(mode));
+            if (done())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::unique_ptr<GameTimer> make_timer(QObject* parent) override {
+        return std::make_unique<PreciseTimer>(parent);
+    }
+
+  private:
+    QElapsedTimer elapsed_;
+};
+
+class MersenneRandom final : public RandomSource {
+  public:
+    MersenneRandom() { reseed(); }
+    double next() override {
+        return static_cast<double>(engine_() >> 11) * 0x1.0p-53; // uniform in [0, 1)
+    }
+    void reseed() override {
+        const auto t = std::chrono::system_clock::now().time_since_epoch().count() ^
+                       std::chrono::steady_clock::now().time_since_epoch().count();
+        engine_.seed(static_cast<std::uint64_t>(t));
+    }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+class DialogPrompts final : public Prompts {
+  public:
+    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
+                                     const QString& default_text) override {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer;
+    }
+    bool yes_no(QWidget* owner, const QString& text, const QString& title) override {
+        return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+};
+
+class SystemBeeper final : public Beeper {
+  public:
+    void beep() override { QApplication::beep(); }
+};
+
+Services& current() {
+    static Services s;
+    return s;
+}
+
+} // namespace
+
+Services& services() { return current(); }
+
+Services install_services(Services replacement) {
+    Services previous = std::move(current());
+    current() = std::move(replacement);
+    return previous;
+}
+
+Services real_services() {
+    Services s;
+    s.clock = std::make_unique<SteadyClock>();
+    s.random = std::make_unique<MersenneRandom>();
+    s.prompts = std::make_unique<DialogPrompts>();
+    s.sound = make_device_sound();
+    s.beeper = std::make_unique<SystemBeeper>();
+    s.help = make_help_viewer();
+    return s;
+}
+
+int random_upto(int n) {
+    return static_cast<int>(std::floor(n * services().random->next() + 0.5));
+}
+
+void reseed_random() { services().random->reseed(); }
+
+} // namespace jkv

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace jkv {
+
+// Which events a wait lets through. Paint and window-system events always pass; user input
+// (mouse, keys) passes only with Pump::All and is otherwise held back until the wait ends.
+enum class Pump { All, PaintOnly };
+
+// A timer whose ticks follow the program clock, so that a fake clock drives it in tests.
+class GameTimer : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    virtual void start(int interval_ms) = 0;
+    virtual void start() = 0; // with the interval already set
+    virtual void stop() = 0;
+    virtual bool is_active() const = 0;
+    virtual void set_interval(int interval_ms) = 0;
+    virtual int interval() const = 0;
+    virtual void set_single_shot(bool single) = 0;
+  signals:
+    void timeout();
+};
+
+// The steady millisecond clock, and every wait the program makes on it.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual qint64 now_ms() const = 0;
+    // Waits n milliseconds, letting events through as the mode says.
+    virtual void wait_ms(qint64 n, Pump mode) = 0;
+    // Waits until done() holds, letting events through as the mode says. done() is checked
+    // after every round of events.
+    virtual void wait_until(const std::function<bool()>& done, Pump mode) = 0;
+    virtual std::unique_ptr<GameTimer> make_timer(QObject* parent = nullptr) = 0;
+};
+
+// The random source: uniform in [0, 1), reseedable from the clock.
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    virtual void reseed() = 0;
+};
+
+// The platform's input box and yes/no box.
+class Prompts {
+  public:
+    virtual ~Prompts() = default;
+    // The typed answer, or nothing when cancelled.
+    virtual std::optional<QString> input_box(QWidget* owner, const QString& title,
+                                             const QString& prompt, const QString& default_text) = 0;
+    // True for Yes.
+    virtual bool yes_no(QWidget* owner, const QString& text, const QString& title) = 0;
+};
+
+// The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.
+class SoundOutput {
+  public:
+    virtual ~SoundOutput() = default;
+    // Opens the audio device once; true when it opened.
+    virtual bool open() = 0;
+    // Starts the cue file and returns at once; false (nothing started) while a cue still sounds.
+    // An empty or missing file sounds a short default tone. With no device it does nothing and
+    // reports success, so that no caller waits forever.
+    virtual bool try_start(const QString& file) = 0;
+    virtual bool is_playing() = 0;
+};
+
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// The program's own help viewer.
+class HelpViewer {
+  public:
+    virtual ~HelpViewer() = default;
+    // Opens the help file at its contents, for the owner window.
+    virtual void open_contents(const QString& file, QWidget* owner) = 0;
+    // Closes the help file for the owner window.
+    virtual void close(QWidget* owner) = 0;
+};
+
+struct Services {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<Beeper> beeper;
+    std::unique_ptr<HelpViewer> help;
+};
+
+// The services in use. The program installs the real ones at start; tests install fakes.
+Services& services();
+// Replaces the services in use and hands back the previous set.
+Services install_services(Services replacement);
+// The real services of the program (sound device not yet opened).
+Services real_services();
+
+// Shorthands.
+inline Clock& game_clock() { return *services().clock; }
+
+// floor(n * r + 0.5) for a fresh r: 0..n, with 0 and n half as likely as each value between.
+int random_upto(int n);
+void reseed_random();
+
+} // namespace jkv

@@ -1,0 +1,105 @@
+#include "shell/settings.h"
+
+#include "shell/vbtext.h"
+
+
+namespace jkv {
+
+namespace {
+
+struct Field {
+    const char* key; // as written, "Volume = "
+    int low;
+    int high;
+    int Settings::*number; // null for the amount text
+};
+
+// Lines 2 to 15 in file order. Option-button flags are on when not 0; check-box flags are 0 or 1.
+const Field kFields[] = {
+    {"Volume = ", 0, 9, &Settings::Volume},
+    {"Speed = ", 0, 9, &Settings::Speed},
+    {"Pitch = ", 0, 9, &Settings::Pitch},
+    {"Sound Active = ", -1, 1, &Settings::Sound_Active},
+    {"Use Auto Bet = ", -1, 1, &Settings::Use_Auto_Bet},
+    {"Auto Bet Dollar = ", 0, 2147483647, nullptr},
+    {"Auto Deal Use = ", 0, 1, &Settings::Auto_Deal_Use},
+    {"Bet On Player = ", 0, 1, &Settings::Bet_On_Player},
+    {"Bet On Banker = ", 0, 1, &Settings::Bet_On_Banker},
+    {"Bet On Tie = ", 0, 1, &Settings::Bet_On_Tie},
+    {"Control Panel Visible = ", -1, 1, &Settings::Control_Panel_Visible},
+    {"Card Scoring = ", 0, 1, &Settings::Card_Scoring},
+    {"Poker Buttons Visible = ", 0, 1, &Settings::Poker_Buttons_Visible},
+    {"Cardback = ", 0, 7, &Settings::Cardback},
+};
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string key_name(const Field& f) {
+    std::string k = f.key;
+    return k.substr(0, k.size() - 3);
+}
+
+} // namespace
+
+SettingsRead parse_settings(std::string_view text, const Settings& current) {
+    SettingsRead read;
+    read.values = current;
+    const auto lines = split_lines(text);
+    if (lines.empty()) {
+        read.failures.push_back("line 1 (the start table) is missing");
+    } else {
+        read.start_table = std::string(lines[0]);
+    }
+    int line_number = 2;
+    for (const Field& f : kFields) {
+        const std::size_t index = static_cast<std::size_t>(line_number - 1);
+        const std::string where =
+            "line " + std::to_string(line_number) + " (" + key_name(f) + ")";
+        ++line_number;
+        if (index >= lines.size()) {
+            read.failures.push_back(where + " is missing");
+            continue;
+        }
+        std::string_view line = lines[index];
+        const std::size_t eq = line.find('=');
+        std::string_view value_text = eq == std::string_view::npos ? line : line.substr(eq + 1);
+        const auto value = cint(val(value_text));
+        if (!value || *value < f.low || *value > f.high) {
+            read.failures.push_back(where + " holds no value in " + std::to_string(f.low) +
+                                    " to " + std::to_string(f.high));
+            continue;
+        }
+        if (f.number)
+            read.values.*(f.number) = *value;
+        else
+            read.values.Auto_Bet_Dollar = std::to_string(*value);
+    }
+    return read;
+}
+
+std::string format_settings(std::string_view first_line, const Settings& s) {
+    std::string out(first_line);
+    out += "\r\n";
+    for (const Field& f : kFields) {
+        out += f.key;
+        out += f.number ? settings_number(s.*(f.number)) : s.Auto_Bet_Dollar;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace jkv

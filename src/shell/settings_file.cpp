@@ -1,0 +1,44 @@
+#include "shell/settings_file.h"
+
+#include "shell/data_files.h"
+#include "shell/shared_state.h"
+
+#include <QFile>
+
+namespace jkv {
+
+namespace {
+// A settings file is a few hundred bytes; anything past this is damage and is not read.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
+} // namespace
+
+QString read_settings(QStringList* failures) {
+    const QString path = data_file(QString::fromLatin1(kSettingsFileName));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (failures)
+            failures->append(QStringLiteral("The settings file %1 could not be opened: %2")
+                                 .arg(path, file.errorString()));
+        return {};
+    }
+    const QByteArray bytes = file.read(kMaxSettingsBytes);
+    const SettingsRead read =
+        parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       shared());
+    static_cast<Settings&>(shared()) = read.values;
+    if (failures) {
+        for (const std::string& f : read.failures)
+            failures->append(QStringLiteral("The settings file %1: %2")
+                                 .arg(path, QString::fromStdString(f)));
+    }
+    return QString::fromLatin1(read.start_table.data(),
+                               static_cast<qsizetype>(read.start_table.size()));
+}
+
+bool write_settings_file(const QString& first_line, QString* error) {
+    const std::string text = format_settings(first_line.toStdString(), shared());
+    return write_data_file(QString::fromLatin1(kSettingsFileName),
+                           QByteArray(text.data(), static_cast<qsizetype>(text.size())), error);
+}
+
+} // namespace jkv

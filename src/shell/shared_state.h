@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/money.h"
+#include "shell/settings.h"
+
+#include <QString>
+
+namespace jkv {
+
+// The one instance of the state every table shares. The settings fields are inherited, so that
+// shared().Volume and the others read as their names.
+struct SharedState : Settings {
+    QString Data_Dir;                       // the data directory, ending in a separator
+    Money Bankroll = Money::dollars(10000); // never saved
+    QString Pending_Sound;                  // cue to play with the next message
+};
+
+SharedState& shared();
+// Puts the shared state back to its values before start-up (tests start every case from here).
+void reset_shared_state();
+
+} // namespace jkv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace jkv {
+
+// Opens the audio device through the sound service once; remembers whether it opened.
+void open_sound_device();
+// The wave-output test: true when the audio device opened.
+bool wave_output_present();
+// Queues one cue: waits (events going on) until no earlier cue is sounding, then starts it.
+void play_sound(const QString& name);
+// Plays Pending_Sound (without its leading blanks) and clears it.
+void play_pending();
+
+} // namespace jkv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace jkv {
+
+// The program's entry: data directory, bankroll, settings, welcome animation, first table.
+// Returns false when no table window opened (the program then ends).
+bool start_program(const QStringList& arguments);
+
+// From a table's Game menu: shows the target table, then closes the current window.
+void switch_table(QWidget* current, const QString& target);
+// The closing steps of every table window: closes the help file for it and writes the settings
+// file with tag as its first line.
+void close_table(const QString& tag, QWidget* window);
+// The Exit item: the closing steps, then the program ends.
+void exit_program(const QString& tag, QWidget* window);
+
+void centre_on_screen(QWidget* window);
+// Waits n milliseconds on the clock, events going on.
+void pause_ms(qint64 n);
+// Waits n milliseconds on the clock letting paint and window-system events through, no input.
+void busy_wait_ms(qint64 n);
+
+} // namespace jkv

@@ -1,0 +1,62 @@
+#include "shell/table_registry.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+namespace jkv {
+
+namespace {
+std::map<QString, TableFactory>& factories() {
+    static std::map<QString, TableFactory> f;
+    return f;
+}
+std::vector<QPointer<QWidget>>& tied() {
+    static std::vector<QPointer<QWidget>> t;
+    return t;
+}
+} // namespace
+
+void register_table(const QString& id, TableFactory factory) {
+    factories()[id] = std::move(factory);
+}
+
+bool is_table_registered(const QString& id) { return factories().count(id) != 0; }
+
+QWidget* show_table(const QString& id) {
+    const auto it = factories().find(id);
+    if (it == factories().end())
+        return nullptr;
+    QWidget* window = it->second();
+    if (window)
+        window->show();
+    return window;
+}
+
+Table* table_with_caption(const QString& title) {
+    if (title.isEmpty())
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* table = dynamic_cast<Table*>(w);
+        if (table && w->windowTitle() == title && w->isVisible())
+            return table;
+    }
+    return nullptr;
+}
+
+void tie_window(QWidget* window) { tied().emplace_back(window); }
+
+void close_tied_windows() {
+    auto windows = std::move(tied());
+    tied().clear();
+    for (const auto& w : windows) {
+        if (w) {
+            w->close();
+            w->deleteLater();
+        }
+    }
+}
+
+} // namespace jkv

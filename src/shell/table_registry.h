@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace jkv {
+
+// What the shell knows of a table window, whatever table it is.
+class Table {
+  public:
+    virtual ~Table() = default;
+    // The identifier that names the table in the settings file and on the command line.
+    virtual QString table_id() const = 0;
+    // Brings the window (and any chart it keeps on top) to the front.
+    virtual void bring_to_front() = 0;
+};
+
+// Creates a table window, not yet shown. The window deletes itself when closed.
+using TableFactory = std::function<QWidget*()>;
+
+void register_table(const QString& id, TableFactory factory);
+bool is_table_registered(const QString& id);
+// Creates and shows the table window named by id; nothing (nullptr) for an unknown identifier.
+QWidget* show_table(const QString& id);
+// The open table window whose caption is title, if any.
+Table* table_with_caption(const QString& title);
+
+// Windows tied to the table being left (the options dialog, the card-back chooser): they are
+// closed whenever the settings file is written, so that each table window opens them afresh.
+void tie_window(QWidget* window);
+void close_tied_windows();
+
+} // namespace jkv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jkv {
+
+// A number as the program puts it into texts: one leading blank when not negative (" 500"),
+// a minus sign otherwise ("-3").
+std::string str_num(std::int64_t n);
+
+// The numeric value of a text's leading number: leading blanks skipped, then an optional sign,
+// digits, an optional decimal part and exponent; whatever follows is ignored. No number gives 0.
+double val(std::string_view text);
+
+// Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, 25.6 -> 26).
+// Nothing when the value does not fit a 32-bit integer or is not a number.
+std::optional<std::int32_t> cint(double value);
+
+// A setting's number as the settings file writes it: str_num followed by one blank (" 5 ").
+std::string settings_number(std::int64_t n);
+
+} // namespace jkv

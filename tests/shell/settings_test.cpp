@@ -1,0 +1,145 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+using jkv::format_settings;
+using jkv::parse_settings;
+using jkv::Settings;
+
+namespace {
+
+Settings sample() {
+    Settings s;
+    s.Volume = 5;
+    s.Speed = 7;
+    s.Pitch = 3;
+    s.Sound_Active = -1;
+    s.Use_Auto_Bet = -1;
+    s.Auto_Bet_Dollar = "25";
+    s.Auto_Deal_Use = 1;
+    s.Bet_On_Player = 1;
+    s.Bet_On_Banker = 0;
+    s.Bet_On_Tie = 1;
+    s.Control_Panel_Visible = -1;
+    s.Card_Scoring = 1;
+    s.Poker_Buttons_Visible = 0;
+    s.Cardback = 6;
+    return s;
+}
+
+// A file's text with line n (1-based) replaced.
+std::string with_line(std::string text, int n, const std::string& line) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i)
+        start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    return text.replace(start, end - start, line);
+}
+
+} // namespace
+
+TEST(SettingsFile, WritesTheFixedLinesWithCrLf) {
+    EXPECT_EQ(format_settings("form50", sample()),
+              "form50\r\nVolume =  5 \r\nSpeed =  7 \r\nPitch =  3 \r\nSound Active = -1 \r\n"
+              "Use Auto Bet = -1 \r\nAuto Bet Dollar = 25\r\nAuto Deal Use =  1 \r\n"
+              "Bet On Player =  1 \r\nBet On Banker =  0 \r\nBet On Tie =  1 \r\n"
+              "Control Panel Visible = -1 \r\nCard Scoring =  1 \r\n"
+              "Poker Buttons Visible =  0 \r\nCardback =  6 \r\n");
+}
+
+TEST(SettingsFile, ReadsBackWhatItWrote) {
+    const auto read = parse_settings(format_settings("form40", sample()), Settings{});
+    EXPECT_EQ(read.start_table, "form40");
+    EXPECT_EQ(read.values, sample());
+    EXPECT_TRUE(read.failures.empty());
+}
+
+TEST(SettingsFile, ReadsValuesByPositionNotByKey) {
+    const std::string base = format_settings("form10", sample());
+    struct Case {
+        int line;
+        std::string text;
+        int Settings::*field;
+        int expected;
+    } cases[] = {
+        {3, "Speed=7", &Settings::Speed, 7},
+        {3, "7", &Settings::Speed, 7},
+        {3, "abc", &Settings::Speed, 0},
+        {2, "Wrong key =  4 ", &Settings::Volume, 4},
+        {15, "Cardback = 2.5", &Settings::Cardback, 2}, // a half to the even neighbour
+        {12, "Control Panel Visible = 0", &Settings::Control_Panel_Visible, 0},
+    };
+    for (const auto& c : cases) {
+        const auto read = parse_settings(with_line(base, c.line, c.text), Settings{});
+        EXPECT_EQ(read.values.*(c.field), c.expected) << c.text;
+        EXPECT_TRUE(read.failures.empty()) << c.text;
+    }
+}
+
+TEST(SettingsFile, AmountIsStoredAsTheTextOfTheRoundedNumber) {
+    const auto read = parse_settings(
+        with_line(format_settings("form10", sample()), 7, "Auto Bet Dollar = 25.6"), Settings{});
+    EXPECT_EQ(read.values.Auto_Bet_Dollar, "26");
+}
+
+TEST(SettingsFile, AcceptsLfAndCrLineEnds) {
+    std::string text = format_settings("form1", sample());
+    std::string lf;
+    for (char ch : text)
+        if (ch != '\r')
+            lf += ch;
+    EXPECT_EQ(parse_settings(lf, Settings{}).values, sample());
+    EXPECT_EQ(parse_settings(lf, Settings{}).start_table, "form1");
+}
+
+TEST(SettingsFile, EachUnreadableValueIsOneFailedStepAndKeepsTheOldValue) {
+    const std::string base = format_settings("form10", sample());
+    Settings current;
+    current.Volume = 2;
+    current.Cardback = 4;
+    struct Case {
+        int line;
+        std::string text;
+    } cases[] = {
+        {2, "Volume = 99999999999999999999"}, // too large for its field
+        {2, "Volume = -3"},                   // negative
+        {2, "Volume = 12"},                   // beyond 0..9
+        {15, "Cardback = 8"},                 // no such design
+    };
+    for (const auto& c : cases) {
+        const auto read = parse_settings(with_line(base, c.line, c.text), current);
+        ASSERT_EQ(read.failures.size(), 1u) << c.line;
+        EXPECT_EQ(read.values.Volume, c.line == 2 ? 2 : 5);
+        EXPECT_EQ(read.values.Cardback, c.line == 15 ? 4 : 6);
+    }
+}
+
+TEST(SettingsFile, BinaryBytesReadAsNoNumber) {
+    const std::string base = format_settings("form10", sample());
+    const auto read =
+        parse_settings(with_line(base, 15, std::string("Cardback = \xff\xfe\x00\x01", 14)), Settings{});
+    EXPECT_TRUE(read.failures.empty());
+    EXPECT_EQ(read.values.Cardback, 0);
+    EXPECT_EQ(read.values.Pitch, 3);
+}
+
+TEST(SettingsFile, AShortOrEmptyFileFailsOnceForEveryMissingLine) {
+    Settings current;
+    current.Speed = 3;
+    const auto empty = parse_settings("", current);
+    EXPECT_EQ(empty.failures.size(), 15u);
+    EXPECT_EQ(empty.start_table, "");
+    EXPECT_EQ(empty.values, current);
+
+    const auto shortfile = parse_settings("form30\r\nVolume =  1 \r\n", current);
+    EXPECT_EQ(shortfile.failures.size(), 13u);
+    EXPECT_EQ(shortfile.values.Volume, 1);
+    EXPECT_EQ(shortfile.values.Speed, 3);
+}
+
+TEST(SettingsFile, AVeryLongLineIsReadWithoutHarm) {
+    const std::string base = format_settings("form10", sample());
+    const auto read = parse_settings(with_line(base, 4, std::string(200000, '9')), Settings{});
+    EXPECT_EQ(read.failures.size(), 1u);
+    EXPECT_EQ(read.values.Speed, 7);
+}

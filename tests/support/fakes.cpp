@@ -1,0 +1,189 @@
+#include "support/fakes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace jkv::testing {
+
+namespace {
+QEventLoop::ProcessEventsFlags flags_for(Pump mode) {
+    return mode == Pump::All ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+}
+std::uint64_t g_start_order = 0;
+// A wait inside the program that never ends would hang the test; it fails it instead.
+constexpr qint64 kLongestWait = 60 * 60 * 1000;
+} // namespace
+
+void FakeClock::add(FakeTimer* t) {
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end())
+        timers_.push_back(t);
+}
+
+void FakeClock::remove(FakeTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+
+FakeTimer* FakeClock::earliest() const {
+    FakeTimer* best = nullptr;
+    for (FakeTimer* t : timers_) {
+        if (!t->active_)
+            continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
+            best = t;
+    }
+    return best;
+}
+
+bool FakeClock::has_active_timers() const { return earliest() != nullptr; }
+
+void FakeClock::fire(FakeTimer* t) {
+    now_ = std::max(now_, t->due_);
+    if (t->single_) {
+        t->active_ = false;
+    } else {
+        t->due_ = now_ + std::max(1, t->interval_);
+        t->order_ = ++g_start_order;
+    }
+    emit t->timeout();
+}
+
+bool FakeClock::run(const std::function<bool()>& done, Pump mode, qint64 limit,
+                    bool advance_when_idle) {
+    const qint64 end = now_ + limit;
+    for (;;) {
+        QCoreApplication::processEvents(flags_for(mode));
+        if (done())
+            return true;
+        FakeTimer* next = earliest();
+        if (next && next->due_ <= end) {
+            fire(next);
+            continue;
+        }
+        if (!advance_when_idle || now_ >= end)
+            return done();
+        // Nothing scheduled: time still passes, for conditions that read the clock.
+        now_ = std::min(end, now_ + 10);
+    }
+}
+
+void FakeClock::wait_ms(qint64 n, Pump mode) {
+    const qint64 start = now_;
+    waits_.push_back({start, n, mode});
+    const qint64 target = now_ + std::max<qint64>(0, n);
+    run([&] { return now_ >= target; }, mode, std::max<qint64>(0, n), true);
+    now_ = std::max(now_, target);
+}
+
+void FakeClock::wait_until(const std::function<bool()>& done, Pump mode) {
+    const qint64 start = now_;
+    const bool ok = run(done, mode, kLongestWait, true);
+    waits_.push_back({start, now_ - start, mode});
+    if (!ok) {
+        std::fprintf(stderr, "FakeClock: a wait of the program never ended\n");
+        std::abort();
+    }
+}
+
+bool FakeClock::run_until(const std::function<bool()>& done, qint64 limit_ms) {
+    return run(done, Pump::All, limit_ms, true);
+}
+
+void FakeClock::advance(qint64 n) {
+    const qint64 target = now_ + n;
+    run([&] { return now_ >= target; }, Pump::All, n, true);
+    now_ = std::max(now_, target);
+}
+
+std::unique_ptr<GameTimer> FakeClock::make_timer(QObject* parent) {
+    return std::make_unique<FakeTimer>(this, parent);
+}
+
+FakeTimer::FakeTimer(FakeClock* clock, QObject* parent) : GameTimer(parent), clock_(clock) {
+    clock_->add(this);
+}
+
+FakeTimer::~FakeTimer() { clock_->remove(this); }
+
+void FakeTimer::start(int interval_ms) {
+    interval_ = interval_ms;
+    start();
+}
+
+void FakeTimer::start() {
+    active_ = true;
+    due_ = clock_->now_ + std::max(1, interval_);
+    order_ = ++g_start_order;
+}
+
+void FakeTimer::stop() { active_ = false; }
+
+void FakeTimer::set_interval(int interval_ms) {
+    interval_ = interval_ms;
+    if (active_)
+        due_ = clock_->now_ + std::max(1, interval_);
+}
+
+double FakeRandom::next() {
+    ++draws;
+    if (!script_.empty()) {
+        const double r = script_.front();
+        script_.pop_front();
+        return r;
+    }
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
+}
+
+std::optional<QString> FakePrompts::input_box(QWidget*, const QString& title, const QString& prompt,
+                                              const QString& default_text) {
+    inputs_asked.push_back({title, prompt, default_text});
+    if (inputs_.empty())
+        return std::nullopt;
+    const bool cancelled = !inputs_.front().has_value();
+    const QString text = cancelled ? QString() : *inputs_.front();
+    inputs_.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return text;
+}
+
+bool FakePrompts::yes_no(QWidget*, const QString& text, const QString& title) {
+    questions_asked.push_back({title, text, {}});
+    if (yes_no_.empty())
+        return false;
+    const bool a = yes_no_.front();
+    yes_no_.pop_front();
+    return a;
+}
+
+bool FakeSound::try_start(const QString& file) {
+    if (!device_present)
+        return true;
+    if (is_playing()) {
+        ++refusals;
+        return false;
+    }
+    started.push_back({file, clock_->now_ms()});
+    busy_until_ = clock_->now_ms() + cue_ms;
+    return true;
+}
+
+QStringList FakeSound::cue_names() const {
+    QStringList names;
+    for (const auto& s : started)
+        names << QFileInfo(s.file).completeBaseName();
+    return names;
+}
+
+void FakeHelp::open_contents(const QString& file, QWidget*) {
+    opened << file;
+    is_open = true;
+}
+
+void FakeHelp::close(QWidget*) {
+    ++closes;
+    is_open = false;
+}
+
+} // namespace jkv::testing

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace jkv::testing {
+
+class FakeTimer;
+
+// A virtual millisecond clock. Waits advance it at once, firing the fake timers that fall due on
+// the way in order of their due times, and letting queued Qt events through between them.
+class FakeClock final : public Clock {
+  public:
+    qint64 now_ms() const override { return now_; }
+    void wait_ms(qint64 n, Pump mode) override;
+    void wait_until(const std::function<bool()>& done, Pump mode) override;
+    std::unique_ptr<GameTimer> make_timer(QObject* parent) override;
+
+    // Test driving: runs timers and events until done() holds; false when it never did within
+    // limit_ms of virtual time or when nothing was left to run.
+    bool run_until(const std::function<bool()>& done, qint64 limit_ms = 10 * 60 * 1000);
+    // Moves virtual time on by n milliseconds, firing what falls due.
+    void advance(qint64 n);
+    // Every wait made so far, with its mode, for tests of how the code waits.
+    struct WaitRecord {
+        qint64 start;
+        qint64 length;
+        Pump mode;
+    };
+    const std::vector<WaitRecord>& waits() const { return waits_; }
+    bool has_active_timers() const;
+
+  private:
+    friend class FakeTimer;
+    void add(FakeTimer* t);
+    void remove(FakeTimer* t);
+    FakeTimer* earliest() const;
+    void fire(FakeTimer* t);
+    // Runs until done() or limit; returns whether done() held.
+    bool run(const std::function<bool()>& done, Pump mode, qint64 limit, bool advance_when_idle);
+
+    qint64 now_ = 1'000'000;
+    std::vector<FakeTimer*> timers_;
+    std::vector<WaitRecord> waits_;
+};
+
+class FakeTimer final : public GameTimer {
+  public:
+    FakeTimer(FakeClock* clock, QObject* parent);
+    ~FakeTimer() override;
+    void start(int interval_ms) override;
+    void start() override;
+    void stop() override;
+    bool is_active() const override { return active_; }
+    void set_interval(int interval_ms) override;
+    int interval() const override { return interval_; }
+    void set_single_shot(bool single) override { single_ = single; }
+
+  private:
+    friend class FakeClock;
+    FakeClock* clock_;
+    int interval_ = 0;
+    bool single_ = false;
+    bool active_ = false;
+    qint64 due_ = 0;
+    std::uint64_t order_ = 0; // start order, breaks ties between timers due together
+};
+
+// Scripted random values; when the script is used up, a fixed sequence follows.
+class FakeRandom final : public RandomSource {
+  public:
+    double next() override;
+    void reseed() override { ++reseeds; }
+    // Queues r values as they are.
+    void push(double r) { script_.push_back(r); }
+    // Queues the r for which random_upto(n) gives v.
+    void push_upto(int n, int v) { script_.push_back(n == 0 ? 0.0 : static_cast<double>(v) / n); }
+    std::size_t remaining() const { return script_.size(); }
+    int reseeds = 0;
+    int draws = 0;
+
+  private:
+    std::deque<double> script_;
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
+};
+
+// Scripted answers to the input box and the yes/no box; records every question asked.
+class FakePrompts final : public Prompts {
+  public:
+    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
+                                     const QString& default_text) override;
+    bool yes_no(QWidget* owner, const QString& text, const QString& title) override;
+
+    void answer(const QString& text) { inputs_.emplace_back(text); }
+    void cancel() { inputs_.emplace_back(std::nullopt); }
+    void answer_yes_no(bool yes) { yes_no_.push_back(yes); }
+
+    struct Asked {
+        QString title, prompt, default_text;
+    };
+    std::vector<Asked> inputs_asked;
+    std::vector<Asked> questions_asked; // prompt holds the question's text
+
+  private:
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<bool> yes_no_;
+};
+
+// Records every cue started; a cue "sounds" for cue_ms of virtual time.
+class FakeSound final : public SoundOutput {
+  public:
+    explicit FakeSound(FakeClock* clock) : clock_(clock) {}
+    bool open() override { return device_present; }
+    bool try_start(const QString& file) override;
+    bool is_playing() override { return clock_->now_ms() < busy_until_; }
+
+    bool device_present = true;
+    qint64 cue_ms = 800;
+    struct Started {
+        QString file;
+        qint64 at;
+    };
+    std::vector<Started> started;
+    int refusals = 0;
+    // The cue names (file names without folder and ".wav") in the order they started.
+    QStringList cue_names() const;
+
+  private:
+    FakeClock* clock_;
+    qint64 busy_until_ = 0;
+};
+
+class FakeBeeper final : public Beeper {
+  public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class FakeHelp final : public HelpViewer {
+  public:
+    void open_contents(const QString& file, QWidget* owner) override;
+    void close(QWidget* owner) override;
+    QStringList opened;
+    int closes = 0;
+    bool is_open = false;
+};
+
+} // namespace jkv::testing

@@ -1,0 +1,73 @@
+#include "support/game_fixture.h"
+
+#include "shell/shared_state.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace jkv::testing {
+
+FakeServices::FakeServices() {
+    auto c = std::make_unique<FakeClock>();
+    clock = c.get();
+    auto r = std::make_unique<FakeRandom>();
+    random = r.get();
+    auto p = std::make_unique<FakePrompts>();
+    prompts = p.get();
+    auto s = std::make_unique<FakeSound>(clock);
+    sound = s.get();
+    auto b = std::make_unique<FakeBeeper>();
+    beeper = b.get();
+    auto h = std::make_unique<FakeHelp>();
+    help = h.get();
+    services.clock = std::move(c);
+    services.random = std::move(r);
+    services.prompts = std::move(p);
+    services.sound = std::move(s);
+    services.beeper = std::move(b);
+    services.help = std::move(h);
+}
+
+GameFixture::GameFixture(bool with_build_data)
+    : clock(*FakeServices::clock), random(*FakeServices::random), prompts(*FakeServices::prompts),
+      sound(*FakeServices::sound), beeper(*FakeServices::beeper), help(*FakeServices::help) {
+    reset_shared_state();
+    shared().Data_Dir = data_dir();
+    if (with_build_data) {
+        const QDir build(build_data_dir());
+        for (const QString& name : build.entryList(QDir::Files))
+            QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
+    }
+    previous_ = install_services(std::move(FakeServices::services));
+}
+
+GameFixture::~GameFixture() {
+    // Windows left open by the test go before the services they use.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+    QCoreApplication::processEvents();
+    install_services(std::move(previous_));
+    reset_shared_state();
+}
+
+QString GameFixture::data_dir() const { return dir_.path() + QDir::separator(); }
+
+void GameFixture::write_file(const QString& name, const QByteArray& bytes) const {
+    QFile::remove(dir_.filePath(name));
+    QFile f(dir_.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray GameFixture::read_file(const QString& name) const {
+    QFile f(dir_.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GameFixture::remove_file(const QString& name) const { QFile::remove(dir_.filePath(name)); }
+
+QString build_data_dir() { return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator(); }
+
+} // namespace jkv::testing
