@@ -1,0 +1,1 @@
+#include "shell/options_dialog.h"

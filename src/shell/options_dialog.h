@@ -1,0 +1,2 @@
+#pragma once
+// The options dialog `Wave` is added here.
