@@ -1,7 +1,5 @@
 #include "poker/hand.h"
 
-#include <algorithm>
-
 namespace jkv::poker {
 
 namespace {
@@ -18,37 +16,47 @@ constexpr bool valid_code(int code) {
 
 } // namespace
 
-Ranking rank_hand(const std::array<int, 5>& codes) {
-    std::array<int, 5> hand_ranks{};
+// Plain arrays and arithmetic only: the tests rank every hand of the deck, also unoptimised.
+Ranking rank_hand(const std::array<int, 5>& cards) {
+    const int* codes = cards.data();
+    int r[5]; // hand_ranks
     for (int i = 0; i < 5; ++i)
-        hand_ranks[i] = rank_of(codes[i]);
-    const int first_suit = suit_of(codes[0]);
-    const bool flush_made = std::all_of(codes.begin(), codes.end(),
-                                        [&](int code) { return suit_of(code) == first_suit; });
+        r[i] = codes[i] % 13 + 1;
+    const int first_suit = codes[0] / 13;
+    bool flush_made = true;
+    for (int i = 1; i < 5; ++i)
+        flush_made = flush_made && codes[i] / 13 == first_suit;
 
-    std::sort(hand_ranks.begin(), hand_ranks.end());
+    for (int i = 1; i < 5; ++i)
+        for (int j = i; j > 0 && r[j - 1] > r[j]; --j) {
+            const int t = r[j];
+            r[j] = r[j - 1];
+            r[j - 1] = t;
+        }
     // A single ace beside a king plays high; two or more aces, or no king, keep it low.
-    if (hand_ranks[0] == 1 && hand_ranks[1] != 1 && (hand_ranks[3] == 13 || hand_ranks[4] == 13))
-        std::rotate(hand_ranks.begin(), hand_ranks.begin() + 1, hand_ranks.end());
+    if (r[0] == 1 && r[1] != 1 && (r[3] == 13 || r[4] == 13)) {
+        for (int i = 0; i < 4; ++i)
+            r[i] = r[i + 1];
+        r[4] = 1;
+    }
 
     int reached = 0;
-    while (reached < 4 && hand_ranks[reached] == hand_ranks[reached + 1] - 1)
+    while (reached < 4 && r[reached] == r[reached + 1] - 1)
         ++reached;
-    if (hand_ranks[3] == 13 && hand_ranks[4] == 1)
+    if (r[3] == 13 && r[4] == 1)
         ++reached;
     const bool straight_made = reached >= 4;
 
     if (straight_made && flush_made)
-        return {hand_ranks[4] == 1 ? Hand::royal_flush : Hand::straight_flush, 0, first_suit};
+        return {r[4] == 1 ? Hand::royal_flush : Hand::straight_flush, 0, first_suit};
 
-    const auto& r = hand_ranks;
     // The odd card sorts either last or first, so the four lie in places 1-4 or 2-5.
     if ((r[0] == r[1] && r[0] == r[2] && r[0] == r[3]) ||
         (r[4] == r[1] && r[4] == r[2] && r[4] == r[3]))
         return {Hand::four_of_a_kind, r[1], first_suit};
 
     int pairs = 0;
-    std::array<int, 4> pair_ranks{};
+    int pair_ranks[4] = {};
     for (int i = 0; i < 4; ++i)
         if (r[i] == r[i + 1])
             pair_ranks[pairs++] = r[i];

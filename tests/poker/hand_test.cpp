@@ -153,14 +153,15 @@ TEST(PokerHand, AnnouncementJoinsTextAndWinnings) {
 
 // Every five-card hand once: the count of each hand must be the known one.
 TEST(PokerHand, AllHandsOfTheDeckCountAsKnown) {
-    std::array<long, jkv::poker::kHandKinds> counts{};
-    std::array<int, 5> c{};
+    long counts[jkv::poker::kHandKinds] = {};
+    std::array<int, 5> hand{};
+    int* c = hand.data(); // a plain pointer keeps the loop tight in unoptimised builds
     for (c[0] = 0; c[0] < 52; ++c[0])
         for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
             for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
                 for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
                     for (c[4] = c[3] + 1; c[4] < 52; ++c[4])
-                        ++counts[static_cast<int>(jkv::poker::rank_hand(c).hand)];
+                        ++counts[static_cast<int>(jkv::poker::rank_hand(hand).hand)];
 
     const std::array<long, jkv::poker::kHandKinds> known{
         4, 36, 624, 3'744, 5'108, 10'200, 54'912, 123'552, 337'920, 1'098'240 - 337'920 + 1'302'540,
