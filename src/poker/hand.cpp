@@ -133,11 +133,17 @@ std::string result_text(const Ranking& ranking) {
     return "Not a Winning Hand";
 }
 
-std::string announcement(const Ranking& ranking, std::string_view win_text) {
+Money winnings(Hand hand, Money wager) {
+    return wager * return_per_dollar(hand);
+}
+
+std::string announcement(const Ranking& ranking, Money wager) {
     std::string text = result_text(ranking);
     if (ranking.hand != Hand::no_win) {
+        const Money win = winnings(ranking.hand, wager);
         text += " You Win";
-        text += win_text;
+        text += win < Money{} ? "" : " ";
+        text += win.to_text();
         text += " Dollars!";
     }
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/money.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -76,9 +78,11 @@ int return_per_dollar(Hand hand);
 
 // The hand's own text: "Four Kings!", "Flush of Hearts.", "Not a Winning Hand".
 std::string result_text(const Ranking& ranking);
-// The announcement of a winning hand, win_text being the winnings as a number puts it into a
-// text (" 125"); a losing hand's announcement is its result text alone.
-std::string announcement(const Ranking& ranking, std::string_view win_text);
+// What a wager comes back as: wager x return per dollar (nothing for a losing hand).
+Money winnings(Hand hand, Money wager);
+// The announcement: a winning hand's text followed by " You Win", the winnings with a leading
+// blank (" 125") and " Dollars!"; a losing hand's text alone.
+std::string announcement(const Ranking& ranking, Money wager);
 // The cue played after the announcement: "bigcheer" for the four best payoffs, "ooh" for the
 // other wins, "Ahh" for a losing hand.
 std::string_view closing_cue(Hand hand);

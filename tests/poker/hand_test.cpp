@@ -144,11 +144,29 @@ TEST(PokerHand, PayoffTableRowsCuesAndReturns) {
     EXPECT_EQ(jkv::poker::closing_cue(Hand::no_win), "Ahh");
 }
 
-TEST(PokerHand, AnnouncementJoinsTextAndWinnings) {
-    const Ranking jacks = jkv::poker::rank_hand(hand("Jc Jd 2h 7s 9d"));
-    EXPECT_EQ(jkv::poker::announcement(jacks, " 125"), "Pair of Jacks. You Win 125 Dollars!");
-    const Ranking nothing = jkv::poker::rank_hand(hand("Tc Td 2h 7s 9d"));
-    EXPECT_EQ(jkv::poker::announcement(nothing, " 0"), "Not a Winning Hand");
+TEST(PokerHand, AnnouncementAndWinnings) {
+    using jkv::Money;
+    struct Case {
+        const char* cards;
+        Money wager;
+        Money win;
+        const char* text;
+    } cases[] = {
+        {"Jc Jd 2h 7s 9d", Money::dollars(25), Money::dollars(125),
+         "Pair of Jacks. You Win 125 Dollars!"},
+        {"Ac Kd Kh 7s 7d", Money::dollars(10), Money::dollars(100),
+         "Two Pair. You Win 100 Dollars!"},
+        {"Th Jh Qh Kh Ah", Money::cents(1250), Money::dollars(50000),
+         "Royal Straight Flush!!! You Win 50000 Dollars!"},
+        {"Qc Qd Qh 2s 9d", Money::cents(1050), Money::cents(15750),
+         "Three Queens! You Win 157.5 Dollars!"},
+        {"Tc Td 2h 7s 9d", Money::dollars(25), Money{}, "Not a Winning Hand"},
+    };
+    for (const auto& c : cases) {
+        const Ranking r = jkv::poker::rank_hand(hand(c.cards));
+        EXPECT_EQ(jkv::poker::winnings(r.hand, c.wager), c.win) << c.cards;
+        EXPECT_EQ(jkv::poker::announcement(r, c.wager), c.text) << c.cards;
+    }
 }
 
 // Every five-card hand once: the count of each hand must be the known one.
