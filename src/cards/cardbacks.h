@@ -45,6 +45,8 @@ class Cardbacks : public QDialog {
     QPushButton* Done = nullptr;
     QPushButton* Cancel = nullptr;
     int selected_back = 0;
+    // What the last failed OK reported; empty after a successful one.
+    QString save_error;
 
   private:
     void name_designs();
