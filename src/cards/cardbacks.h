@@ -8,6 +8,8 @@
 // replace the data files "CARDBACK.BMP" and "shoe.bmp" (whatever the case of the existing
 // names). A save that fails says so and leaves the old files and the setting as they were.
 // Cancel changes nothing.
+// (A test that presses OK writes its own "cardback.bmp" and "shoe.bmp" into the fixture's data
+// directory first: the fixture links the build's files, and a save would follow the link.)
 
 #include "cards/cardback_art.h"
 #include "cards/picture_clip.h"

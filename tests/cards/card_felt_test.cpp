@@ -257,6 +257,22 @@ TEST(CardFelt, SlidesOfOtherLengthsPaintEveryMove) {
     EXPECT_EQ(paints.positions.back(), px_point(1600, 1750));
 }
 
+TEST(CardFelt, ACopiedCardTakesPictureTagAndPlace) {
+    FeltFixture f;
+    f.felt->deal_card_to(22, 7, 700, 600);
+    f.felt->copy_card(22, 41);
+    CardPicture* c = f.felt->card(41);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->tag, QStringLiteral("7"));
+    EXPECT_EQ(c->accessibleName(), QStringLiteral("8 of Clubs"));
+    EXPECT_EQ(c->left(), 700);
+    EXPECT_EQ(c->top(), 600);
+    EXPECT_EQ(c->size(), f.felt->card(22)->size());
+    EXPECT_TRUE(c->isVisible() && c->border() && !c->isEnabled());
+    EXPECT_EQ(c->picture().toImage().pixelColor(5, 5), strip_colour(7));
+    EXPECT_FALSE(f.felt->shadow(41)->isVisible());
+}
+
 TEST(CardFelt, AFaceDownCardShowsTheBackAtItsOwnSizeAndTurnsOver) {
     FeltFixture f;
     f.fx.write_file(QStringLiteral("Cards.bmp"),

@@ -139,6 +139,15 @@ TEST(Cardbacks, ClickingADesignBeepsFramesAndSelectsIt) {
     EXPECT_EQ(shared().Cardback, 0); // nothing kept before OK
 }
 
+TEST(Cardbacks, ADesignWithTheFocusIsChosenWithTheSpaceBar) {
+    ChooserFixture f;
+    Cardbacks* w = f.open();
+    w->Picture1[4]->setFocus();
+    QTest::keyClick(w->Picture1[4], Qt::Key_Space);
+    EXPECT_EQ(w->selected_back, 4);
+    EXPECT_EQ(f.fx.beeper.beeps, 1);
+}
+
 TEST(Cardbacks, OkReplacesBothFilesAndKeepsTheChoice) {
     ChooserFixture f;
     Cardbacks* w = f.open();
