@@ -23,14 +23,6 @@ enum class Hand {
 };
 inline constexpr int kHandKinds = 10;
 
-// A card code 0-51: rank 1 (ace) to 13 (king); suit 0 clubs, 1 diamonds, 2 hearts, 3 spades.
-constexpr int rank_of(int code) {
-    return code % 13 + 1;
-}
-constexpr int suit_of(int code) {
-    return code / 13;
-}
-
 // What the final five cards make: the hand, the rank its text names (four, three of a kind and
 // the pair; 0 otherwise) and the suit of card 1 (named by a flush).
 struct Ranking {
@@ -40,15 +32,14 @@ struct Ranking {
     bool operator==(const Ranking&) const = default;
 };
 
-// Ranks five distinct card codes in the machine's order of tests; the first that holds decides.
+// Ranks five distinct card codes (cards/card.h) in the machine's order of tests; the first that
+// holds decides.
 Ranking rank_hand(const std::array<int, 5>& codes);
 
 // "Ace" ... "King" for ranks 1-13; empty text for anything else.
 std::string_view rank_name(int rank);
 // "Club", "Diamond", "Heart", "Spade" by the code's suit block; empty text for a bad code.
 std::string_view suit_name(int code);
-// "Queen of Hearts"; empty text for a bad code.
-std::string card_name(int code);
 
 // One row of the payoff table: the row number of its two labels, their captions, the cue set as
 // pending for the announcement and the return per dollar wagered (stake included).

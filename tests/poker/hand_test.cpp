@@ -80,7 +80,7 @@ TEST(PokerHand, FourOfAKindWithTheOddCardBelow) {
         EXPECT_EQ(jkv::poker::rank_hand(hand(cards)).hand, Hand::four_of_a_kind) << cards;
 }
 
-TEST(PokerHand, RankSuitAndCardNames) {
+TEST(PokerHand, RankAndSuitNames) {
     const char* ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
                            "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     for (int r = 1; r <= 13; ++r)
@@ -91,23 +91,12 @@ TEST(PokerHand, RankSuitAndCardNames) {
     struct Case {
         int code;
         const char* suit;
-        const char* card;
     } cases[] = {
-        {0, "Club", "Ace of Clubs"},
-        {12, "Club", "King of Clubs"},
-        {13, "Diamond", "Ace of Diamonds"},
-        {25, "Diamond", "King of Diamonds"},
-        {26, "Heart", "Ace of Hearts"},
-        {37, "Heart", "Queen of Hearts"},
-        {39, "Spade", "Ace of Spades"},
-        {51, "Spade", "King of Spades"},
-        {-1, "", ""},
-        {52, "", ""},
+        {0, "Club"},   {12, "Club"},  {13, "Diamond"}, {25, "Diamond"}, {26, "Heart"},
+        {38, "Heart"}, {39, "Spade"}, {51, "Spade"},   {-1, ""},        {52, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(jkv::poker::suit_name(c.code), c.suit) << c.code;
-        EXPECT_EQ(jkv::poker::card_name(c.code), c.card) << c.code;
-    }
 }
 
 TEST(PokerHand, PayoffTableRowsCuesAndReturns) {
