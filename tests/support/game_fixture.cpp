@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
+#include <unistd.h>
 
 namespace jkv::testing {
 
@@ -37,15 +38,14 @@ GameFixture::GameFixture(bool with_build_data)
     reset_shared_state();
     shared().Data_Dir = data_dir();
     if (with_build_data) {
-        // Files the program writes are copied: a write replaces a link's target, not the link.
-        static const QStringList written = {QStringLiteral("jkv.ini"), QStringLiteral("cardback.bmp"),
-                                            QStringLiteral("shoe.bmp")};
+        // Hard links (or copies where links cannot be made): a write through the program replaces
+        // the directory entry, never the build's own file.
         const QDir build(build_data_dir());
         for (const QString& name : build.entryList(QDir::Files)) {
-            if (written.contains(name, Qt::CaseInsensitive))
+            const QByteArray from = QFile::encodeName(build.absoluteFilePath(name));
+            const QByteArray to = QFile::encodeName(dir_.filePath(name));
+            if (::link(from.constData(), to.constData()) != 0)
                 QFile::copy(build.absoluteFilePath(name), dir_.filePath(name));
-            else
-                QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
         }
     }
     previous_ = install_services(std::move(FakeServices::services));
