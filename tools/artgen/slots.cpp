@@ -1,0 +1,9 @@
+#include "families.h"
+
+namespace artgen {
+
+Pictures paint_slots() {
+    return {};
+}
+
+} // namespace artgen
