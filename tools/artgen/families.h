@@ -16,6 +16,8 @@ Pictures paint_welcome();
 QImage chip_icon(int value);
 QImage card_back_design(int design, int w, int h);
 QImage money_bag(int w, int h);
+QImage roulette_icon();
+QImage slots_icon();
 
 // The shoe stands on a plain leather mat printed on every card felt; the shoe picture's
 // background is the mat, so the picture sits on any felt without an edge.
