@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace jkv::testing {
 
@@ -44,15 +46,22 @@ GameFixture::GameFixture(bool with_build_data)
 }
 
 GameFixture::~GameFixture() {
-    // Windows left open by the test go before the services they use.
+    // Windows left open by the test go before the services they use. A window's menus and
+    // dialogs are top-level widgets too and go with it.
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+        if (!w->parentWidget())
+            windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     QCoreApplication::processEvents();
     install_services(std::move(previous_));
     reset_shared_state();
 }
 
-QString GameFixture::data_dir() const { return dir_.path() + QDir::separator(); }
+QString GameFixture::data_dir() const {
+    return dir_.path() + QDir::separator();
+}
 
 void GameFixture::write_file(const QString& name, const QByteArray& bytes) const {
     QFile::remove(dir_.filePath(name));
@@ -66,8 +75,12 @@ QByteArray GameFixture::read_file(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void GameFixture::remove_file(const QString& name) const { QFile::remove(dir_.filePath(name)); }
+void GameFixture::remove_file(const QString& name) const {
+    QFile::remove(dir_.filePath(name));
+}
 
-QString build_data_dir() { return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator(); }
+QString build_data_dir() {
+    return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator();
+}
 
 } // namespace jkv::testing
