@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <unistd.h>
+#include <vector>
 
 namespace jkv::testing {
 
@@ -52,11 +53,13 @@ GameFixture::GameFixture(bool with_build_data)
 }
 
 GameFixture::~GameFixture() {
-    // Windows left open by the test go before the services they use. A window may own other
-    // top-level windows (a table its message window), so each is deleted only if still there.
-    QList<QPointer<QWidget>> windows;
+    // Windows left open by the test go before the services they use. A window's menus and
+    // dialogs (and a table's message window) are top-level widgets too and go with it, so each
+    // is deleted only if still there.
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        windows.append(w);
+        if (!w->parentWidget())
+            windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
     QCoreApplication::processEvents();
@@ -65,7 +68,9 @@ GameFixture::~GameFixture() {
     reset_shared_state();
 }
 
-QString GameFixture::data_dir() const { return dir_.path() + QDir::separator(); }
+QString GameFixture::data_dir() const {
+    return dir_.path() + QDir::separator();
+}
 
 void GameFixture::write_file(const QString& name, const QByteArray& bytes) const {
     QFile::remove(dir_.filePath(name));
@@ -79,8 +84,12 @@ QByteArray GameFixture::read_file(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void GameFixture::remove_file(const QString& name) const { QFile::remove(dir_.filePath(name)); }
+void GameFixture::remove_file(const QString& name) const {
+    QFile::remove(dir_.filePath(name));
+}
 
-QString build_data_dir() { return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator(); }
+QString build_data_dir() {
+    return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator();
+}
 
 } // namespace jkv::testing
