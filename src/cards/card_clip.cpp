@@ -44,7 +44,7 @@ QImage plain_card_face(int code, QSize size) {
     corner.setPixelSize(std::max(8, h * 16 / 73));
     corner.setBold(true);
     p.setFont(corner);
-    p.drawText(QRect(3, 1, size.width() - 6, h / 4), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRect(3, 2, size.width() - 6, h / 4), Qt::AlignLeft | Qt::AlignTop,
                rank + kSuitSigns[suit]);
 
     QFont sign(QStringLiteral("Liberation Sans"));

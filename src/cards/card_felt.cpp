@@ -245,6 +245,26 @@ void CardFelt::turn_over(int element) {
     c->setAccessibleName(QString::fromStdString(card_name(code)));
 }
 
+void CardFelt::copy_card(int from, int to) {
+    const CardPicture* source = card(from);
+    if (!source || to == 0 || from == to)
+        return;
+    CardPicture* c = create_card(to);
+    if (!c)
+        return;
+    c->set_auto_size(false);
+    c->set_picture(source->picture());
+    c->tag = source->tag;
+    c->setAccessibleName(source->accessibleName());
+    c->set_geometry_twips(source->left(), source->top(), source->width_twips(),
+                          source->height_twips());
+    c->set_auto_size(source->auto_size());
+    c->raise();
+    c->show();
+    c->setEnabled(false);
+    c->set_border(true);
+}
+
 void CardFelt::connect_signals(int element, CardPicture* picture) {
     connect(picture, &CardPicture::pressed, this, [this, element] { emit card_pressed(element); });
     connect(picture, &CardPicture::clicked, this, [this, element] { emit card_clicked(element); });

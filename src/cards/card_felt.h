@@ -11,6 +11,12 @@
 //     felt.card_value(21);                            // read back from the tag
 //     felt.destroy_card(21);
 //
+// The poker machine's own six-move slide, without an outline:
+//     felt.show_face(i, code); felt.card(i)->move_twips(shoe_left, shoe_top); felt.card(i)->show();
+//     felt.slide_card(i, slide_path({shoe_left, shoe_top}, {left, top}, 6));
+// The blackjack split's move of a card to the second hand, in 20 moves:
+//     felt.copy_card(22, 41); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
+//
 // Element 0 is the shoe and always exists. Other elements are copies of element 0 while their
 // card is on the felt. Every position is in twips inside `table`. A dealt card keeps its code in
 // its tag as text; rank and value are read back from there, so the felt is the record of a hand.
@@ -81,6 +87,11 @@ class CardFelt : public QObject {
     // The size of a face-up card in twips: one strip cell and its single-line border.
     double face_up_width() const;
     double face_up_height() const;
+
+    // Makes card(to) (created when needed) a copy of card(from): picture, tag, spoken name,
+    // position, size and self-sizing; it comes to the front, visible, disabled, with a
+    // single-line border.
+    void copy_card(int from, int to);
 
     // Sets card(element)'s picture to the face of `code`, with the tag and the spoken name.
     void show_face(int element, int code);

@@ -71,6 +71,13 @@ void CardPicture::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) {
+        const QRect focus = rect().adjusted(3, 3, -4, -4);
+        p.setPen(Qt::white);
+        p.drawRect(focus);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(focus);
+    }
 }
 
 void CardPicture::mousePressEvent(QMouseEvent* event) {

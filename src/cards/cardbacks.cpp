@@ -166,13 +166,14 @@ bool Cardbacks::keep_choice() {
     }
     if (!saved) {
         hide();
-        const QString title = owner_ ? owner_->window()->windowTitle() : kCaption;
-        message_box(QStringLiteral("The card back could not be saved (%1). The card back and "
-                                   "the shoe stay as they were.")
-                        .arg(error),
-                    kExclamationStyle, title.isEmpty() ? kCaption : title, owner_);
+        save_error = QStringLiteral("The card back could not be saved (%1). The card back and "
+                                    "the shoe stay as they were.")
+                         .arg(error);
+        const QString title = owner_ ? owner_->window()->windowTitle() : QString();
+        message_box(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_);
         return false;
     }
+    save_error.clear();
     shared().Cardback = i;
     return true;
 }

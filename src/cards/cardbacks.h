@@ -8,6 +8,8 @@
 // replace the data files "CARDBACK.BMP" and "shoe.bmp" (whatever the case of the existing
 // names). A save that fails says so and leaves the old files and the setting as they were.
 // Cancel changes nothing.
+// (A test that presses OK writes its own "cardback.bmp" and "shoe.bmp" into the fixture's data
+// directory first: the fixture links the build's files, and a save would follow the link.)
 
 #include "cards/cardback_art.h"
 #include "cards/picture_clip.h"
@@ -45,6 +47,8 @@ class Cardbacks : public QDialog {
     QPushButton* Done = nullptr;
     QPushButton* Cancel = nullptr;
     int selected_back = 0;
+    // What the last failed OK reported; empty after a successful one.
+    QString save_error;
 
   private:
     void name_designs();

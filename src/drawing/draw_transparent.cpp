@@ -2,7 +2,7 @@
 
 #include "drawing/picture_box.h"
 
-#include <QPainter>
+#include <cstring>
 
 namespace jkv {
 
@@ -18,29 +18,23 @@ void draw_transparent(QWidget* destination, const QPixmap& picture, int x, int y
 
     // The background under the picture; what lies beyond the box stays the box's colour.
     QImage block(w, h, QImage::Format_RGB32);
-    block.fill(box->palette().color(QPalette::Window));
-    {
-        QPainter p(&block);
-        p.drawImage(QPoint(0, 0), box->surface(), QRect(x, y, w, h));
-    }
+    const QImage& surface = box->surface();
+    const QRect inside = QRect(x, y, w, h).intersected(surface.rect());
+    if (inside.size() != block.size())
+        block.fill(box->palette().color(QPalette::Window));
+    for (int row = inside.top(); row <= inside.bottom(); ++row)
+        std::memcpy(block.scanLine(row - y) + (inside.left() - x) * 4,
+                    surface.constScanLine(row) + inside.left() * 4, inside.width() * 4);
 
-    // Mask: set where the picture is opaque.
-    QImage mask(w, h, QImage::Format_Grayscale8);
+    // Per pixel, the mask is all ones where the picture is opaque and zero on the key colour;
+    // the block keeps the background where it is zero and takes the picture where it is set.
     for (int row = 0; row < h; ++row) {
-        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        uchar* m = mask.scanLine(row);
-        for (int col = 0; col < w; ++col)
-            m[col] = (src[col] | 0xff000000u) == key ? 0 : 0xff;
-    }
-
-    // Background where the mask is clear, the picture where it is set.
-    for (int row = 0; row < h; ++row) {
-        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        const uchar* m = mask.constScanLine(row);
-        auto* dst = reinterpret_cast<QRgb*>(block.scanLine(row));
-        for (int col = 0; col < w; ++col)
-            dst[col] = (dst[col] & ~QRgb(m[col] ? 0xffffffffu : 0u)) |
-                       (src[col] & QRgb(m[col] ? 0xffffffffu : 0u));
+        const QRgb* __restrict src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        QRgb* __restrict dst = reinterpret_cast<QRgb*>(block.scanLine(row));
+        for (int col = 0; col < w; ++col) {
+            const QRgb mask = ((src[col] | 0xff000000u) == key) ? 0u : 0xffffffffu;
+            dst[col] = (dst[col] & ~mask) | (src[col] & mask);
+        }
     }
 
     box->paint_block(x, y, block);

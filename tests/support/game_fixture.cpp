@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
 
 namespace jkv::testing {
@@ -36,18 +37,30 @@ GameFixture::GameFixture(bool with_build_data)
     reset_shared_state();
     shared().Data_Dir = data_dir();
     if (with_build_data) {
+        // Files the program writes are copied: a write replaces a link's target, not the link.
+        static const QStringList written = {QStringLiteral("jkv.ini"), QStringLiteral("cardback.bmp"),
+                                            QStringLiteral("shoe.bmp")};
         const QDir build(build_data_dir());
-        for (const QString& name : build.entryList(QDir::Files))
-            QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
+        for (const QString& name : build.entryList(QDir::Files)) {
+            if (written.contains(name, Qt::CaseInsensitive))
+                QFile::copy(build.absoluteFilePath(name), dir_.filePath(name));
+            else
+                QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
+        }
     }
     previous_ = install_services(std::move(FakeServices::services));
 }
 
 GameFixture::~GameFixture() {
-    // Windows left open by the test go before the services they use.
+    // Windows left open by the test go before the services they use. A window may own other
+    // top-level windows (a table its message window), so each is deleted only if still there.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+        windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     install_services(std::move(previous_));
     reset_shared_state();
 }
