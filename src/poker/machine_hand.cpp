@@ -19,9 +19,8 @@ constexpr double kButtonHeight = 375;
 constexpr int kDealMoves = 6;
 } // namespace
 
-// The shoe lies left of the payoff table, so that both show at once.
 MachineHand::MachineHand(QWidget* table)
-    : felt_(std::make_unique<CardFelt>(table, 3450, 330, 1245, 885)) {
+    : felt_(std::make_unique<CardFelt>(table, 4545, 330, 1245, 885)) {
     felt_->load_card_clip();
     felt_->load_shoe();
 
