@@ -27,7 +27,7 @@ class Form30 : public TableWindow {
     explicit Form30(QWidget* parent = nullptr);
     ~Form30() override;
 
-    // The hand (Part of the machine's play).
+    // The hand: deal, marking, draw with ranking and payment.
     void deal_hand();
     void toggle_hold(int position);
     void draw_and_evaluate();
