@@ -16,7 +16,9 @@ using jkv::SoundOutput;
 
 namespace {
 
-bool audio_required() { return qEnvironmentVariable("JKV_REQUIRE_AUDIO") == "1"; }
+bool audio_required() {
+    return qEnvironmentVariable("JKV_REQUIRE_AUDIO") == "1";
+}
 
 // A mono 16-bit wave file of a tone of that length.
 QByteArray tone_wave(int ms, int rate = 22050) {

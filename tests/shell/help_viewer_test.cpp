@@ -43,7 +43,8 @@ TEST(HelpViewer, OpensTheHelpFileAtItsContents) {
     help->open_contents(jkv::data_file("casino.html"), &table);
     QTextBrowser* b = visible_help();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->source().toLocalFile(), QFileInfo(fx.data_dir() + "casino.html").absoluteFilePath());
+    EXPECT_EQ(b->source().toLocalFile(),
+              QFileInfo(fx.data_dir() + "casino.html").absoluteFilePath());
     EXPECT_EQ(b->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(b->toPlainText().contains("Contents"));
 
@@ -85,7 +86,8 @@ TEST(HelpFile, EveryContentsLinkHasItsSection) {
     int links = 0;
     for (auto it = link.globalMatch(html); it.hasNext(); ++links) {
         const QString name = it.next().captured(1);
-        EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\">").arg(name))) << name.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\">").arg(name)))
+            << name.toStdString();
     }
     EXPECT_GE(links, 8);
 }
@@ -93,11 +95,15 @@ TEST(HelpFile, EveryContentsLinkHasItsSection) {
 TEST(HelpFile, TellsThePayoffsOfEveryTable) {
     const QString html = help_text();
     const char* facts[] = {
-        "Bar</td><td>Bar</td><td>Bar</td><td align=\"right\">20",  // slot machine
-        "Straight</td><td>one number, 0 or 00</td><td>35 to 1",     // roulette
+        "Bar</td><td>Bar</td><td>Bar</td><td align=\"right\">20", // slot machine
+        "Straight</td><td>one number, 0 or 00</td><td>35 to 1",   // roulette
         "Five-number</td><td>0, 00, 1, 2, 3</td><td>6 to 1",
-        "0.95 to 1", "Tie</td><td>9 to 1",                          // baccarat
-        "1.5 to 1", "Insurance", "Split", "Double Down",            // blackjack
+        "0.95 to 1",
+        "Tie</td><td>9 to 1", // baccarat
+        "1.5 to 1",
+        "Insurance",
+        "Split",
+        "Double Down",                                                           // blackjack
         "Royal Flush (10, J, Q, K, A of one suit)</td><td align=\"right\">4000", // draw poker
         "Jacks Or Better",
     };

@@ -38,8 +38,8 @@ GameFixture::GameFixture(bool with_build_data)
     shared().Data_Dir = data_dir();
     if (with_build_data) {
         // Files the program writes are copied: a write replaces a link's target, not the link.
-        static const QStringList written = {QStringLiteral("jkv.ini"), QStringLiteral("cardback.bmp"),
-                                            QStringLiteral("shoe.bmp")};
+        static const QStringList written = {
+            QStringLiteral("jkv.ini"), QStringLiteral("cardback.bmp"), QStringLiteral("shoe.bmp")};
         const QDir build(build_data_dir());
         for (const QString& name : build.entryList(QDir::Files)) {
             if (written.contains(name, Qt::CaseInsensitive))
@@ -65,7 +65,9 @@ GameFixture::~GameFixture() {
     reset_shared_state();
 }
 
-QString GameFixture::data_dir() const { return dir_.path() + QDir::separator(); }
+QString GameFixture::data_dir() const {
+    return dir_.path() + QDir::separator();
+}
 
 void GameFixture::write_file(const QString& name, const QByteArray& bytes) const {
     QFile::remove(dir_.filePath(name));
@@ -79,8 +81,12 @@ QByteArray GameFixture::read_file(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void GameFixture::remove_file(const QString& name) const { QFile::remove(dir_.filePath(name)); }
+void GameFixture::remove_file(const QString& name) const {
+    QFile::remove(dir_.filePath(name));
+}
 
-QString build_data_dir() { return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator(); }
+QString build_data_dir() {
+    return QStringLiteral(JKV_BUILD_DATA_DIR) + QDir::separator();
+}
 
 } // namespace jkv::testing
