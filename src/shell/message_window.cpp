@@ -14,9 +14,9 @@ constexpr int kMarginPx = 10; // the window is this much wider and taller than i
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* owner)
-    : QFrame(owner ? owner->window() : nullptr,
-             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                 Qt::WindowDoesNotAcceptFocus),
+    : QFrame(owner ? owner->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint |
+                                                    Qt::WindowStaysOnTopHint |
+                                                    Qt::WindowDoesNotAcceptFocus),
       owner_(owner ? owner->window() : nullptr) {
     setObjectName(QStringLiteral("modal"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -25,7 +25,9 @@ const QString& error_title() {
     return title;
 }
 
-void report_startup_error(const QString& text) { services().prompts->show_error(error_title(), text); }
+void report_startup_error(const QString& text) {
+    services().prompts->show_error(error_title(), text);
+}
 
 // With JKV_EXIT_ON_FIRST_WINDOW set the program ends the moment its first window is on the
 // screen; the start-up benchmark measures that time.
@@ -89,6 +91,8 @@ bool start_program(const QStringList& arguments) {
     } else {
         welcome->show();
         welcome->raise();
+        // Painted before the audio device opens, which can take a while.
+        process_events(Pump::All);
         test_wave_output();
         if (shared().Sound_Active)
             play_sound(QStringLiteral("theme"));
@@ -122,8 +126,8 @@ void close_table(const QString& tag, QWidget* window) {
     services().help->close(window);
     QString error;
     if (!write_settings_file(tag, &error))
-        services().prompts->show_error(error_title(),
-                                       QStringLiteral("The settings could not be saved: %1.").arg(error));
+        services().prompts->show_error(
+            error_title(), QStringLiteral("The settings could not be saved: %1.").arg(error));
     close_tied_windows();
 }
 
@@ -147,8 +151,12 @@ void centre_on_screen(QWidget* window) {
                  origin.y() + (s.height() - size.height()) / 2);
 }
 
-void pause_ms(qint64 n) { game_clock().wait_ms(n, Pump::All); }
+void pause_ms(qint64 n) {
+    game_clock().wait_ms(n, Pump::All);
+}
 
-void busy_wait_ms(qint64 n) { game_clock().wait_ms(n, Pump::PaintOnly); }
+void busy_wait_ms(qint64 n) {
+    game_clock().wait_ms(n, Pump::PaintOnly);
+}
 
 } // namespace jkv

@@ -22,7 +22,9 @@ void FakeClock::add(FakeTimer* t) {
         timers_.push_back(t);
 }
 
-void FakeClock::remove(FakeTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void FakeClock::remove(FakeTimer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 FakeTimer* FakeClock::earliest() const {
     FakeTimer* best = nullptr;
@@ -35,7 +37,9 @@ FakeTimer* FakeClock::earliest() const {
     return best;
 }
 
-bool FakeClock::has_active_timers() const { return earliest() != nullptr; }
+bool FakeClock::has_active_timers() const {
+    return earliest() != nullptr;
+}
 
 void FakeClock::fire(FakeTimer* t) {
     now_ = std::max(now_, t->due_);
@@ -103,7 +107,9 @@ FakeTimer::FakeTimer(FakeClock* clock, QObject* parent) : GameTimer(parent), clo
     clock_->add(this);
 }
 
-FakeTimer::~FakeTimer() { clock_->remove(this); }
+FakeTimer::~FakeTimer() {
+    clock_->remove(this);
+}
 
 void FakeTimer::start(int interval_ms) {
     interval_ = interval_ms;
@@ -116,7 +122,9 @@ void FakeTimer::start() {
     order_ = ++g_start_order;
 }
 
-void FakeTimer::stop() { active_ = false; }
+void FakeTimer::stop() {
+    active_ = false;
+}
 
 void FakeTimer::set_interval(int interval_ms) {
     interval_ = interval_ms;
