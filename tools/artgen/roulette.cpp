@@ -76,12 +76,13 @@ void paint_spot(QPainter& p, const rl::Spot& s, const QImage& cloth) {
         p.restore();
         box_caption(p, r, QString::fromStdString(rl::code_text(code)), serif_bold(19), Qt::white);
     } else if (s.kind == rl::BetKind::Column) {
-        box_caption(p, r, QStringLiteral("2 to 1"), font(QStringLiteral("Liberation Sans"), 11, QFont::Bold),
-                    kCream);
+        box_caption(p, r, QStringLiteral("2 to 1"),
+                    font(QStringLiteral("Liberation Sans"), 11, QFont::Bold), kCream);
     } else if (s.kind == rl::BetKind::Dozen) {
         const int n = s.index - rl::kFirstDozenSpot;
-        const QString label = n == 0 ? QStringLiteral("1st 12") : n == 1 ? QStringLiteral("2nd 12")
-                                                                         : QStringLiteral("3rd 12");
+        const QString label = n == 0   ? QStringLiteral("1st 12")
+                              : n == 1 ? QStringLiteral("2nd 12")
+                                       : QStringLiteral("3rd 12");
         box_caption(p, r, label, serif_bold(18), kCream);
     } else if (s.kind == rl::BetKind::Red || s.kind == rl::BetKind::Black) {
         p.save();
@@ -227,7 +228,8 @@ QImage wheel_frame(int frame) {
         p.drawLine(QPointF(std::cos(a), std::sin(a)) * r_pocket * 0.3,
                    QPointF(std::cos(a), std::sin(a)) * r_pocket * 0.95);
     }
-    const QLinearGradient silver = chrome_gradient(QPointF(-R * 0.2, -R * 0.2), QPointF(R * 0.2, R * 0.2));
+    const QLinearGradient silver =
+        chrome_gradient(QPointF(-R * 0.2, -R * 0.2), QPointF(R * 0.2, R * 0.2));
     p.setPen(QPen(QColor(60, 60, 70), R * 0.008));
     p.setBrush(silver);
     for (int i = 0; i < 4; ++i) {
@@ -367,7 +369,9 @@ QImage back_strip() {
 
 } // namespace
 
-QImage roulette_icon() { return mini_wheel(32, false); }
+QImage roulette_icon() {
+    return mini_wheel(32, false);
+}
 
 Pictures paint_roulette() {
     Pictures out;
