@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,21 @@ TEST(GeneratedPictures, EveryDataPictureExistsAtItsSize) {
         if (name.endsWith(QLatin1String(".bmp"))) {
             EXPECT_TRUE(b.startsWith("BM"));
         }
+    }
+}
+
+TEST(GeneratedPictures, IconsAreRoundOnATransparentGround) {
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+        GTEST_SKIP() << "no ico reader on this machine";
+    for (const char* name : {"wht_Coin.ico", "red_Coin.ico", "blu_Coin.ico", "spin.ico",
+                             "jackvale.ico", "roulette.ico"}) {
+        SCOPED_TRACE(name);
+        const QImage icon = QImage(data_path(QString::fromLatin1(name)), "ICO")
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
     }
 }
 
