@@ -17,6 +17,7 @@
 // The blackjack split's move of a card to the second hand, in 20 moves:
 //     felt.copy_card(22, 41); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
 //
+// Keep the felt as a member of the table window; it deletes its card widgets with itself.
 // Element 0 is the shoe and always exists. Other elements are copies of element 0 while their
 // card is on the felt. Every position is in twips inside `table`. A dealt card keeps its code in
 // its tag as text; rank and value are read back from there, so the felt is the record of a hand.

@@ -121,8 +121,6 @@ void Cardbacks::choose(int i) {
         return;
     services().beeper->beep();
     frame_design(i);
-    selected_back = i;
-    name_designs();
 }
 
 void Cardbacks::frame_design(int i) {
@@ -158,9 +156,8 @@ bool Cardbacks::keep_choice() {
     if (saved && !save_data_picture(QStringLiteral("shoe.bmp"), shoe_cell, &error)) {
         saved = false;
         // The back without its shoe would not match: put the old back in place again.
-        QString ignored;
         if (old_back)
-            write_data_file(QStringLiteral("CARDBACK.BMP"), *old_back, &ignored);
+            write_data_file(QStringLiteral("CARDBACK.BMP"), *old_back, nullptr);
         else
             QFile::remove(data_file(QStringLiteral("CARDBACK.BMP")));
     }

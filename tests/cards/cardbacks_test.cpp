@@ -84,6 +84,20 @@ QRect frame_around(const CardPicture* design) {
                    design->height_twips() + 150);
 }
 
+TEST(CardbackArt, EmbeddedDesignsWhenTheBuildHasThemPaintedOtherwise) {
+    for (int i = 0; i < kCardbackDesigns; ++i) {
+        SCOPED_TRACE(i);
+        const QImage embedded(QStringLiteral(":/cardbacks/design%1.bmp").arg(i));
+        const QImage design = cardback_design(i);
+        EXPECT_TRUE(same_pixels(design, embedded.isNull() ? painted_cardback(i) : embedded));
+        EXPECT_EQ(design.size(), kCardbackSize);
+    }
+    const QImage strip(QStringLiteral(":/cardbacks/shoes.bmp"));
+    EXPECT_TRUE(same_pixels(shoe_strip(), strip.isNull() ? painted_shoe_strip() : strip));
+    EXPECT_EQ(shoe_strip().size(), QSize(83, 472));
+    EXPECT_TRUE(cardback_design(8).isNull());
+}
+
 TEST(Cardbacks, TheWindowAndItsControls) {
     ChooserFixture f;
     Cardbacks* w = f.open();
