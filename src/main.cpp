@@ -2,6 +2,7 @@
 #include "blackjack/register.h"
 #include "poker/register.h"
 #include "roulette/register.h"
+#include "shell/program_style.h"
 #include "shell/services.h"
 #include "shell/startup.h"
 #include "slots/register.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jackvale"));
     QApplication::setQuitOnLastWindowClosed(true);
+    jkv::apply_program_style();
 
     jkv::install_services(jkv::real_services());
     jkv::register_slots_table();

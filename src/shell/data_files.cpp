@@ -28,12 +28,16 @@ bool write_data_file(const QString& name, const QByteArray& bytes, QString* erro
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("the file %1 could not be written: %2")
+                         .arg(path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile commits a file whose buffered bytes failed to reach the disk at its closing
+    // flush (a full disk, a file size limit): flush first and look.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("the file %1 could not be written: %2")
+                         .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }

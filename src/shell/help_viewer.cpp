@@ -1,13 +1,78 @@
 #include "shell/real_services.h"
 
-// Placeholder until the help viewer lands.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+
 namespace jkv {
+
 namespace {
-class NoHelp final : public HelpViewer {
+
+// One help window for all tables, opened at the contents of the help file.
+class HelpWindowViewer final : public HelpViewer {
   public:
-    void open_contents(const QString&, QWidget*) override {}
-    void close(QWidget*) override {}
+    ~HelpWindowViewer() override {
+        // At the program's end the application may already be gone, and its windows with it.
+        if (QCoreApplication::instance())
+            delete window_.data();
+    }
+
+    void open_contents(const QString& file, QWidget* owner) override {
+        if (!window_)
+            window_ = make_window();
+        if (QFileInfo(file).isFile()) {
+            const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+            if (window_->source() == url)
+                window_->reload();
+            else
+                window_->setSource(url);
+        } else {
+            window_->setHtml(
+                QStringLiteral("<h2>Jackvale Help</h2><p>The help file %1 could not be found.</p>")
+                    .arg(file.toHtmlEscaped()));
+        }
+        window_->verticalScrollBar()->setValue(0);
+        owner_ = owner;
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
+
+    void close(QWidget* owner) override {
+        // Help closes for the window that opened it (or when that window is already gone).
+        if (!window_ || !window_->isVisible())
+            return;
+        if (owner && owner_ && owner_ != owner)
+            return;
+        window_->close();
+        owner_ = nullptr;
+    }
+
+  private:
+    static QTextBrowser* make_window() {
+        auto* w = new QTextBrowser;
+        w->setObjectName(QStringLiteral("help_viewer"));
+        w->setWindowTitle(QStringLiteral("Jackvale Help"));
+        w->setAccessibleName(QStringLiteral("Jackvale Help"));
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        w->setOpenLinks(true);
+        w->setOpenExternalLinks(false);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSize(10);
+        w->setFont(font);
+        w->resize(620, 520);
+        return w;
+    }
+
+    QPointer<QTextBrowser> window_;
+    QPointer<QWidget> owner_;
 };
+
 } // namespace
-std::unique_ptr<HelpViewer> make_help_viewer() { return std::make_unique<NoHelp>(); }
+
+std::unique_ptr<HelpViewer> make_help_viewer() { return std::make_unique<HelpWindowViewer>(); }
+
 } // namespace jkv

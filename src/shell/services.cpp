@@ -46,15 +46,20 @@ class SteadyClock final : public Clock {
 
     void wait_ms(qint64 n, Pump mode) override {
         const qint64 start = now_ms();
-        wait_until([&] { return now_ms() - start >= n; }, mode);
+        wait_until(
+            [&] {
+                const qint64 now = now_ms();
+                return now < start || now - start >= n;
+            },
+            mode);
     }
 
     void wait_until(const std::function<bool()>& done, Pump mode) override {
         // Short sleeps between rounds of events: the window stays alive and no core spins.
-        while (!done()) {
+        for (;;) {
             QCoreApplication::processEvents(flags_for(mode));
             if (done())
-                break;
+                return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -98,6 +103,10 @@ class DialogPrompts final : public Prompts {
         return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     }
+    void show_error(const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box.exec();
+    }
 };
 
 class SystemBeeper final : public Beeper {
@@ -136,5 +145,7 @@ int random_upto(int n) {
 }
 
 void reseed_random() { services().random->reseed(); }
+
+void process_events(Pump mode) { QCoreApplication::processEvents(flags_for(mode)); }
 
 } // namespace jkv

@@ -35,7 +35,8 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual qint64 now_ms() const = 0;
-    // Waits n milliseconds, letting events through as the mode says.
+    // Waits n milliseconds, letting events through as the mode says; at once when the clock reads
+    // less than at the start.
     virtual void wait_ms(qint64 n, Pump mode) = 0;
     // Waits until done() holds, letting events through as the mode says. done() is checked
     // after every round of events.
@@ -60,13 +61,17 @@ class Prompts {
                                              const QString& prompt, const QString& default_text) = 0;
     // True for Yes.
     virtual bool yes_no(QWidget* owner, const QString& text, const QString& title) = 0;
+    // A plain message box with an OK button: what went wrong and where (start-up errors, a
+    // settings file that could not be written).
+    virtual void show_error(const QString& title, const QString& text) = 0;
 };
 
 // The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.
 class SoundOutput {
   public:
     virtual ~SoundOutput() = default;
-    // Opens the audio device once; true when it opened.
+    // Opens the audio device the first time; every call tells whether the device is there (false
+    // with no device, or when the audio server went away after opening).
     virtual bool open() = 0;
     // Starts the cue file and returns at once; false (nothing started) while a cue still sounds.
     // An empty or missing file sounds a short default tone. With no device it does nothing and
@@ -113,5 +118,8 @@ inline Clock& game_clock() { return *services().clock; }
 // floor(n * r + 0.5) for a fresh r: 0..n, with 0 and n half as likely as each value between.
 int random_upto(int n);
 void reseed_random();
+
+// One round of the pending events that the mode lets through, without waiting.
+void process_events(Pump mode = Pump::All);
 
 } // namespace jkv

@@ -2,7 +2,6 @@
 
 #include "shell/vbtext.h"
 
-
 namespace jkv {
 
 namespace {
@@ -46,6 +45,15 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     if (start < text.size())
         lines.push_back(text.substr(start));
     return lines;
+}
+
+// A text written on one line of the file: a line break inside it would shift every later line.
+std::string one_line(std::string_view text) {
+    std::string out;
+    for (char ch : text)
+        if (ch != '\r' && ch != '\n')
+            out += ch;
+    return out;
 }
 
 std::string key_name(const Field& f) {
@@ -92,11 +100,11 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
 }
 
 std::string format_settings(std::string_view first_line, const Settings& s) {
-    std::string out(first_line);
+    std::string out = one_line(first_line);
     out += "\r\n";
     for (const Field& f : kFields) {
         out += f.key;
-        out += f.number ? settings_number(s.*(f.number)) : s.Auto_Bet_Dollar;
+        out += f.number ? settings_number(s.*(f.number)) : one_line(s.Auto_Bet_Dollar);
         out += "\r\n";
     }
     return out;

@@ -40,7 +40,8 @@ struct SettingsRead {
 // even. A missing line, or a value outside its field's range, is a failed step.
 SettingsRead parse_settings(std::string_view text, const Settings& current);
 
-// The settings file's text: first_line, then lines 2 to 15, each ended by CR LF.
+// The settings file's text: first_line, then lines 2 to 15, each ended by CR LF. Line breaks
+// inside first_line or the amount text are left out.
 std::string format_settings(std::string_view first_line, const Settings& settings);
 
 } // namespace jkv

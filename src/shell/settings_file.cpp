@@ -15,20 +15,22 @@ constexpr qint64 kMaxSettingsBytes = 1 << 20;
 QString read_settings(QStringList* failures) {
     const QString path = data_file(QString::fromLatin1(kSettingsFileName));
     QFile file(path);
+    QByteArray bytes;
+    // A file that cannot be opened fails the opening and then every line's read, as an empty one.
     if (!file.open(QIODevice::ReadOnly)) {
         if (failures)
-            failures->append(QStringLiteral("The settings file %1 could not be opened: %2")
+            failures->append(QStringLiteral("The settings file %1 could not be opened: %2.")
                                  .arg(path, file.errorString()));
-        return {};
+    } else {
+        bytes = file.read(kMaxSettingsBytes);
     }
-    const QByteArray bytes = file.read(kMaxSettingsBytes);
     const SettingsRead read =
         parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                        shared());
     static_cast<Settings&>(shared()) = read.values;
     if (failures) {
         for (const std::string& f : read.failures)
-            failures->append(QStringLiteral("The settings file %1: %2")
+            failures->append(QStringLiteral("The settings file %1 could not be read: %2.")
                                  .arg(path, QString::fromStdString(f)));
     }
     return QString::fromLatin1(read.start_table.data(),

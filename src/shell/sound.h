@@ -4,9 +4,9 @@
 
 namespace jkv {
 
-// Opens the audio device through the sound service once; remembers whether it opened.
+// Opens the audio device through the sound service (once; later calls change nothing).
 void open_sound_device();
-// The wave-output test: true when the audio device opened.
+// The wave-output test: true when the audio device opened and is still there.
 bool wave_output_present();
 // Queues one cue: waits (events going on) until no earlier cue is sounding, then starts it.
 void play_sound(const QString& name);

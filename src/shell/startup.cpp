@@ -1,47 +1,154 @@
 #include "shell/startup.h"
 
+#include "shell/data_files.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
+#include "shell/sound.h"
 #include "shell/table_registry.h"
+#include "shell/welcome_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
 
-// Interim version; the welcome window and the complete start-up replace it.
 namespace jkv {
+
+namespace {
+
+const QString& error_title() {
+    static const QString title = QStringLiteral("Jackvale");
+    return title;
+}
+
+void report_startup_error(const QString& text) { services().prompts->show_error(error_title(), text); }
+
+// With JKV_EXIT_ON_FIRST_WINDOW set the program ends the moment its first window is on the
+// screen; the start-up benchmark measures that time.
+class FirstWindowProbe final : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isExposed())
+                std::_Exit(0);
+        }
+        return false;
+    }
+};
+
+void install_first_window_probe() {
+    static FirstWindowProbe* probe = nullptr;
+    if (probe || qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
+        return;
+    probe = new FirstWindowProbe;
+    QCoreApplication::instance()->installEventFilter(probe);
+}
+
+// The wave-output test; on means -1, as the Sounds menu item sets it.
+void test_wave_output() {
+    open_sound_device();
+    shared().Sound_Active = wave_output_present() ? -1 : 0;
+}
+
+} // namespace
+
 bool start_program(const QStringList& arguments) {
+    install_first_window_probe();
+    auto welcome = std::make_unique<WelcomeWindow>();
+
     shared().Data_Dir = QDir::currentPath() + QDir::separator();
+
+    welcome->Picture1->raise();
+    welcome->setWindowState(Qt::WindowNoState);
+    welcome->resize(640, 480);
+    centre_on_screen(welcome.get());
+
+    const QString picture = data_file(QStringLiteral("startup.bmp"));
+    if (!welcome->load_picture(picture))
+        report_startup_error(
+            QStringLiteral("The welcome picture %1 could not be loaded.").arg(picture));
+
     shared().Bankroll = Money::dollars(10000);
     shared().Pending_Sound.clear();
     reseed_random();
-    QString start = read_settings(nullptr);
-    if (!arguments.isEmpty())
-        start = arguments.first();
-    return show_table(start) != nullptr;
+
+    QStringList failures;
+    QString start_table = read_settings(&failures);
+    for (const QString& failure : failures)
+        report_startup_error(failure);
+
+    const QString command_line = arguments.join(QLatin1Char(' '));
+    if (!command_line.isEmpty()) {
+        start_table = command_line;
+        test_wave_output();
+    } else {
+        welcome->show();
+        welcome->raise();
+        test_wave_output();
+        if (shared().Sound_Active)
+            play_sound(QStringLiteral("theme"));
+        welcome->slide_first_line();
+        welcome->slide_second_line();
+    }
+
+    QWidget* table = show_table(start_table);
+    welcome->close();
+    welcome.reset();
+    return table != nullptr;
 }
+
 void switch_table(QWidget* current, const QString& target) {
-    show_table(target);
+    if (current)
+        current->setCursor(Qt::WaitCursor);
+    QWidget* shown = show_table(target);
+    if (!shown) {
+        // Never leave the player without a table.
+        if (current)
+            current->unsetCursor();
+        return;
+    }
+    shown->raise();
+    shown->activateWindow();
     if (current)
         current->close();
 }
+
 void close_table(const QString& tag, QWidget* window) {
     services().help->close(window);
-    write_settings_file(tag, nullptr);
+    QString error;
+    if (!write_settings_file(tag, &error))
+        services().prompts->show_error(error_title(),
+                                       QStringLiteral("The settings could not be saved: %1.").arg(error));
     close_tied_windows();
 }
+
 void exit_program(const QString& tag, QWidget* window) {
     close_table(tag, window);
-    QApplication::exit(0);
+    // Ending the event loop leaves the windows' own closing steps unrun; hiding them shows the
+    // program gone at once, even while a wait of the table still runs.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
 }
+
 void centre_on_screen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QApplication::primaryScreen();
     const QRect s = screen->geometry();
-    window->move(s.left() + (s.width() - window->width()) / 2,
-                 s.top() + (s.height() - window->height()) / 2);
+    const QSize size = window->isWindow() ? window->frameGeometry().size() : window->size();
+    QPoint origin(0, 0);
+    if (window->isWindow())
+        origin = s.topLeft();
+    window->move(origin.x() + (s.width() - size.width()) / 2,
+                 origin.y() + (s.height() - size.height()) / 2);
 }
+
 void pause_ms(qint64 n) { game_clock().wait_ms(n, Pump::All); }
+
 void busy_wait_ms(qint64 n) { game_clock().wait_ms(n, Pump::PaintOnly); }
+
 } // namespace jkv

@@ -157,6 +157,10 @@ bool FakePrompts::yes_no(QWidget*, const QString& text, const QString& title) {
     return a;
 }
 
+void FakePrompts::show_error(const QString& title, const QString& text) {
+    errors_shown.push_back({title, text});
+}
+
 bool FakeSound::try_start(const QString& file) {
     if (!device_present)
         return true;

@@ -97,6 +97,7 @@ class FakePrompts final : public Prompts {
     std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
                                      const QString& default_text) override;
     bool yes_no(QWidget* owner, const QString& text, const QString& title) override;
+    void show_error(const QString& title, const QString& text) override;
 
     void answer(const QString& text) { inputs_.emplace_back(text); }
     void cancel() { inputs_.emplace_back(std::nullopt); }
@@ -107,6 +108,10 @@ class FakePrompts final : public Prompts {
     };
     std::vector<Asked> inputs_asked;
     std::vector<Asked> questions_asked; // prompt holds the question's text
+    struct Shown {
+        QString title, text;
+    };
+    std::vector<Shown> errors_shown; // plain message boxes, in order
 
   private:
     std::deque<std::optional<QString>> inputs_;

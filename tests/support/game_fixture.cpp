@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
+#include <unistd.h>
 #include <vector>
 
 namespace jkv::testing {
@@ -38,16 +39,23 @@ GameFixture::GameFixture(bool with_build_data)
     reset_shared_state();
     shared().Data_Dir = data_dir();
     if (with_build_data) {
+        // Hard links (or copies where links cannot be made): a write through the program replaces
+        // the directory entry, never the build's own file.
         const QDir build(build_data_dir());
-        for (const QString& name : build.entryList(QDir::Files))
-            QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
+        for (const QString& name : build.entryList(QDir::Files)) {
+            const QByteArray from = QFile::encodeName(build.absoluteFilePath(name));
+            const QByteArray to = QFile::encodeName(dir_.filePath(name));
+            if (::link(from.constData(), to.constData()) != 0)
+                QFile::copy(build.absoluteFilePath(name), dir_.filePath(name));
+        }
     }
     previous_ = install_services(std::move(FakeServices::services));
 }
 
 GameFixture::~GameFixture() {
     // Windows left open by the test go before the services they use. A window's menus and
-    // dialogs are top-level widgets too and go with it.
+    // dialogs (and a table's message window) are top-level widgets too and go with it, so each
+    // is deleted only if still there.
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!w->parentWidget())
@@ -55,6 +63,7 @@ GameFixture::~GameFixture() {
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     install_services(std::move(previous_));
     reset_shared_state();
 }

@@ -1,0 +1,215 @@
+#include "baccarat/coup.h"
+
+#include "shell/vbtext.h"
+
+namespace jkv::baccarat {
+
+int hand_total(std::span<const int> codes) {
+    int total = 0;
+    for (int code : codes) {
+        int value = card_value(code);
+        if (value >= 10)
+            value -= 10;
+        total += value;
+        if (total >= 10)
+            total -= 10;
+    }
+    return total;
+}
+
+std::string count_caption(int total) {
+    std::string text = std::to_string(total);
+    if (text.size() < 5)
+        text.append(5 - text.size(), ' ');
+    return text;
+}
+
+bool is_natural(int card_count, int total) {
+    return card_count == 2 && total >= 8;
+}
+
+bool natural_stops_drawing(int banker_total, int player_total) {
+    return banker_total >= 8 || player_total >= 8;
+}
+
+bool player_draws(int player_total) {
+    return player_total <= 5;
+}
+
+bool banker_draws_player_stood(int banker_total) {
+    return banker_total <= 5;
+}
+
+bool banker_draws(int banker_total, int third_card_value) {
+    const int v = third_card_value;
+    switch (banker_total) {
+    case 0:
+    case 1:
+    case 2:
+        return true;
+    case 3:
+        return v != 8;
+    case 4:
+        return v >= 2 && v <= 7;
+    case 5:
+        return v >= 4 && v <= 7;
+    case 6:
+        return v == 6 || v == 7;
+    default:
+        return false;
+    }
+}
+
+std::optional<Hand> next_draw(std::span<const int> banker, std::span<const int> player) {
+    if (banker.size() != 2)
+        return std::nullopt;
+    const int b = hand_total(banker);
+    if (player.size() == 2) {
+        const int p = hand_total(player);
+        if (natural_stops_drawing(b, p))
+            return std::nullopt;
+        if (player_draws(p))
+            return kPlayer;
+        if (banker_draws_player_stood(b))
+            return kBanker;
+        return std::nullopt;
+    }
+    if (player.size() == 3 && banker_draws(b, card_value(player[2])))
+        return kBanker;
+    return std::nullopt;
+}
+
+Winner winner(int banker_total, int player_total) {
+    if (banker_total > player_total)
+        return Winner::Banker;
+    if (banker_total == player_total)
+        return Winner::Tie;
+    return Winner::Player;
+}
+
+Settlement settle(const CoupHands& hands, const Wagers& wagers) {
+    const int b = hands.banker_total;
+    const int p = hands.player_total;
+    const Money zero;
+    Settlement s;
+    s.winner = winner(b, p);
+    switch (s.winner) {
+    case Winner::Banker: {
+        const bool natural = is_natural(hands.banker_count, b);
+        if (natural) {
+            s.pending_cue = "bac2";
+            s.text = "Banker Wins with a\nNatural" + str_num(b) + "!";
+        } else {
+            s.pending_cue = "bac3";
+            s.text = "Banker Wins\n" + str_num(b) + " Over" + str_num(p);
+        }
+        if (wagers.banker != zero)
+            s.sound = natural ? "bigCheer" : "Ooh";
+        else
+            s.sound = "ahh";
+        if (wagers.banker > zero)
+            s.payment = wagers.banker.times(Money::cents(95)) + wagers.banker;
+        break;
+    }
+    case Winner::Player: {
+        const bool natural = is_natural(hands.player_count, p);
+        if (natural) {
+            s.pending_cue = "bac4";
+            s.text = "Player Wins with a Natural" + str_num(p) + "!";
+        } else {
+            s.pending_cue = "bac5";
+            s.text = "Player Wins" + str_num(p) + " Over" + str_num(b);
+        }
+        if (wagers.player != zero)
+            s.sound = natural ? "bigcheer" : "ooh";
+        else
+            s.sound = "ahh";
+        if (wagers.player > zero)
+            s.payment = wagers.player + wagers.player;
+        break;
+    }
+    case Winner::Tie:
+        s.pending_cue = "bac1";
+        s.text = "A tie!" + str_num(b) + " to" + str_num(p) + "!";
+        s.pay_before_sound = true;
+        if (wagers.tie > zero) {
+            s.payment = wagers.tie * 9 + wagers.tie;
+            s.sound = "bigcheer";
+        } else {
+            s.sound = "ahh";
+        }
+        break;
+    }
+    return s;
+}
+
+namespace {
+
+constexpr const char* D = kChartDraw;
+constexpr const char* S = kChartStand;
+
+constexpr const char* kPlayerRules[] = {
+    "Player Count", "Action",      //
+    " 0",           "Draw 1 Card", //
+    " 1",           "Draw 1 Card", //
+    " 2",           "Draw 1 Card", //
+    " 3",           "Draw 1 Card", //
+    " 4",           "Draw 1 Card", //
+    " 5",           "Draw 1 Card", //
+    " 6",           "Stand",       //
+    " 7",           "Stand",       //
+};
+
+constexpr const char* kPlayerStood[] = {
+    "Banker Count", "Action",      //
+    " 0",           "Draw 1 Card", //
+    " 1",           "Draw 1 Card", //
+    " 2",           "Draw 1 Card", //
+    " 3",           "Draw 1 Card", //
+    " 4",           "Draw 1 Card", //
+    " 5",           "Draw 1 Card", //
+    " 6",           "Stand",       //
+    " 7",           "Stand",       //
+};
+
+// Columns 1..10: the value of the player's third card; rows 1..7: banker counts 0..6.
+// clang-format off
+constexpr const char* kPlayerDrew[] = {
+    "Banker Count\\Player Drew", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10",
+    " 0", D, D, D, D, D, D, D, D, D, D,
+    " 1", D, D, D, D, D, D, D, D, D, D,
+    " 2", D, D, D, D, D, D, D, D, D, D,
+    " 3", D, D, D, D, D, D, D, S, D, D,
+    " 4", S, D, D, D, D, D, D, S, S, S,
+    " 5", S, S, S, D, D, D, D, S, S, S,
+    " 6", S, S, S, S, S, D, D, S, S, S,
+};
+// clang-format on
+
+} // namespace
+
+ChartGrid chart_grid(ChartMode mode) {
+    switch (mode) {
+    case ChartMode::Player:
+        return {9, 2, kPlayerRules};
+    case ChartMode::BankerStood:
+        return {9, 2, kPlayerStood};
+    case ChartMode::BankerDrew:
+        break;
+    }
+    return {8, 11, kPlayerDrew};
+}
+
+const char* chart_title(ChartMode mode) {
+    switch (mode) {
+    case ChartMode::Player:
+        return "Player Rules for Baccarat";
+    case ChartMode::BankerStood:
+        return "Banker Rules for Baccarat, Player Stood";
+    case ChartMode::BankerDrew:
+        break;
+    }
+    return "Banker Rules for Baccarat, Player Drew A Card";
+}
+
+} // namespace jkv::baccarat

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The five strategy charts of the Window menu: fixed text grids, player's hand down the rows,
+// dealer's up card across the columns. Advice only; no rule of the table reads them.
+namespace jkv::blackjack {
+
+constexpr int kChartCount = 5;
+constexpr int kChartColumns = 11;
+
+// The chart of that name ("HS Hard", "HS Soft", "Split", "DD Hard", "DD Soft"); any other name 0.
+int chart_index(std::string_view name);
+std::string_view chart_name(int k);
+// The caption shown below chart k.
+std::string_view chart_caption(int k);
+// Rows of chart k, the header row included.
+int chart_rows(int k);
+// The text of a cell, headers included: "P / D" in the corner, " 2" .. " 10" and "A" across,
+// totals (" 12") or pairs (" 8's") down, "Hit", "Split", "DD" or "" in the body.
+std::string chart_cell(int k, int row, int column);
+
+// Where a shown chart and its caption go and how big the window becomes, in twips.
+struct ChartLayout {
+    double grid_width, grid_height;
+    double label_left, label_top;
+    double window_width, window_height;
+};
+// Every column is as wide as column 0 plus 20, every row as high as row 0 plus 24.
+ChartLayout chart_layout(int rows, int columns, double column0_width, double row0_height,
+                         double label_width, double label_height);
+
+} // namespace jkv::blackjack

@@ -1,0 +1,117 @@
+#include "shell/message_window.h"
+
+#include "shell/table_registry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace jkv {
+
+namespace {
+constexpr int kCloseAfterMs = 3000;
+constexpr int kMarginPx = 10; // the window is this much wider and taller than its text
+} // namespace
+
+MessageWindow::MessageWindow(QWidget* owner)
+    : QFrame(owner ? owner->window() : nullptr,
+             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                 Qt::WindowDoesNotAcceptFocus),
+      owner_(owner ? owner->window() : nullptr) {
+    setObjectName(QStringLiteral("modal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The table keeps the keyboard while its message is up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(12);
+    Label1->setFont(font);
+    QPalette lp = Label1->palette();
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    Label1->setPalette(lp);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+
+    Timer1 = game_clock().make_timer(nullptr);
+    Timer1->set_single_shot(true);
+    Timer1->set_interval(kCloseAfterMs);
+    connect(Timer1.get(), &GameTimer::timeout, this, &MessageWindow::close_message);
+}
+
+void MessageWindow::show_message(const QString& text, const QString& title) {
+    raise();
+    Label2->setText(title);
+    Label1->setText(text);
+    Label1->setAccessibleName(text);
+    setAccessibleName(text);
+    process_events(Pump::All);
+    if (closed_)
+        return;
+
+    const QSize text_size = Label1->sizeHint();
+    Label1->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
+    process_events(Pump::All);
+    if (closed_)
+        return;
+    const int w = text_size.width() + kMarginPx;
+    const int h = text_size.height() + kMarginPx;
+    resize(w, h);
+
+    QRect over;
+    if (owner_) {
+        over = owner_->frameGeometry();
+    } else {
+        const QScreen* screen = QApplication::primaryScreen();
+        over = screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    }
+    move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
+
+    process_events(Pump::All);
+    if (closed_)
+        return;
+    show();
+    Timer1->start();
+    raise();
+    repaint();
+    process_events(Pump::All);
+}
+
+void MessageWindow::close_message() {
+    if (closed_)
+        return;
+    closed_ = true;
+    Timer1->stop();
+    lower();
+    if (Table* table = table_with_caption(Label2->text()))
+        table->bring_to_front();
+    close();
+}
+
+void MessageWindow::discard() {
+    if (closed_)
+        return;
+    closed_ = true;
+    Timer1->stop();
+    close();
+}
+
+void MessageWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    close_message();
+}
+
+} // namespace jkv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <memory>
+
+namespace jkv {
+
+// The message window `modal`: the text in a small grey window over its owner, on top of every
+// other window, until its timer runs out or it is clicked.
+class MessageWindow final : public QFrame {
+    Q_OBJECT
+  public:
+    explicit MessageWindow(QWidget* owner);
+
+    // Shows text with the caller's caption as title, sized to the text and placed over the owner.
+    void show_message(const QString& text, const QString& title);
+    // The closing steps: behind the others, the titled table to the front, then closed.
+    void close_message();
+    // Closes it without the closing steps, for a message that replaces it.
+    void discard();
+    bool is_closed() const { return closed_; }
+
+    QLabel* Label1;
+    QLabel* Label2;
+    std::unique_ptr<GameTimer> Timer1;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QWidget* owner_;
+    bool closed_ = false;
+};
+
+} // namespace jkv

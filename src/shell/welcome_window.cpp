@@ -1,0 +1,104 @@
+#include "shell/welcome_window.h"
+
+#include "shell/services.h"
+#include "shell/twips.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace jkv {
+
+namespace {
+
+constexpr int kLabelWidth = 9660;
+constexpr int kLine1Top = 2040;
+constexpr int kLine2Top = 4440;
+
+void paint_background(QWidget* w, const QColor& background, const QColor& text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* make_line(QWidget* parent, const QString& text, int point_size, const char* name) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    paint_background(label, QColor(0, 0, 128), QColor(255, 255, 0));
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(point_size);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(text);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setAccessibleName(QStringLiteral("Welcome to Jackvale"));
+    paint_background(this, QColor(0, 0, 255), QColor(255, 255, 0));
+    setCursor(Qt::WaitCursor);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    for (int k = 0; k < 2; ++k) {
+        Label1[k] = make_line(this, QStringLiteral("Welcome to Jackvale"), 41, "Label1");
+        Label2[k] = make_line(this, QStringLiteral("the Casino Game for Windows!"), 35, "Label2");
+        Label1[k]->setProperty("index", k);
+        Label2[k]->setProperty("index", k);
+        // Sized to the text at its font first; the width then spans the window.
+        Label1[k]->resize(px(kLabelWidth), Label1[k]->sizeHint().height());
+        Label2[k]->resize(px(kLabelWidth), Label2[k]->sizeHint().height());
+        set_top(Label1[k], kLine1Top);
+        set_top(Label2[k], kLine2Top);
+    }
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(px_rect(0, 2040, 9585, 3270));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setAccessibleName(QStringLiteral("Welcome picture"));
+    paint_background(Picture1, QColor(0, 0, 255), QColor(255, 255, 0));
+}
+
+bool WelcomeWindow::load_picture(const QString& file) {
+    QPixmap picture;
+    if (!QFileInfo(file).isFile() || !picture.load(file)) {
+        Picture1->clear();
+        return false;
+    }
+    Picture1->setPixmap(picture);
+    return true;
+}
+
+int WelcomeWindow::top_of(const QLabel* label) const { return tops_.value(label); }
+
+void WelcomeWindow::set_top(QLabel* label, int top) {
+    tops_[label] = top;
+    label->move(0, px(top));
+}
+
+void WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int direction) {
+    for (QLabel* copy : copies)
+        copy->show();
+    const int top0 = top_of(copies[0]);
+    QLabel* moved = nullptr;
+    int c = 0;
+    for (int i = 1; i <= distance; i += 15) {
+        ++c;
+        moved = copies[c % 2 == 0 ? 0 : 1];
+        set_top(moved, top0 + direction * i);
+        emit copy_moved(moved, top0 + direction * i);
+        process_events(Pump::All);
+    }
+    if (moved)
+        moved->hide();
+}
+
+void WelcomeWindow::slide_first_line() { slide(Label1, 1700, -1); }
+void WelcomeWindow::slide_second_line() { slide(Label2, 1500, +1); }
+
+} // namespace jkv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+namespace jkv {
+
+// The welcome window `Form3`: the welcome picture and two lines of text that slide out from
+// behind it. Positions are kept in twips.
+class WelcomeWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    WelcomeWindow();
+
+    // Shows the picture file in `Picture1`; false (and an empty picture) when it cannot be loaded.
+    bool load_picture(const QString& file);
+    // The first line slides up 1700 twips, then the second line down 1500 twips.
+    void slide_first_line();
+    void slide_second_line();
+
+    // The top of a label copy, in twips.
+    int top_of(const QLabel* label) const;
+
+    QLabel* Picture1;
+    std::array<QLabel*, 2> Label1{};
+    std::array<QLabel*, 2> Label2{};
+
+  signals:
+    // One step of a slide: that copy is now at that top.
+    void copy_moved(QLabel* copy, int top);
+
+  private:
+    void set_top(QLabel* label, int top);
+    // Moves the two copies of a line from their top by i = 1, 16, 31, ... up to distance,
+    // alternating copies, in the direction given (-1 up, +1 down).
+    void slide(std::array<QLabel*, 2>& copies, int distance, int direction);
+
+    QHash<const QLabel*, int> tops_;
+};
+
+} // namespace jkv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/startup.h"
+#include "shell/table_registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWidget>
+
+namespace jkv::testing {
+
+// A table window as the shell sees one: an identifier, a caption, the closing steps on close.
+class FakeTable final : public QWidget, public Table {
+  public:
+    FakeTable(const QString& id, const QString& caption) : id_(id) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(caption);
+        resize(640, 480);
+        centre_on_screen(this);
+    }
+    QString table_id() const override { return id_; }
+    void bring_to_front() override {
+        ++brought_to_front;
+        raise();
+    }
+    int brought_to_front = 0;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        close_table(id_, this);
+        event->accept();
+    }
+
+  private:
+    QString id_;
+};
+
+// Registers a fake table under each identifier ("form10" as "Slots" and so on).
+inline void register_fake_tables() {
+    const std::pair<const char*, const char*> tables[] = {
+        {"form10", "Slots"}, {"form50", "Roulette"}, {"form40", "Baccarat"},
+        {"form1", "BlackJack"}, {"form30", "Draw Poker"}};
+    for (const auto& [id, caption] : tables) {
+        const QString i = QString::fromLatin1(id);
+        const QString c = QString::fromLatin1(caption);
+        register_table(i, [i, c] { return new FakeTable(i, c); });
+    }
+}
+
+// The visible window of that table, if one is open.
+inline FakeTable* open_table(const QString& id) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* t = dynamic_cast<FakeTable*>(w);
+        if (t && t->isVisible() && t->table_id() == id)
+            return t;
+    }
+    return nullptr;
+}
+
+} // namespace jkv::testing

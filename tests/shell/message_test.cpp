@@ -1,0 +1,249 @@
+#include "fake_table.h"
+#include "shell/message.h"
+#include "shell/message_window.h"
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "support/game_fixture.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using jkv::MessageWindow;
+using jkv::shared;
+using jkv::testing::FakeTable;
+using jkv::testing::GameFixture;
+
+namespace {
+
+MessageWindow* message_window() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* m = qobject_cast<MessageWindow*>(w);
+        if (m && m->isVisible())
+            return m;
+    }
+    return nullptr;
+}
+
+int visible_message_windows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<MessageWindow*>(w) && w->isVisible() ? 1 : 0;
+    return n;
+}
+
+struct MessageFixture : GameFixture {
+    MessageFixture() : table(new FakeTable("form10", "Slots")) {
+        table->move(100, 40);
+        table->show();
+        shared().Sound_Active = -1;
+    }
+    QPointer<FakeTable> table;
+};
+
+} // namespace
+
+TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
+    for (const char* word : {"Push!", "Winner", "Bust"}) {
+        MessageFixture fx;
+        jkv::message_box(word, jkv::kInformationStyle, "Slots", fx.table);
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        const QFontMetrics fm(m->Label1->font());
+        // The label measures the word as one line, to within its rounding of the glyph edges.
+        EXPECT_NEAR(m->Label1->width(), fm.horizontalAdvance(word), 2) << word;
+        EXPECT_EQ(m->Label1->height(), fm.lineSpacing()) << word;
+        EXPECT_EQ(m->size(), m->Label1->size() + QSize(10, 10)) << word;
+        EXPECT_EQ(m->Label1->size(), m->Label1->sizeHint()) << word;
+    }
+}
+
+TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {
+    MessageFixture fx;
+    const QString texts[] = {"No Wager Placed!",
+                             "Three Bars! You Win 500 Dollars! And a little more text that wraps "
+                             "over more than one line of the message window."};
+    for (const QString& text : texts) {
+        jkv::message_box(text, jkv::kExclamationStyle, "Slots", fx.table);
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        const QRect owner = fx.table->frameGeometry();
+        EXPECT_EQ(m->size(), m->Label1->sizeHint() + QSize(10, 10));
+        EXPECT_EQ(m->pos(), QPoint(owner.left() + (owner.width() - m->width()) / 2,
+                                   owner.top() + (owner.height() - m->height()) / 6))
+            << text.toStdString();
+        EXPECT_TRUE(m->rect().contains(m->Label1->geometry()));
+        EXPECT_EQ(visible_message_windows(), 1);
+    }
+}
+
+TEST(MessageWindow, LooksAsDrawn) {
+    MessageFixture fx;
+    jkv::message_box("Hello there", jkv::kInformationStyle, "Slots", fx.table);
+    MessageWindow* m = message_window();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->objectName(), "modal");
+    EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(m->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(m->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(m->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(m->Label1->font().family(), "Liberation Serif");
+    EXPECT_EQ(m->Label1->font().pointSize(), 12);
+    EXPECT_TRUE(m->Label1->wordWrap());
+    EXPECT_TRUE(m->Label1->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(m->Label1->accessibleName(), "Hello there");
+    EXPECT_EQ(m->Label2->text(), "Slots");
+    EXPECT_TRUE(m->Label2->isHidden());
+    EXPECT_EQ(m->Timer1->interval(), 3000);
+}
+
+TEST(MessageWindow, WithSoundOnReturnsAtOnceAndClosesItselfAfterThreeSeconds) {
+    MessageFixture fx;
+    const qint64 t0 = fx.clock.now_ms();
+    EXPECT_EQ(jkv::message_box("Ahh", jkv::kExclamationStyle, "Slots", fx.table), jkv::kAnswerNone);
+    EXPECT_EQ(fx.clock.now_ms(), t0);
+    QPointer<MessageWindow> m = message_window();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(jkv::message_window_open());
+    fx.clock.advance(2999);
+    EXPECT_TRUE(jkv::message_window_open());
+    EXPECT_EQ(fx.table->brought_to_front, 0);
+    fx.clock.advance(1);
+    EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_TRUE(m.isNull() || !m->isVisible());
+    EXPECT_EQ(fx.table->brought_to_front, 1);
+}
+
+TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
+    MessageFixture fx;
+    shared().Sound_Active = 0;
+    const qint64 t0 = fx.clock.now_ms();
+    jkv::message_box("You Lose", jkv::kExclamationStyle, "Slots", fx.table);
+    EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_GE(fx.clock.now_ms() - t0, 3000);
+    EXPECT_LT(fx.clock.now_ms() - t0, 3100);
+    ASSERT_FALSE(fx.clock.waits().empty());
+    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
+    EXPECT_EQ(fx.table->brought_to_front, 1);
+}
+
+TEST(MessageWindow, WithSoundOffAClickEndsTheWait) {
+    MessageFixture fx;
+    shared().Sound_Active = 0;
+    auto clicker = fx.clock.make_timer(nullptr);
+    clicker->set_single_shot(true);
+    QObject::connect(clicker.get(), &jkv::GameTimer::timeout, [] {
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->Label1->geometry().center());
+    });
+    clicker->start(1000);
+    const qint64 t0 = fx.clock.now_ms();
+    jkv::message_box("Bust!", jkv::kExclamationStyle, "Slots", fx.table);
+    EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_GE(fx.clock.now_ms() - t0, 1000);
+    EXPECT_LT(fx.clock.now_ms() - t0, 1100);
+}
+
+TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
+    for (const char* where : {"text", "margin"}) {
+        MessageFixture fx;
+        jkv::message_box("Winner", jkv::kExclamationStyle, "Slots", fx.table);
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        const QPoint at = std::string(where) == "text" ? m->Label1->geometry().center() : QPoint(2, 2);
+        QTest::mousePress(m->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(jkv::message_window_open()) << where;
+        EXPECT_EQ(visible_message_windows(), 0) << where;
+        EXPECT_EQ(fx.table->brought_to_front, 1) << where;
+    }
+}
+
+TEST(MessageWindow, ANewMessageReplacesTheOldOne) {
+    MessageFixture fx;
+    jkv::message_box("First", jkv::kExclamationStyle, "Slots", fx.table);
+    QPointer<MessageWindow> first = message_window();
+    fx.clock.advance(2000);
+    jkv::message_box("Second", jkv::kExclamationStyle, "Slots", fx.table);
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    EXPECT_EQ(visible_message_windows(), 1);
+    EXPECT_EQ(message_window()->Label1->text(), "Second");
+    fx.clock.advance(1500); // the first one's timer would have run out here
+    EXPECT_TRUE(jkv::message_window_open());
+    fx.clock.advance(1500);
+    EXPECT_FALSE(jkv::message_window_open());
+}
+
+TEST(MessageWindow, ClosingTheTableTakesItsMessageWithIt) {
+    MessageFixture fx;
+    jkv::message_box("Later", jkv::kExclamationStyle, "Slots", fx.table);
+    delete fx.table.data();
+    EXPECT_FALSE(jkv::message_window_open());
+    fx.clock.advance(5000);
+    EXPECT_EQ(visible_message_windows(), 0);
+}
+
+TEST(MessageWindow, WaitForMessageClosedWaitsWithEventsGoingOn) {
+    MessageFixture fx;
+    jkv::wait_for_message_closed(); // none up: at once
+    EXPECT_TRUE(fx.clock.waits().empty() || fx.clock.waits().back().length == 0);
+    jkv::message_box("Push", jkv::kExclamationStyle, "Slots", fx.table);
+    const qint64 t0 = fx.clock.now_ms();
+    jkv::wait_for_message_closed();
+    EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_GE(fx.clock.now_ms() - t0, 3000);
+    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
+}
+
+TEST(MessageBox, YesNoStyleAsksThePlatformBoxAndShowsNoWindow) {
+    for (bool yes : {true, false}) {
+        MessageFixture fx;
+        fx.prompts.answer_yes_no(yes);
+        EXPECT_EQ(jkv::message_box("Insurance?", jkv::kYesNoStyle, "BlackJack", fx.table),
+                  yes ? jkv::kAnswerYes : jkv::kAnswerNo);
+        ASSERT_EQ(fx.prompts.questions_asked.size(), 1u);
+        EXPECT_EQ(fx.prompts.questions_asked[0].prompt, "Insurance?");
+        EXPECT_EQ(fx.prompts.questions_asked[0].title, "BlackJack");
+        EXPECT_FALSE(jkv::message_window_open());
+        EXPECT_EQ(visible_message_windows(), 0);
+    }
+}
+
+TEST(MessageBox, PlaysThePendingCueFirstAndClearsIt) {
+    for (bool yes_no : {false, true}) {
+        MessageFixture fx;
+        fx.write_file("bj1.wav", "RIFF");
+        shared().Pending_Sound = "bj1";
+        jkv::message_box("Blackjack!", yes_no ? jkv::kYesNoStyle : jkv::kExclamationStyle,
+                         "BlackJack", fx.table);
+        EXPECT_EQ(fx.sound.cue_names(), QStringList{"bj1"});
+        EXPECT_EQ(shared().Pending_Sound, "");
+    }
+}
+
+TEST(MessageBox, WithSoundOffThePendingCueWaitsForTheNextMessageWhichClearsIt) {
+    MessageFixture fx;
+    shared().Sound_Active = 0;
+    shared().Pending_Sound = "bac3";
+    jkv::play_sound("ahh");
+    EXPECT_EQ(shared().Pending_Sound, "bac3");
+    jkv::message_box("Banker Wins", jkv::kExclamationStyle, "Baccarat", nullptr);
+    EXPECT_EQ(shared().Pending_Sound, "");
+    EXPECT_TRUE(fx.sound.started.empty());
+}
+
+TEST(AboutBox, CheersThenShowsTheAboutLineWithNoTitle) {
+    MessageFixture fx;
+    jkv::about_box(fx.table);
+    EXPECT_EQ(fx.sound.cue_names(), QStringList{"bigcheer"});
+    MessageWindow* m = message_window();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Label1->text().startsWith("Jackvale"));
+    EXPECT_FALSE(m->Label1->text().contains('\n'));
+    EXPECT_EQ(m->Label2->text(), "");
+    fx.clock.advance(3000);
+    EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_EQ(fx.table->brought_to_front, 0); // an empty title brings no table forward
+}

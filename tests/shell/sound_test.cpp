@@ -1,0 +1,101 @@
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "support/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+using jkv::shared;
+using jkv::testing::GameFixture;
+
+namespace {
+struct SoundFixture : GameFixture {
+    SoundFixture() { shared().Sound_Active = -1; }
+};
+} // namespace
+
+TEST(SoundCues, TwoCuesAskedForAtOnceSoundOneAfterTheOther) {
+    SoundFixture fx;
+    fx.sound.cue_ms = 950;
+    jkv::play_sound("bj1");
+    jkv::play_sound("bj2");
+    ASSERT_EQ(fx.sound.cue_names(), (QStringList{"bj1", "bj2"}));
+    EXPECT_GE(fx.sound.started[1].at, fx.sound.started[0].at + 950);
+    EXPECT_LT(fx.sound.started[1].at, fx.sound.started[0].at + 950 + 50);
+    EXPECT_GT(fx.sound.refusals, 0);
+    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
+}
+
+TEST(SoundCues, TheCallerGoesOnWhileItsCuePlays) {
+    SoundFixture fx;
+    const qint64 t0 = fx.clock.now_ms();
+    jkv::play_sound("theme");
+    EXPECT_EQ(fx.clock.now_ms(), t0);
+    EXPECT_TRUE(fx.sound.is_playing());
+}
+
+TEST(SoundCues, ACueIsTheWaveFileOfItsNameInTheDataDirectoryWhateverItsCase) {
+    struct Case {
+        const char* asked;
+        const char* on_disk;
+    } cases[] = {{"bigcheer", "BigCheer.wav"}, {"Ooh", "ooh.wav"}, {"slot1", "slot1.wav"},
+                 {"nosuchcue", nullptr}};
+    for (const auto& c : cases) {
+        SoundFixture fx;
+        if (c.on_disk)
+            fx.write_file(c.on_disk, "RIFF");
+        jkv::play_sound(c.asked);
+        ASSERT_EQ(fx.sound.started.size(), 1u);
+        const QString expected = fx.data_dir() + (c.on_disk ? c.on_disk : QString(c.asked) + ".wav");
+        EXPECT_EQ(fx.sound.started[0].file, expected);
+    }
+}
+
+TEST(SoundCues, APendingCueWithALeadingBlankPlaysItsNumberFile) {
+    SoundFixture fx;
+    fx.write_file("7roul.wav", "RIFF");
+    shared().Pending_Sound = " 7roul";
+    jkv::play_pending();
+    ASSERT_EQ(fx.sound.started.size(), 1u);
+    EXPECT_EQ(fx.sound.started[0].file, fx.data_dir() + "7roul.wav");
+    EXPECT_EQ(shared().Pending_Sound, "");
+}
+
+TEST(SoundCues, NoPendingCuePlaysNothing) {
+    SoundFixture fx;
+    jkv::play_pending();
+    EXPECT_TRUE(fx.sound.started.empty());
+}
+
+TEST(SoundCues, AnEmptyNameAsksForTheDefaultSound) {
+    SoundFixture fx;
+    jkv::play_sound("");
+    ASSERT_EQ(fx.sound.started.size(), 1u);
+    EXPECT_EQ(fx.sound.started[0].file, "");
+}
+
+TEST(SoundCues, WithSoundOffNothingPlaysAndThePendingCueStays) {
+    SoundFixture fx;
+    shared().Sound_Active = 0;
+    shared().Pending_Sound = " 7roul";
+    jkv::play_sound("jingle1");
+    EXPECT_TRUE(fx.sound.started.empty());
+    EXPECT_EQ(shared().Pending_Sound, " 7roul");
+}
+
+TEST(SoundCues, WaveOutputFollowsTheAudioDevice) {
+    for (bool present : {true, false}) {
+        SoundFixture fx;
+        fx.sound.device_present = present;
+        jkv::open_sound_device();
+        EXPECT_EQ(jkv::wave_output_present(), present);
+    }
+}
+
+TEST(SoundCues, WithNoDeviceACueNeverKeepsItsCallerWaiting) {
+    SoundFixture fx;
+    fx.sound.device_present = false;
+    const qint64 t0 = fx.clock.now_ms();
+    for (int i = 0; i < 5; ++i)
+        jkv::play_sound("bigcheer");
+    EXPECT_EQ(fx.clock.now_ms(), t0);
+}

@@ -1,0 +1,9 @@
+#include "families.h"
+
+namespace artgen {
+
+Pictures paint_welcome() {
+    return {};
+}
+
+} // namespace artgen
