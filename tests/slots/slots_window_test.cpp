@@ -1,3 +1,4 @@
+#include "shell/message.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
 #include "slots/outcome.h"
@@ -265,6 +266,7 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
 }
 
 TEST_F(SlotsTest, ArmIsDownDuringTheHold) {
+    shared().Sound_Active = 0; // no cue to wait for before the hold
     type_wager(QStringLiteral("10"));
     script(100);
     // A timer of the clock falls due in the middle of the hold.
@@ -315,6 +317,7 @@ class TrayWatch : public QObject {
     }
     int shown = 0;
     bool inside = true;
+    bool message_open_at_first = false;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -323,6 +326,8 @@ class TrayWatch : public QObject {
                 c->installEventFilter(this);
         if (e->type() == QEvent::Show)
             if (auto* c = qobject_cast<ChipWidget*>(o); c && c->index() > 100) {
+                if (shown == 0)
+                    message_open_at_first = message_window_open();
                 ++shown;
                 inside &= tray_.contains(c->pos());
             }
@@ -345,19 +350,27 @@ TEST_F(SlotsTest, WinFillsTheCoinTrayUntilSettled) {
 }
 
 TEST_F(SlotsTest, SoundOffStartsNoWellTimer) {
+    w.Sound->trigger();
     ASSERT_EQ(shared().Sound_Active, 0);
+    fx.sound.started.clear(); // the load's jingle
     QSignalSpy well(w.well_timer.get(), &GameTimer::timeout);
     type_wager(QStringLiteral("25"));
     script(20, 1);
+    TrayWatch watch(w.background(), w.well->geometry());
     play();
     EXPECT_EQ(messages.size(), 1);
+    // The message step itself waited until the message window closed.
+    EXPECT_GT(watch.shown, 0);
+    EXPECT_FALSE(watch.message_open_at_first);
     EXPECT_EQ(well.size(), 0);
     EXPECT_FALSE(w.well_timer->is_active());
     EXPECT_TRUE(fx.sound.started.empty());
 }
 
 TEST_F(SlotsTest, SoundOnWaitsForTheWellTimerAndPlaysTheCues) {
-    shared().Sound_Active = -1;
+    ASSERT_EQ(shared().Sound_Active, -1);                    // the fake device is there
+    EXPECT_EQ(fx.sound.cue_names(), QStringList{"jingle2"}); // queued at load
+    fx.sound.started.clear();
     QSignalSpy well(w.well_timer.get(), &GameTimer::timeout);
     type_wager(QStringLiteral("25"));
     script(20, 1);
@@ -371,7 +384,7 @@ TEST_F(SlotsTest, SoundOnWaitsForTheWellTimerAndPlaysTheCues) {
 }
 
 TEST_F(SlotsTest, SmallWinPlaysTheSmallJingle) {
-    shared().Sound_Active = -1;
+    fx.sound.started.clear();
     type_wager(QStringLiteral("10"));
     script(60, 2);
     play();
