@@ -82,7 +82,7 @@ void MachineHand::deal_poker_card(int position, int code, double left, double to
     c->set_auto_size(true);
     c->set_border(true);
     felt.show_face(position, code);
-    const TwipsPoint start{shoe->left(), shoe->top()};
+    const SlidePoint start{shoe->left(), shoe->top()};
     c->move_twips(start.left, start.top);
     c->raise();
     c->show();
