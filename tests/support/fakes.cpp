@@ -15,6 +15,7 @@ QEventLoop::ProcessEventsFlags flags_for(Pump mode) {
 std::uint64_t g_start_order = 0;
 // A wait inside the program that never ends would hang the test; it fails it instead.
 constexpr qint64 kLongestWait = 60 * 60 * 1000;
+constexpr qint64 kStepMs = 10;
 } // namespace
 
 void FakeClock::add(FakeTimer* t) {
@@ -59,15 +60,17 @@ bool FakeClock::run(const std::function<bool()>& done, Pump mode, qint64 limit,
         QCoreApplication::processEvents(flags_for(mode));
         if (done())
             return true;
+        // Time moves in short steps, so that a condition reading the clock (a cue that is
+        // still sounding) is seen to hold before a timer due later fires.
+        const qint64 step = std::min(end, now_ + kStepMs);
         FakeTimer* next = earliest();
-        if (next && next->due_ <= end) {
+        if (next && next->due_ <= step) {
             fire(next);
             continue;
         }
         if (!advance_when_idle || now_ >= end)
             return done();
-        // Nothing scheduled: time still passes, for conditions that read the clock.
-        now_ = std::min(end, now_ + 10);
+        now_ = step;
     }
 }
 
