@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -73,7 +74,11 @@ bool start_program(const QStringList& arguments) {
     const QString picture = data_file(QStringLiteral("startup.bmp"));
     if (!welcome->load_picture(picture))
         report_startup_error(
-            QStringLiteral("The welcome picture %1 could not be loaded.").arg(picture));
+            QFileInfo::exists(picture)
+                ? QStringLiteral("The welcome picture %1 could not be read as "
+                                 "a picture.")
+                      .arg(picture)
+                : QStringLiteral("The welcome picture %1 was not found.").arg(picture));
 
     shared().Bankroll = Money::dollars(10000);
     shared().Pending_Sound.clear();
