@@ -4,11 +4,6 @@
 
 namespace jkv::baccarat {
 
-int card_value(int code) {
-    const int rank = code % 13 + 1;
-    return rank > 10 ? 10 : rank;
-}
-
 int hand_total(std::span<const int> codes) {
     int total = 0;
     for (int code : codes) {

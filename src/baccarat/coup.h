@@ -1,6 +1,7 @@
 #pragma once
 // The rules of one baccarat coup over card codes (0..51), totals and stakes; no widgets.
 
+#include "cards/card.h"
 #include "shell/money.h"
 
 #include <array>
@@ -15,9 +16,6 @@ enum Hand { kBanker = 0, kPlayer = 1 };
 
 // Wager areas, as the wager labels `bet`(1..3) number them.
 enum Area { kPlayerArea = 1, kBankerArea = 2, kTieArea = 3 };
-
-// The card's point value 1..10 (ace 1, ten and the court cards 10).
-int card_value(int code);
 
 // The baccarat total 0..9 of the cards in dealing order: ten-valued cards count 0 and the total
 // drops by ten whenever it reaches ten.

@@ -1,5 +1,7 @@
 #include "poker/hand.h"
 
+#include "cards/card.h"
+
 namespace jkv::poker {
 
 namespace {
@@ -10,10 +12,6 @@ constexpr std::array<std::string_view, 13> kRankNames{
 };
 constexpr std::array<std::string_view, 4> kSuitNames{"Club", "Diamond", "Heart", "Spade"};
 
-constexpr bool valid_code(int code) {
-    return code >= 0 && code < 52;
-}
-
 } // namespace
 
 // Plain arrays and arithmetic only: the tests rank every hand of the deck, also unoptimised.
@@ -21,11 +19,11 @@ Ranking rank_hand(const std::array<int, 5>& cards) {
     const int* codes = cards.data();
     int r[5]; // hand_ranks
     for (int i = 0; i < 5; ++i)
-        r[i] = codes[i] % 13 + 1;
-    const int first_suit = codes[0] / 13;
+        r[i] = card_rank(codes[i]);
+    const int first_suit = card_suit(codes[0]);
     bool flush_made = true;
     for (int i = 1; i < 5; ++i)
-        flush_made = flush_made && codes[i] / 13 == first_suit;
+        flush_made = flush_made && card_suit(codes[i]) == first_suit;
 
     for (int i = 1; i < 5; ++i)
         for (int j = i; j > 0 && r[j - 1] > r[j]; --j) {
@@ -81,17 +79,7 @@ std::string_view rank_name(int rank) {
 }
 
 std::string_view suit_name(int code) {
-    return valid_code(code) ? kSuitNames[suit_of(code)] : std::string_view{};
-}
-
-std::string card_name(int code) {
-    if (!valid_code(code))
-        return {};
-    std::string name(rank_name(rank_of(code)));
-    name += " of ";
-    name += suit_name(code);
-    name += 's';
-    return name;
+    return is_card_code(code) ? kSuitNames[card_suit(code)] : std::string_view{};
 }
 
 const Payoff* payoff_of(Hand hand) {
@@ -133,11 +121,17 @@ std::string result_text(const Ranking& ranking) {
     return "Not a Winning Hand";
 }
 
-std::string announcement(const Ranking& ranking, std::string_view win_text) {
+Money winnings(Hand hand, Money wager) {
+    return wager * return_per_dollar(hand);
+}
+
+std::string announcement(const Ranking& ranking, Money wager) {
     std::string text = result_text(ranking);
     if (ranking.hand != Hand::no_win) {
+        const Money win = winnings(ranking.hand, wager);
         text += " You Win";
-        text += win_text;
+        text += win < Money{} ? "" : " ";
+        text += win.to_text();
         text += " Dollars!";
     }
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/money.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,14 +23,6 @@ enum class Hand {
 };
 inline constexpr int kHandKinds = 10;
 
-// A card code 0-51: rank 1 (ace) to 13 (king); suit 0 clubs, 1 diamonds, 2 hearts, 3 spades.
-constexpr int rank_of(int code) {
-    return code % 13 + 1;
-}
-constexpr int suit_of(int code) {
-    return code / 13;
-}
-
 // What the final five cards make: the hand, the rank its text names (four, three of a kind and
 // the pair; 0 otherwise) and the suit of card 1 (named by a flush).
 struct Ranking {
@@ -38,15 +32,14 @@ struct Ranking {
     bool operator==(const Ranking&) const = default;
 };
 
-// Ranks five distinct card codes in the machine's order of tests; the first that holds decides.
+// Ranks five distinct card codes (cards/card.h) in the machine's order of tests; the first that
+// holds decides.
 Ranking rank_hand(const std::array<int, 5>& codes);
 
 // "Ace" ... "King" for ranks 1-13; empty text for anything else.
 std::string_view rank_name(int rank);
 // "Club", "Diamond", "Heart", "Spade" by the code's suit block; empty text for a bad code.
 std::string_view suit_name(int code);
-// "Queen of Hearts"; empty text for a bad code.
-std::string card_name(int code);
 
 // One row of the payoff table: the row number of its two labels, their captions, the cue set as
 // pending for the announcement and the return per dollar wagered (stake included).
@@ -76,9 +69,11 @@ int return_per_dollar(Hand hand);
 
 // The hand's own text: "Four Kings!", "Flush of Hearts.", "Not a Winning Hand".
 std::string result_text(const Ranking& ranking);
-// The announcement of a winning hand, win_text being the winnings as a number puts it into a
-// text (" 125"); a losing hand's announcement is its result text alone.
-std::string announcement(const Ranking& ranking, std::string_view win_text);
+// What a wager comes back as: wager x return per dollar (nothing for a losing hand).
+Money winnings(Hand hand, Money wager);
+// The announcement: a winning hand's text followed by " You Win", the winnings with a leading
+// blank (" 125") and " Dollars!"; a losing hand's text alone.
+std::string announcement(const Ranking& ranking, Money wager);
 // The cue played after the announcement: "bigcheer" for the four best payoffs, "ooh" for the
 // other wins, "Ahh" for a losing hand.
 std::string_view closing_cue(Hand hand);

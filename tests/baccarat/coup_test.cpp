@@ -15,14 +15,6 @@ constexpr int kAce = 0, k2 = 1, k3 = 2, k4 = 3, k5 = 4, k6 = 5, k7 = 6, k8 = 7, 
 // The same ranks in other suits.
 constexpr int kQueenOfSpades = 3 * 13 + 11, kNineOfHearts = 2 * 13 + 8;
 
-TEST(CardValue, RanksAndCourtCards) {
-    struct Case {
-        int code, value;
-    } cases[] = {{0, 1}, {8, 9}, {9, 10}, {10, 10}, {11, 10}, {12, 10}, {13, 1}, {51, 10}, {46, 8}};
-    for (auto c : cases)
-        EXPECT_EQ(card_value(c.code), c.value) << "code " << c.code;
-}
-
 TEST(HandTotal, TenValuedCardsCountZeroAndTotalsWrap) {
     struct Case {
         std::vector<int> codes;

@@ -80,7 +80,7 @@ TEST(PokerHand, FourOfAKindWithTheOddCardBelow) {
         EXPECT_EQ(jkv::poker::rank_hand(hand(cards)).hand, Hand::four_of_a_kind) << cards;
 }
 
-TEST(PokerHand, RankSuitAndCardNames) {
+TEST(PokerHand, RankAndSuitNames) {
     const char* ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
                            "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     for (int r = 1; r <= 13; ++r)
@@ -91,23 +91,12 @@ TEST(PokerHand, RankSuitAndCardNames) {
     struct Case {
         int code;
         const char* suit;
-        const char* card;
     } cases[] = {
-        {0, "Club", "Ace of Clubs"},
-        {12, "Club", "King of Clubs"},
-        {13, "Diamond", "Ace of Diamonds"},
-        {25, "Diamond", "King of Diamonds"},
-        {26, "Heart", "Ace of Hearts"},
-        {37, "Heart", "Queen of Hearts"},
-        {39, "Spade", "Ace of Spades"},
-        {51, "Spade", "King of Spades"},
-        {-1, "", ""},
-        {52, "", ""},
+        {0, "Club"},   {12, "Club"},  {13, "Diamond"}, {25, "Diamond"}, {26, "Heart"},
+        {38, "Heart"}, {39, "Spade"}, {51, "Spade"},   {-1, ""},        {52, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(jkv::poker::suit_name(c.code), c.suit) << c.code;
-        EXPECT_EQ(jkv::poker::card_name(c.code), c.card) << c.code;
-    }
 }
 
 TEST(PokerHand, PayoffTableRowsCuesAndReturns) {
@@ -144,11 +133,29 @@ TEST(PokerHand, PayoffTableRowsCuesAndReturns) {
     EXPECT_EQ(jkv::poker::closing_cue(Hand::no_win), "Ahh");
 }
 
-TEST(PokerHand, AnnouncementJoinsTextAndWinnings) {
-    const Ranking jacks = jkv::poker::rank_hand(hand("Jc Jd 2h 7s 9d"));
-    EXPECT_EQ(jkv::poker::announcement(jacks, " 125"), "Pair of Jacks. You Win 125 Dollars!");
-    const Ranking nothing = jkv::poker::rank_hand(hand("Tc Td 2h 7s 9d"));
-    EXPECT_EQ(jkv::poker::announcement(nothing, " 0"), "Not a Winning Hand");
+TEST(PokerHand, AnnouncementAndWinnings) {
+    using jkv::Money;
+    struct Case {
+        const char* cards;
+        Money wager;
+        Money win;
+        const char* text;
+    } cases[] = {
+        {"Jc Jd 2h 7s 9d", Money::dollars(25), Money::dollars(125),
+         "Pair of Jacks. You Win 125 Dollars!"},
+        {"Ac Kd Kh 7s 7d", Money::dollars(10), Money::dollars(100),
+         "Two Pair. You Win 100 Dollars!"},
+        {"Th Jh Qh Kh Ah", Money::cents(1250), Money::dollars(50000),
+         "Royal Straight Flush!!! You Win 50000 Dollars!"},
+        {"Qc Qd Qh 2s 9d", Money::cents(1050), Money::cents(15750),
+         "Three Queens! You Win 157.5 Dollars!"},
+        {"Tc Td 2h 7s 9d", Money::dollars(25), Money{}, "Not a Winning Hand"},
+    };
+    for (const auto& c : cases) {
+        const Ranking r = jkv::poker::rank_hand(hand(c.cards));
+        EXPECT_EQ(jkv::poker::winnings(r.hand, c.wager), c.win) << c.cards;
+        EXPECT_EQ(jkv::poker::announcement(r, c.wager), c.text) << c.cards;
+    }
 }
 
 // Every five-card hand once: the count of each hand must be the known one.

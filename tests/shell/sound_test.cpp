@@ -43,6 +43,7 @@ TEST(SoundCues, ACueIsTheWaveFileOfItsNameInTheDataDirectoryWhateverItsCase) {
                  {"nosuchcue", nullptr}};
     for (const auto& c : cases) {
         SoundFixture fx;
+        fx.remove_file(QString(c.asked).toLower() + ".wav"); // the build's own cue of that name
         if (c.on_disk)
             fx.write_file(c.on_disk, "RIFF");
         jkv::play_sound(c.asked);

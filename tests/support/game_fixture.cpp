@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
+#include <unistd.h>
+#include <vector>
 
 namespace jkv::testing {
 
@@ -37,26 +39,27 @@ GameFixture::GameFixture(bool with_build_data)
     reset_shared_state();
     shared().Data_Dir = data_dir();
     if (with_build_data) {
-        // Files the program writes are copied: a write replaces a link's target, not the link.
-        static const QStringList written = {
-            QStringLiteral("jkv.ini"), QStringLiteral("cardback.bmp"), QStringLiteral("shoe.bmp")};
+        // Hard links (or copies where links cannot be made): a write through the program replaces
+        // the directory entry, never the build's own file.
         const QDir build(build_data_dir());
         for (const QString& name : build.entryList(QDir::Files)) {
-            if (written.contains(name, Qt::CaseInsensitive))
+            const QByteArray from = QFile::encodeName(build.absoluteFilePath(name));
+            const QByteArray to = QFile::encodeName(dir_.filePath(name));
+            if (::link(from.constData(), to.constData()) != 0)
                 QFile::copy(build.absoluteFilePath(name), dir_.filePath(name));
-            else
-                QFile::link(build.absoluteFilePath(name), dir_.filePath(name));
         }
     }
     previous_ = install_services(std::move(FakeServices::services));
 }
 
 GameFixture::~GameFixture() {
-    // Windows left open by the test go before the services they use. A window may own other
-    // top-level windows (a table its message window), so each is deleted only if still there.
-    QList<QPointer<QWidget>> windows;
+    // Windows left open by the test go before the services they use. A window's menus and
+    // dialogs (and a table's message window) are top-level widgets too and go with it, so each
+    // is deleted only if still there.
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        windows.append(w);
+        if (!w->parentWidget())
+            windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
     QCoreApplication::processEvents();

@@ -1,0 +1,165 @@
+#include "baccarat/rules_chart.h"
+
+#include "baccarat/coup.h"
+
+#include "shell/data_files.h"
+#include "shell/twips.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace jkv::baccarat {
+
+namespace {
+constexpr int kChartHeightTwips = 2895;
+// The part of the window's height taken by its caption and border.
+constexpr int kFrameTwips = 255;
+constexpr int kRowTwips = 255;
+constexpr int kGridTwips = 3000;
+constexpr int kDrewWindowTwips = 8100;
+constexpr int kLabelLeftTwips = 150;
+constexpr int kLabelTopTwips = 2400;
+} // namespace
+
+Form41::Form41(QWidget* table)
+    : QWidget(table, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      table_(table), mode_(ChartMode::Player) {
+    setObjectName(QStringLiteral("Form41"));
+    setWindowTitle(QStringLiteral("Baccaract Rules"));
+    setWindowIcon(QIcon(data_file(QStringLiteral("baccarat.ico"))));
+    setAccessibleName(QStringLiteral("Baccarat rules chart"));
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    QPalette red = palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    setPalette(red);
+
+    Player_Rules = make_grid(ChartMode::Player, {1900, 1100}, kGridTwips);
+    Player_Rules->setObjectName(QStringLiteral("Player_Rules"));
+    Player_stood = make_grid(ChartMode::BankerStood, {1900, 1100}, kGridTwips);
+    Player_stood->setObjectName(QStringLiteral("Player_stood"));
+    std::vector<int> drew(11, kDrewColumnTwips);
+    drew[0] = 1900;
+    player_drew = make_grid(ChartMode::BankerDrew, drew, 10000);
+    player_drew->setObjectName(QStringLiteral("player_drew"));
+
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    QFont label_font(QStringLiteral("Liberation Sans"));
+    label_font.setPointSizeF(9.75);
+    label->setFont(label_font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
+
+    move(px_point(1035, 2970));
+    setFixedSize(px_size(kDrewWindowTwips, kChartHeightTwips - kFrameTwips));
+}
+
+QTableWidget* Form41::make_grid(ChartMode mode, const std::vector<int>& column_twips,
+                                int grid_width_twips) {
+    const ChartGrid cells = chart_grid(mode);
+    auto* grid = new QTableWidget(cells.rows, cells.columns, this);
+    QFont grid_font(QStringLiteral("Liberation Serif"));
+    grid_font.setPointSizeF(8.25);
+    grid->setFont(grid_font);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->move(0, 0);
+    const QColor fixed_cells = palette().color(QPalette::Button);
+    for (int row = 0; row < cells.rows; ++row) {
+        grid->setRowHeight(row, px(kRowTwips));
+        for (int column = 0; column < cells.columns; ++column) {
+            auto* item = new QTableWidgetItem(QString::fromUtf8(cells.cell(row, column)));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row == 0 || column == 0)
+                item->setBackground(fixed_cells);
+            grid->setItem(row, column, item);
+        }
+    }
+    for (int column = 0; column < cells.columns; ++column)
+        grid->setColumnWidth(column, px(column_twips[column]));
+    grid->resize(px(grid_width_twips), cells.rows * px(kRowTwips) + 1);
+    // Disabled so that it takes no clicks, yet drawn in the colours of an enabled grid.
+    QPalette look = grid->palette();
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window,
+                      QPalette::Button, QPalette::ButtonText})
+        look.setColor(QPalette::Disabled, role, look.color(QPalette::Active, role));
+    grid->setPalette(look);
+    grid->setEnabled(false);
+    grid->hide();
+    return grid;
+}
+
+QTableWidget* Form41::grid_of(ChartMode mode) const {
+    switch (mode) {
+    case ChartMode::Player:
+        return Player_Rules;
+    case ChartMode::BankerStood:
+        return Player_stood;
+    case ChartMode::BankerDrew:
+        break;
+    }
+    return player_drew;
+}
+
+void Form41::show_rules_chart(ChartMode mode) {
+    mode_ = mode;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    for (auto* grid : {Player_Rules, Player_stood, player_drew})
+        grid->hide();
+    grid_of(mode)->show();
+    label->setText(QString::fromUtf8(chart_title(mode)));
+    const int window_twips = mode == ChartMode::BankerDrew ? kDrewWindowTwips : kGridTwips;
+    setFixedSize(px(window_twips), height());
+    label->setFixedWidth(px(window_twips - 2 * kLabelLeftTwips));
+    label->adjustSize();
+    label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
+    show();
+    make_topmost();
+    give_focus_back();
+}
+
+void Form41::hide_rules_chart() {
+    hide();
+}
+
+void Form41::make_topmost() {
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+    }
+    raise();
+}
+
+void Form41::give_focus_back() {
+    if (table_ && table_->isVisible()) {
+        table_->activateWindow();
+        table_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void Form41::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        // Queued: handing the focus on inside the activation itself would be undone by it.
+        QMetaObject::invokeMethod(
+            this, [this] { give_focus_back(); }, Qt::QueuedConnection);
+}
+
+void Form41::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    give_focus_back();
+}
+
+} // namespace jkv::baccarat

@@ -1,0 +1,63 @@
+#include "cards/card_clip.h"
+
+#include "cards/card.h"
+#include "shell/data_files.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace jkv {
+
+bool CardClip::load() {
+    return load_file(data_file(QStringLiteral("Cards.bmp")));
+}
+
+bool CardClip::load_file(const QString& path) {
+    return strip_.load(path);
+}
+
+QPixmap CardClip::cell(int code) const {
+    if (!is_card_code(code))
+        return {};
+    if (has_strip())
+        return strip_.cell(code);
+    return QPixmap::fromImage(plain_card_face(code, kPlainFaceSize));
+}
+
+QImage plain_card_face(int code, QSize size) {
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    if (!is_card_code(code))
+        return face;
+    QPainter p(&face);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(face.rect().adjusted(0, 0, -1, -1));
+
+    const int suit = card_suit(code);
+    p.setPen(is_red_suit(suit) ? QColor(200, 0, 0) : Qt::black);
+    static const QChar kSuitSigns[4] = {QChar(0x2663), QChar(0x2666), QChar(0x2665), QChar(0x2660)};
+    const QString rank = QString::fromStdString(rank_symbol(card_rank(code)));
+    const int h = size.height();
+
+    QFont corner(QStringLiteral("Liberation Sans"));
+    corner.setPixelSize(std::max(8, h * 16 / 73));
+    corner.setBold(true);
+    p.setFont(corner);
+    p.drawText(QRect(3, 2, size.width() - 6, h / 4), Qt::AlignLeft | Qt::AlignTop,
+               rank + kSuitSigns[suit]);
+
+    QFont sign(QStringLiteral("Liberation Sans"));
+    sign.setPixelSize(std::max(10, h * 30 / 73));
+    p.setFont(sign);
+    p.drawText(QRect(0, h / 5, size.width(), h / 2), Qt::AlignCenter, QString(kSuitSigns[suit]));
+
+    QFont name(QStringLiteral("Liberation Sans"));
+    name.setPixelSize(std::max(7, h * 10 / 73));
+    p.setFont(name);
+    p.drawText(QRect(1, h * 3 / 4 - 2, size.width() - 2, h / 4),
+               Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(suit_name(suit)));
+    return face;
+}
+
+} // namespace jkv

@@ -1,0 +1,39 @@
+#pragma once
+
+// `card_clip`: the card faces, cut from the data file "Cards.bmp" (4 rows x 13 columns, cell
+// number = card code: clubs, diamonds, hearts, spades from the top, ace to king from the left).
+// Without a readable strip every face is a plain white card with its rank and suit written in
+// the suit's colour, so a table still deals.
+
+#include "cards/picture_clip.h"
+
+#include <QPixmap>
+#include <QSize>
+
+namespace jkv {
+
+class CardClip {
+  public:
+    // The cell size of the drawn faces when no strip could be read.
+    static constexpr QSize kPlainFaceSize{65, 73};
+
+    // Loads "Cards.bmp" from the data directory; false when it is missing or damaged (the plain
+    // faces are used then).
+    bool load();
+    // Loads the strip from a given file.
+    bool load_file(const QString& path);
+
+    // True when the faces come from the strip, false when they are drawn plain.
+    bool has_strip() const { return strip_.is_loaded(); }
+    QSize cell_size() const { return has_strip() ? strip_.cell_size() : kPlainFaceSize; }
+    // The face of a card; a null picture for a code outside 0..51.
+    QPixmap cell(int code) const;
+
+  private:
+    PictureClip strip_{4, 13};
+};
+
+// A plain card face: white card, thin grey edge, rank and suit in the suit's colour.
+QImage plain_card_face(int code, QSize size);
+
+} // namespace jkv

@@ -1,0 +1,273 @@
+#include "cards/card_felt.h"
+
+#include "cards/card.h"
+#include "cards/cardback_art.h"
+#include "shell/data_files.h"
+#include "shell/twips.h"
+#include "shell/vbtext.h"
+
+#include <QImage>
+#include <cmath>
+
+namespace jkv {
+
+namespace {
+constexpr double kDealWidth = 864;  // 960 scaled by 0.9
+constexpr double kDealHeight = 972; // 1080 scaled by 0.9
+constexpr double kShadowGrowth = 20;
+const QString kFaceDownName = QStringLiteral("Face-down card");
+} // namespace
+
+CardFelt::CardFelt(QWidget* table, double shoe_left, double shoe_top, double shoe_width,
+                   double shoe_height)
+    : table_(table) {
+    auto* shoe = new CardPicture(table);
+    shoe->setObjectName(QStringLiteral("card_0"));
+    shoe->set_geometry_twips(shoe_left, shoe_top, shoe_width, shoe_height);
+    shoe->setAccessibleName(QStringLiteral("Shoe"));
+    connect_signals(0, shoe);
+    elements_[0].card = shoe;
+
+    shadow_template_ = new OutlineLabel(table);
+    shadow_template_->setObjectName(QStringLiteral("shadow_0"));
+    shadow_template_->hide();
+    elements_[0].shadow = shadow_template_;
+}
+
+CardFelt::~CardFelt() {
+    for (auto& [element, e] : elements_) {
+        delete e.card.data();
+        delete e.shadow.data();
+    }
+}
+
+bool CardFelt::load_card_clip() {
+    return card_clip.load();
+}
+
+bool CardFelt::load_shoe() {
+    CardPicture* shoe = card(0);
+    if (!shoe)
+        return false;
+    QImage picture(data_file(QStringLiteral("shoe.bmp")));
+    const bool found = !picture.isNull();
+    shoe->set_picture(QPixmap::fromImage(found ? picture : painted_shoe(0)));
+    return found;
+}
+
+CardPicture* CardFelt::card(int element) const {
+    const auto it = elements_.find(element);
+    return it == elements_.end() ? nullptr : it->second.card.data();
+}
+
+OutlineLabel* CardFelt::shadow(int element) const {
+    const auto it = elements_.find(element);
+    return it == elements_.end() ? nullptr : it->second.shadow.data();
+}
+
+std::vector<int> CardFelt::elements() const {
+    std::vector<int> list;
+    for (const auto& [element, e] : elements_)
+        if (element != 0 && e.card)
+            list.push_back(element);
+    return list;
+}
+
+CardPicture* CardFelt::create_card(int element) {
+    if (CardPicture* existing = card(element))
+        return existing;
+    CardPicture* shoe = card(0);
+    if (!shoe || !table_)
+        return nullptr;
+    auto* c = new CardPicture(table_);
+    c->hide();
+    c->setObjectName(QStringLiteral("card_%1").arg(element));
+    c->set_auto_size(false);
+    c->set_geometry_twips(shoe->left(), shoe->top(), shoe->width_twips(), shoe->height_twips());
+    c->set_border(shoe->border());
+    c->set_picture(shoe->picture());
+    c->set_auto_size(shoe->auto_size());
+    c->setEnabled(shoe->isEnabled());
+    c->tag = shoe->tag;
+    connect_signals(element, c);
+
+    auto* s = new OutlineLabel(table_);
+    s->hide();
+    s->setObjectName(QStringLiteral("shadow_%1").arg(element));
+    if (shadow_template_)
+        s->set_geometry_twips(shadow_template_->left(), shadow_template_->top(),
+                              shadow_template_->width_twips(), shadow_template_->height_twips());
+    elements_[element] = {c, s};
+    return c;
+}
+
+void CardFelt::destroy_card(int element) {
+    if (element == 0)
+        return;
+    const auto it = elements_.find(element);
+    if (it == elements_.end())
+        return;
+    delete it->second.card.data();
+    delete it->second.shadow.data();
+    elements_.erase(it);
+}
+
+void CardFelt::destroy_cards() {
+    for (int element : elements())
+        destroy_card(element);
+}
+
+int CardFelt::card_code(int element) const {
+    const CardPicture* c = card(element);
+    if (!c)
+        return -1;
+    const double code = val(c->tag.toStdString());
+    if (code != std::floor(code) || !is_card_code(static_cast<int>(code)))
+        return -1;
+    return static_cast<int>(code);
+}
+
+int CardFelt::card_rank(int element) const {
+    const int code = card_code(element);
+    return code < 0 ? 0 : jkv::card_rank(code);
+}
+
+int CardFelt::card_value(int element) const {
+    const int code = card_code(element);
+    return code < 0 ? 0 : jkv::card_value(code);
+}
+
+void CardFelt::show_face(int element, int code) {
+    CardPicture* c = card(element);
+    if (!c)
+        return;
+    c->set_picture(card_clip.cell(code));
+    c->tag = QString::number(code);
+    c->setAccessibleName(QString::fromStdString(card_name(code)));
+}
+
+void CardFelt::deal_card_to(int element, int code, double left, double top, int moves) {
+    CardPicture* c = create_card(element);
+    CardPicture* shoe = card(0);
+    if (!c || !shoe || element == 0)
+        return;
+    c->set_auto_size(true);
+    c->resize_twips(kDealWidth, kDealHeight);
+    c->setEnabled(false);
+    c->move_twips(shoe->left(), shoe->top());
+    show_face(element, code);
+    c->set_border(true);
+    c->raise();
+    c->show();
+    slide_card_to(element, left, top, moves);
+    place_shadow(element);
+}
+
+void CardFelt::slide_card_to(int element, double left, double top, int moves) {
+    const CardPicture* c = card(element);
+    if (!c)
+        return;
+    slide_card(element, slide_path({c->left(), c->top()}, {left, top}, moves));
+}
+
+void CardFelt::slide_card(int element, const std::vector<TwipsPoint>& positions) {
+    CardPicture* c = card(element);
+    if (!c)
+        return;
+    for (const TwipsPoint& p : positions) {
+        const QRect before = c->geometry();
+        c->move_twips(p.left, p.top);
+        repaint_around(before, c->geometry());
+    }
+}
+
+void CardFelt::repaint_around(const QRect& before, const QRect& after) {
+    // Painted at once, not queued: the slide is as fast as the felt paints, and no input runs.
+    if (table_ && table_->isVisible())
+        table_->repaint(before.united(after));
+}
+
+void CardFelt::place_shadow(int element) {
+    CardPicture* c = card(element);
+    OutlineLabel* s = shadow(element);
+    if (!c || !s || element == 0)
+        return;
+    s->set_geometry_twips(c->left(), c->top(), c->width_twips() + kShadowGrowth,
+                          c->height_twips() + kShadowGrowth);
+    s->show();
+    s->raise();
+    s->stackUnder(c);
+}
+
+double CardFelt::face_up_width() const {
+    return twips(card_clip.cell_size().width() + 2);
+}
+
+double CardFelt::face_up_height() const {
+    return twips(card_clip.cell_size().height() + 2);
+}
+
+void CardFelt::deal_face_down(int element, int code, double left, double top) {
+    CardPicture* c = create_card(element);
+    if (!c || element == 0)
+        return;
+    c->setEnabled(false);
+    c->move_twips(left, top);
+    c->tag = QString::number(code);
+    c->set_auto_size(false);
+    c->resize_twips(face_up_width(), face_up_height());
+    show_card_back(element);
+    c->set_border(true);
+    c->raise();
+    c->show();
+    place_shadow(element);
+}
+
+void CardFelt::show_card_back(int element) {
+    CardPicture* c = card(element);
+    if (!c)
+        return;
+    // Read afresh every time: a back chosen in the chooser shows at the next face-down card.
+    QImage back(data_file(QStringLiteral("cardback.bmp")));
+    if (back.isNull())
+        back = painted_cardback(0);
+    c->set_auto_size(false);
+    c->set_picture(QPixmap::fromImage(back));
+    c->setAccessibleName(kFaceDownName);
+}
+
+void CardFelt::turn_over(int element) {
+    const int code = card_code(element);
+    if (code < 0)
+        return;
+    CardPicture* c = card(element);
+    c->set_picture(card_clip.cell(code));
+    c->setAccessibleName(QString::fromStdString(card_name(code)));
+}
+
+void CardFelt::copy_card(int from, int to) {
+    const CardPicture* source = card(from);
+    if (!source || to == 0 || from == to)
+        return;
+    CardPicture* c = create_card(to);
+    if (!c)
+        return;
+    c->set_auto_size(false);
+    c->set_picture(source->picture());
+    c->tag = source->tag;
+    c->setAccessibleName(source->accessibleName());
+    c->set_geometry_twips(source->left(), source->top(), source->width_twips(),
+                          source->height_twips());
+    c->set_auto_size(source->auto_size());
+    c->raise();
+    c->show();
+    c->setEnabled(false);
+    c->set_border(true);
+}
+
+void CardFelt::connect_signals(int element, CardPicture* picture) {
+    connect(picture, &CardPicture::pressed, this, [this, element] { emit card_pressed(element); });
+    connect(picture, &CardPicture::clicked, this, [this, element] { emit card_clicked(element); });
+}
+
+} // namespace jkv

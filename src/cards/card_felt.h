@@ -1,0 +1,126 @@
+#pragma once
+
+// The cards on a card table's felt: the index-keyed `card` and `shadow` arrays inside the felt
+// picture `table`, the card faces `card_clip`, and the deal slide.
+//
+//     CardFelt felt(table, 5400, 360, 1245, 885);  // the felt picture and the shoe, in twips
+//     felt.load_card_clip();                          // "Cards.bmp"
+//     felt.load_shoe();                               // "shoe.bmp" into card(0)
+//     felt.create_card(21);                           // card(21) and shadow(21)
+//     felt.deal_card_to(21, deck.draw_card(), 500, 400);
+//     felt.card_value(21);                            // read back from the tag
+//     felt.destroy_card(21);
+//
+// The poker machine's own six-move slide, without an outline:
+//     felt.show_face(i, code); felt.card(i)->move_twips(shoe_left, shoe_top); felt.card(i)->show();
+//     felt.slide_card(i, slide_path({shoe_left, shoe_top}, {left, top}, 6));
+// The blackjack split's move of a card to the second hand, in 20 moves:
+//     felt.copy_card(22, 41); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
+//
+// Keep the felt as a member of the table window; it deletes its card widgets with itself.
+// Element 0 is the shoe and always exists. Other elements are copies of element 0 while their
+// card is on the felt. Every position is in twips inside `table`. A dealt card keeps its code in
+// its tag as text; rank and value are read back from there, so the felt is the record of a hand.
+
+#include "cards/card_clip.h"
+#include "cards/card_picture.h"
+#include "cards/slide_path.h"
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+namespace jkv {
+
+class CardFelt : public QObject {
+    Q_OBJECT
+  public:
+    // The shoe, card(0), goes at (left, top) with the given size until "shoe.bmp" sizes it.
+    CardFelt(QWidget* table, double shoe_left, double shoe_top, double shoe_width,
+             double shoe_height);
+    ~CardFelt() override;
+
+    QWidget* table() const { return table_; }
+    CardClip card_clip;
+
+    // "Cards.bmp" into card_clip; false when it is missing or damaged (plain faces are drawn).
+    bool load_card_clip();
+    // "shoe.bmp" into card(0); a missing or damaged file shows a plain painted shoe instead.
+    bool load_shoe();
+
+    // The controls of an element; nullptr when it does not exist.
+    CardPicture* card(int element) const;
+    OutlineLabel* shadow(int element) const;
+    bool has_card(int element) const { return card(element) != nullptr; }
+    // Elements other than 0 that exist, ascending.
+    std::vector<int> elements() const;
+
+    // Creates card(element) and shadow(element) as hidden copies of element 0 and of the hidden
+    // outline template; an element that exists already is left as it is.
+    CardPicture* create_card(int element);
+    // Destroys card(element) and shadow(element); the shoe (element 0) is never destroyed.
+    void destroy_card(int element);
+    // Destroys every element but the shoe.
+    void destroy_cards();
+
+    // The code kept in the element's tag (the tag's leading number; 0 for an empty tag), or -1
+    // when the element does not exist or its tag is no card code.
+    int card_code(int element) const;
+    // Rank 1..13 and value 1..10 of the card shown by card(element), from its tag; 0 when the
+    // element holds no card code.
+    int card_rank(int element) const;
+    int card_value(int element) const;
+
+    // Shows card `code` face up in card(element) and slides it from the shoe to (left, top) in
+    // `moves` equal moves (10 for a deal), each painted before the next and no pause between
+    // them; then places the outline. Creates the element when the caller has not.
+    void deal_card_to(int element, int code, double left, double top, int moves = 10);
+    // Slides card(element) from where it is to (left, top) in `moves` equal moves, painted one
+    // by one (the split moves a card across in 20).
+    void slide_card_to(int element, double left, double top, int moves);
+    // Moves card(element) through the positions in order, painting the felt after every move.
+    void slide_card(int element, const std::vector<TwipsPoint>& positions);
+    // Puts shadow(element) at the card's left and top, 20 twips wider and taller than the card,
+    // and shows it just under the card.
+    void place_shadow(int element);
+
+    // The size of a face-up card in twips: one strip cell and its single-line border.
+    double face_up_width() const;
+    double face_up_height() const;
+
+    // Makes card(to) (created when needed) a copy of card(from): picture, tag, spoken name,
+    // position, size and self-sizing; it comes to the front, visible, disabled, with a
+    // single-line border.
+    void copy_card(int from, int to);
+
+    // Sets card(element)'s picture to the face of `code`, with the tag and the spoken name.
+    void show_face(int element, int code);
+    // Deals a card face down without a slide: disabled, at (left, top), face-up size with
+    // self-sizing off, code in the tag, "cardback.bmp" drawn at its own size from the top left,
+    // single-line border, visible, outline placed.
+    void deal_face_down(int element, int code, double left, double top);
+    // Shows "cardback.bmp" in card(element), keeping its size (self-sizing off).
+    void show_card_back(int element);
+    // Shows the face of the code kept in the tag (the element keeps its size).
+    void turn_over(int element);
+
+  signals:
+    // A press / a click on an enabled card(element); element 0 is the shoe.
+    void card_pressed(int element);
+    void card_clicked(int element);
+
+  private:
+    struct Element {
+        QPointer<CardPicture> card;
+        QPointer<OutlineLabel> shadow;
+    };
+    void repaint_around(const QRect& before, const QRect& after);
+    void connect_signals(int element, CardPicture* picture);
+
+    QPointer<QWidget> table_;
+    std::map<int, Element> elements_;
+    QPointer<OutlineLabel> shadow_template_;
+};
+
+} // namespace jkv

@@ -1,0 +1,188 @@
+#include "cards/cardbacks.h"
+
+#include "cards/card_felt.h"
+#include "cards/card_picture.h"
+#include "shell/data_files.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/startup.h"
+#include "shell/table_registry.h"
+#include "shell/twips.h"
+
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <optional>
+
+namespace jkv {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Jackvale Cardbacks");
+constexpr double kWidth = 5070;
+constexpr double kHeight = 3495;
+constexpr double kDesignWidth = 990;
+constexpr double kDesignHeight = 1110;
+constexpr double kRim = 75;
+
+struct Place {
+    double left, top;
+};
+constexpr std::array<Place, kCardbackDesigns> kDesignPlaces = {{
+    {255, 240},
+    {1440, 225},
+    {2640, 240},
+    {3840, 240},
+    {240, 1560},
+    {1425, 1545},
+    {2625, 1560},
+    {3825, 1545},
+}};
+
+// The bytes of a data file as they are now, to put back if the pair cannot be saved whole.
+std::optional<QByteArray> current_bytes(const QString& name) {
+    QFile f(data_file(name));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+} // namespace
+
+Cardbacks::Cardbacks(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+    setObjectName(QStringLiteral("Cardbacks"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px(kWidth), px(kHeight));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    box = new QLabel(this);
+    box->setObjectName(QStringLiteral("box"));
+    box->setAutoFillBackground(true);
+    QPalette black = box->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    box->setPalette(black);
+    box->hide();
+
+    shoe.set_picture(shoe_strip());
+    for (int i = 0; i < kCardbackDesigns; ++i) {
+        auto* design = new CardPicture(this);
+        design->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        design->set_auto_size(false);
+        design->set_geometry_twips(kDesignPlaces[static_cast<std::size_t>(i)].left,
+                                   kDesignPlaces[static_cast<std::size_t>(i)].top, kDesignWidth,
+                                   kDesignHeight);
+        design->set_border(true);
+        design->set_picture(QPixmap::fromImage(cardback_design(i)));
+        design->setFocusPolicy(Qt::StrongFocus);
+        design->setCursor(Qt::PointingHandCursor);
+        connect(design, &CardPicture::clicked, this, [this, i] { choose(i); });
+        Picture1[static_cast<std::size_t>(i)] = design;
+    }
+
+    Done = new QPushButton(QStringLiteral("OK"), this);
+    Done->setObjectName(QStringLiteral("Done"));
+    Done->setGeometry(px_rect(1200, 2880, 1215, 375));
+    Done->setDefault(true);
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(px_rect(2655, 2880, 1215, 375));
+    connect(Done, &QPushButton::clicked, this, [this] {
+        if (keep_choice())
+            accept();
+        else
+            reject();
+    });
+    // The Escape key rejects the dialog as Cancel does.
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    tie_window(this);
+}
+
+void Cardbacks::open_chooser() {
+    const int back = shared().Cardback;
+    selected_back = back >= 0 && back < kCardbackDesigns ? back : 0;
+    frame_design(selected_back);
+    centre_on_screen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Cardbacks::choose(int i) {
+    if (i < 0 || i >= kCardbackDesigns)
+        return;
+    services().beeper->beep();
+    frame_design(i);
+}
+
+void Cardbacks::frame_design(int i) {
+    if (i < 0 || i >= kCardbackDesigns)
+        return;
+    const CardPicture* design = Picture1[static_cast<std::size_t>(i)];
+    box->setGeometry(px_rect(design->left() - kRim, design->top() - kRim,
+                             design->width_twips() + 2 * kRim, design->height_twips() + 2 * kRim));
+    box->lower();
+    box->show();
+    selected_back = i;
+    name_designs();
+}
+
+void Cardbacks::name_designs() {
+    for (int i = 0; i < kCardbackDesigns; ++i) {
+        CardPicture* design = Picture1[static_cast<std::size_t>(i)];
+        design->setAccessibleName(
+            QStringLiteral("Card back %1%2")
+                .arg(i + 1)
+                .arg(i == selected_back ? QStringLiteral(", selected") : QString()));
+    }
+}
+
+bool Cardbacks::keep_choice() {
+    const int i = selected_back;
+    const QImage design = Picture1[static_cast<std::size_t>(i)]->picture().toImage();
+    const QImage shoe_cell = shoe.cell_image(i);
+    const std::optional<QByteArray> old_back = current_bytes(QStringLiteral("CARDBACK.BMP"));
+
+    QString error;
+    bool saved = save_data_picture(QStringLiteral("CARDBACK.BMP"), design, &error);
+    if (saved && !save_data_picture(QStringLiteral("shoe.bmp"), shoe_cell, &error)) {
+        saved = false;
+        // The back without its shoe would not match: put the old back in place again.
+        if (old_back)
+            write_data_file(QStringLiteral("CARDBACK.BMP"), *old_back, nullptr);
+        else
+            QFile::remove(data_file(QStringLiteral("CARDBACK.BMP")));
+    }
+    if (!saved) {
+        hide();
+        save_error = QStringLiteral("The card back could not be saved (%1). The card back and "
+                                    "the shoe stay as they were.")
+                         .arg(error);
+        const QString title = owner_ ? owner_->window()->windowTitle() : QString();
+        message_box(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_);
+        return false;
+    }
+    save_error.clear();
+    shared().Cardback = i;
+    return true;
+}
+
+void choose_card_back(CardFelt& felt) {
+    QPointer<CardFelt> guard(&felt);
+    QWidget* owner = felt.table() ? felt.table()->window() : nullptr;
+    QPointer<Cardbacks> chooser = new Cardbacks(owner);
+    chooser->open_chooser();
+    game_clock().wait_until([&] { return !chooser || !chooser->isVisible(); }, Pump::All);
+    if (guard)
+        guard->load_shoe();
+}
+
+} // namespace jkv

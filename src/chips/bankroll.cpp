@@ -1,0 +1,60 @@
+#include "chips/bankroll.h"
+
+#include "chips/picture.h"
+#include "shell/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace jkv {
+
+QString bankroll_accessible_name(Money bankroll) {
+    return QStringLiteral("Bankroll, %1 dollars").arg(bankroll.floor_dollars());
+}
+
+void paint_fallback_moneybag(QPainter& p, const QRect& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(box).adjusted(1, 1, -1, -1);
+    const QColor cloth(176, 132, 76);
+    QPainterPath bag;
+    bag.addRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.22, r.width(), r.height() * 0.78),
+                       r.width() * 0.3, r.height() * 0.35);
+    p.setPen(QPen(QColor(90, 60, 30), 1.5));
+    p.setBrush(cloth);
+    p.drawPath(bag);
+    // The gathered neck and its tie.
+    const double cx = r.center().x();
+    QPolygonF neck;
+    neck << QPointF(cx - r.width() * 0.12, r.top() + r.height() * 0.26)
+         << QPointF(cx - r.width() * 0.2, r.top()) << QPointF(cx + r.width() * 0.2, r.top())
+         << QPointF(cx + r.width() * 0.12, r.top() + r.height() * 0.26);
+    p.drawPolygon(neck);
+    p.setPen(QPen(QColor(200, 160, 40), 2));
+    p.drawLine(QPointF(cx - r.width() * 0.14, r.top() + r.height() * 0.22),
+               QPointF(cx + r.width() * 0.14, r.top() + r.height() * 0.22));
+    p.restore();
+}
+
+void FigureLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && on_double_click) {
+        on_double_click();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+BankrollDisplay::BankrollDisplay(FigureLabel* stake_label, Picture* moneybag)
+    : label_(stake_label), bag_(moneybag) {}
+
+void BankrollDisplay::show_bankroll(Money bankroll) {
+    const QString figure = QString::number(bankroll.floor_dollars());
+    label_->setAccessibleName(bankroll_accessible_name(bankroll));
+    label_->setText(figure);
+    label_->adjustSize();
+    label_->move(px(twips(bag_->x()) + 187.5), label_->y());
+    bag_->resize(px(twips(label_->width()) + 375), bag_->height());
+}
+
+} // namespace jkv

@@ -1,0 +1,254 @@
+#include "chips/chip_rack.h"
+
+#include "chips/picture.h"
+#include "shell/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace jkv {
+
+namespace {
+const char* picture_file(ChipColour colour) {
+    switch (colour) {
+    case ChipColour::White:
+        return "wht_Coin.ico";
+    case ChipColour::Red:
+        return "red_Coin.ico";
+    case ChipColour::Blue:
+        return "blu_Coin.ico";
+    }
+    return "";
+}
+
+QColor face_colour(ChipColour colour) {
+    switch (colour) {
+    case ChipColour::White:
+        return QColor(245, 245, 240);
+    case ChipColour::Red:
+        return QColor(200, 20, 20);
+    case ChipColour::Blue:
+        return QColor(20, 50, 200);
+    }
+    return Qt::gray;
+}
+} // namespace
+
+void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor face = face_colour(colour);
+    const QColor edge = colour == ChipColour::White ? QColor(40, 40, 160) : QColor(250, 250, 250);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(face);
+    p.drawEllipse(r);
+    // Edge spots, as on a casino chip.
+    p.setPen(Qt::NoPen);
+    p.setBrush(edge);
+    const QPointF c = r.center();
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        const QPointF spot(c.x() + 0.40 * r.width() * std::cos(a),
+                           c.y() + 0.40 * r.height() * std::sin(a));
+        p.drawEllipse(spot, r.width() * 0.07, r.height() * 0.07);
+    }
+    p.setPen(QPen(edge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(
+        r.adjusted(r.width() * 0.22, r.height() * 0.22, -r.width() * 0.22, -r.height() * 0.22));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(std::max(6, static_cast<int>(r.height() * 0.32)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(colour == ChipColour::White ? Qt::black : Qt::white);
+    p.drawText(r, Qt::AlignCenter, QString::number(chip_dollars(colour)));
+    p.restore();
+}
+
+QString chip_accessible_name(ChipColour colour) {
+    const char* name = colour == ChipColour::White ? "White"
+                       : colour == ChipColour::Red ? "Red"
+                                                   : "Blue";
+    return QStringLiteral("%1 chip, %2 dollars").arg(QLatin1String(name)).arg(chip_dollars(colour));
+}
+
+ChipWidget::ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent)
+    : QWidget(parent), index_(index) {
+    setObjectName(QStringLiteral("Coin(%1)").arg(index));
+    set_colour(colour, picture);
+}
+
+void ChipWidget::set_colour(ChipColour colour, const QPixmap& picture) {
+    colour_ = colour;
+    picture_ = picture;
+    setAccessibleName(chip_accessible_name(colour));
+    update();
+}
+
+void ChipWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture_.isNull()) {
+        paint_fallback_chip(p, rect(), colour_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), picture_);
+}
+
+void ChipWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && on_press) {
+        on_press(index_);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ChipWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && on_double_click) {
+        on_double_click(index_);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+ChipRack::ChipRack(QWidget* stack_parent, TwipsRect template_rect, int chip_height,
+                   int placed_height)
+    : stack_parent_(stack_parent), template_(template_rect), chip_height_(chip_height),
+      placed_height_(placed_height) {
+    for (ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+        pictures_[static_cast<int>(c)] = load_picture(QLatin1String(picture_file(c)));
+    ChipWidget* t = make(0, ChipColour::White, stack_parent);
+    t->setGeometry(px_rect(template_.left, template_.top, template_.width, template_.height));
+    t->setEnabled(false);
+}
+
+ChipRack::~ChipRack() {
+    for (auto& [k, w] : coins_)
+        delete w.data();
+}
+
+const QPixmap& ChipRack::picture(ChipColour colour) const {
+    return pictures_[static_cast<int>(colour)];
+}
+
+ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
+    remove(k);
+    auto* w = new ChipWidget(k, colour, picture(colour), parent);
+    w->hide();
+    coins_[k] = w;
+    if (k != 0) {
+        w->on_press = [this](int i) {
+            if (on_press)
+                on_press(i);
+        };
+        w->on_double_click = [this](int i) {
+            if (on_double_click)
+                on_double_click(i);
+        };
+    }
+    return w;
+}
+
+void ChipRack::remove(int k) {
+    const auto it = coins_.find(k);
+    if (it == coins_.end())
+        return;
+    // The chip may be the one whose mouse event is being handled: it goes when that is over.
+    if (ChipWidget* w = it->second.data()) {
+        w->hide();
+        w->deleteLater();
+    }
+    coins_.erase(it);
+}
+
+ChipWidget* ChipRack::coin(int k) const {
+    const auto it = coins_.find(k);
+    return it == coins_.end() ? nullptr : it->second.data();
+}
+
+void ChipRack::build_chip_stacks(Money bankroll) {
+    for (int k = 1; k <= stack_count_; ++k)
+        remove(k);
+    stack_count_ = 0;
+    if (!stack_parent_)
+        return;
+    const StackPlan plan = plan_chip_stacks(bankroll, static_cast<int>(template_.left),
+                                            static_cast<int>(template_.top));
+    for (const StackChip& s : plan.chips) {
+        ChipWidget* w = make(s.index, s.colour, stack_parent_);
+        w->setGeometry(px_rect(s.left, s.top, template_.width, chip_height_));
+        w->raise();
+        w->setEnabled(false);
+    }
+    top_white_ = plan.top_white;
+    top_red_ = plan.top_red;
+    top_blue_ = plan.top_blue;
+    for (int top : {top_white_, top_red_, top_blue_})
+        if (ChipWidget* w = top > 0 ? coin(top) : nullptr)
+            w->setEnabled(true);
+    for (const StackChip& s : plan.chips)
+        coin(s.index)->show();
+    for (int k = kFirstRed; k <= top_red_; ++k)
+        coin(k)->raise();
+    stack_count_ = plan.stack_count;
+}
+
+bool ChipRack::chip_used(int k) {
+    const ChipUse use = chip_use(k);
+    if (use.new_top > 0) {
+        if (ChipWidget* w = coin(use.new_top))
+            w->setEnabled(true);
+        switch (stack_colour(k)) {
+        case ChipColour::White:
+            top_white_ = use.new_top;
+            break;
+        case ChipColour::Red:
+            top_red_ = use.new_top;
+            break;
+        case ChipColour::Blue:
+            top_blue_ = use.new_top;
+            break;
+        }
+    }
+    return use.rebuild;
+}
+
+void ChipRack::enable_top_chips() {
+    if (top_white_ >= kFirstWhite)
+        if (ChipWidget* w = coin(top_white_))
+            w->setEnabled(true);
+    if (top_red_ >= kFirstRed)
+        if (ChipWidget* w = coin(top_red_))
+            w->setEnabled(true);
+    if (top_blue_ >= kFirstBlue)
+        if (ChipWidget* w = coin(top_blue_))
+            w->setEnabled(true);
+}
+
+void ChipRack::set_top_chips_enabled(bool enabled) {
+    if (enabled) {
+        enable_top_chips();
+        return;
+    }
+    for (int k = 1; k <= kLastStackChip; ++k)
+        if (ChipWidget* w = coin(k))
+            w->setEnabled(false);
+}
+
+ChipWidget* ChipRack::add_placed(QWidget* parent, ChipColour colour) {
+    ++placed_count_;
+    ChipWidget* w = make(kFirstPlaced + placed_count_, colour, parent);
+    w->resize(px(template_.width), px(placed_height_));
+    w->setEnabled(false);
+    return w;
+}
+
+void ChipRack::remove_placed() {
+    for (int n = 1; n <= placed_count_; ++n)
+        remove(kFirstPlaced + n);
+    placed_count_ = 0;
+}
+
+} // namespace jkv

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "chips/placement.h"
+#ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
+#include "chips/stacks.h"
+#endif
+#ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
+#include "shell/money.h"
+#endif
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace jkv {
+
+// Paints a chip of that colour when its picture file is missing.
+void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour);
+// "White chip, 10 dollars"
+QString chip_accessible_name(ChipColour colour);
+
+// One element of the `Coin` collection: a chip picture with its value in its tag.
+class ChipWidget : public QWidget {
+    Q_OBJECT
+  public:
+    ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent);
+    int index() const { return index_; }
+    ChipColour colour() const { return colour_; }
+    Money value() const { return chip_value(colour_); } // the tag
+    void set_colour(ChipColour colour, const QPixmap& picture);
+
+    std::function<void(int index)> on_press;
+    std::function<void(int index)> on_double_click;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    int index_;
+    ChipColour colour_;
+    QPixmap picture_;
+};
+
+// The `Coin` collection of one table window: the hidden template `Coin`(0), the three stacks
+// (1-30) and the chips lying on the table (100 + n), created and destroyed at run time.
+class ChipRack {
+  public:
+    // Stack chips live in stack_parent; the template's rectangle (twips in stack_parent) anchors
+    // the stacks. Stack chips are chip_height twips high (375; roulette 390); placed chips take
+    // placed_height (the template's 480 unless a table says otherwise).
+    ChipRack(QWidget* stack_parent, TwipsRect template_rect, int chip_height,
+             int placed_height = 480);
+    ~ChipRack();
+    ChipRack(const ChipRack&) = delete;
+    ChipRack& operator=(const ChipRack&) = delete;
+
+    // Removes the stack chips and builds the three stacks from the bankroll.
+    void build_chip_stacks(Money bankroll);
+    // After stack chip k went into a wager: the chip below becomes the enabled top. True when k
+    // was the last chip of its stack, so that the caller rebuilds all three.
+    bool chip_used(int k);
+    // Enables the top chip of every stack that still has one.
+    void enable_top_chips();
+    // Enables or disables every top chip (a table that locks its chips during play).
+    void set_top_chips_enabled(bool enabled);
+
+    // A new chip 100 + placed_count (after the count grew by one), template-sized, hidden.
+    ChipWidget* add_placed(QWidget* parent, ChipColour colour);
+    // Removes chips 101 to 100 + placed_count; placed_count = 0.
+    void remove_placed();
+
+    ChipWidget* coin(int k) const; // nullptr when element k does not exist
+    int stack_count() const { return stack_count_; }
+    int top_white() const { return top_white_; }
+    int top_red() const { return top_red_; }
+    int top_blue() const { return top_blue_; }
+    int placed_count() const { return placed_count_; }
+    int chip_height() const { return chip_height_; }
+    TwipsRect template_rect() const { return template_; }
+    const QPixmap& picture(ChipColour colour) const;
+
+    // What the window does when a top stack chip is pressed or double-clicked.
+    std::function<void(int index)> on_press;
+    std::function<void(int index)> on_double_click;
+
+  private:
+    ChipWidget* make(int k, ChipColour colour, QWidget* parent);
+    void remove(int k);
+
+    QPointer<QWidget> stack_parent_;
+    TwipsRect template_;
+    int chip_height_;
+    int placed_height_;
+    QPixmap pictures_[3];
+    std::map<int, QPointer<ChipWidget>> coins_;
+    int stack_count_ = 0;
+    int top_white_ = 0;
+    int top_red_ = 0;
+    int top_blue_ = 0;
+    int placed_count_ = 0;
+};
+
+} // namespace jkv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+
+namespace jkv {
+
+// The movable control panel: a grey frame with a caption that holds the table's buttons. A press
+// on the frame itself (not on a button) starts dragging it. Its buttons take no keyboard focus,
+// so that the space bar always reaches the window.
+class ControlPanel : public QFrame {
+    Q_OBJECT
+  public:
+    inline static const QString kTag = QStringLiteral("Control Panel");
+
+    ControlPanel(const QString& caption, QWidget* parent);
+    QString tag() const { return kTag; }
+    QString caption() const { return caption_; }
+    void set_caption(const QString& caption);
+
+    std::function<void()> on_press;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QString caption_;
+};
+
+} // namespace jkv

@@ -1,0 +1,14 @@
+#include "chips/fonts.h"
+
+namespace jkv {
+
+QFont table_font(const QString& family, double points, bool bold) {
+    const QString f = family.toLower();
+    const bool sans = f.contains(QLatin1String("arial")) || f.contains(QLatin1String("sans"));
+    QFont font(sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace jkv

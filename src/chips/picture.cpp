@@ -1,0 +1,64 @@
+#include "chips/picture.h"
+
+#include "shell/data_files.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace jkv {
+
+QPixmap load_picture(const QString& name) {
+    const QString path = data_file(name);
+    if (!QFileInfo::exists(path))
+        return {};
+    return QPixmap(path);
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::set_picture(const QPixmap& picture, bool stretch) {
+    picture_ = picture;
+    stretch_ = stretch;
+    update();
+}
+
+void Picture::set_fallback(Painter fallback) {
+    fallback_ = std::move(fallback);
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!picture_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_)
+            p.drawPixmap(rect(), picture_);
+        else
+            p.drawPixmap(0, 0, picture_);
+    } else if (fallback_) {
+        fallback_(p, rect());
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    if (on_press) {
+        on_press(event);
+        return;
+    }
+    if (on_click && event->button() == Qt::LeftButton) {
+        on_click();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (on_double_click && event->button() == Qt::LeftButton) {
+        on_double_click();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace jkv

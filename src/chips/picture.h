@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace jkv {
+
+// A picture from the data directory; a null pixmap when the file is missing or unreadable.
+QPixmap load_picture(const QString& name);
+
+// A picture on a window: the pixmap stretched over the widget (or drawn at its own size), or,
+// while there is none, whatever the fallback paints. Clicks are reported to the callbacks.
+class Picture : public QWidget {
+    Q_OBJECT
+  public:
+    using Painter = std::function<void(QPainter&, const QRect&)>;
+    explicit Picture(QWidget* parent = nullptr);
+
+    void set_picture(const QPixmap& picture, bool stretch = true);
+    const QPixmap& picture() const { return picture_; }
+    void set_fallback(Painter fallback);
+
+    std::function<void(QMouseEvent*)> on_press;
+    std::function<void()> on_click;
+    std::function<void()> on_double_click;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool stretch_ = true;
+    Painter fallback_;
+};
+
+} // namespace jkv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <vector>
+
+namespace jkv {
+
+// The three chip colours and what each is worth.
+enum class ChipColour { White, Red, Blue };
+
+int chip_dollars(ChipColour colour); // 10, 25, 50
+inline Money chip_value(ChipColour colour) {
+    return Money::dollars(chip_dollars(colour));
+}
+
+// Indices of the `Coin` collection: 0 the template, 1-10 white, 11-20 red, 21-30 blue,
+// 100 + n the n-th chip lying on the table.
+inline constexpr int kFirstWhite = 1;
+inline constexpr int kFirstRed = 11;
+inline constexpr int kFirstBlue = 21;
+inline constexpr int kLastStackChip = 30;
+inline constexpr int kFirstPlaced = 100;
+
+// The colour of a stack chip by its index (1-30).
+ChipColour stack_colour(int k);
+
+// One chip of a stack, as the stack builder lays it out (twips, in the template's container).
+struct StackChip {
+    int index;
+    ChipColour colour;
+    int left;
+    int top;
+};
+
+// The three stacks built from a bankroll. Only the top chips are enabled; a colour that gets no
+// chip keeps the top index of the previous colour (or 0).
+struct StackPlan {
+    std::vector<StackChip> chips; // in the order they are created, index 1 upward
+    int top_white = 0;
+    int top_red = 0;
+    int top_blue = 0;
+    int stack_count = 0;
+};
+
+// White while the budget is at least 10 (budget -= 10), red while at least 20 (budget -= 20),
+// blue while at least 40 (budget -= 40): a bankroll of 700 or more fills all three stacks.
+StackPlan plan_chip_stacks(Money bankroll, int template_left, int template_top);
+
+// What using stack chip k for a wager does to its stack.
+struct ChipUse {
+    int new_top = 0;      // the chip that becomes the enabled top (0: none)
+    bool rebuild = false; // the last chip of its stack: all three are built again
+};
+ChipUse chip_use(int k);
+
+} // namespace jkv

@@ -1,0 +1,423 @@
+#include "chips/table_window.h"
+
+#include "chips/drag.h"
+#include "chips/fonts.h"
+#include "chips/picture.h"
+#include "chips/typed_wager.h"
+#include "shell/data_files.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace jkv {
+
+namespace {
+TwipsRect twips_rect_of(const QWidget* w) {
+    return {twips(w->x()), twips(w->y()), twips(w->width()), twips(w->height())};
+}
+QPoint to_twips(QPoint pixels) {
+    return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
+}
+} // namespace
+
+TableWindow::TableWindow(TableDescription description, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      description_(std::move(description)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(description_.id);
+    setWindowTitle(description_.caption);
+    const QPixmap icon = load_picture(description_.icon_file);
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
+
+    background_ = new Picture(this);
+    background_->setObjectName(QStringLiteral("background"));
+    background_->setFixedSize(kClientWidth, kClientHeight);
+    background_->setAutoFillBackground(true);
+    setCentralWidget(background_);
+    drag_ = new InWindowDrag(background_);
+
+    build_menus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TableWindow::~TableWindow() {
+    // The chips go before the widgets that hold them.
+    rack_.reset();
+}
+
+void TableWindow::build_menus() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(table_font(QStringLiteral("MS Sans Serif"), 9));
+
+    game_menu_ = bar->addMenu(QStringLiteral("&Game"));
+    New_Game = game_menu_->addAction(QStringLiteral("&New"));
+    New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(New_Game, &QAction::triggered, this, [this] { new_game(); });
+    for (const OtherTable& other : description_.other_tables) {
+        QAction* a = game_menu_->addAction(other.caption);
+        connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
+        table_items.push_back(a);
+    }
+    game_menu_->addSeparator();
+    M_End = game_menu_->addAction(QStringLiteral("E&xit"));
+    connect(M_End, &QAction::triggered, this, [this] {
+        closing_done_ = true;
+        table_closing();
+        exit_program(description_.id, this);
+        close();
+    });
+
+    play_menu_ = bar->addMenu(QStringLiteral("&Play"));
+
+    options_menu_ = bar->addMenu(QStringLiteral("&Options"));
+    Game_Options = options_menu_->addAction(QStringLiteral("&Game Options"));
+    connect(Game_Options, &QAction::triggered, this, &TableWindow::open_options);
+    M_control_panel = options_menu_->addAction(QStringLiteral("&Control Panel"));
+    M_control_panel->setCheckable(true);
+    connect(M_control_panel, &QAction::triggered, this, [this](bool checked) {
+        if (Control_Panel)
+            Control_Panel->setVisible(checked);
+        shared().Control_Panel_Visible = checked ? -1 : 0;
+    });
+    Sound = options_menu_->addAction(QStringLiteral("&Sounds"));
+    Sound->setCheckable(true);
+    connect(Sound, &QAction::triggered, this,
+            [](bool checked) { shared().Sound_Active = checked ? -1 : 0; });
+    if (description_.cardbacks_item)
+        card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
+
+    window_menu_ = bar->addMenu(QStringLiteral("&Window"));
+
+    help_menu_ = bar->addMenu(QStringLiteral("&Help"));
+    Help_Game = help_menu_->addAction(QStringLiteral("&Help"));
+    Help_Game->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(Help_Game, &QAction::triggered, this, [this] {
+        services().help->open_contents(data_file(QStringLiteral("casino.html")), this);
+    });
+    about = help_menu_->addAction(description_.about_caption);
+    connect(about, &QAction::triggered, this, [this] { about_box(this); });
+}
+
+void TableWindow::switch_to(const OtherTable& other) {
+    if (!is_table_registered(other.id)) {
+        message(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
+        return;
+    }
+    switch_table(this, other.id);
+}
+
+void TableWindow::bring_to_front() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
+    Control_Panel = new ControlPanel(caption, background_);
+    Control_Panel->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
+    Control_Panel->on_press = [this] { start_panel_drag(); };
+    return Control_Panel;
+}
+
+void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const QFont& font,
+                                QWidget* parent) {
+    QWidget* holder = parent ? parent : background_;
+    moneybag = new Picture(holder);
+    moneybag->setObjectName(QStringLiteral("moneybag"));
+    moneybag->setGeometry(px_rect(bag_rect.left, bag_rect.top, bag_rect.width, bag_rect.height));
+    moneybag->set_picture(load_picture(QStringLiteral("moneybag.png")));
+    moneybag->set_fallback(paint_fallback_moneybag);
+    moneybag->setEnabled(false);
+    stake_label = new FigureLabel(holder);
+    stake_label->setObjectName(QStringLiteral("stake_label"));
+    stake_label->setFont(font);
+    stake_label->setAlignment(Qt::AlignCenter);
+    stake_label->move(px_point(figure_pos.x, figure_pos.y));
+    stake_label->on_double_click = [this] {
+        stake_label->setEnabled(false);
+        build_chip_stacks();
+        stake_label->setEnabled(true);
+    };
+    stake_label->raise();
+    bankroll_ = std::make_unique<BankrollDisplay>(stake_label, moneybag);
+}
+
+void TableWindow::make_chip_stacks(QWidget* parent, TwipsRect template_rect, int chip_height,
+                                   int placed_height) {
+    rack_ = std::make_unique<ChipRack>(parent, template_rect, chip_height, placed_height);
+    rack_->on_press = [this](int k) { start_chip_drag(k); };
+    rack_->on_double_click = [this](int k) { chip_double_clicked(k); };
+}
+
+WagerArea& TableWindow::add_wager_area(QWidget* target, QLabel* display,
+                                       const QString& caption_prefix, const QString& name) {
+    areas_.emplace_back(static_cast<int>(areas_.size()), target, display, caption_prefix, name);
+    return areas_.back();
+}
+
+void TableWindow::set_drop_markers(std::vector<QWidget*> markers) {
+    markers_.clear();
+    for (QWidget* m : markers) {
+        m->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m->hide();
+        markers_.emplace_back(m);
+    }
+}
+
+void TableWindow::set_felt(QWidget* felt) {
+    felt_ = felt;
+}
+
+void TableWindow::finish_load() {
+    const bool wave = wave_output_present();
+    Sound->setEnabled(wave);
+    shared().Sound_Active = wave ? -1 : 0;
+    const bool panel = shared().Control_Panel_Visible != 0;
+    M_control_panel->setChecked(panel);
+    if (Control_Panel)
+        Control_Panel->setVisible(panel);
+    show_bankroll();
+    build_chip_stacks();
+    Sound->setChecked(shared().Sound_Active != 0);
+    adjustSize();
+    centre_on_screen(this);
+}
+
+void TableWindow::build_chip_stacks() {
+    if (!rack_)
+        return;
+    rack_->build_chip_stacks(shared().Bankroll);
+    stacks_built();
+}
+
+void TableWindow::show_bankroll() {
+    if (bankroll_)
+        bankroll_->show_bankroll(shared().Bankroll);
+}
+
+void TableWindow::show_drop_markers(bool shown) {
+    for (const auto& m : markers_)
+        if (m)
+            m->setVisible(shown);
+}
+
+void TableWindow::start_chip_drag(int k) {
+    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
+    if (!chip)
+        return;
+    const QPixmap& pic = rack_->picture(chip->colour());
+    QCursor cursor =
+        pic.isNull() ? QCursor(Qt::DragMoveCursor)
+                     : QCursor(pic.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    chip->hide();
+    show_drop_markers(true);
+    drag_->start(
+        cursor, [this, k](QWidget* target, QPoint at) { chip_dropped(k, target, to_twips(at)); },
+        [this, k] {
+            return_chip(k);
+            chip_double_clicked(k);
+        });
+}
+
+void TableWindow::start_panel_drag() {
+    if (felt_)
+        felt_->setEnabled(false);
+    drag_->start(QCursor(Qt::SizeAllCursor),
+                 [this](QWidget* target, QPoint at) { panel_dropped(target, at); });
+}
+
+void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
+    if (felt_)
+        felt_->setEnabled(true);
+    if (!Control_Panel)
+        return;
+    if (target == background_)
+        Control_Panel->move(at_pixels);
+    else if (felt_ && target == felt_)
+        panel_dropped_on_felt(to_twips(at_pixels));
+}
+
+void TableWindow::panel_dropped_on_felt(QPoint at) {
+    Control_Panel->move(felt_->pos() + QPoint(px(at.x()), px(at.y())));
+}
+
+WagerArea* TableWindow::wager_area_at(QWidget* target) {
+    for (WagerArea& a : areas_)
+        if (a.target() == target && target->isEnabled())
+            return &a;
+    return nullptr;
+}
+
+void TableWindow::chip_dropped(int k, QWidget* target, QPoint at) {
+    if (WagerArea* area = target ? wager_area_at(target) : nullptr)
+        place_chip(k, *area, at, WagerSource::Drag);
+    else
+        return_chip(k);
+}
+
+WagerArea* TableWindow::double_click_area() {
+    return areas_.empty() ? nullptr : &areas_.front();
+}
+
+void TableWindow::chip_double_clicked(int k) {
+    if (WagerArea* area = double_click_area())
+        place_chip(k, *area, QPoint(), WagerSource::DoubleClick);
+}
+
+TwipsPoint TableWindow::placed_chip_position(const WagerArea& area, QPoint at, WagerSource how) {
+    const TwipsRect r = twips_rect_of(area.target());
+    const TwipsPoint p{static_cast<double>(at.x()), static_cast<double>(at.y())};
+    if (how == WagerSource::Drag)
+        return description_.placement == ChipPlacement::Slot ? slot_drop_position(r, p)
+                                                             : card_drop_position(r, p);
+    const double r1 = services().random->next();
+    const double r2 = services().random->next();
+    return description_.placement == ChipPlacement::Slot ? slot_double_click_position(r, r1, r2)
+                                                         : card_double_click_position(r, r, r1, r2);
+}
+
+void TableWindow::wager_placed(WagerArea&, WagerSource) {}
+
+void TableWindow::return_chip(int k) {
+    show_drop_markers(false);
+    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr)
+        chip->show();
+}
+
+void TableWindow::chip_used(int k) {
+    if (rack_ && rack_->chip_used(k))
+        build_chip_stacks();
+}
+
+void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
+    show_drop_markers(false);
+    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
+    if (!chip || !area.target())
+        return;
+    const Money value = chip->value();
+    const ChipColour colour = chip->colour();
+    ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
+    chip->hide();
+    chip->setEnabled(false);
+    const TwipsPoint p = placed_chip_position(area, at, how);
+    placed->move(px_point(p.x, p.y));
+    placed->raise();
+    placed->setVisible(placed_chips_shown());
+    area.add(value);
+    shared().Bankroll -= value;
+    show_bankroll();
+    // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
+    chip_used(k);
+    wager_placed(area, how);
+}
+
+bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
+    const std::optional<QString> answer = services().prompts->input_box(
+        this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
+    const TypedWager w =
+        read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
+    TypedWager::Kind kind = w.kind;
+    if (kind == TypedWager::Kind::Amount && !wager_fits(area.amount(), shared().Bankroll, w.amount))
+        kind = TypedWager::Kind::TooLarge;
+    switch (kind) {
+    case TypedWager::Kind::None:
+        message(QString::fromLatin1(kNoWagerText), kInformationStyle);
+        return false;
+    case TypedWager::Kind::Negative:
+        message(QString::fromLatin1(kNegativeWagerText), kExclamationStyle);
+        return false;
+    case TypedWager::Kind::TooLarge:
+        message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
+        return false;
+    case TypedWager::Kind::Amount:
+        break;
+    }
+    add_wager(area, w.amount, WagerSource::Typed);
+    return true;
+}
+
+void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
+    area.add(amount);
+    shared().Bankroll -= amount;
+    show_bankroll();
+    wager_placed(area, how);
+}
+
+Money TableWindow::auto_wager_amount() const {
+    const std::optional<Money> m = Money::parse_leading(shared().Auto_Bet_Dollar);
+    return m.value_or(Money());
+}
+
+bool TableWindow::auto_wager_applies() const {
+    return shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
+           wager_fits(Money(), shared().Bankroll, auto_wager_amount());
+}
+
+bool TableWindow::place_auto_wager(WagerArea& area) {
+    if (!auto_wager_applies())
+        return false;
+    setEnabled(false);
+    add_wager(area, auto_wager_amount(), WagerSource::Automatic);
+    setEnabled(true);
+    return true;
+}
+
+void TableWindow::clear_placed_chips() {
+    if (rack_)
+        rack_->remove_placed();
+}
+
+void TableWindow::restart_bankroll(bool reseed) {
+    shared().Bankroll = Money::dollars(10000);
+    build_chip_stacks();
+    if (reseed)
+        reseed_random();
+    show_bankroll();
+}
+
+int TableWindow::message(const QString& text, int style) {
+    emit announced(text, style);
+    return message_box(text, style, windowTitle(), this);
+}
+
+void TableWindow::open_options() {
+    options_ = jkv::open_options(this, options_setup(), [this] { apply_options(); });
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        showMinimized();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TableWindow::run_closing_steps() {
+    if (closing_done_)
+        return;
+    closing_done_ = true;
+    drag_->cancel();
+    table_closing();
+    close_table(description_.id, this);
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    run_closing_steps();
+    event->accept();
+}
+
+} // namespace jkv

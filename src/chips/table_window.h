@@ -1,0 +1,264 @@
+#pragma once
+
+// The shared base of the five table windows.
+//
+// A table window derives from TableWindow, passes a TableDescription (identifier, caption, the
+// other tables of its Game menu), builds its own controls on background() (or on a felt inside
+// it), and hands the shared pieces their places:
+//
+//     SlotsWindow::SlotsWindow() : TableWindow(slots_description()) {
+//         ...own controls...
+//         make_control_panel({480, 780, 1695, 615}, " Control Panel");
+//         make_bankroll({1425, 6090}, {1335, 5850, 1095, 705}, table_font("Times New Roman", 18));
+//         make_chip_stacks(background(), {135, 6165, 480, 480}, 375);
+//         coin_slot_ = &add_wager_area(bet, wager, "", "Coin slot wager");
+//         set_drop_markers({bet_target});
+//         finish_load(); // sound item, control panel, bankroll, chip stacks, centred
+//     }
+//
+// and overrides the hooks for what is its own (what a wager enables, where a placed chip lies,
+// what OK in the options dialog changes). Everything the tables do alike lives here:
+//
+// - Window: fixed size, no close/minimise/maximise buttons, a menu bar over a 640 x 460 pixel
+//   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
+//   The space bar minimises it. Closing it for any reason runs the closing steps once:
+//   table_closing() (charts), then close_table(id) (help closed, settings written, tied windows
+//   such as the options dialog closed). The window deletes itself when closed.
+// - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
+//   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
+//   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
+//   "&About Jackvale"). A Game item of a table that is not registered says so and stays.
+// - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
+//   drop markers; release over a wager area places it, anywhere else returns it), double-click
+//   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
+//   (a double-click on it rebuilds the stacks), the typed wager and the automatic wager.
+// - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
+//   window background its top-left corner goes to the release point; dropped on the felt, where
+//   panel_dropped_on_felt() says.
+//
+// Points handed to the hooks are in twips of the widget they refer to.
+
+#include "chips/bankroll.h"
+#include "chips/chip_rack.h"
+#include "chips/control_panel.h"
+#include "chips/placement.h"
+#include "chips/wager_area.h"
+#ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
+#include "shell/money.h"
+#endif
+#include "shell/options_dialog.h"
+#include "shell/table_registry.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace jkv {
+
+class InWindowDrag;
+class Picture;
+
+// An item of the Game menu that switches to another table.
+struct OtherTable {
+    QString caption; // "&Baccarat"
+    QString id;      // "form40"
+    QString name;    // "baccarat table", for "The baccarat table is not open yet."
+};
+
+// How a table places chips on its wager areas by default (placed_chip_position).
+enum class ChipPlacement {
+    Slot,      // dropped: centred on the release point; double-click: width-based offset
+    CardTable, // dropped: y raised to 600, chip 250 left and 300 up; double-click: 0.6 offsets
+};
+
+// How a wager came onto an area.
+enum class WagerSource { Drag, DoubleClick, Typed, Automatic };
+
+// What a table tells the base about itself.
+struct TableDescription {
+    QString id;                           // "form10"
+    QString caption;                      // "Slots"
+    QString icon_file;                    // "slots.ico"; the window comes up without it
+    std::vector<OtherTable> other_tables; // Game menu items between New and Exit, in order
+    bool cardbacks_item = false;          // "&Cardbacks" in the Options menu
+    QString about_caption = QStringLiteral("&About Jackvale");
+    ChipPlacement placement = ChipPlacement::CardTable;
+};
+
+// Client area of every table window, below the menu bar, in pixels.
+inline constexpr int kClientWidth = 640;
+inline constexpr int kClientHeight = 460;
+
+class TableWindow : public QMainWindow, public Table {
+    Q_OBJECT
+  public:
+    explicit TableWindow(TableDescription description, QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    // Table
+    QString table_id() const override { return description_.id; }
+    void bring_to_front() override;
+
+    // The client area: the window background, and the surface every drag runs on.
+    Picture* background() const { return background_; }
+    QMenu* game_menu() const { return game_menu_; }
+    QMenu* play_menu() const { return play_menu_; }
+    QMenu* options_menu() const { return options_menu_; }
+    QMenu* window_menu() const { return window_menu_; }
+    QMenu* help_menu() const { return help_menu_; }
+
+    // Menu items every table has.
+    QAction* New_Game = nullptr;        // "&New" (Ctrl+N): new_game()
+    QAction* M_End = nullptr;           // "E&xit"
+    QAction* Game_Options = nullptr;    // "&Game Options"
+    QAction* M_control_panel = nullptr; // "&Control Panel", checked while the panel shows
+    QAction* Sound = nullptr;           // "&Sounds", checked while Sound_Active
+    QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
+    QAction* Help_Game = nullptr;       // "&Help" (F1)
+    QAction* about = nullptr;           // "&About Jackvale"
+    std::vector<QAction*> table_items;  // the Game menu's other tables, in order
+
+    // Shared controls, made by the make_ calls below.
+    ControlPanel* Control_Panel = nullptr;
+    FigureLabel* stake_label = nullptr;
+    Picture* moneybag = nullptr;
+    QWidget* felt() const { return felt_; }
+
+    ChipRack& chips() { return *rack_; }
+    const std::deque<WagerArea>& wager_areas() const { return areas_; }
+    WagerArea& wager_area(int i) { return areas_.at(static_cast<std::size_t>(i)); }
+
+    // --- shared operations ---------------------------------------------------------------------
+
+    void build_chip_stacks();
+    void show_bankroll();
+    // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
+    // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the
+    // chip's value to the area, takes it from the bankroll, chip_used(k) (a rebuild sees the
+    // reduced bankroll), then wager_placed().
+    void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
+    // A dragged chip that went nowhere: shown again on its stack, markers hidden.
+    void return_chip(int k);
+    // After stack chip k went into a wager: moves its stack's top down, rebuilding all three
+    // stacks when it was the last chip.
+    void chip_used(int k);
+    // The Bet command: asks for an amount (title = caption, default "25"). 0, empty, no number
+    // or Cancel: "No Wager Placed!"; a negative or too large amount is refused; otherwise the
+    // amount goes onto the area as add_wager(…, Typed). Returns whether a wager was placed.
+    bool wager_prompt(WagerArea& area, const QString& prompt);
+    // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
+    void add_wager(WagerArea& area, Money amount, WagerSource how);
+    // "Use Auto Bet" on and an auto-bet amount above 0.
+    bool auto_wager_applies() const;
+    Money auto_wager_amount() const;
+    // The automatic wager of the slot machine and the card tables with one area: with the window
+    // disabled, the auto-bet amount goes onto the area as if typed. Returns whether it applied.
+    bool place_auto_wager(WagerArea& area);
+    // Removes chips 101 to 100 + placed_count.
+    void clear_placed_chips();
+    // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
+    void restart_bankroll(bool reseed);
+    // message_box with this window's caption as title.
+    int message(const QString& text, int style);
+    void show_drop_markers(bool shown);
+    void open_options();
+
+  signals:
+    // Every message the window shows through message(), before it shows (for observers such as
+    // tests and screen readers).
+    void announced(const QString& text, int style);
+
+  protected:
+    // --- set-up, from the table's constructor ---------------------------------------------------
+
+    // The movable panel (twips in the client area).
+    ControlPanel* make_control_panel(TwipsRect rect, const QString& caption);
+    // stake_label at figure_pos (left, top) and moneybag; both in parent (default background()).
+    void make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const QFont& font,
+                       QWidget* parent = nullptr);
+    // The `Coin` collection: template rectangle in parent's twips, stack chip height.
+    void make_chip_stacks(QWidget* parent, TwipsRect template_rect, int chip_height = 375,
+                          int placed_height = 480);
+    // A wager area: the control that takes chips, the label holding tag and caption, the caption
+    // prefix ("Bet = " or ""), and what the area is called ("Player wager").
+    WagerArea& add_wager_area(QWidget* target, QLabel* display, const QString& caption_prefix,
+                              const QString& name);
+    // Widgets shown while a chip is dragged; they let the mouse through to what lies under them.
+    void set_drop_markers(std::vector<QWidget*> markers);
+    // The felt `table`: takes panel drops, is disabled while the panel is dragged.
+    void set_felt(QWidget* felt);
+    // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
+    // control panel shown and checked by Control_Panel_Visible, bankroll shown, chip stacks
+    // built, "&Sounds" checked by Sound_Active, window centred on the screen.
+    void finish_load();
+
+    // --- hooks -----------------------------------------------------------------------------------
+
+    // New Game of the Game menu.
+    virtual void new_game() = 0;
+    // The wager area a chip dropped on target goes to; default: the enabled area whose target it
+    // is.
+    virtual WagerArea* wager_area_at(QWidget* target);
+    // A chip released over target at point `at` (twips of target). Default: place_chip on a wager
+    // area, otherwise return_chip.
+    virtual void chip_dropped(int k, QWidget* target, QPoint at);
+    // A double-clicked top chip. Default: place_chip on double_click_area() at a random point.
+    virtual void chip_double_clicked(int k);
+    // The area a double-clicked chip goes to; default the first area.
+    virtual WagerArea* double_click_area();
+    // Where a chip placed on an area lies (twips in the area's container): default by the
+    // description's ChipPlacement; `at` is the release point (drags only).
+    virtual TwipsPoint placed_chip_position(const WagerArea& area, QPoint at, WagerSource how);
+    // Whether placed chips show (the slot machine's go into the slot).
+    virtual bool placed_chips_shown() const { return true; }
+    // After a wager went onto an area: the play controls it enables.
+    virtual void wager_placed(WagerArea& area, WagerSource how);
+    // The control panel released over the felt at `at` (twips of the felt). Default: the panel's
+    // top-left corner goes to the felt's position plus the point.
+    virtual void panel_dropped_on_felt(QPoint at);
+    // After the stacks were built.
+    virtual void stacks_built() {}
+    // The options dialog's items for this table; apply_options() runs after its OK.
+    virtual OptionsSetup options_setup() const { return {}; }
+    virtual void apply_options() {}
+    // Closing steps of the table's own, before the settings are written (charts).
+    virtual void table_closing() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    const TableDescription& description() const { return description_; }
+    // Runs the closing steps once.
+    void run_closing_steps();
+
+  private:
+    void build_menus();
+    void start_chip_drag(int k);
+    void start_panel_drag();
+    void panel_dropped(QWidget* target, QPoint at_pixels);
+    void switch_to(const OtherTable& other);
+
+    TableDescription description_;
+    Picture* background_ = nullptr;
+    QWidget* felt_ = nullptr;
+    QMenu* game_menu_ = nullptr;
+    QMenu* play_menu_ = nullptr;
+    QMenu* options_menu_ = nullptr;
+    QMenu* window_menu_ = nullptr;
+    QMenu* help_menu_ = nullptr;
+    std::unique_ptr<ChipRack> rack_;
+    std::unique_ptr<BankrollDisplay> bankroll_;
+    std::deque<WagerArea> areas_;
+    std::vector<QPointer<QWidget>> markers_;
+    InWindowDrag* drag_ = nullptr;
+    QPointer<Wave> options_;
+    bool closing_done_ = false;
+};
+
+} // namespace jkv

@@ -1,0 +1,70 @@
+#include "chips/typed_wager.h"
+
+namespace jkv {
+
+namespace {
+// True when the text starts (after blanks) with a number, whatever its size.
+bool has_leading_number(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    if (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        return true;
+    return i + 1 < text.size() && text[i] == '.' && text[i + 1] >= '0' && text[i + 1] <= '9';
+}
+
+constexpr Money kLargest = Money::dollars(Money::kMaxDollars);
+} // namespace
+
+TypedWager read_typed_wager(const std::optional<std::string>& answer) {
+    TypedWager result;
+    if (!answer)
+        return result;
+    const std::optional<Money> value = Money::parse_leading(*answer);
+    if (!value) {
+        if (has_leading_number(*answer))
+            result.kind = TypedWager::Kind::TooLarge;
+        return result;
+    }
+    if (value->is_zero())
+        return result;
+    result.kind = *value < Money() ? TypedWager::Kind::Negative : TypedWager::Kind::Amount;
+    result.amount = *value;
+    return result;
+}
+
+bool wager_fits(Money staked, Money bankroll, Money amount) {
+    // Both sides stay within the largest amount, so that later products (a win of 20 times the
+    // wager) cannot overflow either.
+    return amount <= kLargest && staked <= kLargest - amount && bankroll >= -kLargest + amount;
+}
+
+std::string too_large_wager_text() {
+    return "That wager is too large. The largest wager is " + kLargest.to_text() + " dollars.";
+}
+
+std::string wager_prompt_text(std::string_view area_piece) {
+    std::string text = "Enter your wager in dollars.";
+    text += "You may also place a bet by";
+    text += " 'DRAGGING' a TOP CHIP into";
+    text += area_piece;
+    text += " 'DOUBLE CLICKING' a TOP CHIP. ";
+    text += "\r\n";
+    text += "White = 10; Red = 25; Blue = 50";
+    return text;
+}
+
+std::string card_table_wager_prompt_text(std::string_view opening, std::string_view area_piece) {
+    std::string text(opening);
+    text += " You may also place a bet by";
+    text += " 'DRAGGING' a TOP CHIP into";
+    text += area_piece;
+    text += " 'DOUBLE CLICKING' a TOP CHIP.";
+    text += "\r\n";
+    text += " White = 10; Red = 25; Blue = 50";
+    return text;
+}
+
+} // namespace jkv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jkv {
+
+// What a typed answer to the wager prompt comes to.
+struct TypedWager {
+    enum class Kind {
+        Amount,   // a wager of `amount` (above 0)
+        None,     // 0, empty, not a number, or cancelled: "No Wager Placed!"
+        Negative, // refused
+        TooLarge, // beyond the largest amount the program keeps: refused
+    };
+    Kind kind = Kind::None;
+    Money amount;
+};
+
+// The leading number of the answer, read exactly ("12.5" is 12.5, "30 dollars" is 30).
+TypedWager read_typed_wager(const std::optional<std::string>& answer);
+
+// Whether adding amount to a wager of `staked`, taken from `bankroll`, stays within the amounts
+// the program keeps.
+bool wager_fits(Money staked, Money bankroll, Money amount);
+
+// The messages of a refused typed wager.
+inline constexpr const char* kNoWagerText = "No Wager Placed!";
+inline constexpr const char* kNegativeWagerText = "A wager cannot be negative.";
+std::string too_large_wager_text(); // names the largest wager
+
+// The Bet prompt of the slot machine's form; area_piece names the wager area (" the SLOT or").
+std::string wager_prompt_text(std::string_view area_piece);
+// The Bet prompt of the card tables' form: opening ("Enter your wager in dollars.") and the
+// area piece (" the WAGER AREA or").
+std::string card_table_wager_prompt_text(std::string_view opening, std::string_view area_piece);
+
+inline constexpr const char* kWagerPromptDefault = "25";
+
+} // namespace jkv

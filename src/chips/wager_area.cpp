@@ -1,0 +1,46 @@
+#include "chips/wager_area.h"
+
+namespace jkv {
+
+WagerArea::WagerArea(int index, QWidget* target, QLabel* display, QString caption_prefix,
+                     QString name)
+    : index_(index), target_(target), display_(display), prefix_(std::move(caption_prefix)),
+      name_(std::move(name)) {
+    show();
+}
+
+Money WagerArea::amount() const {
+    return Money::parse_leading(tag_.toStdString()).value_or(Money());
+}
+
+void WagerArea::add(Money value) {
+    set_amount(amount() + value);
+}
+
+void WagerArea::set_amount(Money value) {
+    tag_ = QString::fromStdString(value.to_text());
+    if (display_)
+        display_->setText(prefix_ + tag_);
+    show();
+}
+
+void WagerArea::clear() {
+    tag_.clear();
+    if (display_)
+        display_->setText(QString());
+    show();
+}
+
+void WagerArea::show() {
+    const Money a = amount();
+    const QString name =
+        a.is_zero()
+            ? name_ + QStringLiteral(", no wager")
+            : QStringLiteral("%1, %2 dollars").arg(name_, QString::fromStdString(a.to_text()));
+    if (display_)
+        display_->setAccessibleName(name);
+    if (target_ && target_ != display_)
+        target_->setAccessibleName(name);
+}
+
+} // namespace jkv

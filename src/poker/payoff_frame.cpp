@@ -1,0 +1,99 @@
+#include "poker/payoff_frame.h"
+
+#include "poker/hand.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+
+namespace jkv::poker {
+
+namespace {
+
+constexpr int kLeftColumnRows = 5; // rows 20-24 on the left, 25-28 on the right
+constexpr double kRowTops[] = {360, 720, 1080, 1440, 1800};
+
+QLabel* make_label(QWidget* parent, const QString& text, double left, double top, double width,
+                   Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(px_rect(left, top, width, 315));
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QFont font("Liberation Sans");
+    font.setPointSizeF(8.25);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+PayoffFrame::PayoffFrame(QWidget* parent)
+    : QGroupBox(QStringLiteral("Payoffs of Winning Hands"), parent) {
+    setObjectName(QStringLiteral("payoffs"));
+    setGeometry(px_rect(4800, -15, 4455, 2175));
+    QFont font("Liberation Sans");
+    font.setPointSizeF(12);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+
+    for (std::size_t i = 0; i < kPayoffs.size(); ++i) {
+        const Payoff& p = kPayoffs[i];
+        const bool left = static_cast<int>(i) < kLeftColumnRows;
+        const double top = kRowTops[left ? i : i - kLeftColumnRows];
+        QLabel* name = make_label(this, QString::fromUtf8(p.name.data(), p.name.size()),
+                                  left ? 240 : 2400, top, 1455, Qt::AlignLeft);
+        QLabel* ret = make_label(
+            this, QString::fromUtf8(p.return_text.data(), p.return_text.size()), left ? 1680 : 3840,
+            top, left ? 615 : 495, left ? Qt::AlignHCenter : Qt::AlignRight);
+        name->setObjectName(QStringLiteral("Label1_%1").arg(p.row));
+        ret->setObjectName(QStringLiteral("Label2_%1").arg(p.row));
+        name->setAccessibleName(name->text());
+        ret->setAccessibleName(
+            QStringLiteral("%1 pays %2 a dollar").arg(name->text(), ret->text()));
+        names_[p.row] = name;
+        returns_[p.row] = ret;
+        paint_row(p.row, false);
+    }
+    hide();
+}
+
+QLabel* PayoffFrame::Label1(int row) const {
+    auto it = names_.find(row);
+    return it == names_.end() ? nullptr : it->second;
+}
+
+QLabel* PayoffFrame::Label2(int row) const {
+    auto it = returns_.find(row);
+    return it == returns_.end() ? nullptr : it->second;
+}
+
+void PayoffFrame::highlight(int row) {
+    paint_row(row, true);
+}
+void PayoffFrame::remove_highlight(int row) {
+    paint_row(row, false);
+}
+
+bool PayoffFrame::is_highlighted(int row) const {
+    auto it = lit_.find(row);
+    return it != lit_.end() && it->second;
+}
+
+void PayoffFrame::paint_row(int row, bool lit) {
+    QLabel* name = Label1(row);
+    QLabel* ret = Label2(row);
+    if (!name || !ret)
+        return;
+    lit_[row] = lit;
+    for (QLabel* label : {name, ret}) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, lit ? QColor(192, 0, 0) : QColor(255, 255, 0));
+        pal.setColor(QPalette::WindowText, lit ? QColor(255, 255, 255) : QColor(0, 0, 0));
+        label->setPalette(pal);
+    }
+    name->setAccessibleDescription(lit ? QStringLiteral("winning hand") : QString());
+}
+
+} // namespace jkv::poker

@@ -1,0 +1,123 @@
+#include "roulette/settlement.h"
+
+#include "roulette/layout.h"
+
+namespace jkv::roulette {
+
+namespace {
+
+constexpr const char* kBigCheer = "bigcheer";
+constexpr const char* kOoh = "ooh";
+
+std::string with_leading_blank(Money m) {
+    const std::string text = m.to_text();
+    return m.units() < 0 ? text : " " + text;
+}
+
+// A number of the grid as the messages write it: " 17"; the zeros read "0" and "00".
+std::string announced_code(int code) {
+    return code <= 36 ? " " + std::to_string(code) : code_text(code);
+}
+
+} // namespace
+
+Credit credit_spin(int code, const Stakes& stakes) {
+    Credit c;
+    auto win = [&](Money stake, int factor, const char* cheer) {
+        c.amount += stake * factor;
+        if (cheer)
+            c.cheer = cheer;
+    };
+    const bool number = code >= 1 && code <= 36;
+
+    for (int s = 0; s <= kFiveNumberSpot; ++s) {
+        const Money stake = stakes.spot[s];
+        if (stake <= Money())
+            continue;
+        if (s <= 36) {
+            if ((number && code == s) || (code == kZeroCode && s == kZeroSpot))
+                win(stake, 36, kBigCheer);
+        } else if (s <= 39) {
+            if (number && (code - 1) % 3 == s - kFirstColumnSpot)
+                win(stake, 3, kOoh);
+        } else if (s <= kLastStreetSpot) {
+            const int k = 3 * (s - kFirstStreetSpot) + 1;
+            if (code >= k && code <= k + 2)
+                win(stake, 12, kBigCheer);
+        } else if (code <= 3 || code == kZeroCode || code == kDoubleZeroCode) {
+            win(stake, 7, kOoh);
+        }
+    }
+
+    if (stakes.spot[kDoubleZeroSpot] > Money() && code == kDoubleZeroCode)
+        win(stakes.spot[kDoubleZeroSpot], 36, kBigCheer);
+
+    for (int s = kFirstDozenSpot; s <= kHighSpot; ++s) {
+        const Money stake = stakes.spot[s];
+        if (stake <= Money())
+            continue;
+        switch (s) {
+        case kLowSpot:
+            if (number && code <= 18)
+                win(stake, 2, "");
+            break;
+        case kEvenSpot:
+            if (number && code % 2 == 0)
+                win(stake, 2, nullptr);
+            break;
+        case kRedSpot:
+            if (colour_of(code) == NumberColour::Red)
+                win(stake, 2, "");
+            break;
+        case kBlackSpot:
+            if (colour_of(code) == NumberColour::Black)
+                win(stake, 2, "");
+            break;
+        case kOddSpot:
+            if (number && code % 2 == 1)
+                win(stake, 2, nullptr);
+            break;
+        case kHighSpot:
+            if (number && code >= 19)
+                win(stake, 2, "");
+            break;
+        default: {
+            const int k = 12 * (s - kFirstDozenSpot) + 1;
+            if (code >= k && code <= k + 11)
+                win(stake, 3, kOoh);
+            break;
+        }
+        }
+    }
+
+    if (number) {
+        if (stakes.split_stake[code] > Money())
+            win(stakes.split_stake[code], 18, kBigCheer);
+        if (stakes.corner_stake[code] > Money())
+            win(stakes.corner_stake[code], 9, kBigCheer);
+        if (stakes.six_line_stake[code] > Money())
+            win(stakes.six_line_stake[code], 6, kOoh);
+    }
+    return c;
+}
+
+SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before,
+                           std::int64_t shown_dollars) {
+    const Credit credit = credit_spin(code, stakes);
+    SpinSettlement s;
+    s.credit = credit.amount;
+    s.cheer = credit.cheer;
+    s.won = shown_dollars != (bankroll_before + credit.amount).floor_dollars();
+    if (!s.won) {
+        s.message = announced_code(code) + ", not a Winner.";
+        s.after_cue = "ahh";
+        return s;
+    }
+    s.message = announced_code(code) + ", a Winner! You Win" + with_leading_blank(credit.amount) +
+                " Dollars!";
+    s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
+    s.after_cue = s.cheer;
+    return s;
+}
+
+} // namespace jkv::roulette

@@ -1,0 +1,22 @@
+#include "roulette/spot_label.h"
+
+#include "shell/twips.h"
+
+namespace jkv {
+
+SpotLabel::SpotLabel(const roulette::Spot& spot, QWidget* parent)
+    : QLabel(QStringLiteral(" "), parent), index_(spot.index),
+      name_(QString::fromStdString(spot.name)) {
+    setObjectName(QStringLiteral("bet_%1").arg(spot.index));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setGeometry(px_rect(spot.rect.left, spot.rect.top, spot.rect.width, spot.rect.height));
+    show_stake({});
+}
+
+void SpotLabel::show_stake(const QString& description) {
+    setAccessibleName(name_ + QStringLiteral(", ") +
+                      (description.isEmpty() ? QStringLiteral("no bet") : description));
+}
+
+} // namespace jkv

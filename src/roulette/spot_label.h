@@ -1,0 +1,24 @@
+#pragma once
+
+#include "roulette/layout.h"
+
+#include <QLabel>
+
+namespace jkv {
+
+// One bet spot `bet`(k): a transparent label over the table picture that takes drops and holds
+// a stake. Its accessible name says the spot and what lies on it.
+class SpotLabel : public QLabel {
+    Q_OBJECT
+  public:
+    SpotLabel(const roulette::Spot& spot, QWidget* parent);
+    int index() const { return index_; }
+    // Describes the stake on the spot and, on a number, the per-number bets covering it.
+    void show_stake(const QString& description);
+
+  private:
+    int index_;
+    QString name_;
+};
+
+} // namespace jkv

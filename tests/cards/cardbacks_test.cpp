@@ -1,0 +1,306 @@
+#include "cards/card_felt.h"
+#include "cards/card_picture.h"
+#include "cards/cardback_art.h"
+#include "cards/cardbacks.h"
+#include "shell/shared_state.h"
+#include "shell/table_registry.h"
+#include "shell/twips.h"
+#include "support/game_fixture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace jkv {
+namespace {
+
+QByteArray bmp_bytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QImage plain(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Two pictures are the same when every pixel is.
+bool same_pixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelColor(x, y) != b.pixelColor(x, y))
+                return false;
+    return true;
+}
+
+QImage shoe_cell(int i) {
+    return shoe_strip().copy(0, i * kShoeCellSize.height(), kShoeCellSize.width(),
+                             kShoeCellSize.height());
+}
+
+// The data directory's files whose names match, ignoring case.
+QStringList files_named(const QString& dir, const QString& name) {
+    QStringList found;
+    for (const QString& entry : QDir(dir).entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            found << entry;
+    return found;
+}
+
+// A data directory with real (not linked) old picture files, and an open chooser.
+struct ChooserFixture {
+    ChooserFixture() {
+        fx.write_file(QStringLiteral("cardback.bmp"), old_back);
+        fx.write_file(QStringLiteral("shoe.bmp"), old_shoe);
+        owner.setWindowTitle(QStringLiteral("BlackJack"));
+    }
+    Cardbacks* open() {
+        chooser = new Cardbacks(&owner);
+        chooser->open_chooser();
+        return chooser;
+    }
+    testing::GameFixture fx;
+    const QByteArray old_back = bmp_bytes(plain({64, 72}, Qt::cyan));
+    const QByteArray old_shoe = bmp_bytes(plain({83, 59}, Qt::magenta));
+    QWidget owner;
+    QPointer<Cardbacks> chooser;
+};
+
+QRect frame_around(const CardPicture* design) {
+    return px_rect(design->left() - 75, design->top() - 75, design->width_twips() + 150,
+                   design->height_twips() + 150);
+}
+
+TEST(CardbackArt, EmbeddedDesignsWhenTheBuildHasThemPaintedOtherwise) {
+    for (int i = 0; i < kCardbackDesigns; ++i) {
+        SCOPED_TRACE(i);
+        const QImage embedded(QStringLiteral(":/cardbacks/design%1.bmp").arg(i));
+        const QImage design = cardback_design(i);
+        EXPECT_TRUE(same_pixels(design, embedded.isNull() ? painted_cardback(i) : embedded));
+        EXPECT_EQ(design.size(), kCardbackSize);
+    }
+    const QImage strip(QStringLiteral(":/cardbacks/shoes.bmp"));
+    EXPECT_TRUE(same_pixels(shoe_strip(), strip.isNull() ? painted_shoe_strip() : strip));
+    EXPECT_EQ(shoe_strip().size(), QSize(83, 472));
+    EXPECT_TRUE(cardback_design(8).isNull());
+}
+
+TEST(Cardbacks, TheWindowAndItsControls) {
+    ChooserFixture f;
+    Cardbacks* w = f.open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Jackvale Cardbacks"));
+    EXPECT_EQ(w->size(), px_size(5070, 3495));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_TRUE(w->isVisible());
+    const double lefts[] = {255, 1440, 2640, 3840, 240, 1425, 2625, 3825};
+    const double tops[] = {240, 225, 240, 240, 1560, 1545, 1560, 1545};
+    for (int i = 0; i < kCardbackDesigns; ++i) {
+        const CardPicture* design = w->Picture1[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(design->left(), lefts[i]);
+        EXPECT_EQ(design->top(), tops[i]);
+        EXPECT_EQ(design->width_twips(), 990);
+        EXPECT_EQ(design->height_twips(), 1110);
+        EXPECT_TRUE(same_pixels(design->picture().toImage(), cardback_design(i)));
+    }
+    EXPECT_EQ(w->shoe.cell_size(), kShoeCellSize);
+    EXPECT_EQ(w->Done->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(w->Done->isDefault());
+    EXPECT_EQ(w->Cancel->text(), QStringLiteral("Cancel"));
+}
+
+TEST(Cardbacks, OpeningFramesTheLastConfirmedDesign) {
+    const struct { int setting, framed; } cases[] = {{0, 0}, {5, 5}, {7, 7}, {9, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        ChooserFixture f;
+        shared().Cardback = c.setting;
+        Cardbacks* w = f.open();
+        EXPECT_EQ(w->selected_back, c.framed);
+        EXPECT_TRUE(w->box->isVisible());
+        EXPECT_EQ(w->box->geometry(),
+                  frame_around(w->Picture1[static_cast<std::size_t>(c.framed)]));
+        EXPECT_EQ(w->children().indexOf(w->box), 0); // behind every other control
+        EXPECT_EQ(w->Picture1[static_cast<std::size_t>(c.framed)]->accessibleName(),
+                  QStringLiteral("Card back %1, selected").arg(c.framed + 1));
+    }
+}
+
+TEST(Cardbacks, ClickingADesignBeepsFramesAndSelectsIt) {
+    ChooserFixture f;
+    Cardbacks* w = f.open();
+    QTest::mouseClick(w->Picture1[6], Qt::LeftButton);
+    EXPECT_EQ(f.fx.beeper.beeps, 1);
+    EXPECT_EQ(w->selected_back, 6);
+    EXPECT_EQ(w->box->geometry(), frame_around(w->Picture1[6]));
+    EXPECT_EQ(w->box->geometry(), QRect(w->Picture1[6]->geometry().adjusted(-5, -5, 5, 5)));
+    EXPECT_EQ(w->Picture1[0]->accessibleName(), QStringLiteral("Card back 1"));
+    EXPECT_EQ(shared().Cardback, 0); // nothing kept before OK
+}
+
+TEST(Cardbacks, ADesignWithTheFocusIsChosenWithTheSpaceBar) {
+    ChooserFixture f;
+    Cardbacks* w = f.open();
+    w->Picture1[4]->setFocus();
+    QTest::keyClick(w->Picture1[4], Qt::Key_Space);
+    EXPECT_EQ(w->selected_back, 4);
+    EXPECT_EQ(f.fx.beeper.beeps, 1);
+}
+
+TEST(Cardbacks, OkReplacesBothFilesAndKeepsTheChoice) {
+    ChooserFixture f;
+    Cardbacks* w = f.open();
+    QTest::mouseClick(w->Picture1[3], Qt::LeftButton);
+    QTest::mouseClick(w->Done, Qt::LeftButton);
+    EXPECT_FALSE(f.chooser && f.chooser->isVisible());
+    EXPECT_EQ(shared().Cardback, 3);
+    // "cardback.bmp" is replaced, not joined by a second "CARDBACK.BMP".
+    EXPECT_EQ(files_named(f.fx.data_dir(), QStringLiteral("cardback.bmp")),
+              QStringList{QStringLiteral("cardback.bmp")});
+    QImage back, shoe;
+    ASSERT_TRUE(back.loadFromData(f.fx.read_file(QStringLiteral("cardback.bmp")), "BMP"));
+    ASSERT_TRUE(shoe.loadFromData(f.fx.read_file(QStringLiteral("shoe.bmp")), "BMP"));
+    EXPECT_TRUE(same_pixels(back, cardback_design(3)));
+    EXPECT_TRUE(same_pixels(shoe, shoe_cell(3)));
+}
+
+TEST(Cardbacks, OkWritesTheFilesWhenThereWereNone) {
+    ChooserFixture f;
+    f.fx.remove_file(QStringLiteral("cardback.bmp"));
+    f.fx.remove_file(QStringLiteral("shoe.bmp"));
+    Cardbacks* w = f.open();
+    w->choose(1);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(shared().Cardback, 1);
+    EXPECT_EQ(files_named(f.fx.data_dir(), QStringLiteral("cardback.bmp")),
+              QStringList{QStringLiteral("CARDBACK.BMP")});
+    EXPECT_FALSE(f.fx.read_file(QStringLiteral("shoe.bmp")).isEmpty());
+}
+
+TEST(Cardbacks, CancelAndEscapeChangeNothing) {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        ChooserFixture f;
+        shared().Cardback = 2;
+        Cardbacks* w = f.open();
+        w->choose(5);
+        if (escape)
+            QTest::keyClick(w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w->Cancel, Qt::LeftButton);
+        EXPECT_FALSE(f.chooser && f.chooser->isVisible());
+        EXPECT_EQ(shared().Cardback, 2);
+        EXPECT_EQ(f.fx.read_file(QStringLiteral("cardback.bmp")), f.old_back);
+        EXPECT_EQ(f.fx.read_file(QStringLiteral("shoe.bmp")), f.old_shoe);
+    }
+}
+
+TEST(Cardbacks, AFailedSaveIsReportedAndLeavesTheOldFilesWhole) {
+    enum Block { kBackIsADirectory, kShoeIsADirectory, kNoDataDirectory };
+    for (Block block : {kBackIsADirectory, kShoeIsADirectory, kNoDataDirectory}) {
+        SCOPED_TRACE(block);
+        ChooserFixture f;
+        shared().Cardback = 4;
+        QString blocked;
+        if (block == kBackIsADirectory) {
+            f.fx.remove_file(QStringLiteral("cardback.bmp"));
+            f.fx.write_file(QStringLiteral("cardback.bmp"), f.old_back);
+            QDir(f.fx.data_dir()).mkdir(QStringLiteral("CARDBACK.BMP"));
+            blocked = f.fx.data_dir() + QStringLiteral("CARDBACK.BMP");
+        } else if (block == kShoeIsADirectory) {
+            f.fx.remove_file(QStringLiteral("shoe.bmp"));
+            QDir(f.fx.data_dir()).mkdir(QStringLiteral("shoe.bmp"));
+            blocked = f.fx.data_dir() + QStringLiteral("shoe.bmp");
+        } else {
+            shared().Data_Dir = f.fx.data_dir() + QStringLiteral("missing/");
+            blocked = shared().Data_Dir + QStringLiteral("CARDBACK.BMP");
+        }
+        Cardbacks* w = f.open();
+        w->choose(6);
+        QTest::mouseClick(w->Done, Qt::LeftButton);
+        EXPECT_TRUE(w->save_error.contains(blocked)) << w->save_error.toStdString();
+        EXPECT_TRUE(w->save_error.contains(QStringLiteral("could not be saved")));
+        EXPECT_FALSE(f.chooser && f.chooser->isVisible());
+        EXPECT_EQ(shared().Cardback, 4);
+        EXPECT_EQ(f.fx.read_file(QStringLiteral("cardback.bmp")), f.old_back);
+        if (block != kShoeIsADirectory) {
+            EXPECT_EQ(f.fx.read_file(QStringLiteral("shoe.bmp")), f.old_shoe);
+        }
+        EXPECT_FALSE(QDir(f.fx.data_dir() + QStringLiteral("missing")).exists());
+    }
+}
+
+// A felt whose shoe shows the old "shoe.bmp".
+struct TableFixture : ChooserFixture {
+    TableFixture() {
+        table = new QWidget(&owner);
+        table->setGeometry(0, 155, 640, 325);
+        felt = std::make_unique<CardFelt>(table, 5400, 360, 1245, 885);
+        felt->load_shoe();
+        owner.resize(640, 480);
+        owner.show();
+    }
+    // Runs the action on the chooser once choose_card_back has opened it.
+    void when_open(std::function<void(Cardbacks*)> action) {
+        QTimer::singleShot(0, [this, action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<Cardbacks*>(w); c && c->isVisible())
+                    action(c);
+        });
+    }
+    QColor shoe_colour() const { return felt->card(0)->picture().toImage().pixelColor(40, 30); }
+    QWidget* table = nullptr;
+    std::unique_ptr<CardFelt> felt;
+};
+
+TEST(ChooseCardBack, WaitsForTheChooserAndReloadsTheShoe) {
+    TableFixture f;
+    EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
+    bool seen = false;
+    f.when_open([&](Cardbacks* c) {
+        seen = true;
+        EXPECT_EQ(c->parentWidget(), &f.owner);
+        QTest::mouseClick(c->Picture1[2], Qt::LeftButton);
+        QTest::mouseClick(c->Done, Qt::LeftButton);
+    });
+    choose_card_back(*f.felt);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(shared().Cardback, 2);
+    EXPECT_TRUE(same_pixels(f.felt->card(0)->picture().toImage(), shoe_cell(2)));
+    ASSERT_FALSE(f.fx.clock.waits().empty());
+    EXPECT_EQ(f.fx.clock.waits().back().mode, Pump::All);
+}
+
+TEST(ChooseCardBack, CancelKeepsTheShoe) {
+    TableFixture f;
+    f.when_open([](Cardbacks* c) { QTest::mouseClick(c->Cancel, Qt::LeftButton); });
+    choose_card_back(*f.felt);
+    EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
+    EXPECT_EQ(f.fx.read_file(QStringLiteral("shoe.bmp")), f.old_shoe);
+}
+
+TEST(ChooseCardBack, WritingTheSettingsClosesTheChooser) {
+    TableFixture f;
+    f.when_open([](Cardbacks*) { close_tied_windows(); });
+    choose_card_back(*f.felt);
+    EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
+    EXPECT_EQ(shared().Cardback, 0);
+}
+
+} // namespace
+} // namespace jkv

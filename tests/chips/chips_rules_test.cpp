@@ -1,0 +1,171 @@
+#include "chips/placement.h"
+#include "chips/stacks.h"
+#include "chips/typed_wager.h"
+
+#include <gtest/gtest.h>
+
+namespace jkv {
+namespace {
+
+struct StackCase {
+    std::int64_t bankroll_cents;
+    int whites, reds, blues;
+    int top_white, top_red, top_blue;
+};
+
+class StackPlanTest : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(StackPlanTest, BuildsTheStacksOfTheBankroll) {
+    const StackCase c = GetParam();
+    const StackPlan plan = plan_chip_stacks(Money::cents(c.bankroll_cents), 135, 6165);
+    int counts[3] = {0, 0, 0};
+    for (const StackChip& s : plan.chips)
+        ++counts[static_cast<int>(s.colour)];
+    EXPECT_EQ(counts[0], c.whites);
+    EXPECT_EQ(counts[1], c.reds);
+    EXPECT_EQ(counts[2], c.blues);
+    EXPECT_EQ(plan.top_white, c.top_white);
+    EXPECT_EQ(plan.top_red, c.top_red);
+    EXPECT_EQ(plan.top_blue, c.top_blue);
+    EXPECT_EQ(plan.stack_count, c.whites + c.reds + c.blues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bankrolls, StackPlanTest,
+    ::testing::Values(StackCase{1000000, 10, 10, 10, 10, 20, 30}, // the starting 10000
+                      StackCase{70000, 10, 10, 10, 10, 20, 30},   // 700 fills all three
+                      StackCase{69999, 10, 10, 9, 10, 20, 29},
+                      StackCase{11500, 10, 0, 0, 10, 10, 10}, // no red: tops stay at 10
+                      StackCase{12000, 10, 1, 0, 10, 11, 11}, // red threshold 20, not 25
+                      StackCase{29999, 10, 9, 0, 10, 19, 19},
+                      StackCase{34000, 10, 10, 1, 10, 20, 21}, // blue threshold 40, not 50
+                      StackCase{1000, 1, 0, 0, 1, 1, 1},
+                      StackCase{999, 0, 0, 0, 0, 0, 0}, // below 10: no chip at all
+                      StackCase{-50000, 0, 0, 0, 0, 0, 0}));
+
+TEST(StackPlan, LaysTheChipsOutFromTheTemplate) {
+    const StackPlan plan = plan_chip_stacks(Money::dollars(10000), 135, 6165);
+    ASSERT_EQ(plan.chips.size(), 30u);
+    for (const StackChip& s : plan.chips) {
+        SCOPED_TRACE(s.index);
+        if (s.index <= 10) {
+            EXPECT_EQ(s.colour, ChipColour::White);
+            EXPECT_EQ(s.left, 135);
+            EXPECT_EQ(s.top, 6165 - 75 * s.index);
+        } else if (s.index <= 20) {
+            EXPECT_EQ(s.colour, ChipColour::Red);
+            EXPECT_EQ(s.left, 135 + 350);
+            EXPECT_EQ(s.top, 6165 - 75 * (s.index - 10) + 150); // 150 below the white chip
+        } else {
+            EXPECT_EQ(s.colour, ChipColour::Blue);
+            EXPECT_EQ(s.left, 135 + 700);
+            EXPECT_EQ(s.top, 6165 - 75 * (s.index - 20)); // level with the white chip
+        }
+    }
+}
+
+TEST(ChipUse, MovesTheTopDownAndRebuildsAfterTheLastChip) {
+    struct Case {
+        int k, new_top;
+        bool rebuild;
+    };
+    for (const Case c : {Case{10, 9, false}, Case{2, 1, false}, Case{1, 0, true},
+                         Case{20, 19, false}, Case{12, 11, false}, Case{11, 0, true},
+                         Case{30, 29, false}, Case{22, 21, false}, Case{21, 0, true}}) {
+        SCOPED_TRACE(c.k);
+        const ChipUse u = chip_use(c.k);
+        EXPECT_EQ(u.new_top, c.new_top);
+        EXPECT_EQ(u.rebuild, c.rebuild);
+    }
+}
+
+TEST(ChipValues, AreTenTwentyFiveAndFifty) {
+    EXPECT_EQ(chip_value(ChipColour::White), Money::dollars(10));
+    EXPECT_EQ(chip_value(ChipColour::Red), Money::dollars(25));
+    EXPECT_EQ(chip_value(ChipColour::Blue), Money::dollars(50));
+    EXPECT_EQ(stack_colour(10), ChipColour::White);
+    EXPECT_EQ(stack_colour(11), ChipColour::Red);
+    EXPECT_EQ(stack_colour(21), ChipColour::Blue);
+}
+
+TEST(TypedWager, ReadsTheLeadingNumberExactly) {
+    using K = TypedWager::Kind;
+    struct Case {
+        std::optional<std::string> answer;
+        K kind;
+        Money amount;
+    };
+    const Case cases[] = {
+        {std::string("25"), K::Amount, Money::dollars(25)},
+        {std::string("12.5"), K::Amount, Money::cents(1250)},
+        {std::string(" 30 dollars"), K::Amount, Money::dollars(30)},
+        {std::string("0.05"), K::Amount, Money::cents(5)},
+        {std::string("0"), K::None, Money()},
+        {std::string("0.00001"), K::None, Money()}, // rounds to nothing at the last place
+        {std::string(""), K::None, Money()},
+        {std::string("abc"), K::None, Money()},
+        {std::string("-"), K::None, Money()},
+        {std::nullopt, K::None, Money()}, // Cancel
+        {std::string("-5"), K::Negative, Money::dollars(-5)},
+        {std::string("-0"), K::None, Money()},
+        {std::string("100000000000"), K::Amount, Money::dollars(Money::kMaxDollars)},
+        {std::string("100000000001"), K::TooLarge, Money()},
+        {std::string("99999999999999999999999"), K::TooLarge, Money()},
+        {std::string("-99999999999999999999999"), K::TooLarge, Money()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.value_or("<cancel>"));
+        const TypedWager w = read_typed_wager(c.answer);
+        EXPECT_EQ(w.kind, c.kind);
+        EXPECT_EQ(w.amount, c.amount);
+    }
+}
+
+TEST(TypedWager, FitsOnlyWithinTheLargestAmount) {
+    const Money max = Money::dollars(Money::kMaxDollars);
+    EXPECT_TRUE(wager_fits(Money(), Money::dollars(10000), max));
+    EXPECT_FALSE(wager_fits(Money::dollars(1), Money::dollars(10000), max));
+    EXPECT_FALSE(wager_fits(Money(), -max, Money::dollars(1)));
+    EXPECT_TRUE(wager_fits(Money::dollars(25), Money::dollars(-20), Money::dollars(30)));
+}
+
+TEST(TypedWager, PromptTextsJoinTheirPieces) {
+    EXPECT_EQ(wager_prompt_text(" the SLOT or"),
+              "Enter your wager in dollars.You may also place a bet by 'DRAGGING' a TOP CHIP "
+              "into the SLOT or 'DOUBLE CLICKING' a TOP CHIP. \r\nWhite = 10; Red = 25; Blue = 50");
+    EXPECT_EQ(
+        card_table_wager_prompt_text("Enter your wager on a TIE in dollars.", " the WAGER AREA or"),
+        "Enter your wager on a TIE in dollars. You may also place a bet by 'DRAGGING' a "
+        "TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; "
+        "Red = 25; Blue = 50");
+}
+
+TEST(Placement, SlotChipsCentreOnTheDropAndUseTheWidthTwice) {
+    const TwipsRect bet{4530, 0, 870, 675};
+    const TwipsPoint d = slot_drop_position(bet, {400, 300});
+    EXPECT_DOUBLE_EQ(d.x, 4530 + 400 - 250);
+    EXPECT_DOUBLE_EQ(d.y, 0 + 300 - 250);
+    const TwipsPoint low = slot_double_click_position(bet, 0.5, 0.2); // 174 raised to 300
+    EXPECT_DOUBLE_EQ(low.x, 4530 + 435);
+    EXPECT_DOUBLE_EQ(low.y, 300);
+    const TwipsPoint high = slot_double_click_position(bet, 0.0, 0.9); // 0.9 of the width
+    EXPECT_DOUBLE_EQ(high.y, 0.9 * 870);
+}
+
+TEST(Placement, CardTableDropsKeepBelowTheCaption) {
+    const TwipsRect area{1245, 2145, 1470, 1455};
+    const TwipsPoint near_top = card_drop_position(area, {700, 100});
+    EXPECT_DOUBLE_EQ(near_top.x, 1245 + 700 - 250);
+    EXPECT_DOUBLE_EQ(near_top.y, 2145 + 600 - 300);
+    const TwipsPoint low = card_drop_position(area, {700, 1000});
+    EXPECT_DOUBLE_EQ(low.y, 2145 + 1000 - 300);
+    const TwipsRect player{3480, 2880, 2475, 1155};
+    const TwipsPoint dc = card_double_click_position(area, player, 0.5, 0.1);
+    EXPECT_DOUBLE_EQ(dc.x, 1245 + 0.6 * 0.5 * 2475);
+    EXPECT_DOUBLE_EQ(dc.y, 2145 + 300);
+    const TwipsPoint dc2 = card_double_click_position(area, player, 0.0, 0.9);
+    EXPECT_DOUBLE_EQ(dc2.y, 2145 + 0.6 * 0.9 * 1155);
+}
+
+} // namespace
+} // namespace jkv

@@ -1,0 +1,499 @@
+#include "chips/fonts.h"
+#include "chips/picture.h"
+#include "chips/table_window.h"
+#include "shell/settings_file.h"
+#include "shell/shared_state.h"
+#include "shell/twips.h"
+#include "support/table_fixture.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace jkv {
+namespace {
+
+using testing::TableFixture;
+
+TableDescription test_description(const QString& id = QStringLiteral("formT")) {
+    TableDescription d;
+    d.id = id;
+    d.caption = QStringLiteral("Test Table");
+    d.other_tables = {
+        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
+        {QStringLiteral("&Elsewhere"), QStringLiteral("formZ"), QStringLiteral("other table")}};
+    d.cardbacks_item = true;
+    d.placement = ChipPlacement::CardTable;
+    return d;
+}
+
+// A small card table: a felt holding one wager label, a disabled label and a shoe; the stacks and
+// the bankroll below the felt; a control panel with one button.
+class TestTable : public TableWindow {
+  public:
+    explicit TestTable(const QString& id = QStringLiteral("formT"))
+        : TableWindow(test_description(id)) {
+        table = new Picture(background());
+        table->setGeometry(px_rect(0, 0, 9600, 4500));
+        table->set_fallback([](QPainter& p, const QRect& r) { p.fillRect(r, Qt::darkGreen); });
+        set_felt(table);
+        bet = new QLabel(table);
+        bet->setGeometry(px_rect(3480, 1500, 2475, 1155));
+        bet_circle = new QLabel(table);
+        bet_circle->setGeometry(px_rect(3480, 1500, 2475, 1155));
+        shoe = new QLabel(QStringLiteral("Deal"), table);
+        shoe->setGeometry(px_rect(6795, 330, 1245, 885));
+        shoe->setEnabled(false);
+        make_control_panel({1200, 360, 1695, 615}, QStringLiteral("Control Panel"));
+        c_bet = new QPushButton(QStringLiteral("&Bet"), Control_Panel);
+        c_bet->setGeometry(px_rect(0, 240, 855, 375));
+        make_bankroll({1380, 6200}, {1200, 5990, 1095, 660},
+                      table_font(QStringLiteral("Times New Roman"), 18, true));
+        make_chip_stacks(background(), {60, 6300, 480, 480});
+        player =
+            &add_wager_area(bet, bet, QStringLiteral("Bet = "), QStringLiteral("Player wager"));
+        set_drop_markers({bet_circle});
+        finish_load();
+    }
+
+    void new_game() override {
+        ++new_games;
+        restart_bankroll(true);
+    }
+    void wager_placed(WagerArea& area, WagerSource how) override {
+        placed.push_back({area.index(), how});
+    }
+    void apply_options() override { ++options_applied; }
+    OptionsSetup options_setup() const override {
+        OptionsSetup s;
+        s.card_scoring = true;
+        return s;
+    }
+
+    Picture* table;
+    QLabel* bet;
+    QLabel* bet_circle;
+    QLabel* shoe;
+    QPushButton* c_bet;
+    WagerArea* player;
+    int new_games = 0;
+    int options_applied = 0;
+    std::vector<std::pair<int, WagerSource>> placed;
+};
+
+struct TableWindowTest : ::testing::Test {
+    TableFixture<TestTable> fx;
+    TestTable& w = *fx.window;
+    QSignalSpy messages{fx.window, &TableWindow::announced};
+
+    QStringList message_texts() const {
+        QStringList texts;
+        for (const QList<QVariant>& m : messages)
+            texts << m.at(0).toString();
+        return texts;
+    }
+    ChipWidget* coin(int k) { return w.chips().coin(k); }
+    QPoint twips_pos(QWidget* c) { return {int(twips(c->x())), int(twips(c->y()))}; }
+};
+
+TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
+    EXPECT_EQ(w.chips().stack_count(), 30);
+    for (int k = 1; k <= 30; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(coin(k), nullptr);
+        EXPECT_TRUE(coin(k)->isVisible());
+        EXPECT_EQ(coin(k)->isEnabled(), k == 10 || k == 20 || k == 30);
+        EXPECT_EQ(coin(k)->height(), px(375));
+    }
+    EXPECT_EQ(coin(1)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+    EXPECT_EQ(coin(11)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
+    EXPECT_EQ(coin(21)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
+    EXPECT_EQ(coin(10)->pos(), px_point(60, 6300 - 750));
+    EXPECT_FALSE(coin(0)->isVisible());
+    EXPECT_FALSE(coin(0)->isEnabled());
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+}
+
+TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
+    struct Case {
+        int dollars, count, top_white, top_red, top_blue;
+    };
+    for (const Case c :
+         {Case{115, 10, 10, 10, 10}, Case{120, 11, 10, 11, 11}, Case{5, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(c.dollars);
+        shared().Bankroll = Money::dollars(c.dollars);
+        w.build_chip_stacks();
+        EXPECT_EQ(w.chips().stack_count(), c.count);
+        EXPECT_EQ(w.chips().top_white(), c.top_white);
+        EXPECT_EQ(w.chips().top_red(), c.top_red);
+        EXPECT_EQ(w.chips().top_blue(), c.top_blue);
+        for (int k = 1; k <= 30; ++k)
+            EXPECT_EQ(coin(k) != nullptr, k <= c.count) << k;
+    }
+}
+
+TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
+    fx.press(coin(10));
+    EXPECT_FALSE(coin(10)->isVisible());
+    EXPECT_TRUE(w.bet_circle->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), w.background());
+    fx.move(w.bet, {40, 10});
+    fx.release(w.bet, {40, 10});
+
+    EXPECT_EQ(w.player->tag(), QStringLiteral("10"));
+    EXPECT_EQ(w.bet->text(), QStringLiteral("Bet = 10"));
+    EXPECT_EQ(w.bet->accessibleName(), QStringLiteral("Player wager, 10 dollars"));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("9990"));
+    EXPECT_FALSE(w.bet_circle->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.chips().placed_count(), 1);
+    EXPECT_EQ(w.chips().top_white(), 9);
+    EXPECT_TRUE(coin(9)->isEnabled());
+    EXPECT_FALSE(coin(10)->isEnabled());
+    ChipWidget* placed = coin(101);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->isVisible());
+    EXPECT_EQ(placed->parentWidget(), w.table);
+    // The release point's y is raised to 600; the chip lies 250 left and 300 up of the point.
+    EXPECT_EQ(placed->pos(), px_point(3480 + 600 - 250, 1500 + 600 - 300));
+    ASSERT_EQ(w.placed.size(), 1u);
+    EXPECT_EQ(w.placed[0].second, WagerSource::Drag);
+}
+
+TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
+    struct Target {
+        const char* name;
+        QWidget* widget;
+        QPoint at;
+    };
+    const Target targets[] = {
+        {"bankroll figure", w.stake_label, TableFixture<TestTable>::centre(w.stake_label)},
+        {"button", w.c_bet, {10, 10}},
+        {"felt", w.table, {20, 20}},
+        {"disabled label", w.shoe, {10, 10}},
+        {"background", w.background(), {400, 420}},
+        {"another chip", coin(20), {10, 10}},
+        {"its own place", coin(10), {10, 10}},
+    };
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        fx.press(coin(10));
+        fx.move(t.widget, t.at);
+        fx.release(t.widget, t.at);
+        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(coin(10)->isEnabled());
+        EXPECT_FALSE(w.bet_circle->isVisible());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(w.chips().placed_count(), 0);
+        EXPECT_EQ(w.player->amount(), Money());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+    EXPECT_TRUE(w.placed.empty());
+}
+
+TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
+    fx.random.push(0.5);
+    fx.random.push(0.1);
+    fx.double_click(coin(20));
+    EXPECT_EQ(w.player->amount(), Money::dollars(25));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
+    EXPECT_EQ(w.chips().top_red(), 19);
+    EXPECT_TRUE(coin(19)->isEnabled());
+    EXPECT_FALSE(coin(20)->isVisible());
+    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(w.chips().placed_count(), 1);
+    EXPECT_EQ(coin(101)->colour(), ChipColour::Red);
+    EXPECT_EQ(coin(101)->pos(), px_point(3480 + 0.6 * 0.5 * 2475, 1500 + 300));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_FALSE(w.bet_circle->isVisible());
+    ASSERT_EQ(w.placed.size(), 1u);
+    EXPECT_EQ(w.placed[0].second, WagerSource::DoubleClick);
+}
+
+TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) {
+    shared().Bankroll = Money::dollars(120);
+    w.build_chip_stacks();
+    ASSERT_EQ(w.chips().top_red(), 11);
+    fx.drag(coin(11), w.bet, {40, 40});
+    EXPECT_EQ(shared().Bankroll, Money::dollars(95));
+    EXPECT_EQ(w.chips().stack_count(), 9);
+    EXPECT_EQ(w.chips().top_white(), 9);
+    EXPECT_EQ(coin(10), nullptr);
+    EXPECT_EQ(coin(11), nullptr);
+    EXPECT_TRUE(coin(9)->isEnabled());
+    EXPECT_EQ(w.chips().placed_count(), 1);
+
+    shared().Bankroll = Money::dollars(10);
+    w.build_chip_stacks();
+    ASSERT_EQ(w.chips().top_white(), 1);
+    fx.double_click(coin(1));
+    EXPECT_EQ(shared().Bankroll, Money());
+    EXPECT_EQ(w.chips().stack_count(), 0);
+    EXPECT_EQ(w.chips().placed_count(), 2);
+}
+
+TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
+    shared().Bankroll = Money::dollars(115);
+    fx.double_click(w.stake_label);
+    EXPECT_EQ(w.chips().stack_count(), 10);
+    EXPECT_TRUE(w.stake_label->isEnabled());
+}
+
+TEST_F(TableWindowTest, TypedWagers) {
+    struct Case {
+        const char* answer; // nullptr: Cancel
+        int bankroll_before;
+        std::int64_t wager_cents; // 0: refused
+        const char* message;
+        int style;
+    };
+    const Case cases[] = {
+        {"abc", 10000, 0, "No Wager Placed!", 64},
+        {nullptr, 10000, 0, "No Wager Placed!", 64},
+        {"", 10000, 0, "No Wager Placed!", 64},
+        {"0", 10000, 0, "No Wager Placed!", 64},
+        {"30", 20, 3000, nullptr, 0}, // the bankroll does not limit the wager
+        {"12.5", 10000, 1250, nullptr, 0},
+        {"-5", 10000, 0, "A wager cannot be negative.", 48},
+        {"99999999999999999999", 10000, 0,
+         "That wager is too large. The largest wager is 100000000000 dollars.", 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "<cancel>");
+        w.player->clear();
+        w.placed.clear();
+        messages.clear();
+        shared().Bankroll = Money::dollars(c.bankroll_before);
+        if (c.answer)
+            fx.prompts.answer(QString::fromLatin1(c.answer));
+        else
+            fx.prompts.cancel();
+        const bool placed = w.wager_prompt(*w.player, QStringLiteral("Enter"));
+        const auto& asked = fx.prompts.inputs_asked.back();
+        EXPECT_EQ(asked.title, QStringLiteral("Test Table"));
+        EXPECT_EQ(asked.default_text, QStringLiteral("25"));
+        EXPECT_EQ(placed, c.wager_cents != 0);
+        EXPECT_EQ(w.player->amount(), Money::cents(c.wager_cents));
+        EXPECT_EQ(shared().Bankroll,
+                  Money::dollars(c.bankroll_before) - Money::cents(c.wager_cents));
+        EXPECT_EQ(w.placed.size(), c.wager_cents != 0 ? 1u : 0u);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0][0].toString(), QString::fromLatin1(c.message));
+            EXPECT_EQ(messages[0][1].toInt(), c.style);
+        } else {
+            EXPECT_EQ(messages.size(), 0);
+        }
+    }
+    EXPECT_EQ(w.chips().placed_count(), 0); // typed wagers take no chip
+    EXPECT_EQ(w.chips().stack_count(), 30);
+}
+
+TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
+    fx.prompts.answer(QStringLiteral("100000000000"));
+    EXPECT_TRUE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
+    fx.prompts.answer(QStringLiteral("1"));
+    EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
+    EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
+    EXPECT_EQ(message_texts().size(), 1);
+}
+
+TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
+    struct Case {
+        int use;
+        const char* amount;
+        std::int64_t placed;
+    };
+    for (const Case c : {Case{-1, "25", 25}, Case{0, "25", 0}, Case{-1, "0", 0}, Case{-1, "", 0},
+                         Case{-1, "-5", 0}}) {
+        SCOPED_TRACE(c.amount);
+        w.player->clear();
+        shared().Bankroll = Money::dollars(10000);
+        shared().Use_Auto_Bet = c.use;
+        shared().Auto_Bet_Dollar = c.amount;
+        EXPECT_EQ(w.place_auto_wager(*w.player), c.placed != 0);
+        EXPECT_EQ(w.player->amount(), Money::dollars(c.placed));
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - c.placed));
+        EXPECT_TRUE(w.isEnabled());
+    }
+}
+
+TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
+    for (int dollars : {10000, 5, -123456}) {
+        shared().Bankroll = Money::dollars(dollars);
+        w.show_bankroll();
+        EXPECT_EQ(w.stake_label->text(), QString::number(dollars));
+        EXPECT_EQ(w.stake_label->x(), px(twips(w.moneybag->x()) + 187.5));
+        EXPECT_EQ(w.moneybag->width(), px(twips(w.stake_label->width()) + 375));
+    }
+    shared().Bankroll = Money::cents(-1250);
+    w.show_bankroll();
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("-13"));
+    EXPECT_EQ(w.stake_label->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
+}
+
+TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
+    const QPoint on_panel(60, 5);               // on the frame, above the button
+    EXPECT_FALSE(w.Control_Panel->isVisible()); // Control_Panel_Visible is 0
+    w.M_control_panel->trigger();
+    ASSERT_TRUE(w.Control_Panel->isVisible());
+    fx.press(w.Control_Panel, on_panel);
+    EXPECT_FALSE(w.table->isEnabled());
+    fx.move(w.background(), {300, 400});
+    fx.release(w.background(), {300, 400});
+    EXPECT_TRUE(w.table->isEnabled());
+    EXPECT_EQ(w.Control_Panel->pos(), QPoint(300, 400));
+
+    fx.press(w.Control_Panel, on_panel);
+    fx.release(w.table, {50, 60});
+    EXPECT_EQ(w.Control_Panel->pos(), w.table->pos() + QPoint(50, 60));
+
+    fx.press(w.Control_Panel, on_panel);
+    fx.release(w.bet, {10, 10});
+    EXPECT_EQ(w.Control_Panel->pos(), w.table->pos() + QPoint(50, 60));
+    EXPECT_TRUE(w.table->isEnabled());
+    EXPECT_EQ(w.player->amount(), Money());
+}
+
+TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
+    const Qt::WindowFlags f = w.windowFlags();
+    EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.background()->size(), QSize(640, 460));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Test Table"));
+}
+
+TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
+    QStringList game;
+    for (QAction* a : w.game_menu()->actions())
+        game << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(game, (QStringList{"&New", "&Baccarat", "&Elsewhere", "-", "E&xit"}));
+    EXPECT_EQ(w.New_Game->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QStringList options;
+    for (QAction* a : w.options_menu()->actions())
+        options << a->text();
+    EXPECT_EQ(options, (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
+    EXPECT_TRUE(w.M_control_panel->isCheckable());
+    EXPECT_TRUE(w.Sound->isCheckable());
+    EXPECT_TRUE(w.Sound->isEnabled()); // the fake audio device opens
+    EXPECT_EQ(shared().Sound_Active, -1);
+    EXPECT_TRUE(w.Sound->isChecked());
+    EXPECT_EQ(w.Help_Game->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.about->text(), QStringLiteral("&About Jackvale"));
+    QStringList bar;
+    for (QAction* a : w.menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
+}
+
+TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
+    shared().Control_Panel_Visible = -1;
+    w.M_control_panel->setChecked(true);
+    w.M_control_panel->trigger();
+    EXPECT_FALSE(w.Control_Panel->isVisible());
+    EXPECT_EQ(shared().Control_Panel_Visible, 0);
+    w.M_control_panel->trigger();
+    EXPECT_TRUE(w.Control_Panel->isVisible());
+    EXPECT_EQ(shared().Control_Panel_Visible, -1);
+
+    ASSERT_EQ(shared().Sound_Active, -1);
+    w.Sound->trigger();
+    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(w.Sound->isChecked());
+    w.Sound->trigger();
+    EXPECT_EQ(shared().Sound_Active, -1);
+}
+
+TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
+    w.Help_Game->trigger();
+    ASSERT_EQ(fx.help.opened.size(), 1);
+    EXPECT_TRUE(fx.help.opened[0].endsWith(QStringLiteral("casino.html"), Qt::CaseInsensitive));
+}
+
+TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
+    shared().Bankroll = Money::dollars(3);
+    w.New_Game->trigger();
+    EXPECT_EQ(w.new_games, 1);
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(w.chips().stack_count(), 30);
+    EXPECT_EQ(fx.random.reseeds, 1);
+}
+
+TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
+    w.table_items[0]->trigger();
+    EXPECT_EQ(message_texts(), QStringList{"The baccarat table is not open yet."});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fx.help.closes, 0);
+}
+
+TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
+    register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
+    QPointer<TestTable> self(&w);
+    w.table_items[1]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(self.isNull() || !self->isVisible());
+    EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
+    EXPECT_EQ(fx.help.closes, 1);
+    bool other_open = false;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* table = dynamic_cast<Table*>(t); table && t->isVisible())
+            other_open |= table->table_id() == QStringLiteral("formZ");
+    EXPECT_TRUE(other_open);
+}
+
+TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
+    w.open_options();
+    QPointer<Wave> dialog = w.findChild<Wave*>();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    w.close();
+    EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
+    EXPECT_EQ(fx.help.closes, 1);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+}
+
+TEST_F(TableWindowTest, ExitRunsTheClosingSteps) {
+    w.M_End->trigger();
+    EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
+    EXPECT_EQ(fx.help.closes, 1);
+}
+
+TEST_F(TableWindowTest, SpaceBarMinimises) {
+    QTest::keyClick(&w, Qt::Key_A);
+    EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+}
+
+TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {
+    testing::GameFixture fx(false);
+    fx.write_file(QStringLiteral("wht_Coin.ico"), "not a picture");
+    auto* w = new TestTable();
+    w->show();
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.size(), w->size());
+    ASSERT_NE(w->chips().coin(10), nullptr);
+    EXPECT_TRUE(w->chips().picture(ChipColour::White).isNull());
+    // The painted fallback chip shows the white chip's face.
+    const QImage chip = w->chips().coin(10)->grab().toImage();
+    int face = 0;
+    for (int y = 0; y < chip.height(); ++y)
+        for (int x = 0; x < chip.width(); ++x)
+            face += chip.pixelColor(x, y) == QColor(245, 245, 240);
+    EXPECT_GT(face, chip.width() * chip.height() / 4);
+    EXPECT_TRUE(w->moneybag->picture().isNull());
+}
+
+} // namespace
+} // namespace jkv

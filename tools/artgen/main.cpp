@@ -1,0 +1,149 @@
+// Paints every picture and synthesises every cue of the casino into the build's folders.
+//
+//   jkv_artgen --data DIR --art DIR [--espeak PATH] [--only NAME...] [--preview NAME SCALE]
+//
+// --data receives the pictures and cues the windows load, --art the card-back designs and the
+// contact sheet. --espeak names the speech program (the cues fall back to tones without it).
+
+#include "cues.h"
+#include "families.h"
+#include "image_io.h"
+#include "mockups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+
+using namespace artgen;
+
+namespace {
+
+QImage checker(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, ((x / 6 + y / 6) % 2) ? qRgb(200, 200, 200) : qRgb(150, 150, 150));
+    return img;
+}
+
+QImage contact_sheet(const Pictures& all) {
+    const int width = 1500, gap = 14, caption = 16;
+    struct Placed {
+        const Picture* pic;
+        QPoint at;
+    };
+    std::vector<Placed> placed;
+    int x = gap, y = gap, row_h = 0;
+    for (const Picture& pic : all) {
+        const QSize s = pic.image.size();
+        if (x + s.width() + gap > width && x > gap) {
+            x = gap;
+            y += row_h + caption + gap;
+            row_h = 0;
+        }
+        placed.push_back({&pic, QPoint(x, y + caption)});
+        x += std::max(s.width(), 90) + gap;
+        row_h = std::max(row_h, s.height());
+    }
+    const int height = y + row_h + caption + gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(58, 58, 64));
+    QPainter p(&sheet);
+    p.setFont(font(QStringLiteral("Liberation Sans"), 11));
+    for (const Placed& pl : placed) {
+        const QImage img = stored_image(*pl.pic);
+        if (img.hasAlphaChannel())
+            p.drawImage(pl.at, checker(img.width(), img.height()));
+        p.drawImage(pl.at, img);
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(pl.at + QPoint(0, -4), pl.pic->name);
+    }
+    p.end();
+    return sheet;
+}
+
+QString arg_after(const QStringList& args, const QString& flag) {
+    const int i = args.indexOf(flag);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString data_dir = arg_after(args, QStringLiteral("--data"));
+    const QString art_dir = arg_after(args, QStringLiteral("--art"));
+    const QString espeak = arg_after(args, QStringLiteral("--espeak"));
+    if (data_dir.isEmpty() || art_dir.isEmpty()) {
+        std::fprintf(stderr, "usage: jkv_artgen --data DIR --art DIR [--espeak PATH]\n");
+        return 2;
+    }
+    const QString backs_dir = art_dir + QStringLiteral("/cardbacks");
+    QDir().mkpath(data_dir);
+    QDir().mkpath(backs_dir);
+
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<std::function<Pictures()>> families = {
+        paint_welcome, paint_chips, paint_cards, paint_slots, paint_roulette, paint_felts};
+    Pictures all;
+    for (const auto& family : families)
+        for (Picture& pic : family())
+            all.push_back(std::move(pic));
+
+    int failures = 0;
+    for (const Picture& pic : all) {
+        const QString dir = pic.folder == Folder::Data ? data_dir : backs_dir;
+        if (!write_picture(pic, dir + QLatin1Char('/') + pic.name)) {
+            std::fprintf(stderr, "jkv_artgen: cannot write %s\n", qPrintable(pic.name));
+            ++failures;
+        }
+    }
+    if (!contact_sheet(all).save(art_dir + QStringLiteral("/contact_sheet.png")))
+        ++failures;
+    const qint64 picture_ms = timer.restart();
+
+    // --preview NAME[,NAME...] SCALE: the named pictures side by side, enlarged, for a close look.
+    const QString preview = arg_after(args, QStringLiteral("--preview"));
+    if (!preview.isEmpty()) {
+        const int scale = std::max(1, arg_after(args, preview).toInt());
+        std::vector<QImage> chosen;
+        int w = 0, h = 0;
+        for (const QString& name : preview.split(QLatin1Char(',')))
+            for (const Picture& pic : all)
+                if (pic.name == name) {
+                    const QImage img = stored_image(pic);
+                    chosen.push_back(img.scaled(img.width() * scale, img.height() * scale));
+                    w += chosen.back().width() + 8;
+                    h = std::max(h, chosen.back().height());
+                }
+        QImage sheet(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+        sheet.fill(QColor(90, 90, 96));
+        QPainter p(&sheet);
+        int x = 0;
+        for (const QImage& img : chosen) {
+            p.drawImage(x, 0, img);
+            x += img.width() + 8;
+        }
+        p.end();
+        sheet.save(art_dir + QStringLiteral("/preview.png"));
+    }
+
+    if (args.contains(QStringLiteral("--mockups")))
+        for (const auto& [name, img] : mockups(all))
+            img.save(art_dir + QLatin1Char('/') + name);
+
+    if (!args.contains(QStringLiteral("--no-cues")))
+        failures += write_cues(data_dir, espeak);
+    std::printf("jkv_artgen: %zu pictures in %lld ms, cues in %lld ms\n", all.size(),
+                static_cast<long long>(picture_ms), static_cast<long long>(timer.elapsed()));
+    return failures == 0 ? 0 : 1;
+}
