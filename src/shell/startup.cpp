@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -70,6 +71,13 @@ bool start_program(const QStringList& arguments) {
     welcome->setWindowState(Qt::WindowNoState);
     welcome->resize(640, 480);
     centre_on_screen(welcome.get());
+
+    // The program's icon is artwork beside the program, not a start-up step: no message for it.
+    const QIcon icon(data_file(QStringLiteral("jackvale.ico")));
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        welcome->setWindowIcon(icon);
+    }
 
     const QString picture = data_file(QStringLiteral("startup.bmp"));
     if (!welcome->load_picture(picture))
