@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -70,10 +72,21 @@ bool start_program(const QStringList& arguments) {
     welcome->resize(640, 480);
     centre_on_screen(welcome.get());
 
+    // The program's icon is artwork beside the program, not a start-up step: no message for it.
+    const QIcon icon(data_file(QStringLiteral("jackvale.ico")));
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        welcome->setWindowIcon(icon);
+    }
+
     const QString picture = data_file(QStringLiteral("startup.bmp"));
     if (!welcome->load_picture(picture))
         report_startup_error(
-            QStringLiteral("The welcome picture %1 could not be loaded.").arg(picture));
+            QFileInfo::exists(picture)
+                ? QStringLiteral("The welcome picture %1 could not be read as "
+                                 "a picture.")
+                      .arg(picture)
+                : QStringLiteral("The welcome picture %1 was not found.").arg(picture));
 
     shared().Bankroll = Money::dollars(10000);
     shared().Pending_Sound.clear();

@@ -111,7 +111,16 @@ FakeTimer::FakeTimer(FakeClock* clock, QObject* parent) : GameTimer(parent), clo
 }
 
 FakeTimer::~FakeTimer() {
-    clock_->remove(this);
+    if (clock_)
+        clock_->remove(this);
+}
+
+FakeClock::~FakeClock() {
+    // A timer that outlives its clock (an object left over from a test) never fires again.
+    for (FakeTimer* t : timers_) {
+        t->clock_ = nullptr;
+        t->active_ = false;
+    }
 }
 
 void FakeTimer::start(int interval_ms) {
@@ -120,6 +129,8 @@ void FakeTimer::start(int interval_ms) {
 }
 
 void FakeTimer::start() {
+    if (!clock_)
+        return;
     active_ = true;
     due_ = clock_->now_ + std::max(1, interval_);
     order_ = ++g_start_order;
@@ -131,7 +142,7 @@ void FakeTimer::stop() {
 
 void FakeTimer::set_interval(int interval_ms) {
     interval_ = interval_ms;
-    if (active_)
+    if (active_ && clock_)
         due_ = clock_->now_ + std::max(1, interval_);
 }
 
