@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace jkv {
 
@@ -290,16 +291,10 @@ void Form50::spin_wheel() {
         delay *= kFrameDelayGrowth;
         frame_index = (frame_index + 1) % kWheelFrames;
         paint_wheel_frame(at);
-        const qint64 start = clock.now_ms();
-        // A clock found to have gone back ends the wait.
-        clock.wait_until(
-            [&] {
-                const qint64 now = clock.now_ms();
-                return now < start || static_cast<double>(now - start) >= delay;
-            },
-            Pump::PaintOnly);
+        clock.wait_ms(std::llround(delay), Pump::PaintOnly);
     } while (clock.now_ms() - t0 < kSpinMs);
-    play_sound(QString());
+    // The spin cue is shorter than the spin and the sound service has no stop: an empty cue
+    // would only sound the default tone, so none is asked for.
     table->refresh();
     show_result(draw_winning_code());
 }
