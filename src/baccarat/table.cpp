@@ -99,6 +99,11 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     make_bankroll({1380, 3960}, {1200, 3750, 1095, 660},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
     make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
+    // The figure lies on the felt, which a coup disables: it keeps its colour meanwhile.
+    QPalette figure = stake_label->palette();
+    figure.setColor(QPalette::Disabled, QPalette::WindowText,
+                    figure.color(QPalette::Active, QPalette::WindowText));
+    stake_label->setPalette(figure);
 
     coup_dealt = false;
     deck.clear();
@@ -177,7 +182,9 @@ void Form40::build_felt() {
         label->setObjectName(QStringLiteral("bet_%1").arg(n));
         label->setGeometry(px_rect_of(kBet[n]));
         label->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-        label->setAlignment(Qt::AlignCenter);
+        // Across the top, above the area's name printed on the felt; the TIE label's top lies
+        // above the window's edge, so its amount is written in the middle.
+        label->setAlignment(Qt::AlignHCenter | (n == kTieArea ? Qt::AlignVCenter : Qt::AlignTop));
         QPalette ink = label->palette();
         ink.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(ink);

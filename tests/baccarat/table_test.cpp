@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -411,7 +412,12 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
 TEST_F(BaccaratTable, AnnouncesWithTheCuesInOrder) {
     type_wager(w.C_bet_Tie, "10");
     script({k6, of_diamonds(k6), kKing, of_diamonds(kKing)});
-    w.M_Deal->trigger();
+    bool panel_enabled = true;
+    QObject::connect(&w, &TableWindow::announced, &w,
+                     [&] { panel_enabled = w.Control_Panel->isEnabled(); });
+    w.C_deal->click();
+    EXPECT_FALSE(panel_enabled);
+    EXPECT_TRUE(w.Control_Panel->isEnabled());
     EXPECT_EQ(message_texts().last(), "A tie! 6 to 6!");
     EXPECT_EQ(messages.last().at(1).toInt(), 48);
     EXPECT_EQ(cues(), QStringList({"bac1", "bigcheer"}));
@@ -649,6 +655,28 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     EXPECT_TRUE(w.c_bet_player->isEnabled());
     EXPECT_TRUE(coin(29)->isEnabled());
     EXPECT_FALSE(w.card(0)->isEnabled());
+}
+
+struct TableWithoutPictures : BaccaratTable {
+    TableWithoutPictures()
+        : BaccaratTable([] {
+              for (const char* name : {"baccarat_felt.bmp", "Cards.bmp", "shoe.bmp", "moneybag.png",
+                                       "wht_Coin.ico", "baccarat.ico"})
+                  QFile::remove(shared().Data_Dir + QString::fromLatin1(name));
+          }) {}
+};
+
+TEST_F(TableWithoutPictures, ComesUpAndDeals) {
+    EXPECT_TRUE(w.table->picture().isNull());
+    EXPECT_FALSE(w.card(0)->picture().isNull()); // a painted shoe
+    type_wager(w.C_bet_banker, "25");
+    script({k3, k9, k5, kKing});
+    bool faces_drawn = false;
+    QObject::connect(&w, &TableWindow::announced, &w,
+                     [&] { faces_drawn = !w.card(1)->picture().isNull(); });
+    w.C_deal->click();
+    EXPECT_TRUE(faces_drawn);
+    EXPECT_EQ(message_texts().last(), "Banker Wins with a\nNatural 9!");
 }
 
 TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {
