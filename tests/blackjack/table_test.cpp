@@ -1,6 +1,7 @@
 #include "blackjack/form1.h"
 #include "blackjack/strategy_chart.h"
 #include "cards/card_felt.h"
+#include "cards/cardbacks.h"
 #include "chips/chip_rack.h"
 #include "chips/picture.h"
 #include "shell/message.h"
@@ -470,6 +471,43 @@ TEST_F(BlackjackTable, PanelButtonsRunTheActions) {
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
     EXPECT_TRUE(w->Control_Panel->isEnabled());
+}
+
+TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    fx.prompts.answer("30");
+    QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 30");
+    script({card(4), card(10, kHearts), card(3), card(7, kHearts), card(9)});
+    QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+    settle();
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // double on 7: a nine, 16, and stand
+    settle();
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 60));
+    EXPECT_EQ(w->stake_label->text(), "9940");
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w->stake_label->text(), "10000");
+}
+
+TEST_F(BlackjackTable, CardbacksItemWaitsForTheChooser) {
+    bool chooser_was_up = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* chooser = qobject_cast<Cardbacks*>(top);
+                    chooser && chooser->isVisible()) {
+                    chooser_was_up = true;
+                    chooser->Cancel->click();
+                }
+        },
+        Qt::QueuedConnection);
+    w->card_select->trigger(); // returns once the chooser has closed
+    EXPECT_TRUE(chooser_was_up);
+    EXPECT_FALSE(w->felt->card(0)->picture().isNull());
 }
 
 // --- wagers --------------------------------------------------------------------------------------
