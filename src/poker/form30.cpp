@@ -211,6 +211,21 @@ void Form30::show_deal_ready() {
     hand->show_shoe_caption(kDeal);
 }
 
+void Form30::chip_dropped(int k, QWidget* target, QPoint at) {
+    // A chip dropped on the chips already lying on the wager joins them.
+    auto* placed = qobject_cast<ChipWidget*>(target);
+    if (placed && placed->index() > 100 && placed->parentWidget() == bet1->parentWidget() &&
+        bet1->geometry().intersects(placed->geometry()) && bet1->isEnabled()) {
+        const QPoint on_bet =
+            placed->mapTo(bet1->parentWidget(), QPoint(px(at.x()), px(at.y()))) - bet1->pos();
+        place_chip(k, wager(),
+                   {static_cast<int>(twips(on_bet.x())), static_cast<int>(twips(on_bet.y()))},
+                   WagerSource::Drag);
+        return;
+    }
+    TableWindow::chip_dropped(k, target, at);
+}
+
 void Form30::shoe_clicked() {
     if (M_Deal->isEnabled())
         deal_hand();
@@ -288,7 +303,7 @@ void Form30::new_hand() {
     c_bet->setEnabled(true);
     M_Draw->setEnabled(false);
     c_draw->setEnabled(false);
-    Shoe()->hide();
+    hand->hide_shoe_caption();
     wager().clear();
     clear_placed_chips();
     chips().enable_top_chips();

@@ -67,6 +67,7 @@ class Form30 : public TableWindow {
   protected:
     void new_game() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    void chip_dropped(int k, QWidget* target, QPoint at) override;
     OptionsSetup options_setup() const override;
     void apply_options() override;
 

@@ -178,6 +178,12 @@ void MachineHand::show_shoe_caption(const QString& caption) {
     Shoe->setText(caption);
     Shoe->adjustSize();
     Shoe->show();
+    card(0)->setAccessibleName(QStringLiteral("Shoe, %1").arg(caption));
+}
+
+void MachineHand::hide_shoe_caption() {
+    Shoe->hide();
+    card(0)->setAccessibleName(QStringLiteral("Shoe"));
 }
 
 void MachineHand::name_place(int i) {

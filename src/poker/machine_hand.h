@@ -76,6 +76,7 @@ class MachineHand : public QObject {
     void show_hold_buttons(bool visible);
     // "Deal" or "Draw" on the shoe, shown.
     void show_shoe_caption(const QString& caption);
+    void hide_shoe_caption();
 
   signals:
     // A click on the shoe or on its label.

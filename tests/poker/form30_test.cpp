@@ -172,6 +172,7 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
     EXPECT_TRUE(w.card(0)->isEnabled());
     EXPECT_TRUE(w.Shoe()->isVisible());
     EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(w.card(0)->accessibleName(), QStringLiteral("Shoe, Deal"));
 
     type_wager(QStringLiteral("abc"));
     EXPECT_EQ(last_message(), QStringLiteral("No Wager Placed!"));
@@ -183,6 +184,8 @@ TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
     EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 25"));
     ASSERT_NE(w.chips().coin(101), nullptr);
     EXPECT_EQ(w.chips().coin(101)->parentWidget(), w.table);
+    // 250 left of and 300 above the drop point (600, 750 twips into the label).
+    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
     EXPECT_FALSE(w.bet_circle->isVisible());
     EXPECT_TRUE(w.M_Deal->isEnabled());
 
@@ -191,11 +194,18 @@ TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
     fx.double_click(w.chips().coin(30));
     EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 75"));
     EXPECT_EQ(bankroll(), Money::dollars(9925));
+    EXPECT_EQ(w.chips().coin(102)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
+
+    // A chip dropped on a chip lying on the wager joins the wager.
+    fx.drag(w.chips().coin(19), w.chips().coin(101));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(w.chips().placed_count(), 3);
 
     // A chip dropped on the shoe goes back to its stack.
     fx.drag(w.chips().coin(10), w.card(0));
     EXPECT_TRUE(w.chips().coin(10)->isVisible());
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 75"));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(bankroll(), Money::dollars(9900));
 }
 
 TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
