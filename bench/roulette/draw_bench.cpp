@@ -37,7 +37,7 @@ void BM_DrawTransparent(benchmark::State& state) {
     const QPixmap f = frame();
     for (auto _ : state) {
         jkv::draw_transparent(&box, f, 213, 27, kYellow);
-        benchmark::DoNotOptimize(box.surface().constBits());
+        benchmark::DoNotOptimize(box.layer().constBits());
     }
 }
 BENCHMARK(BM_DrawTransparent);

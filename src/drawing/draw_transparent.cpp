@@ -2,8 +2,6 @@
 
 #include "drawing/picture_box.h"
 
-#include <cstring>
-
 namespace jkv {
 
 void draw_transparent(QWidget* destination, const QPixmap& picture, int x, int y,
@@ -16,15 +14,8 @@ void draw_transparent(QWidget* destination, const QPixmap& picture, int x, int y
     const int h = source.height();
     const QRgb key = transparent_colour.rgb();
 
-    // The background under the picture; what lies beyond the box stays the box's colour.
-    QImage block(w, h, QImage::Format_RGB32);
-    const QImage& surface = box->surface();
-    const QRect inside = QRect(x, y, w, h).intersected(surface.rect());
-    if (inside.size() != block.size())
-        block.fill(box->palette().color(QPalette::Window));
-    for (int row = inside.top(); row <= inside.bottom(); ++row)
-        std::memcpy(block.scanLine(row - y) + (inside.left() - x) * 4,
-                    surface.constScanLine(row) + inside.left() * 4, inside.width() * 4);
+    // What the box shows under the picture, the controls lying on it included.
+    QImage block = box->shown(QRect(x, y, w, h));
 
     // Per pixel, the mask is all ones where the picture is opaque and zero on the key colour;
     // the block keeps the background where it is zero and takes the picture where it is set.

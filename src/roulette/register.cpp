@@ -1,6 +1,10 @@
 #include "roulette/register.h"
 
+#include "roulette/form50.h"
+#include "shell/table_registry.h"
+
 namespace jkv {
-// This table is not open yet: nothing registers, so naming it opens no window.
-void register_roulette_table() {}
+void register_roulette_table() {
+    register_table(QStringLiteral("form50"), [] { return new Form50(); });
+}
 } // namespace jkv

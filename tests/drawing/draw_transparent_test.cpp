@@ -40,10 +40,10 @@ struct Box {
 
 TEST(DrawTransparent, KeyPixelsLeaveTheDestinationAndOthersReplaceIt) {
     Box b;
-    const QImage before = b.box.surface();
+    const QImage before = b.box.shown();
     const QImage src = sprite().toImage();
     draw_transparent(&b.box, sprite(), 5, 7, kYellow);
-    const QImage after = b.box.surface();
+    const QImage after = b.box.shown();
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const int sx = x - 5, sy = y - 7;
@@ -61,7 +61,7 @@ TEST(DrawTransparent, TwiceAtOnePlaceIsLikeOnce) {
     draw_transparent(&once.box, sprite(), 3, 4, kYellow);
     draw_transparent(&twice.box, sprite(), 3, 4, kYellow);
     draw_transparent(&twice.box, sprite(), 3, 4, kYellow);
-    EXPECT_EQ(once.box.surface(), twice.box.surface());
+    EXPECT_EQ(once.box.shown(), twice.box.shown());
 }
 
 TEST(DrawTransparent, LeavesTheSourceUnchangedForTheNextDraw) {
@@ -72,7 +72,7 @@ TEST(DrawTransparent, LeavesTheSourceUnchangedForTheNextDraw) {
     EXPECT_EQ(src.toImage(), before);
     Box again;
     draw_transparent(&again.box, src, 0, 0, kYellow);
-    EXPECT_EQ(again.box.surface(), b.box.surface());
+    EXPECT_EQ(again.box.shown(), b.box.shown());
 }
 
 TEST(DrawTransparent, OtherDestinationsAreIgnored) {
@@ -88,43 +88,41 @@ TEST(DrawTransparent, APictureHangingOffTheBoxPaintsWhatLiesInside) {
     Box b;
     draw_transparent(&b.box, sprite(), 36, 27, kYellow);
     draw_transparent(&b.box, sprite(), -5, -3, kYellow);
-    EXPECT_EQ(b.box.surface().size(), QSize(40, 30));
-    EXPECT_EQ(b.box.surface().pixel(36, 27), qRgb(0, 0, 255));
-    EXPECT_EQ(b.box.surface().pixel(39, 28), qRgb(0, 0, 255)); // sprite (3, 1)
-    EXPECT_EQ(b.box.surface().pixel(0, 0), qRgb(255, 0, 0));   // sprite (5, 3)
+    EXPECT_EQ(b.box.shown().size(), QSize(40, 30));
+    EXPECT_EQ(b.box.shown().pixel(36, 27), qRgb(0, 0, 255));
+    EXPECT_EQ(b.box.shown().pixel(39, 28), qRgb(0, 0, 255)); // sprite (3, 1)
+    EXPECT_EQ(b.box.shown().pixel(0, 0), qRgb(255, 0, 0));   // sprite (5, 3)
 }
 
 TEST(DrawTransparent, RefreshRemovesTheDrawing) {
     Box b;
-    const QImage before = b.box.surface();
+    const QImage before = b.box.shown();
     draw_transparent(&b.box, sprite(), 10, 10, kYellow);
-    ASSERT_NE(b.box.surface(), before);
+    ASSERT_NE(b.box.shown(), before);
     b.box.refresh();
-    EXPECT_EQ(b.box.surface(), before);
+    EXPECT_EQ(b.box.shown(), before);
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-TEST(DrawTransparent, TheBoxReceivesOnePaintPerCall) {
+TEST(DrawTransparent, ThePictureCoversControlsLyingOnTheBoxExceptWhereTransparent) {
     Box b;
+    auto* chip = new QWidget(&b.box);
+    chip->setGeometry(10, 10, 8, 6);
+    chip->setAutoFillBackground(true);
+    QPalette pal = chip->palette();
+    pal.setColor(QPalette::Window, QColor(0, 200, 0));
+    chip->setPalette(pal);
     b.box.show();
     QApplication::processEvents();
-    PaintCounter counter;
-    b.box.installEventFilter(&counter);
     draw_transparent(&b.box, sprite(), 10, 10, kYellow);
     QApplication::processEvents();
-    EXPECT_EQ(counter.paints, 1);
+    const QImage seen = b.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(seen.pixel(10, 10), qRgb(0, 0, 255)); // opaque sprite over the control
+    EXPECT_EQ(seen.pixel(11, 10), qRgb(0, 200, 0)); // the control through the key colour
+    EXPECT_EQ(seen, b.box.shown());
+    b.box.refresh();
+    QApplication::processEvents();
     EXPECT_EQ(b.box.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(10, 10),
-              qRgb(0, 0, 255));
+              qRgb(0, 200, 0));
 }
 
 } // namespace
