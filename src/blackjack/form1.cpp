@@ -54,6 +54,7 @@ TableDescription blackjack_description() {
         {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
     };
     d.cardbacks_item = true;
+    d.about_caption = QStringLiteral("&About Jackvale ");
     d.placement = ChipPlacement::CardTable;
     return d;
 }
@@ -227,7 +228,6 @@ void Form1::build_control_panel() {
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
         button->setGeometry(px_rect(b.left, b.top, 855, 375));
         auto command = b.command;
         connect(button, &QPushButton::clicked, this, [this, command] { panel_command(command); });

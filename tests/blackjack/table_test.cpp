@@ -653,6 +653,7 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_EQ(w->Double_Down->text(), "D&ouble Down");
     EXPECT_EQ(w->HS_Hard->text(), "Hit or Stand - Hard Hands");
     EXPECT_EQ(w->Roulete->text(), "&Roulette");
+    EXPECT_EQ(w->about->text(), "&About Jackvale ");
     ASSERT_NE(w->card_select, nullptr);
 }
 
