@@ -9,4 +9,5 @@ bash "$root/scripts/install-deps.sh"
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$root/build/$preset"
 cd "$root"
-ctest --preset "$preset" -j "$(nproc)"
+# The sound tests play on a private PulseAudio server with a null sink.
+bash "$root/scripts/with-audio.sh" ctest --preset "$preset" -j "$(nproc)"

@@ -1,6 +1,10 @@
 #include "baccarat/register.h"
 
+#include "baccarat/table.h"
+#include "shell/table_registry.h"
+
 namespace jkv {
-// This table is not open yet: nothing registers, so naming it opens no window.
-void register_baccarat_table() {}
+void register_baccarat_table() {
+    register_table(QStringLiteral("form40"), [] { return new baccarat::Form40; });
+}
 } // namespace jkv

@@ -1,6 +1,10 @@
 #include "blackjack/register.h"
 
+#include "blackjack/form1.h"
+#include "shell/table_registry.h"
+
 namespace jkv {
-// This table is not open yet: nothing registers, so naming it opens no window.
-void register_blackjack_table() {}
+void register_blackjack_table() {
+    register_table(QStringLiteral("form1"), [] { return new blackjack::Form1; });
+}
 } // namespace jkv

@@ -170,11 +170,11 @@ void CardFelt::slide_card_to(int element, double left, double top, int moves) {
     slide_card(element, slide_path({c->left(), c->top()}, {left, top}, moves));
 }
 
-void CardFelt::slide_card(int element, const std::vector<TwipsPoint>& positions) {
+void CardFelt::slide_card(int element, const std::vector<SlidePoint>& positions) {
     CardPicture* c = card(element);
     if (!c)
         return;
-    for (const TwipsPoint& p : positions) {
+    for (const SlidePoint& p : positions) {
         const QRect before = c->geometry();
         c->move_twips(p.left, p.top);
         repaint_around(before, c->geometry());

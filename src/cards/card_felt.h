@@ -80,7 +80,7 @@ class CardFelt : public QObject {
     // by one (the split moves a card across in 20).
     void slide_card_to(int element, double left, double top, int moves);
     // Moves card(element) through the positions in order, painting the felt after every move.
-    void slide_card(int element, const std::vector<TwipsPoint>& positions);
+    void slide_card(int element, const std::vector<SlidePoint>& positions);
     // Puts shadow(element) at the card's left and top, 20 twips wider and taller than the card,
     // and shows it just under the card.
     void place_shadow(int element);

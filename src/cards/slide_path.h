@@ -6,16 +6,16 @@
 
 namespace jkv {
 
-struct TwipsPoint {
+struct SlidePoint {
     double left = 0;
     double top = 0;
-    bool operator==(const TwipsPoint&) const = default;
+    bool operator==(const SlidePoint&) const = default;
 };
 
 // Move k (1..moves) is at from + k * (to - from) / moves; the last one is exactly `to`.
 // No moves for moves < 1.
-inline std::vector<TwipsPoint> slide_path(TwipsPoint from, TwipsPoint to, int moves) {
-    std::vector<TwipsPoint> path;
+inline std::vector<SlidePoint> slide_path(SlidePoint from, SlidePoint to, int moves) {
+    std::vector<SlidePoint> path;
     for (int k = 1; k <= moves; ++k)
         path.push_back({from.left + k * (to.left - from.left) / moves,
                         from.top + k * (to.top - from.top) / moves});

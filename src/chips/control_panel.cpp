@@ -27,6 +27,7 @@ void ControlPanel::set_caption(const QString& caption) {
 
 void ControlPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
     const QFontMetrics fm(font());
     const int line = fm.height() / 2;
     // An etched frame whose top edge the caption interrupts.

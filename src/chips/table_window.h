@@ -41,6 +41,7 @@
 #include "chips/bankroll.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
+#include "chips/picture.h"
 #include "chips/placement.h"
 #include "chips/wager_area.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
@@ -62,7 +63,6 @@ class QMenu;
 namespace jkv {
 
 class InWindowDrag;
-class Picture;
 
 // An item of the Game menu that switches to another table.
 struct OtherTable {

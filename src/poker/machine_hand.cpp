@@ -1,6 +1,8 @@
 #include "poker/machine_hand.h"
 
 #include "cards/card.h"
+#include "cards/card_felt.h"
+#include "cards/cardbacks.h"
 #include "shell/services.h"
 #include "shell/twips.h"
 
@@ -17,11 +19,12 @@ constexpr double kButtonHeight = 375;
 constexpr int kDealMoves = 6;
 } // namespace
 
-MachineHand::MachineHand(QWidget* table) : felt(table, 4545, 330, 1245, 885), table_(table) {
-    felt.load_card_clip();
-    felt.load_shoe();
+MachineHand::MachineHand(QWidget* table)
+    : felt_(std::make_unique<CardFelt>(table, 4545, 330, 1245, 885)) {
+    felt_->load_card_clip();
+    felt_->load_shoe();
 
-    Shoe = new QLabel(felt.card(0));
+    Shoe = new QLabel(felt_->card(0));
     Shoe->setObjectName(QStringLiteral("Shoe"));
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(18);
@@ -41,7 +44,7 @@ MachineHand::MachineHand(QWidget* table) : felt(table, 4545, 330, 1245, 885), ta
     Draw_Hold[0]->hide();
 
     for (int i = 1; i <= kPlaces; ++i) {
-        felt.create_card(i);
+        felt_->create_card(i);
         card(i)->hide();
 
         auto* frame = new QLabel(table);
@@ -63,12 +66,30 @@ MachineHand::MachineHand(QWidget* table) : felt(table, 4545, 330, 1245, 885), ta
         name_place(i);
     }
 
-    connect(&felt, &CardFelt::card_clicked, this, [this](int element) {
+    connect(felt_.get(), &CardFelt::card_clicked, this, [this](int element) {
         if (element == 0)
             emit shoe_clicked();
         else
             toggle_hold(element);
     });
+}
+
+MachineHand::~MachineHand() = default;
+
+CardPicture* MachineHand::card(int i) const {
+    return felt_->card(i);
+}
+
+int MachineHand::card_code(int i) const {
+    return felt_->card_code(i);
+}
+
+QPixmap MachineHand::face(int code) const {
+    return felt_->card_clip.cell(code);
+}
+
+void MachineHand::choose_card_back() {
+    jkv::choose_card_back(*felt_);
 }
 
 void MachineHand::deal_poker_card(int position, int code, double left, double top) {
@@ -81,12 +102,11 @@ void MachineHand::deal_poker_card(int position, int code, double left, double to
     c->hide();
     c->set_auto_size(true);
     c->set_border(true);
-    felt.show_face(position, code);
-    const TwipsPoint start{shoe->left(), shoe->top()};
-    c->move_twips(start.left, start.top);
+    felt_->show_face(position, code);
+    c->move_twips(shoe->left(), shoe->top());
     c->raise();
     c->show();
-    felt.slide_card(position, slide_path(start, {left, top}, kDealMoves));
+    felt_->slide_card(position, slide_path({shoe->left(), shoe->top()}, {left, top}, kDealMoves));
     c->setEnabled(true);
     name_place(position);
 }
@@ -108,11 +128,11 @@ void MachineHand::toggle_hold(int i) {
     services().beeper->beep();
     if (Draw_Hold[i]->text() == kHold) {
         Draw_Hold[i]->setText(kDraw);
-        felt.show_card_back(i);
+        felt_->show_card_back(i);
     } else {
         Draw_Hold[i]->setText(kHold);
-        if (felt.card_code(i) >= 0 && !card(i)->tag.isEmpty())
-            felt.turn_over(i);
+        if (felt_->card_code(i) >= 0 && !card(i)->tag.isEmpty())
+            felt_->turn_over(i);
     }
     name_place(i);
 }
@@ -132,7 +152,7 @@ void MachineHand::draw_marked() {
 std::array<int, MachineHand::kPlaces> MachineHand::codes() const {
     std::array<int, kPlaces> result{};
     for (int i = 1; i <= kPlaces; ++i)
-        result[i - 1] = felt.card_code(i);
+        result[i - 1] = felt_->card_code(i);
     return result;
 }
 
@@ -158,11 +178,17 @@ void MachineHand::show_shoe_caption(const QString& caption) {
     Shoe->setText(caption);
     Shoe->adjustSize();
     Shoe->show();
+    card(0)->setAccessibleName(QStringLiteral("Shoe, %1").arg(caption));
+}
+
+void MachineHand::hide_shoe_caption() {
+    Shoe->hide();
+    card(0)->setAccessibleName(QStringLiteral("Shoe"));
 }
 
 void MachineHand::name_place(int i) {
     const bool held = !marked_for_draw(i);
-    const int code = felt.card_code(i);
+    const int code = felt_->card_code(i);
     const QString card_text = card(i)->tag.isEmpty() || code < 0
                                   ? QStringLiteral("Card %1").arg(i)
                                   : QString::fromStdString(card_name(code));

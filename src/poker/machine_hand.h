@@ -12,15 +12,21 @@
 // Positions are in twips inside the felt. Each place keeps its card's code in the tag of card(i),
 // and the caption of Draw_Hold(i) is the state of the place: "Hold" or "Draw".
 
-#include "cards/card_felt.h"
+#include "cards/card_picture.h"
 #include "cards/deck.h"
 #include "poker/hand.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
+
+namespace jkv {
+class CardFelt;
+}
 
 namespace jkv::poker {
 
@@ -33,15 +39,23 @@ class MachineHand : public QObject {
     static double place_left(int i) { return 1600 + 1500.0 * (i - 1); }
 
     explicit MachineHand(QWidget* table);
+    ~MachineHand() override;
 
-    CardFelt felt;
+    // The felt's card arrays; the window reaches them through the operations below.
+    CardFelt& felt() const { return *felt_; }
     Deck deck;
     QLabel* Shoe = nullptr;
     // Element 0 of each array is the hidden template of the others.
     std::array<QLabel*, kPlaces + 1> target{};
     std::array<QPushButton*, kPlaces + 1> Draw_Hold{};
 
-    CardPicture* card(int i) const { return felt.card(i); }
+    CardPicture* card(int i) const;
+    // The code kept by card(i), or -1.
+    int card_code(int i) const;
+    // The face of a card as the card strip shows it.
+    QPixmap face(int code) const;
+    // The Cardbacks menu item: the chooser, then the shoe reloaded.
+    void choose_card_back();
 
     // Slides card `code` from the shoe to (left, top) in six painted moves.
     void deal_poker_card(int position, int code, double left, double top);
@@ -62,6 +76,7 @@ class MachineHand : public QObject {
     void show_hold_buttons(bool visible);
     // "Deal" or "Draw" on the shoe, shown.
     void show_shoe_caption(const QString& caption);
+    void hide_shoe_caption();
 
   signals:
     // A click on the shoe or on its label.
@@ -69,7 +84,7 @@ class MachineHand : public QObject {
 
   private:
     void name_place(int i);
-    QWidget* table_;
+    std::unique_ptr<CardFelt> felt_;
 };
 
 } // namespace jkv::poker

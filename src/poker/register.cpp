@@ -1,6 +1,10 @@
 #include "poker/register.h"
 
+#include "poker/form30.h"
+#include "shell/table_registry.h"
+
 namespace jkv {
-// This table is not open yet: nothing registers, so naming it opens no window.
-void register_poker_table() {}
+void register_poker_table() {
+    register_table(QStringLiteral("form30"), [] { return new poker::Form30; });
+}
 } // namespace jkv

@@ -48,8 +48,8 @@ std::vector<std::uint8_t> default_tone_wave() {
     put_tag(wave, "WAVE");
     put_tag(wave, "fmt ");
     put_u32(wave, 16);
-    put_u16(wave, 1);        // PCM
-    put_u16(wave, 1);        // mono
+    put_u16(wave, 1); // PCM
+    put_u16(wave, 1); // mono
     put_u32(wave, rate);
     put_u32(wave, rate * 2); // bytes a second
     put_u16(wave, 2);        // bytes a frame
@@ -59,7 +59,8 @@ std::vector<std::uint8_t> default_tone_wave() {
     for (int i = 0; i < samples; ++i) {
         const double envelope = std::min({1.0, i / double(fade), (samples - 1 - i) / double(fade)});
         const double v = 0.4 * envelope * std::sin(2.0 * std::numbers::pi * 880.0 * i / rate);
-        put_u16(wave, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767))));
+        put_u16(wave,
+                static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767))));
     }
     return wave;
 }
@@ -191,6 +192,8 @@ class DeviceSound final : public SoundOutput {
 
 } // namespace
 
-std::unique_ptr<SoundOutput> make_device_sound() { return std::make_unique<DeviceSound>(); }
+std::unique_ptr<SoundOutput> make_device_sound() {
+    return std::make_unique<DeviceSound>();
+}
 
 } // namespace jkv

@@ -73,6 +73,8 @@ class HelpWindowViewer final : public HelpViewer {
 
 } // namespace
 
-std::unique_ptr<HelpViewer> make_help_viewer() { return std::make_unique<HelpWindowViewer>(); }
+std::unique_ptr<HelpViewer> make_help_viewer() {
+    return std::make_unique<HelpWindowViewer>();
+}
 
 } // namespace jkv

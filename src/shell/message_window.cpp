@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 
 namespace jkv {
@@ -14,9 +15,9 @@ constexpr int kMarginPx = 10; // the window is this much wider and taller than i
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* owner)
-    : QFrame(owner ? owner->window() : nullptr,
-             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                 Qt::WindowDoesNotAcceptFocus),
+    : QFrame(owner ? owner->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint |
+                                                    Qt::WindowStaysOnTopHint |
+                                                    Qt::WindowDoesNotAcceptFocus),
       owner_(owner ? owner->window() : nullptr) {
     setObjectName(QStringLiteral("modal"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,19 +54,23 @@ MessageWindow::MessageWindow(QWidget* owner)
 }
 
 void MessageWindow::show_message(const QString& text, const QString& title) {
+    // Events run in between: a click, the owner closing (and this window with it) end the show.
+    const QPointer<MessageWindow> self(this);
+    const auto pump = [&self] {
+        process_events(Pump::All);
+        return self && !self->closed_;
+    };
     raise();
     Label2->setText(title);
     Label1->setText(text);
     Label1->setAccessibleName(text);
     setAccessibleName(text);
-    process_events(Pump::All);
-    if (closed_)
+    if (!pump())
         return;
 
     const QSize text_size = Label1->sizeHint();
     Label1->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
-    process_events(Pump::All);
-    if (closed_)
+    if (!pump())
         return;
     const int w = text_size.width() + kMarginPx;
     const int h = text_size.height() + kMarginPx;
@@ -80,14 +85,13 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     }
     move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
 
-    process_events(Pump::All);
-    if (closed_)
+    if (!pump())
         return;
     show();
     Timer1->start();
     raise();
     repaint();
-    process_events(Pump::All);
+    pump();
 }
 
 void MessageWindow::close_message() {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <memory>
 
 namespace jkv {
@@ -31,7 +32,7 @@ class MessageWindow final : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QWidget* owner_;
+    QPointer<QWidget> owner_;
     bool closed_ = false;
 };
 

@@ -121,7 +121,9 @@ Services& current() {
 
 } // namespace
 
-Services& services() { return current(); }
+Services& services() {
+    return current();
+}
 
 Services install_services(Services replacement) {
     Services previous = std::move(current());
@@ -144,8 +146,12 @@ int random_upto(int n) {
     return static_cast<int>(std::floor(n * services().random->next() + 0.5));
 }
 
-void reseed_random() { services().random->reseed(); }
+void reseed_random() {
+    services().random->reseed();
+}
 
-void process_events(Pump mode) { QCoreApplication::processEvents(flags_for(mode)); }
+void process_events(Pump mode) {
+    QCoreApplication::processEvents(flags_for(mode));
+}
 
 } // namespace jkv

@@ -58,7 +58,8 @@ class Prompts {
     virtual ~Prompts() = default;
     // The typed answer, or nothing when cancelled.
     virtual std::optional<QString> input_box(QWidget* owner, const QString& title,
-                                             const QString& prompt, const QString& default_text) = 0;
+                                             const QString& prompt,
+                                             const QString& default_text) = 0;
     // True for Yes.
     virtual bool yes_no(QWidget* owner, const QString& text, const QString& title) = 0;
     // A plain message box with an OK button: what went wrong and where (start-up errors, a
@@ -113,7 +114,9 @@ Services install_services(Services replacement);
 Services real_services();
 
 // Shorthands.
-inline Clock& game_clock() { return *services().clock; }
+inline Clock& game_clock() {
+    return *services().clock;
+}
 
 // floor(n * r + 0.5) for a fresh r: 0..n, with 0 and n half as likely as each value between.
 int random_upto(int n);

@@ -75,8 +75,7 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
     int line_number = 2;
     for (const Field& f : kFields) {
         const std::size_t index = static_cast<std::size_t>(line_number - 1);
-        const std::string where =
-            "line " + std::to_string(line_number) + " (" + key_name(f) + ")";
+        const std::string where = "line " + std::to_string(line_number) + " (" + key_name(f) + ")";
         ++line_number;
         if (index >= lines.size()) {
             read.failures.push_back(where + " is missing");
@@ -87,8 +86,8 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
         std::string_view value_text = eq == std::string_view::npos ? line : line.substr(eq + 1);
         const auto value = cint(val(value_text));
         if (!value || *value < f.low || *value > f.high) {
-            read.failures.push_back(where + " holds no value in " + std::to_string(f.low) +
-                                    " to " + std::to_string(f.high));
+            read.failures.push_back(where + " holds no value in " + std::to_string(f.low) + " to " +
+                                    std::to_string(f.high));
             continue;
         }
         if (f.number)

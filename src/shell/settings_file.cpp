@@ -24,9 +24,8 @@ QString read_settings(QStringList* failures) {
     } else {
         bytes = file.read(kMaxSettingsBytes);
     }
-    const SettingsRead read =
-        parse_settings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       shared());
+    const SettingsRead read = parse_settings(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), shared());
     static_cast<Settings&>(shared()) = read.values;
     if (failures) {
         for (const std::string& f : read.failures)

@@ -27,9 +27,13 @@ QString without_leading_blanks(const QString& text) {
 
 } // namespace
 
-void open_sound_device() { services().sound->open(); }
+void open_sound_device() {
+    services().sound->open();
+}
 
-bool wave_output_present() { return services().sound->open(); }
+bool wave_output_present() {
+    return services().sound->open();
+}
 
 void play_sound(const QString& name) {
     if (!shared().Sound_Active)

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -25,7 +27,9 @@ const QString& error_title() {
     return title;
 }
 
-void report_startup_error(const QString& text) { services().prompts->show_error(error_title(), text); }
+void report_startup_error(const QString& text) {
+    services().prompts->show_error(error_title(), text);
+}
 
 // With JKV_EXIT_ON_FIRST_WINDOW set the program ends the moment its first window is on the
 // screen; the start-up benchmark measures that time.
@@ -68,10 +72,21 @@ bool start_program(const QStringList& arguments) {
     welcome->resize(640, 480);
     centre_on_screen(welcome.get());
 
+    // The program's icon is artwork beside the program, not a start-up step: no message for it.
+    const QIcon icon(data_file(QStringLiteral("jackvale.ico")));
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+        welcome->setWindowIcon(icon);
+    }
+
     const QString picture = data_file(QStringLiteral("startup.bmp"));
     if (!welcome->load_picture(picture))
         report_startup_error(
-            QStringLiteral("The welcome picture %1 could not be loaded.").arg(picture));
+            QFileInfo::exists(picture)
+                ? QStringLiteral("The welcome picture %1 could not be read as "
+                                 "a picture.")
+                      .arg(picture)
+                : QStringLiteral("The welcome picture %1 was not found.").arg(picture));
 
     shared().Bankroll = Money::dollars(10000);
     shared().Pending_Sound.clear();
@@ -89,6 +104,8 @@ bool start_program(const QStringList& arguments) {
     } else {
         welcome->show();
         welcome->raise();
+        // Painted before the audio device opens, which can take a while.
+        process_events(Pump::All);
         test_wave_output();
         if (shared().Sound_Active)
             play_sound(QStringLiteral("theme"));
@@ -122,8 +139,8 @@ void close_table(const QString& tag, QWidget* window) {
     services().help->close(window);
     QString error;
     if (!write_settings_file(tag, &error))
-        services().prompts->show_error(error_title(),
-                                       QStringLiteral("The settings could not be saved: %1.").arg(error));
+        services().prompts->show_error(
+            error_title(), QStringLiteral("The settings could not be saved: %1.").arg(error));
     close_tied_windows();
 }
 
@@ -147,8 +164,12 @@ void centre_on_screen(QWidget* window) {
                  origin.y() + (s.height() - size.height()) / 2);
 }
 
-void pause_ms(qint64 n) { game_clock().wait_ms(n, Pump::All); }
+void pause_ms(qint64 n) {
+    game_clock().wait_ms(n, Pump::All);
+}
 
-void busy_wait_ms(qint64 n) { game_clock().wait_ms(n, Pump::PaintOnly); }
+void busy_wait_ms(qint64 n) {
+    game_clock().wait_ms(n, Pump::PaintOnly);
+}
 
 } // namespace jkv

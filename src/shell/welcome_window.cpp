@@ -1,6 +1,7 @@
 #include "shell/welcome_window.h"
 
 #include "shell/services.h"
+#include "shell/startup.h"
 #include "shell/twips.h"
 
 #include <QFileInfo>
@@ -13,6 +14,8 @@ namespace {
 constexpr int kLabelWidth = 9660;
 constexpr int kLine1Top = 2040;
 constexpr int kLine2Top = 4440;
+// One step a frame: with events alone the whole welcome passes in a tenth of a second.
+constexpr int kSlideStepMs = 8;
 
 void paint_background(QWidget* w, const QColor& background, const QColor& text) {
     QPalette p = w->palette();
@@ -74,7 +77,9 @@ bool WelcomeWindow::load_picture(const QString& file) {
     return true;
 }
 
-int WelcomeWindow::top_of(const QLabel* label) const { return tops_.value(label); }
+int WelcomeWindow::top_of(const QLabel* label) const {
+    return tops_.value(label);
+}
 
 void WelcomeWindow::set_top(QLabel* label, int top) {
     tops_[label] = top;
@@ -92,13 +97,17 @@ void WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int dire
         moved = copies[c % 2 == 0 ? 0 : 1];
         set_top(moved, top0 + direction * i);
         emit copy_moved(moved, top0 + direction * i);
-        process_events(Pump::All);
+        pause_ms(kSlideStepMs);
     }
     if (moved)
         moved->hide();
 }
 
-void WelcomeWindow::slide_first_line() { slide(Label1, 1700, -1); }
-void WelcomeWindow::slide_second_line() { slide(Label2, 1500, +1); }
+void WelcomeWindow::slide_first_line() {
+    slide(Label1, 1700, -1);
+}
+void WelcomeWindow::slide_second_line() {
+    slide(Label2, 1500, +1);
+}
 
 } // namespace jkv

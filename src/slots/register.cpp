@@ -1,6 +1,10 @@
 #include "slots/register.h"
 
+#include "shell/table_registry.h"
+#include "slots/slots_window.h"
+
 namespace jkv {
-// This table is not open yet: nothing registers, so naming it opens no window.
-void register_slots_table() {}
+void register_slots_table() {
+    register_table(QStringLiteral("form10"), [] { return new form10; });
+}
 } // namespace jkv

@@ -200,7 +200,7 @@ TEST(CardFelt, DealCardToSlidesInTenPaintedMovesAndPlacesTheOutline) {
     f.felt->deal_card_to(21, 38, 500, 400); // King of Hearts
 
     std::vector<QPoint> expected;
-    for (const TwipsPoint& p : slide_path({5400, 360}, {500, 400}, 10))
+    for (const SlidePoint& p : slide_path({5400, 360}, {500, 400}, 10))
         expected.push_back(px_point(p.left, p.top));
     EXPECT_EQ(paints.positions, expected);
 
@@ -251,7 +251,7 @@ TEST(CardFelt, SlidesOfOtherLengthsPaintEveryMove) {
 
     // Any list of positions, as the poker machine's six moves.
     paints.positions.clear();
-    const std::vector<TwipsPoint> six = slide_path({5400, 360}, {1600, 1750}, 6);
+    const std::vector<SlidePoint> six = slide_path({5400, 360}, {1600, 1750}, 6);
     f.felt->slide_card(41, six);
     ASSERT_EQ(paints.positions.size(), 6u);
     EXPECT_EQ(paints.positions.back(), px_point(1600, 1750));

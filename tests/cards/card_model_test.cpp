@@ -129,11 +129,11 @@ TEST(Deck, EndCodesComeHalfAsOftenAsTheOthers) {
 TEST(SlidePath, EqualMovesEndingAtTheTarget) {
     const auto path = slide_path({100, 1000}, {1100, 0}, 10);
     ASSERT_EQ(path.size(), 10u);
-    EXPECT_EQ(path[0], (TwipsPoint{200, 900}));
-    EXPECT_EQ(path[4], (TwipsPoint{600, 500}));
-    EXPECT_EQ(path[9], (TwipsPoint{1100, 0}));
+    EXPECT_EQ(path[0], (SlidePoint{200, 900}));
+    EXPECT_EQ(path[4], (SlidePoint{600, 500}));
+    EXPECT_EQ(path[9], (SlidePoint{1100, 0}));
     EXPECT_TRUE(slide_path({0, 0}, {5, 5}, 0).empty());
-    EXPECT_EQ(slide_path({0, 0}, {600, 300}, 6)[2], (TwipsPoint{300, 150}));
+    EXPECT_EQ(slide_path({0, 0}, {600, 300}, 6)[2], (SlidePoint{300, 150}));
 }
 
 } // namespace

@@ -386,8 +386,9 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
     EXPECT_EQ(options, (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
     EXPECT_TRUE(w.M_control_panel->isCheckable());
     EXPECT_TRUE(w.Sound->isCheckable());
-    EXPECT_FALSE(w.Sound->isEnabled()); // no wave output
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_TRUE(w.Sound->isEnabled()); // the fake sound device is there
+    EXPECT_TRUE(w.Sound->isChecked());
+    EXPECT_EQ(shared().Sound_Active, -1);
     EXPECT_EQ(w.Help_Game->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w.about->text(), QStringLiteral("&About Jackvale"));
     QStringList bar;
@@ -406,10 +407,20 @@ TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
     EXPECT_TRUE(w.Control_Panel->isVisible());
     EXPECT_EQ(shared().Control_Panel_Visible, -1);
 
-    w.Sound->setEnabled(true);
+    ASSERT_TRUE(w.Sound->isChecked());
+    w.Sound->trigger();
+    EXPECT_EQ(shared().Sound_Active, 0);
     w.Sound->trigger();
     EXPECT_EQ(shared().Sound_Active, -1);
-    w.Sound->trigger();
+}
+
+TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
+    testing::GameFixture fx;
+    fx.sound.device_present = false;
+    shared().Sound_Active = -1;
+    auto* w = new TestTable();
+    EXPECT_FALSE(w->Sound->isEnabled());
+    EXPECT_FALSE(w->Sound->isChecked());
     EXPECT_EQ(shared().Sound_Active, 0);
 }
 

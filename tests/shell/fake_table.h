@@ -37,9 +37,11 @@ class FakeTable final : public QWidget, public Table {
 
 // Registers a fake table under each identifier ("form10" as "Slots" and so on).
 inline void register_fake_tables() {
-    const std::pair<const char*, const char*> tables[] = {
-        {"form10", "Slots"}, {"form50", "Roulette"}, {"form40", "Baccarat"},
-        {"form1", "BlackJack"}, {"form30", "Draw Poker"}};
+    const std::pair<const char*, const char*> tables[] = {{"form10", "Slots"},
+                                                          {"form50", "Roulette"},
+                                                          {"form40", "Baccarat"},
+                                                          {"form1", "BlackJack"},
+                                                          {"form30", "Draw Poker"}};
     for (const auto& [id, caption] : tables) {
         const QString i = QString::fromLatin1(id);
         const QString c = QString::fromLatin1(caption);

@@ -153,7 +153,8 @@ TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
         jkv::message_box("Winner", jkv::kExclamationStyle, "Slots", fx.table);
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
-        const QPoint at = std::string(where) == "text" ? m->Label1->geometry().center() : QPoint(2, 2);
+        const QPoint at =
+            std::string(where) == "text" ? m->Label1->geometry().center() : QPoint(2, 2);
         QTest::mousePress(m->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_FALSE(jkv::message_window_open()) << where;
         EXPECT_EQ(visible_message_windows(), 0) << where;

@@ -9,8 +9,8 @@ TEST(Money, WholeDollarFigureIsTheFloor) {
         Money amount;
         std::int64_t figure;
     } cases[] = {
-        {Money::cents(1250), 12},  {Money::cents(-1250), -13}, {Money::dollars(10000), 10000},
-        {Money::cents(-1), -1},    {Money::cents(99), 0},      {Money::dollars(-3), -3},
+        {Money::cents(1250), 12}, {Money::cents(-1250), -13}, {Money::dollars(10000), 10000},
+        {Money::cents(-1), -1},   {Money::cents(99), 0},      {Money::dollars(-3), -3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.amount.floor_dollars(), c.figure) << c.amount.to_text();
@@ -21,10 +21,17 @@ TEST(Money, ReadsTheLeadingNumberExactly) {
         const char* text;
         std::optional<std::int64_t> units;
     } cases[] = {
-        {"25", 250000},       {" 12.5", 125000},  {"30 dollars", 300000}, {"-4", -40000},
-        {"0.95", 9500},       {"abc", std::nullopt}, {"", std::nullopt},  {".5", 5000},
-        {"1.00005", 10000},   {"1.00015", 10002}, // halves to the even last place
-        {"100000000001", std::nullopt},           // beyond the largest amount
+        {"25", 250000},
+        {" 12.5", 125000},
+        {"30 dollars", 300000},
+        {"-4", -40000},
+        {"0.95", 9500},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {".5", 5000},
+        {"1.00005", 10000},
+        {"1.00015", 10002},             // halves to the even last place
+        {"100000000001", std::nullopt}, // beyond the largest amount
         {"99999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -214,8 +214,7 @@ TEST(SettingsFileOnDisk, AReadOnlyDirectoryRefusesTheWriteAndKeepsTheOldFile) {
     QFile::setPermissions(fx.data_dir(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
     const bool written = jkv::write_settings_file("form50", &error);
-    QFile::setPermissions(fx.data_dir(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(fx.data_dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(fx.read_file("jkv.INI"), kSample);

@@ -116,8 +116,8 @@ TEST(SettingsFile, EachUnreadableValueIsOneFailedStepAndKeepsTheOldValue) {
 
 TEST(SettingsFile, BinaryBytesReadAsNoNumber) {
     const std::string base = format_settings("form10", sample());
-    const auto read =
-        parse_settings(with_line(base, 15, std::string("Cardback = \xff\xfe\x00\x01", 14)), Settings{});
+    const auto read = parse_settings(
+        with_line(base, 15, std::string("Cardback = \xff\xfe\x00\x01", 14)), Settings{});
     EXPECT_TRUE(read.failures.empty());
     EXPECT_EQ(read.values.Cardback, 0);
     EXPECT_EQ(read.values.Pitch, 3);

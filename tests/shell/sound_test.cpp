@@ -37,15 +37,19 @@ TEST(SoundCues, ACueIsTheWaveFileOfItsNameInTheDataDirectoryWhateverItsCase) {
     struct Case {
         const char* asked;
         const char* on_disk;
-    } cases[] = {{"bigcheer", "BigCheer.wav"}, {"Ooh", "ooh.wav"}, {"slot1", "slot1.wav"},
+    } cases[] = {{"bigcheer", "BigCheer.wav"},
+                 {"Ooh", "ooh.wav"},
+                 {"slot1", "slot1.wav"},
                  {"nosuchcue", nullptr}};
     for (const auto& c : cases) {
         SoundFixture fx;
+        fx.remove_file(QString(c.asked).toLower() + ".wav"); // the build's own cue of that name
         if (c.on_disk)
             fx.write_file(c.on_disk, "RIFF");
         jkv::play_sound(c.asked);
         ASSERT_EQ(fx.sound.started.size(), 1u);
-        const QString expected = fx.data_dir() + (c.on_disk ? c.on_disk : QString(c.asked) + ".wav");
+        const QString expected =
+            fx.data_dir() + (c.on_disk ? c.on_disk : QString(c.asked) + ".wav");
         EXPECT_EQ(fx.sound.started[0].file, expected);
     }
 }

@@ -21,11 +21,12 @@ using jkv::testing::open_table;
 
 namespace {
 
-const QByteArray kSettings = "form50\r\nVolume =  5 \r\nSpeed =  5 \r\nPitch =  5 \r\n"
-                             "Sound Active =  0 \r\nUse Auto Bet =  0 \r\nAuto Bet Dollar = 25\r\n"
-                             "Auto Deal Use =  0 \r\nBet On Player =  1 \r\nBet On Banker =  0 \r\n"
-                             "Bet On Tie =  0 \r\nControl Panel Visible = -1 \r\nCard Scoring =  1 \r\n"
-                             "Poker Buttons Visible =  1 \r\nCardback =  0 \r\n";
+const QByteArray kSettings =
+    "form50\r\nVolume =  5 \r\nSpeed =  5 \r\nPitch =  5 \r\n"
+    "Sound Active =  0 \r\nUse Auto Bet =  0 \r\nAuto Bet Dollar = 25\r\n"
+    "Auto Deal Use =  0 \r\nBet On Player =  1 \r\nBet On Banker =  0 \r\n"
+    "Bet On Tie =  0 \r\nControl Panel Visible = -1 \r\nCard Scoring =  1 \r\n"
+    "Poker Buttons Visible =  1 \r\nCardback =  0 \r\n";
 
 QByteArray bmp_picture() {
     QImage image(639, 218, QImage::Format_RGB32);
@@ -84,8 +85,9 @@ class WelcomeWatch : public QObject {
                     [this](QLabel* copy, int top) { record(copy, top); });
         }
         if (event->type() == QEvent::Close) {
-            for (const auto& [name, copies] : {std::pair{QStringLiteral("Label1"), welcome->Label1},
-                                                std::pair{QStringLiteral("Label2"), welcome->Label2}}) {
+            for (const auto& [name, copies] :
+                 {std::pair{QStringLiteral("Label1"), welcome->Label1},
+                  std::pair{QStringLiteral("Label2"), welcome->Label2}}) {
                 for (int k = 0; k < 2; ++k) {
                     visible_at_end[name][k] = copies[k]->isVisible();
                     tops_at_end[name][k] = welcome->top_of(copies[k]);
@@ -98,7 +100,8 @@ class WelcomeWatch : public QObject {
   private:
     void record(QLabel* copy, int top) {
         const bool through = delivered_ == static_cast<int>(steps.size());
-        steps.push_back({copy->objectName(), copy->property("index").toInt(), top, copy->y(), through});
+        steps.push_back(
+            {copy->objectName(), copy->property("index").toInt(), top, copy->y(), through});
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
     int delivered_ = 0;
@@ -137,8 +140,8 @@ TEST(StartProgram, ACommandLineIdentifierOpensThatTableAtOnceWithoutTheWelcome) 
 }
 
 TEST(StartProgram, AnUnknownIdentifierOpensNoTableAndEndsTheProgram) {
-    for (const QStringList& arguments : {QStringList{"form2"}, QStringList{"FORM10"},
-                                         QStringList{"form10", "form50"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"form2"}, QStringList{"FORM10"}, QStringList{"form10", "form50"}}) {
         StartFixture fx;
         EXPECT_FALSE(jkv::start_program(arguments)) << arguments.join(' ').toStdString();
         EXPECT_EQ(visible_windows(), 0);
@@ -197,6 +200,11 @@ TEST(StartProgram, TheWelcomeLinesSlideInAlternatingStepsWithEventsBetween) {
         EXPECT_EQ(watch.tops_at_end[line.name][1], line.top0 + line.direction * (last_i - 15));
     }
     EXPECT_EQ(at, watch.steps.size());
+    // Each step is shown for one frame, events going on.
+    int frames = 0;
+    for (const auto& w : fx.clock.waits())
+        frames += w.length == 8 && w.mode == jkv::Pump::All ? 1 : 0;
+    EXPECT_EQ(frames, 214);
     EXPECT_EQ(watch.tops_at_end["Label1"][0], 2040 - 1696);
     EXPECT_EQ(watch.tops_at_end["Label2"][0], 4440 + 1486);
 }
@@ -277,7 +285,8 @@ TEST(StartProgram, WithNoAudioDeviceTheProgramStartsWithSoundOff) {
 
 TEST(StartProgram, TheStoredSoundSettingHasNoEffect) {
     StartFixture fx;
-    fx.write_file("jkv.INI", QByteArray(kSettings).replace("Sound Active =  0", "Sound Active = -1"));
+    fx.write_file("jkv.INI",
+                  QByteArray(kSettings).replace("Sound Active =  0", "Sound Active = -1"));
     fx.sound.device_present = false;
     jkv::start_program({"form1"});
     EXPECT_EQ(shared().Sound_Active, 0);

@@ -15,9 +15,9 @@ TEST(NumbersInTexts, ValTakesTheLeadingNumericPart) {
         const char* text;
         double value;
     } cases[] = {
-        {"7", 7},         {"  7 ", 7},  {"abc", 0},     {"", 0},       {"12abc", 12},
-        {"-1 ", -1},      {"25.6", 25.6}, {"1e3x", 1000}, {"1e", 1},    {" +4", 4},
-        {"\x01\xff", 0},  {".5", 0.5},  {"-", 0},
+        {"7", 7},        {"  7 ", 7},    {"abc", 0},     {"", 0},   {"12abc", 12},
+        {"-1 ", -1},     {"25.6", 25.6}, {"1e3x", 1000}, {"1e", 1}, {" +4", 4},
+        {"\x01\xff", 0}, {".5", 0.5},    {"-", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(jkv::val(c.text), c.value) << c.text;
@@ -28,8 +28,14 @@ TEST(NumbersInTexts, CintRoundsHalfToEven) {
         double value;
         std::optional<int> result;
     } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {25.6, 26}, {0.49, 0}, {1e12, std::nullopt},
-        {-1e12, std::nullopt}, {2147483647.0, 2147483647},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {25.6, 26},
+        {0.49, 0},
+        {1e12, std::nullopt},
+        {-1e12, std::nullopt},
+        {2147483647.0, 2147483647},
     };
     for (const auto& c : cases)
         EXPECT_EQ(jkv::cint(c.value), c.result) << c.value;

@@ -15,6 +15,7 @@ QEventLoop::ProcessEventsFlags flags_for(Pump mode) {
 std::uint64_t g_start_order = 0;
 // A wait inside the program that never ends would hang the test; it fails it instead.
 constexpr qint64 kLongestWait = 60 * 60 * 1000;
+constexpr qint64 kStepMs = 10;
 } // namespace
 
 void FakeClock::add(FakeTimer* t) {
@@ -22,7 +23,9 @@ void FakeClock::add(FakeTimer* t) {
         timers_.push_back(t);
 }
 
-void FakeClock::remove(FakeTimer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void FakeClock::remove(FakeTimer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 FakeTimer* FakeClock::earliest() const {
     FakeTimer* best = nullptr;
@@ -35,7 +38,9 @@ FakeTimer* FakeClock::earliest() const {
     return best;
 }
 
-bool FakeClock::has_active_timers() const { return earliest() != nullptr; }
+bool FakeClock::has_active_timers() const {
+    return earliest() != nullptr;
+}
 
 void FakeClock::fire(FakeTimer* t) {
     now_ = std::max(now_, t->due_);
@@ -55,15 +60,17 @@ bool FakeClock::run(const std::function<bool()>& done, Pump mode, qint64 limit,
         QCoreApplication::processEvents(flags_for(mode));
         if (done())
             return true;
+        // Time moves in short steps, so that a condition reading the clock (a cue that is
+        // still sounding) is seen to hold before a timer due later fires.
+        const qint64 step = std::min(end, now_ + kStepMs);
         FakeTimer* next = earliest();
-        if (next && next->due_ <= end) {
+        if (next && next->due_ <= step) {
             fire(next);
             continue;
         }
         if (!advance_when_idle || now_ >= end)
             return done();
-        // Nothing scheduled: time still passes, for conditions that read the clock.
-        now_ = std::min(end, now_ + 10);
+        now_ = step;
     }
 }
 
@@ -103,7 +110,18 @@ FakeTimer::FakeTimer(FakeClock* clock, QObject* parent) : GameTimer(parent), clo
     clock_->add(this);
 }
 
-FakeTimer::~FakeTimer() { clock_->remove(this); }
+FakeTimer::~FakeTimer() {
+    if (clock_)
+        clock_->remove(this);
+}
+
+FakeClock::~FakeClock() {
+    // A timer that outlives its clock (an object left over from a test) never fires again.
+    for (FakeTimer* t : timers_) {
+        t->clock_ = nullptr;
+        t->active_ = false;
+    }
+}
 
 void FakeTimer::start(int interval_ms) {
     interval_ = interval_ms;
@@ -111,16 +129,20 @@ void FakeTimer::start(int interval_ms) {
 }
 
 void FakeTimer::start() {
+    if (!clock_)
+        return;
     active_ = true;
     due_ = clock_->now_ + std::max(1, interval_);
     order_ = ++g_start_order;
 }
 
-void FakeTimer::stop() { active_ = false; }
+void FakeTimer::stop() {
+    active_ = false;
+}
 
 void FakeTimer::set_interval(int interval_ms) {
     interval_ = interval_ms;
-    if (active_)
+    if (active_ && clock_)
         due_ = clock_->now_ + std::max(1, interval_);
 }
 

@@ -18,6 +18,10 @@ class FakeTimer;
 // the way in order of their due times, and letting queued Qt events through between them.
 class FakeClock final : public Clock {
   public:
+    FakeClock() = default;
+    ~FakeClock() override;
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
     qint64 now_ms() const override { return now_; }
     void wait_ms(qint64 n, Pump mode) override;
     void wait_until(const std::function<bool()>& done, Pump mode) override;

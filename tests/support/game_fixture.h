@@ -22,7 +22,8 @@ struct FakeServices {
 
 // Everything a test of a window needs: fake services installed, the shared state as before
 // start-up, and a data directory of its own holding links to the build's data files (pictures,
-// cues, help, settings), so that writes never touch the build.
+// cues, help) and copies of those the program writes (settings, card back, shoe), so that writes
+// never touch the build.
 //
 //     GameFixture fx;                       // fakes in, state reset, data directory ready
 //     fx.random.push_upto(171, 0);          // script the next draw

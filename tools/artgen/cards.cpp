@@ -318,7 +318,7 @@ void court_card(QPainter& p, int rank, int suit) {
     p.drawRect(frame.adjusted(1.1 * S, 1.1 * S, -1.1 * S, -1.1 * S));
 }
 
-QImage card_face(int rank, int suit) {
+QImage card_face_4x(int rank, int suit) {
     const double S = kScale;
     QImage big = canvas(kCellW * kScale, kCellH * kScale, kPaper);
     QPainter p(&big);
@@ -343,7 +343,11 @@ QImage card_face(int rank, int suit) {
     else
         court_card(p, rank, suit);
     p.end();
-    return downscale(big, kCellW, kCellH);
+    return big;
+}
+
+QImage card_face(int rank, int suit) {
+    return downscale(card_face_4x(rank, suit), kCellW, kCellH);
 }
 
 // ---- card backs ----------------------------------------------------------------------------
@@ -696,6 +700,10 @@ QImage shoe_picture(const QImage& back_4x) {
 }
 
 } // namespace
+
+QImage card_face_big(int rank, int suit) {
+    return card_face_4x(rank, suit);
+}
 
 QImage card_back_design(int design, int w, int h) {
     return downscale(back_big(design, w * kScale, h * kScale), w, h);

@@ -44,6 +44,27 @@ struct Resonator {
     }
 };
 
+// A band-pass section (constant peak gain), for noises with a clear pitch region.
+struct BandPass {
+    double b0 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    BandPass(double freq, double q) {
+        const double w = 2 * kPi * freq / kSampleRate, alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        b0 = alpha / a0;
+        b2 = -alpha / a0;
+        a1 = -2 * std::cos(w) / a0;
+        a2 = (1 - alpha) / a0;
+    }
+    double step(double x) {
+        const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
 struct OnePole {
     double a = 0, y = 0;
     explicit OnePole(double cutoff) : a(1 - std::exp(-2 * kPi * cutoff / kSampleRate)) {}
@@ -236,7 +257,9 @@ Samples wheel() {
     const double seconds = 9.0;
     Noise n(23);
     Samples out(size_t(samples_for(seconds)), 0.0f);
-    OnePole rumble_lo(180), roll_lo(3200), roll_hi(700);
+    OnePole rumble_lo(180);
+    BandPass roll_a(1100, 0.9), roll_b(1100, 0.9);
+    OnePole roll_air(4000);
     double lap_phase = 0;
     const double drop = 5.6; // the ball leaves the track and falls among the frets
     for (size_t i = 0; i < out.size(); ++i) {
@@ -245,8 +268,7 @@ Samples wheel() {
         // The ball's whir, pulsing once a lap and slowing as it runs out.
         const double laps_per_s = 3.2 * std::exp(-t / 4.0);
         lap_phase += 2 * kPi * laps_per_s / kSampleRate;
-        const double x = n.range(-1, 1);
-        const double band = roll_lo.low(x) - roll_hi.low(roll_lo.y);
+        const double band = roll_air.low(roll_b.step(roll_a.step(n.range(-1, 1)))) * 3.0;
         const double roll = t < drop ? band * (0.55 + 0.45 * std::sin(lap_phase)) *
                                            std::min(1.0, t / 0.3) * (0.6 + 0.4 * (1 - t / drop))
                                      : 0;
@@ -281,8 +303,8 @@ Samples crowd_voice(Noise& n, const Vowel& v, double seconds, double f0, double 
     r1.tune(v.f1 * spread, 90);
     r2.tune(v.f2 * spread, 110);
     r3.tune(v.f3 * spread, 160);
-    OnePole tilt(2500);
-    double phase = 0;
+    OnePole tilt(3500);
+    double phase = 0, last = 0;
     const double vib_rate = n.range(4.5, 6.5);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kSampleRate;
@@ -292,9 +314,12 @@ Samples crowd_voice(Noise& n, const Vowel& v, double seconds, double f0, double 
         phase += pitch / kSampleRate;
         phase -= std::floor(phase);
         const double pulse = (phase < 0.4 ? std::sin(kPi * phase / 0.4) : 0) - 0.25;
-        const double src = tilt.low(pulse) + breath * n.range(-1, 1);
+        // The pulse's first difference gives the brightness of an open, shouting voice.
+        const double shaped = tilt.low(pulse);
+        const double src = (shaped - 0.85 * last) + breath * n.range(-1, 1);
+        last = shaped;
         const double env = std::min(1.0, t / 0.12) * std::min(1.0, (seconds - t) / 0.25);
-        s[i] = float((r1.step(src) * 1.0 + r2.step(src) * 0.6 + r3.step(src) * 0.25) * env);
+        s[i] = float((r1.step(src) * 1.0 + r2.step(src) * 1.1 + r3.step(src) * 0.8) * env);
     }
     return s;
 }

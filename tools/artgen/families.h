@@ -17,6 +17,8 @@ QImage chip_icon(int value);
 QImage card_back_design(int design, int w, int h);
 QImage money_bag(int w, int h);
 QImage roulette_icon();
+// A card face at four times the strip's size (260 x 292), for pictures that show cards large.
+QImage card_face_big(int rank, int suit);
 QImage slots_icon();
 
 // The shoe stands on a plain leather mat printed on every card felt; the shoe picture's

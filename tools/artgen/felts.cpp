@@ -148,12 +148,12 @@ QImage blackjack() {
 
     // The rule lines, printed in arcs that follow the table's round edge.
     // The insurance line runs between the betting spots; its amount is written on its right.
-    print_outline(p, screen_arc(centre, 530, 73.5, 106.5), 1.4);
-    print_outline(p, screen_arc(centre, 557, 74.5, 105.5), 1.4);
+    print_outline(p, screen_arc(centre, 530, 75.0, 104.0), 1.4);
+    print_outline(p, screen_arc(centre, 557, 75.5, 103.6), 1.4);
     text_on_arc(p, QStringLiteral("ANY WINNING 21 PAYS 3 TO 2"), serif_bold(15), centre, 497, 90,
                 true, kPrintGold);
     text_on_arc(p, QStringLiteral("INSURANCE PAYS 1 TO 1"),
-                font(QStringLiteral("Liberation Sans"), 10, QFont::Bold), centre, 533, 98.6, true,
+                font(QStringLiteral("Liberation Sans"), 10, QFont::Bold), centre, 540, 97.4, true,
                 kPrintCream);
     text_on_arc(p, QStringLiteral("DEALER STANDS ON ALL 17s"),
                 font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), centre, 572, 90, true,

@@ -111,14 +111,30 @@ int main(int argc, char** argv) {
         ++failures;
     const qint64 picture_ms = timer.restart();
 
+    // --preview NAME[,NAME...] SCALE: the named pictures side by side, enlarged, for a close look.
     const QString preview = arg_after(args, QStringLiteral("--preview"));
     if (!preview.isEmpty()) {
         const int scale = std::max(1, arg_after(args, preview).toInt());
-        for (const Picture& pic : all)
-            if (pic.name == preview)
-                stored_image(pic)
-                    .scaled(pic.image.width() * scale, pic.image.height() * scale)
-                    .save(art_dir + QStringLiteral("/preview.png"));
+        std::vector<QImage> chosen;
+        int w = 0, h = 0;
+        for (const QString& name : preview.split(QLatin1Char(',')))
+            for (const Picture& pic : all)
+                if (pic.name == name) {
+                    const QImage img = stored_image(pic);
+                    chosen.push_back(img.scaled(img.width() * scale, img.height() * scale));
+                    w += chosen.back().width() + 8;
+                    h = std::max(h, chosen.back().height());
+                }
+        QImage sheet(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+        sheet.fill(QColor(90, 90, 96));
+        QPainter p(&sheet);
+        int x = 0;
+        for (const QImage& img : chosen) {
+            p.drawImage(x, 0, img);
+            x += img.width() + 8;
+        }
+        p.end();
+        sheet.save(art_dir + QStringLiteral("/preview.png"));
     }
 
     if (args.contains(QStringLiteral("--mockups")))

@@ -76,12 +76,13 @@ void paint_spot(QPainter& p, const rl::Spot& s, const QImage& cloth) {
         p.restore();
         box_caption(p, r, QString::fromStdString(rl::code_text(code)), serif_bold(19), Qt::white);
     } else if (s.kind == rl::BetKind::Column) {
-        box_caption(p, r, QStringLiteral("2 to 1"), font(QStringLiteral("Liberation Sans"), 11, QFont::Bold),
-                    kCream);
+        box_caption(p, r, QStringLiteral("2 to 1"),
+                    font(QStringLiteral("Liberation Sans"), 11, QFont::Bold), kCream);
     } else if (s.kind == rl::BetKind::Dozen) {
         const int n = s.index - rl::kFirstDozenSpot;
-        const QString label = n == 0 ? QStringLiteral("1st 12") : n == 1 ? QStringLiteral("2nd 12")
-                                                                         : QStringLiteral("3rd 12");
+        const QString label = n == 0   ? QStringLiteral("1st 12")
+                              : n == 1 ? QStringLiteral("2nd 12")
+                                       : QStringLiteral("3rd 12");
         box_caption(p, r, label, serif_bold(18), kCream);
     } else if (s.kind == rl::BetKind::Red || s.kind == rl::BetKind::Black) {
         p.save();
@@ -132,43 +133,50 @@ QImage wheel_frame(int frame) {
     const double W = size * S;
     const QPointF c(W / 2, W / 2);
     const double R = W / 2;
-    QImage big = canvas(int(W), int(W), QColor(40, 16, 6));
+    // The bowl and the ball track stay still while the rotor turns: paint them once.
+    static const QImage bowl_layer = [&] {
+        QImage bowl_img = canvas(int(W), int(W), QColor(40, 16, 6));
+        QPainter p(&bowl_img);
+        antialias(p);
+        // The bowl: wood with a gold lip, and the ball track.
+        QPainterPath bowl;
+        bowl.addEllipse(c, R, R);
+        paint_wood(p, bowl, QRectF(0, 0, W, W), QColor(128, 64, 28), QColor(60, 24, 8), 12);
+        QRadialGradient bowl_shade(c, R);
+        bowl_shade.setColorAt(0.8, QColor(0, 0, 0, 0));
+        bowl_shade.setColorAt(1.0, QColor(0, 0, 0, 120));
+        p.setPen(Qt::NoPen);
+        p.setBrush(bowl_shade);
+        p.drawEllipse(c, R, R);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(gold_gradient(QPointF(0, 0), QPointF(0, W))), R * 0.025));
+        p.drawEllipse(c, R * 0.975, R * 0.975);
+        QRadialGradient track(c, R * 0.9);
+        track.setColorAt(0.82, QColor(120, 70, 34));
+        track.setColorAt(0.9, QColor(206, 160, 104));
+        track.setColorAt(1.0, QColor(150, 96, 48));
+        p.setPen(Qt::NoPen);
+        p.setBrush(track);
+        p.drawEllipse(c, R * 0.9, R * 0.9);
+        // Deflectors on the track, fixed to the bowl.
+        p.setBrush(QBrush(gold_gradient(QPointF(0, 0), QPointF(W, W))));
+        for (int i = 0; i < 8; ++i) {
+            const double a = (i * 45.0 + 22.5) * M_PI / 180.0;
+            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * R * 0.84;
+            p.save();
+            p.translate(at);
+            p.rotate(i * 45.0 + 22.5);
+            p.drawEllipse(QPointF(0, 0), R * 0.035, R * 0.018);
+            p.restore();
+        }
+        p.end();
+        return bowl_img;
+    }();
+    QImage big = bowl_layer;
     QPainter p(&big);
     antialias(p);
     const double step = 360.0 / 38.0;
     const double rotor = frame * step / 8.0; // the rotor turns an eighth of a pocket a frame
-
-    // The bowl: wood with a gold lip, and the ball track.
-    QPainterPath bowl;
-    bowl.addEllipse(c, R, R);
-    paint_wood(p, bowl, QRectF(0, 0, W, W), QColor(128, 64, 28), QColor(60, 24, 8), 12);
-    QRadialGradient bowl_shade(c, R);
-    bowl_shade.setColorAt(0.8, QColor(0, 0, 0, 0));
-    bowl_shade.setColorAt(1.0, QColor(0, 0, 0, 120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(bowl_shade);
-    p.drawEllipse(c, R, R);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(gold_gradient(QPointF(0, 0), QPointF(0, W))), R * 0.025));
-    p.drawEllipse(c, R * 0.975, R * 0.975);
-    QRadialGradient track(c, R * 0.9);
-    track.setColorAt(0.82, QColor(120, 70, 34));
-    track.setColorAt(0.9, QColor(206, 160, 104));
-    track.setColorAt(1.0, QColor(150, 96, 48));
-    p.setPen(Qt::NoPen);
-    p.setBrush(track);
-    p.drawEllipse(c, R * 0.9, R * 0.9);
-    // Deflectors on the track, fixed to the bowl.
-    p.setBrush(QBrush(gold_gradient(QPointF(0, 0), QPointF(W, W))));
-    for (int i = 0; i < 8; ++i) {
-        const double a = (i * 45.0 + 22.5) * M_PI / 180.0;
-        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * R * 0.84;
-        p.save();
-        p.translate(at);
-        p.rotate(i * 45.0 + 22.5);
-        p.drawEllipse(QPointF(0, 0), R * 0.035, R * 0.018);
-        p.restore();
-    }
 
     // The rotor: number plates, pockets with their frets, the cone and the turret.
     p.save();
@@ -203,7 +211,8 @@ QImage wheel_frame(int frame) {
     p.setPen(QPen(QColor(220, 180, 90), R * 0.014));
     p.drawEllipse(QPointF(0, 0), r_num, r_num);
     p.drawEllipse(QPointF(0, 0), r_out, r_out);
-    const QFont nf = sans_bold(R * 0.1);
+    QFont nf = font(QStringLiteral("Liberation Sans Narrow"), R * 0.1, QFont::Bold);
+    nf.setLetterSpacing(QFont::PercentageSpacing, 95);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     for (int i = 0; i < 38; ++i) {
@@ -227,7 +236,8 @@ QImage wheel_frame(int frame) {
         p.drawLine(QPointF(std::cos(a), std::sin(a)) * r_pocket * 0.3,
                    QPointF(std::cos(a), std::sin(a)) * r_pocket * 0.95);
     }
-    const QLinearGradient silver = chrome_gradient(QPointF(-R * 0.2, -R * 0.2), QPointF(R * 0.2, R * 0.2));
+    const QLinearGradient silver =
+        chrome_gradient(QPointF(-R * 0.2, -R * 0.2), QPointF(R * 0.2, R * 0.2));
     p.setPen(QPen(QColor(60, 60, 70), R * 0.008));
     p.setBrush(silver);
     for (int i = 0; i < 4; ++i) {
@@ -367,7 +377,9 @@ QImage back_strip() {
 
 } // namespace
 
-QImage roulette_icon() { return mini_wheel(32, false); }
+QImage roulette_icon() {
+    return mini_wheel(32, false);
+}
 
 Pictures paint_roulette() {
     Pictures out;

@@ -69,19 +69,24 @@ void paint_symbol(QPainter& p, Symbol s, const QRectF& box) {
         QPainterPath lemon;
         const double w = u * 0.42, h = u * 0.3;
         lemon.moveTo(c.x() - w, c.y());
-        lemon.cubicTo(c.x() - w * 0.8, c.y() - h * 1.3, c.x() + w * 0.8, c.y() - h * 1.3, c.x() + w, c.y());
-        lemon.cubicTo(c.x() + w * 0.8, c.y() + h * 1.3, c.x() - w * 0.8, c.y() + h * 1.3, c.x() - w, c.y());
+        lemon.cubicTo(c.x() - w * 0.8, c.y() - h * 1.3, c.x() + w * 0.8, c.y() - h * 1.3, c.x() + w,
+                      c.y());
+        lemon.cubicTo(c.x() + w * 0.8, c.y() + h * 1.3, c.x() - w * 0.8, c.y() + h * 1.3, c.x() - w,
+                      c.y());
         glossy(p, lemon, QColor(246, 214, 30), c - QPointF(w * 0.4, h * 0.5));
-        leaf(p, QPointF(c.x() + w * 0.75, c.y() - h * 0.5), QPointF(c.x() + w * 0.95, c.y() - h * 1.4), 0.35);
+        leaf(p, QPointF(c.x() + w * 0.75, c.y() - h * 0.5),
+             QPointF(c.x() + w * 0.95, c.y() - h * 1.4), 0.35);
         break;
     }
     case Symbol::Bell: {
         QPainterPath bell;
         const double w = u * 0.4, top = c.y() - u * 0.36, foot = c.y() + u * 0.26;
         bell.moveTo(c.x() - w * 0.2, top + u * 0.04);
-        bell.cubicTo(c.x() - w * 0.75, top + u * 0.06, c.x() - w * 0.6, foot - u * 0.2, c.x() - w, foot);
+        bell.cubicTo(c.x() - w * 0.75, top + u * 0.06, c.x() - w * 0.6, foot - u * 0.2, c.x() - w,
+                     foot);
         bell.lineTo(c.x() + w, foot);
-        bell.cubicTo(c.x() + w * 0.6, foot - u * 0.2, c.x() + w * 0.75, top + u * 0.06, c.x() + w * 0.2, top + u * 0.04);
+        bell.cubicTo(c.x() + w * 0.6, foot - u * 0.2, c.x() + w * 0.75, top + u * 0.06,
+                     c.x() + w * 0.2, top + u * 0.04);
         bell.closeSubpath();
         p.setPen(QPen(QColor(120, 80, 10), u * 0.03));
         p.setBrush(QColor(140, 96, 20));
@@ -89,7 +94,8 @@ void paint_symbol(QPainter& p, Symbol s, const QRectF& box) {
         glossy(p, bell, QColor(236, 176, 30), QPointF(c.x() - w * 0.35, top + u * 0.2));
         p.setPen(QPen(QColor(120, 80, 10), u * 0.03));
         p.setBrush(QColor(250, 210, 90));
-        p.drawRoundedRect(QRectF(c.x() - w * 1.02, foot - u * 0.05, w * 2.04, u * 0.08), u * 0.03, u * 0.03);
+        p.drawRoundedRect(QRectF(c.x() - w * 1.02, foot - u * 0.05, w * 2.04, u * 0.08), u * 0.03,
+                          u * 0.03);
         p.drawEllipse(QPointF(c.x(), top + u * 0.02), u * 0.05, u * 0.04);
         break;
     }
@@ -122,9 +128,11 @@ void paint_symbol(QPainter& p, Symbol s, const QRectF& box) {
         p.setBrush(QColor(200, 90, 10, 90));
         for (int i = 0; i < 26; ++i) {
             const double a = n.range(0, 6.28), r = u * 0.3 * std::sqrt(n.unit());
-            p.drawEllipse(c + QPointF(std::cos(a) * r, std::sin(a) * r + u * 0.04), u * 0.012, u * 0.012);
+            p.drawEllipse(c + QPointF(std::cos(a) * r, std::sin(a) * r + u * 0.04), u * 0.012,
+                          u * 0.012);
         }
-        leaf(p, QPointF(c.x() + u * 0.02, c.y() - u * 0.28), QPointF(c.x() + u * 0.3, c.y() - u * 0.42), 0.32);
+        leaf(p, QPointF(c.x() + u * 0.02, c.y() - u * 0.28),
+             QPointF(c.x() + u * 0.3, c.y() - u * 0.42), 0.32);
         break;
     }
     case Symbol::Plum: {
@@ -139,7 +147,8 @@ void paint_symbol(QPainter& p, Symbol s, const QRectF& box) {
         p.drawPath(crease);
         p.setPen(QPen(QColor(90, 60, 20), u * 0.04, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(c.x(), c.y() - u * 0.28), QPointF(c.x() + u * 0.05, c.y() - u * 0.4));
-        leaf(p, QPointF(c.x() + u * 0.04, c.y() - u * 0.36), QPointF(c.x() - u * 0.22, c.y() - u * 0.42), 0.3);
+        leaf(p, QPointF(c.x() + u * 0.04, c.y() - u * 0.36),
+             QPointF(c.x() - u * 0.22, c.y() - u * 0.42), 0.3);
         break;
     }
     }
@@ -156,7 +165,8 @@ QImage reel_strip() {
     QImage big = canvas(50 * S, 400 * S, kReelPaper);
     QPainter p(&big);
     for (int i = 0; i < 8; ++i)
-        paint_symbol(p, order[i], QRectF(0, i * 50 * S, 50 * S, 50 * S).adjusted(3 * S, 3 * S, -3 * S, -3 * S));
+        paint_symbol(p, order[i],
+                     QRectF(0, i * 50 * S, 50 * S, 50 * S).adjusted(3 * S, 3 * S, -3 * S, -3 * S));
     p.end();
     return downscale(big, 50, 400);
 }
@@ -168,7 +178,7 @@ QImage payoff_strip() {
     const struct {
         Symbol s;
         int row;
-    } rows[] = {{Symbol::Lemon, 16}, {Symbol::Bell, 57},  {Symbol::Cherries, 105},
+    } rows[] = {{Symbol::Lemon, 16},   {Symbol::Bell, 57},  {Symbol::Cherries, 105},
                 {Symbol::Orange, 155}, {Symbol::Plum, 208}, {Symbol::Bar, 258}};
     for (const auto& r : rows)
         paint_symbol(p, r.s, QRectF(0, r.row * S, 50 * S, 35 * S).adjusted(S, S, -S, -S));
@@ -203,8 +213,8 @@ QImage sign() {
     QFont f = serif_bold(26 * S);
     f.setLetterSpacing(QFont::PercentageSpacing, 108);
     draw_fancy_text(p, QStringLiteral("PAYOFFS"), f, QPointF(W / 2.0, H / 2.0 + 0.5 * S),
-                    gold_gradient(QPointF(0, 10 * S), QPointF(0, 34 * S)), QColor(40, 10, 0), 1.4 * S,
-                    1.5 * S);
+                    gold_gradient(QPointF(0, 10 * S), QPointF(0, 34 * S)), QColor(40, 10, 0),
+                    1.4 * S, 1.5 * S);
     p.end();
     return downscale(big, 230, 44);
 }
@@ -220,11 +230,15 @@ void curtains(QPainter& p, int w, int h) {
         for (int x = 0; x < w; ++x) {
             // Folds sway a little and gather towards the top, where the curtain hangs.
             const double sway = 3.0 * std::sin(y * 0.012 + phase[size_t(x / 40) % 64]);
-            const double fold = std::sin((x + sway) * 2 * M_PI / 38.0) + 0.35 * std::sin((x + sway) * 2 * M_PI / 15.0 + 1.0);
+            const double fold = std::sin((x + sway) * 2 * M_PI / 38.0) +
+                                0.35 * std::sin((x + sway) * 2 * M_PI / 15.0 + 1.0);
             const double t = 0.5 + 0.32 * fold;
-            const double shade = 0.72 + 0.28 * std::min(1.0, y / 120.0) - 0.25 * (y / double(h)) * (y / double(h));
-            const double r = (70 + 150 * t) * shade, g = (4 + 22 * t * t) * shade, b = (10 + 26 * t * t) * shade;
-            line[x] = qRgb(std::clamp(int(r), 0, 255), std::clamp(int(g), 0, 255), std::clamp(int(b), 0, 255));
+            const double shade =
+                0.72 + 0.28 * std::min(1.0, y / 120.0) - 0.25 * (y / double(h)) * (y / double(h));
+            const double r = (70 + 150 * t) * shade, g = (4 + 22 * t * t) * shade,
+                         b = (10 + 26 * t * t) * shade;
+            line[x] = qRgb(std::clamp(int(r), 0, 255), std::clamp(int(g), 0, 255),
+                           std::clamp(int(b), 0, 255));
         }
     }
     p.drawImage(0, 0, img);
@@ -370,8 +384,9 @@ QImage cabinet() {
     p.drawRect(panel.adjusted(3, 3, -3, -3));
     p.setBrush(QColor(250, 250, 240));
     p.drawRect(wager.adjusted(-1, -1, 1, 1));
-    draw_fancy_text(p, QStringLiteral("WAGER"), font(QStringLiteral("Liberation Sans"), 8, QFont::Bold),
-                    QPointF(wager.center().x(), panel.top() + 8), QColor(240, 196, 70), QColor(), 0);
+    draw_fancy_text(
+        p, QStringLiteral("WAGER"), font(QStringLiteral("Liberation Sans"), 8, QFont::Bold),
+        QPointF(wager.center().x(), panel.top() + 8), QColor(240, 196, 70), QColor(), 0);
     // Lucky seven over the display.
     draw_fancy_text(p, QStringLiteral("7"), serif_bold(34), QPointF(wager.center().x(), 125),
                     QColor(220, 20, 30), QColor(255, 230, 120), 1.2, 1.5);
@@ -402,7 +417,8 @@ QImage cabinet() {
     draw_fancy_text(p, QStringLiteral("JACKVALE"), serif_bold(40), QPointF(belly.center().x(), 262),
                     gold_gradient(QPointF(0, 244), QPointF(0, 282)), QColor(50, 20, 0), 1.6, 3);
     draw_fancy_text(p, QStringLiteral("\u2605 JACKPOT \u2605"), serif_bold(22),
-                    QPointF(belly.center().x(), 302), QColor(255, 70, 70), QColor(255, 235, 150), 1.0, 2);
+                    QPointF(belly.center().x(), 302), QColor(255, 70, 70), QColor(255, 235, 150),
+                    1.0, 2);
     paint_symbol(p, Symbol::Cherries, QRectF(276, 318, 50, 50));
     paint_symbol(p, Symbol::Bell, QRectF(355, 318, 50, 50));
     paint_symbol(p, Symbol::Bar, QRectF(434, 318, 50, 50));
@@ -441,8 +457,11 @@ QImage slots_icon() {
     QImage big = canvas(256, 256);
     QPainter p(&big);
     antialias(p);
-    p.setPen(QPen(QColor(60, 10, 10), 6));
-    p.setBrush(QColor(200, 24, 34));
+    QRadialGradient bg(QPointF(100, 90), 200);
+    bg.setColorAt(0, QColor(60, 60, 80));
+    bg.setColorAt(1, QColor(14, 14, 22));
+    p.setPen(QPen(QColor(220, 176, 60), 10));
+    p.setBrush(bg);
     p.drawRoundedRect(QRectF(10, 10, 236, 236), 40, 40);
     paint_symbol(p, Symbol::Cherries, QRectF(20, 20, 216, 216));
     p.end();

@@ -1,0 +1,547 @@
+#include "baccarat/table.h"
+
+#include "baccarat/coup.h"
+#include "chips/fonts.h"
+#include "chips/picture.h"
+#include "chips/typed_wager.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace jkv::baccarat {
+
+namespace {
+
+TableDescription baccarat_description() {
+    TableDescription d;
+    d.id = QStringLiteral("form40");
+    d.caption = QStringLiteral("Baccarat");
+    d.icon_file = QStringLiteral("baccarat.ico");
+    d.other_tables = {
+        {QStringLiteral("&Blackjack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
+        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
+        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
+        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
+    };
+    d.cardbacks_item = true;
+    d.placement = ChipPlacement::CardTable;
+    return d;
+}
+
+// The felt and everything on it, in twips inside the felt.
+constexpr TwipsRect kFelt{0, -405, 9600, 4500};
+constexpr TwipsRect kShoe{6795, 330, 1245, 885};
+constexpr TwipsPoint kShoeLabel{300, 180};
+constexpr TwipsRect kShadowTemplate{6435, 750, 1155, 555};
+constexpr std::array<TwipsRect, 4> kBet{{
+    {},
+    {3480, 2880, 2475, 1155}, // PLAYER
+    {3525, 1335, 2475, 1410}, // BANKER
+    {3840, 135, 1935, 975},   // TIE
+}};
+constexpr std::array<TwipsRect, 4> kBetCircle{{
+    {},
+    {3540, 2880, 2475, 1155},
+    {3540, 1365, 2475, 1410},
+    {3645, -825, 2250, 2145},
+}};
+constexpr std::array<TwipsPoint, 2> kCountLabel{{{4680, 4050}, {960, 2040}}};
+constexpr std::array<TwipsPoint, 2> kFirstCard{{{3800, 1000}, {600, 400}}};
+// Each further card of a hand lands this far right of and below the one before.
+constexpr double kCardStep = 200;
+// The first element of each hand's cards: banker 1..3, player 21..23.
+constexpr std::array<int, 2> kFirstElement{{1, 21}};
+
+const QColor kHighlight(0, 192, 0);
+const QColor kFeltColour(112, 18, 34);
+
+const char* const kAreaName[4] = {"", "Player wager", "Banker wager", "Tie wager"};
+const char* const kPromptOpening[4] = {"", "Enter your wager on the PLAYER in dollars.",
+                                       "Enter your wager on the BANKER in dollars.",
+                                       "Enter your wager on a TIE in dollars."};
+const char* const kCountName[2] = {"Banker count", "Player count"};
+
+QRect px_rect_of(TwipsRect r) {
+    return px_rect(r.left, r.top, r.width, r.height);
+}
+
+// The wager areas as the felt shows them when its picture is missing.
+void paint_plain_felt(QPainter& p, const QRect& box) {
+    p.fillRect(box, kFeltColour);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(236, 196, 96), 2));
+    p.setBrush(QColor(255, 232, 210, 90));
+    for (int n = 1; n <= 3; ++n) {
+        const QRectF r = px_rect_of(kBetCircle[n]);
+        if (n == kTieArea)
+            p.drawEllipse(r);
+        else
+            p.drawRoundedRect(r, 14, 14);
+    }
+}
+
+} // namespace
+
+Form40::Form40() : TableWindow(baccarat_description()) {
+    build_felt();
+    build_control_panel();
+    build_menus();
+
+    make_bankroll({1380, 3960}, {1200, 3750, 1095, 660},
+                  table_font(QStringLiteral("Times New Roman"), 18, true), table);
+    make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
+    // The figure lies on the felt, which a coup disables: it keeps its colour meanwhile.
+    QPalette figure = stake_label->palette();
+    figure.setColor(QPalette::Disabled, QPalette::WindowText,
+                    figure.color(QPalette::Active, QPalette::WindowText));
+    stake_label->setPalette(figure);
+
+    coup_dealt = false;
+    deck.clear();
+    last_area = 1;
+    felt_->load_pictures();
+    offset_area = 1;
+    show_counts(shared().Card_Scoring == 1);
+    finish_load();
+    Shoe->hide();
+}
+
+Form40::~Form40() {
+    // The cards go before the felt that holds them.
+    felt_.reset();
+}
+
+void Form40::build_felt() {
+    QPalette back = background()->palette();
+    back.setColor(QPalette::Window, QColor(52, 8, 16));
+    background()->setPalette(back);
+
+    table = new Picture(background());
+    table->setObjectName(QStringLiteral("table"));
+    table->setGeometry(px_rect_of(kFelt));
+    table->set_picture(load_picture(QStringLiteral("baccarat_felt.bmp")));
+    table->set_fallback(paint_plain_felt);
+    table->setAccessibleName(QStringLiteral("Baccarat table"));
+    set_felt(table);
+
+    felt_ = std::make_unique<FeltCards>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
+    felt_->card(0)->setEnabled(false);
+    felt_->place_outline_template(kShadowTemplate.left, kShadowTemplate.top, kShadowTemplate.width,
+                                  kShadowTemplate.height);
+    felt_->on_card_clicked = [this](int element) {
+        if (element == 0)
+            deal_from_shoe();
+    };
+
+    Shoe = new QLabel(QStringLiteral("Deal"), felt_->card(0));
+    Shoe->setObjectName(QStringLiteral("Shoe"));
+    Shoe->setFont(table_font(QStringLiteral("Times New Roman"), 18));
+    Shoe->setAlignment(Qt::AlignCenter);
+    QPalette yellow = Shoe->palette();
+    yellow.setColor(QPalette::WindowText, Qt::yellow);
+    Shoe->setPalette(yellow);
+    Shoe->adjustSize();
+    Shoe->move(px_point(kShoeLabel.x, kShoeLabel.y));
+    // A click on the label is a click on the shoe under it.
+    Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shoe->setAccessibleName(QStringLiteral("Deal"));
+    Shoe->setEnabled(true);
+
+    std::vector<QWidget*> markers;
+    for (int n = 1; n <= 3; ++n) {
+        auto* circle = new Picture(table);
+        circle->setObjectName(QStringLiteral("bet_circle_%1").arg(n));
+        circle->setGeometry(px_rect_of(kBetCircle[n]));
+        const bool oval = n == kTieArea;
+        circle->set_fallback([oval](QPainter& p, const QRect& box) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kHighlight);
+            if (oval)
+                p.drawEllipse(box);
+            else
+                p.drawRoundedRect(box, 14, 14);
+        });
+        bet_circle[n] = circle;
+        markers.push_back(circle);
+    }
+    set_drop_markers(markers);
+
+    // The areas themselves are drawn on the felt; the labels write the amounts over the chips.
+    for (int n = 1; n <= 3; ++n) {
+        auto* label = new QLabel(QStringLiteral(" "), table);
+        label->setObjectName(QStringLiteral("bet_%1").arg(n));
+        label->setGeometry(px_rect_of(kBet[n]));
+        label->setFont(table_font(QStringLiteral("Times New Roman"), 18));
+        // Across the top, above the area's name printed on the felt; the TIE label's top lies
+        // above the window's edge, so its amount is written in the middle.
+        label->setAlignment(Qt::AlignHCenter | (n == kTieArea ? Qt::AlignVCenter : Qt::AlignTop));
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(ink);
+        bet[n] = label;
+        add_wager_area(label, label, QStringLiteral("Bet = "), QString::fromLatin1(kAreaName[n]));
+    }
+
+    for (int hand = 0; hand < 2; ++hand) {
+        auto* count = new QLabel(table);
+        count->setObjectName(QStringLiteral("Player_count_%1").arg(hand));
+        count->setFont(table_font(QStringLiteral("Symbol"), 12));
+        count->setAlignment(hand == kBanker ? Qt::AlignRight : Qt::AlignLeft);
+        QPalette ink = count->palette();
+        ink.setColor(QPalette::WindowText, Qt::white);
+        count->setPalette(ink);
+        count->move(px_point(kCountLabel[hand].x, kCountLabel[hand].y));
+        count->setEnabled(false);
+        count->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+        Player_count[hand] = count;
+    }
+}
+
+void Form40::build_control_panel() {
+    make_control_panel({1200, 360, 1335, 1695}, QStringLiteral("Control Panel"));
+    struct Button {
+        QPushButton** control;
+        const char* name;
+        const char* caption;
+        double top;
+    } buttons[] = {
+        {&c_bet_player, "c_bet_player", "Bet &Player", 240},
+        {&C_bet_banker, "C_bet_banker", "Bet &Banker", 600},
+        {&C_bet_Tie, "C_bet_Tie", "Bet &Tie", 960},
+        {&C_deal, "C_deal", "&Deal", 1320},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(px_rect(0, b.top, 1335, 375));
+        button->setFocusPolicy(Qt::NoFocus);
+        *b.control = button;
+    }
+    connect(c_bet_player, &QPushButton::clicked, this, [this] { wager_prompt(kPlayerArea); });
+    connect(C_bet_banker, &QPushButton::clicked, this, [this] { wager_prompt(kBankerArea); });
+    connect(C_bet_Tie, &QPushButton::clicked, this, [this] { wager_prompt(kTieArea); });
+    connect(C_deal, &QPushButton::clicked, this, &Form40::deal_from_button);
+    C_deal->setEnabled(false);
+}
+
+void Form40::build_menus() {
+    M_Bet = play_menu()->addMenu(QStringLiteral("&Bet"));
+    Bet_Player = M_Bet->addAction(QStringLiteral("&Player"));
+    Bet_Player->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Bet_Banker = M_Bet->addAction(QStringLiteral("&Banker"));
+    Bet_Banker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Bet_Tie = M_Bet->addAction(QStringLiteral("&Tie"));
+    Bet_Tie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(Bet_Player, &QAction::triggered, this, [this] { wager_prompt(kPlayerArea); });
+    connect(Bet_Banker, &QAction::triggered, this, [this] { wager_prompt(kBankerArea); });
+    connect(Bet_Tie, &QAction::triggered, this, [this] { wager_prompt(kTieArea); });
+    M_Deal = play_menu()->addAction(QStringLiteral("&Deal"));
+    M_Deal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    M_Deal->setEnabled(false);
+    connect(M_Deal, &QAction::triggered, this, &Form40::deal_coup);
+
+    connect(card_select, &QAction::triggered, this, [this] { felt_->choose_card_back(); });
+
+    Play_Rules = window_menu()->addAction(QStringLiteral("Player Rules"));
+    Play_Rules->setShortcut(QKeySequence(Qt::Key_F7));
+    Play_stood = window_menu()->addAction(QStringLiteral("Banker Rules (Player Stood)"));
+    Play_stood->setShortcut(QKeySequence(Qt::Key_F8));
+    Play_Drew = window_menu()->addAction(QStringLiteral("Banker Rules(Player Drew)"));
+    Play_Drew->setShortcut(QKeySequence(Qt::Key_F9));
+    Window_hide = window_menu()->addAction(QStringLiteral("Hide"));
+    Window_hide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    connect(Play_Rules, &QAction::triggered, this, [this] { show_rules_chart(ChartMode::Player); });
+    connect(Play_stood, &QAction::triggered, this,
+            [this] { show_rules_chart(ChartMode::BankerStood); });
+    connect(Play_Drew, &QAction::triggered, this,
+            [this] { show_rules_chart(ChartMode::BankerDrew); });
+    connect(Window_hide, &QAction::triggered, this, &Form40::hide_rules_chart);
+}
+
+// --- the coup -----------------------------------------------------------------------------------
+
+std::vector<int> Form40::hand_codes(int hand) const {
+    std::vector<int> codes;
+    for (int i = 0; i < card_count[hand]; ++i)
+        codes.push_back(felt_->card_code(kFirstElement[hand] + i));
+    return codes;
+}
+
+int Form40::hand_total(int hand) {
+    const std::vector<int> codes = hand_codes(hand);
+    const int total = baccarat::hand_total(codes);
+    QLabel* label = Player_count[hand];
+    label->setText(QString::fromStdString(count_caption(total)));
+    label->adjustSize();
+    label->setEnabled(true);
+    label->setAccessibleName(QStringLiteral("%1, %2").arg(kCountName[hand]).arg(total));
+    return total;
+}
+
+void Form40::deal_to(int hand) {
+    const int position = card_count[hand];
+    const int element = kFirstElement[hand] + position;
+    const int code = deck.draw_card();
+    felt_->deal(element, code, kFirstCard[hand].x + kCardStep * position,
+                kFirstCard[hand].y + kCardStep * position);
+    card_count[hand] = position + 1;
+}
+
+void Form40::deal_coup() {
+    if (coup_dealt)
+        return;
+    coup_dealt = true;
+    offset_area = 1;
+    lock_for_coup();
+
+    deal_to(kPlayer);
+    deal_to(kBanker);
+    deal_to(kPlayer);
+    deal_to(kBanker);
+    hand_total(kPlayer);
+    hand_total(kBanker);
+
+    while (const std::optional<Hand> hand = next_draw(hand_codes(kBanker), hand_codes(kPlayer))) {
+        deal_to(*hand);
+        hand_total(*hand);
+        if (*hand == kPlayer)
+            third_card_value = felt_->card_value(kFirstElement[kPlayer] + 2);
+    }
+    settle_coup();
+}
+
+void Form40::settle_coup() {
+    repaint();
+    const int b = hand_total(kBanker);
+    const int p = hand_total(kPlayer);
+    const Wagers wagers{area(kPlayerArea).amount(), area(kBankerArea).amount(),
+                        area(kTieArea).amount()};
+    const Settlement s = settle({card_count[kBanker], b, card_count[kPlayer], p}, wagers);
+
+    const QPointer<Form40> self(this);
+    const unsigned serial = coup_serial_;
+    // The message and the cue let events through: the window may close or start afresh meanwhile.
+    const auto reset_meanwhile = [&] { return !self || serial != coup_serial_; };
+
+    shared().Pending_Sound = QString::fromStdString(s.pending_cue);
+    message(QString::fromStdString(s.text), kExclamationStyle);
+    if (reset_meanwhile())
+        return;
+    if (s.pay_before_sound)
+        pay(s.payment);
+    play_sound(QString::fromStdString(s.sound));
+    if (reset_meanwhile())
+        return;
+    if (!s.pay_before_sound)
+        pay(s.payment);
+    new_coup();
+}
+
+void Form40::pay(Money amount) {
+    if (amount > Money()) {
+        shared().Bankroll += amount;
+        show_bankroll();
+    }
+}
+
+void Form40::new_coup() {
+    ++coup_serial_;
+    const QPointer<Form40> self(this);
+    setEnabled(false);
+    if (shared().Sound_Active) {
+        wait_for_message_closed();
+        if (!self)
+            return;
+    }
+    table->setEnabled(true);
+    for (int n = 1; n <= 3; ++n)
+        area(n).clear();
+    clear_placed_chips();
+    deck.clear();
+    for (int hand : {kBanker, kPlayer}) {
+        for (int i = 0; i < card_count[hand]; ++i)
+            felt_->destroy_card(kFirstElement[hand] + i);
+        card_count[hand] = 0;
+        blank_count(hand);
+    }
+    set_bet_menu_enabled(true);
+    set_bet_buttons_enabled(true);
+    M_Deal->setEnabled(false);
+    C_deal->setEnabled(false);
+    card(0)->setEnabled(false);
+    chips().enable_top_chips();
+    offset_area = 1;
+    coup_dealt = false;
+
+    if (auto_wager_applies()) {
+        blank_count(kBanker);
+        blank_count(kPlayer);
+        const Money amount = auto_wager_amount();
+        const SharedState& s = shared();
+        const int chosen[4] = {0, s.Bet_On_Player, s.Bet_On_Banker, s.Bet_On_Tie};
+        bool any = false;
+        for (int n = 1; n <= 3; ++n) {
+            if (chosen[n] == 1)
+                add_wager(area(n), amount, WagerSource::Automatic);
+            any = any || area(n).amount() > Money();
+        }
+        if (any) {
+            set_bet_menu_enabled(false);
+            enable_dealing();
+        }
+    }
+    setEnabled(true);
+    update();
+}
+
+void Form40::lock_for_coup() {
+    table->setEnabled(false);
+    M_Deal->setEnabled(false);
+    C_deal->setEnabled(false);
+    set_bet_menu_enabled(false);
+    set_bet_buttons_enabled(false);
+    Shoe->hide();
+}
+
+void Form40::enable_dealing() {
+    card(0)->setEnabled(true);
+    M_Deal->setEnabled(true);
+    C_deal->setEnabled(true);
+    Shoe->show();
+}
+
+void Form40::set_bet_menu_enabled(bool enabled) {
+    // The menu widget itself, so that re-enabling the window does not enable it again.
+    M_Bet->setEnabled(enabled);
+    // The items' shortcuts follow their menu.
+    for (QAction* item : {Bet_Player, Bet_Banker, Bet_Tie})
+        item->setEnabled(enabled);
+}
+
+void Form40::set_bet_buttons_enabled(bool enabled) {
+    for (QPushButton* b : {c_bet_player, C_bet_banker, C_bet_Tie})
+        b->setEnabled(enabled);
+}
+
+void Form40::show_counts(bool shown) {
+    for (QLabel* count : Player_count)
+        count->setVisible(shown);
+}
+
+void Form40::blank_count(int hand) {
+    Player_count[hand]->setText(QString());
+    Player_count[hand]->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+}
+
+void Form40::deal_from_shoe() {
+    Shoe->hide();
+    card(0)->setEnabled(false);
+    deal_coup();
+}
+
+void Form40::deal_from_button() {
+    const QPointer<Form40> self(this);
+    Control_Panel->setEnabled(false);
+    deal_coup();
+    if (self)
+        Control_Panel->setEnabled(true);
+}
+
+// --- wagers
+// ---------------------------------------------------------------------------------------
+
+void Form40::wager_prompt(int n) {
+    const std::string prompt =
+        card_table_wager_prompt_text(kPromptOpening[n], " the WAGER AREA or");
+    TableWindow::wager_prompt(area(n), QString::fromStdString(prompt));
+}
+
+void Form40::chip_dropped(int k, QWidget* target, QPoint at) {
+    WagerArea* a = target ? wager_area_at(target) : nullptr;
+    if (!a) {
+        return_chip(k);
+        return;
+    }
+    last_area = a->index() + 1;
+    place_chip(k, *a, at, WagerSource::Drag);
+}
+
+void Form40::chip_double_clicked(int k) {
+    // While a coup is dealt or settled the felt takes no wager, whichever way it comes.
+    if (coup_dealt || !table->isEnabled())
+        return;
+    TableWindow::chip_double_clicked(k);
+}
+
+WagerArea* Form40::double_click_area() {
+    return &area(last_area);
+}
+
+TwipsPoint Form40::placed_chip_position(const WagerArea& a, QPoint at, WagerSource how) {
+    if (how != WagerSource::DoubleClick)
+        return TableWindow::placed_chip_position(a, at, how);
+    const double r1 = services().random->next();
+    const double r2 = services().random->next();
+    return card_double_click_position(kBet[a.index() + 1], kBet[offset_area], r1, r2);
+}
+
+void Form40::wager_placed(WagerArea& a, WagerSource how) {
+    if (how == WagerSource::Drag || how == WagerSource::DoubleClick)
+        bet[a.index() + 1]->raise();
+    if (how != WagerSource::Automatic)
+        enable_dealing();
+}
+
+// --- menus and closing --------------------------------------------------------------------------
+
+void Form40::new_game() {
+    offset_area = 1;
+    new_coup();
+    restart_bankroll(true);
+    offset_area = 1;
+}
+
+OptionsSetup Form40::options_setup() const {
+    OptionsSetup setup;
+    setup.card_scoring = true;
+    setup.frame_width = 4935;
+    setup.auto_deal = false;
+    return setup;
+}
+
+void Form40::apply_options() {
+    show_counts(shared().Card_Scoring == 1);
+}
+
+void Form40::show_rules_chart(ChartMode mode) {
+    if (!chart_)
+        chart_ = new Form41(this);
+    chart_->show_rules_chart(mode);
+}
+
+void Form40::hide_rules_chart() {
+    if (chart_)
+        chart_->hide_rules_chart();
+}
+
+void Form40::bring_to_front() {
+    TableWindow::bring_to_front();
+    if (chart_ && chart_->isVisible())
+        chart_->make_topmost();
+}
+
+void Form40::table_closing() {
+    delete chart_.data();
+}
+
+} // namespace jkv::baccarat

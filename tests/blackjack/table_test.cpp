@@ -1,0 +1,752 @@
+#include "blackjack/form1.h"
+#include "blackjack/strategy_chart.h"
+#include "cards/card_felt.h"
+#include "cards/cardbacks.h"
+#include "chips/chip_rack.h"
+#include "chips/picture.h"
+#include "shell/message.h"
+#include "shell/shared_state.h"
+#include "shell/twips.h"
+#include "support/table_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace jkv::blackjack {
+namespace {
+
+// Card codes: suit block by suit block (clubs, diamonds, hearts, spades), ace to king.
+constexpr int card(int rank, int suit = 0) {
+    return 13 * suit + rank - 1;
+}
+constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
+constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+
+class BlackjackTable : public ::testing::Test {
+  protected:
+    BlackjackTable() {
+        QObject::connect(w, &TableWindow::announced,
+                         [this](const QString& text, int) { said << text; });
+    }
+
+    // The next draws, in dealing order: hand one, hole card, hand one, up card, then whatever
+    // is split, hit or drawn.
+    void script(std::initializer_list<int> codes) {
+        for (int c : codes)
+            fx.random.push_upto(51, c);
+    }
+    void wager(const QString& typed) {
+        fx.prompts.answer(typed);
+        w->M_Bet->trigger();
+    }
+    // Lets every announcement go, so that the table waits again.
+    void settle() {
+        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
+    }
+    void run(QAction* a) {
+        a->trigger();
+        settle();
+    }
+    void sound_off() {
+        w->Sound->trigger();
+        ASSERT_EQ(shared().Sound_Active, 0);
+    }
+    QStringList cues() const { return fx.sound.cue_names(); }
+    QString face(int element) const {
+        CardPicture* c = w->felt->card(element);
+        return c ? c->accessibleName() : QString();
+    }
+
+    testing::TableFixture<Form1> fx;
+    Form1* w = fx.window;
+    QStringList said;
+};
+
+// --- scoring on the felt -------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
+    struct Case {
+        int first, second;
+        QString caption;
+    };
+    const Case cases[] = {
+        {card(kAce), card(6, kHearts), QString::fromUtf8("7 \u219417")},
+        {card(10), card(2, kHearts), QStringLiteral("12   ")},
+        {card(kAce), card(kAce, kHearts), QString::fromUtf8("2 \u219412")},
+        {card(kKing), card(kQueen, kHearts), QStringLiteral("20   ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        wager("10");
+        script({c.first, card(9, kSpades), c.second, card(8, kSpades)});
+        run(w->M_Deal);
+        EXPECT_EQ(w->Player_count[1]->text(), c.caption);
+        EXPECT_EQ(w->Player_count[0]->text(), QString()); // the dealer's score waits
+        EXPECT_TRUE(w->Player_count[1]->isEnabled());
+        EXPECT_TRUE(w->Player_count[1]->accessibleName().startsWith("Hand one score, "));
+        run(w->New_Game);
+    }
+}
+
+// --- the dealer ----------------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, DealerStandsOnAceSix) {
+    wager("10");
+    script({card(10), card(kAce, kHearts), card(9), card(6, kHearts)});
+    run(w->M_Deal);
+    run(w->M_Stand);
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_EQ(cues(), (QStringList{"bj7", "bj1", "ooh"}));
+    EXPECT_EQ(fx.random.draws, 4); // no card drawn for the dealer
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+}
+
+TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
+    wager("10");
+    fx.prompts.answer_yes_no(false);
+    script({card(10), card(kAce, kHearts), card(8), card(kAce, kSpades), card(5, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said.value(0), "Dealer has an Ace. Do you want insurance?");
+    run(w->M_Stand);
+    EXPECT_EQ(fx.random.draws, 5); // one card, then low 7, high 17 stands
+    EXPECT_EQ(said.mid(1), (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+}
+
+TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
+    wager("10");
+    script({card(10), card(5, kHearts), card(kQueen), card(5, kSpades), card(kAce, kHearts)});
+    run(w->M_Deal);
+    run(w->M_Stand);
+    // A soft 21 reached by drawing is a stand, and counts 21 against the player's 20.
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
+    EXPECT_EQ(cues(), (QStringList{"bj7", "bj10", "ahh"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+}
+
+TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(2), card(6, kHearts), card(kKing, kSpades)});
+    run(w->M_Deal);
+    run(w->M_Stand);
+    EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+}
+
+// --- twenty-one and blackjack --------------------------------------------------------------------
+
+TEST_F(BlackjackTable, AceKingAgainstNoDealerBlackjackPaysTwoAndAHalfTimesBack) {
+    wager("10");
+    script({card(kAce), card(10, kHearts), card(kKing), card(9, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Wins with 21!"}));
+    EXPECT_EQ(cues(), (QStringList{"bj4", "bj2", "bigcheer"}));
+    EXPECT_EQ(fx.random.draws, 4); // the dealer draws nothing
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
+    EXPECT_FALSE(w->deal_active);
+    EXPECT_TRUE(w->M_Bet->isEnabled());
+}
+
+TEST_F(BlackjackTable, AceKingAgainstDealerAceQueenPushes) {
+    wager("10");
+    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+}
+
+TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
+    wager("10");
+    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Dealer has 21!", "Hand 1 Loses"}));
+    EXPECT_EQ(cues(), (QStringList{"bj9", "bj10", "ahh"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_FALSE(w->M_Hit->isEnabled()); // the player never acts
+    EXPECT_FALSE(w->deal_active);
+}
+
+TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
+    sound_off();
+    wager("10");
+    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Hand 1 Loses"}));
+    EXPECT_TRUE(cues().isEmpty());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+}
+
+// --- insurance -----------------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
+    wager("25");
+    fx.prompts.answer_yes_no(true);
+    script({card(10), card(kKing, kHearts), card(8), card(kAce, kHearts)});
+    run(w->M_Deal);
+    ASSERT_EQ(fx.prompts.questions_asked.size(), 1u);
+    EXPECT_EQ(fx.prompts.questions_asked[0].prompt, "Dealer has an Ace. Do you want insurance?");
+    EXPECT_EQ(fx.prompts.questions_asked[0].title, "BlackJack");
+    EXPECT_EQ(said.mid(1), (QStringList{"Dealer has BlackJack!!, Player Wins Insurance Bet!!",
+                                        "Dealer has 21!", "Hand 1 Loses"}));
+    EXPECT_EQ(cues(), (QStringList{"bj12", "bj5", "bj9", "bj10", "ahh"}));
+    // 12.5 bought, 25 back, the main wager lost.
+    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50 + 25'00));
+    EXPECT_EQ(w->stake_label->text(), "9987");
+    EXPECT_EQ(w->insurance_label->text(), QString());
+}
+
+TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
+    wager("25");
+    fx.prompts.answer_yes_no(true);
+    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said.mid(1),
+              (QStringList{"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!"}));
+    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50));
+    EXPECT_EQ(w->stake_label->text(), "9962");
+    EXPECT_EQ(w->insurance_state, InsuranceState::None);
+    EXPECT_EQ(face(1), "Face-down card"); // the hole card stays down
+    EXPECT_TRUE(w->M_Hit->isEnabled());
+}
+
+TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
+    wager("25");
+    fx.prompts.answer_yes_no(false);
+    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Dealer has an Ace. Do you want insurance?"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
+}
+
+// --- the player's actions ------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
+    wager("10");
+    script({card(7), card(10, kHearts), card(7, kDiamonds), card(8, kHearts), card(7, kSpades)});
+    run(w->M_Deal);
+    run(w->M_Hit);
+    EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Dealer Stands", "Hand 1 Wins with 21!"}));
+    EXPECT_EQ(cues(), (QStringList{"bj4", "ooh", "bj7", "bj2", "bigcheer"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
+}
+
+TEST_F(BlackjackTable, HittingToExactlyTwentyOneStandsByItself) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(5), card(9, kHearts), card(6, kSpades)});
+    run(w->M_Deal);
+    run(w->M_Hit);
+    EXPECT_EQ(said.value(0), "Hand 1 has 21!!");
+    EXPECT_EQ(cues().mid(0, 2), (QStringList{"bj4", "ooh"}));
+    EXPECT_EQ(said.value(1), "Dealer Stands"); // straight on to the dealer
+    EXPECT_FALSE(w->deal_active);
+}
+
+TEST_F(BlackjackTable, BustWithoutHandTwoLeavesTheHoleCardDown) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(6), card(9, kHearts), card(kKing, kSpades)});
+    run(w->M_Deal);
+    QString hole_at_bust;
+    QObject::connect(w, &TableWindow::announced, [&](const QString&, int) {
+        if (hole_at_bust.isEmpty())
+            hole_at_bust = face(1);
+    });
+    run(w->M_Hit);
+    EXPECT_EQ(said, (QStringList{"Hand 1, You Busted!"}));
+    EXPECT_EQ(cues(), (QStringList{"bj3", "ahh"}));
+    EXPECT_EQ(hole_at_bust, "Face-down card");
+    EXPECT_EQ(fx.random.draws, 5);
+    EXPECT_TRUE(w->felt->elements().empty()); // the felt is clear for the next deal
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_TRUE(w->M_Bet->isEnabled());
+}
+
+TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
+    wager("10");
+    script({card(5), card(10, kHearts), card(6), card(7, kHearts), card(9, kSpades)});
+    run(w->M_Deal);
+    EXPECT_TRUE(w->Double_Down->isEnabled());
+    QString caption_after_double;
+    QObject::connect(w, &TableWindow::announced, [&](const QString&, int) {
+        if (caption_after_double.isEmpty())
+            caption_after_double = w->bet[1]->text();
+    });
+    run(w->Double_Down);
+    EXPECT_EQ(caption_after_double, "Bet = 20");
+    EXPECT_EQ(fx.random.draws, 5); // one card, then the dealer stands on 17
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
+}
+
+TEST_F(BlackjackTable, KingQueenIsNoPair) {
+    wager("10");
+    script({card(kKing), card(9, kHearts), card(kQueen), card(8, kHearts)});
+    run(w->M_Deal);
+    EXPECT_FALSE(w->m_split->isEnabled());
+    EXPECT_FALSE(w->c_split->isEnabled());
+    EXPECT_TRUE(w->M_Hit->isEnabled());
+}
+
+TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
+    wager("10");
+    script({
+        card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts),
+        card(3),            // hand one's new second card: 11
+        card(10, kDiamonds) // hand two's second card: 18
+    });
+    run(w->M_Deal);
+    ASSERT_TRUE(w->m_split->isEnabled());
+    const int panel_left = w->Control_Panel->x();
+    run(w->m_split);
+    EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
+    EXPECT_EQ(fx.beeper.beeps, 1);
+    EXPECT_EQ(w->bet[2]->text(), "Bet = 10");
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9980));
+    EXPECT_EQ(w->card_count, (std::array<int, 3>{2, 2, 2}));
+    EXPECT_EQ(face(21), "8 of Clubs");
+    EXPECT_EQ(face(22), "3 of Clubs");
+    EXPECT_EQ(face(41), "8 of Diamonds");
+    EXPECT_EQ(face(42), "10 of Diamonds");
+    EXPECT_EQ(w->felt->card(41)->left(), 500 + 7450);
+    EXPECT_EQ(w->felt->card(41)->top(), 400);
+    EXPECT_EQ(w->felt->card(42)->left(), 500 + 7450 - 200);
+    EXPECT_EQ(w->Player_count[1]->text(), "11   ");
+    EXPECT_EQ(w->Player_count[2]->text(), "18   ");
+    EXPECT_FALSE(w->m_split->isEnabled());
+    EXPECT_TRUE(w->felt->card(22)->isEnabled()); // the clickable card
+    EXPECT_FALSE(w->felt->card(42)->isEnabled());
+
+    script({card(kKing, kHearts)}); // hand one: 21, stands, hand two begins
+    run(w->M_Hit);
+    EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!"}));
+    EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-Two");
+    EXPECT_EQ(fx.beeper.beeps, 2);
+    EXPECT_EQ(w->current_hand, 2);
+    EXPECT_EQ(w->Control_Panel->caption(), "Control Panel >>>");
+    EXPECT_EQ(w->Control_Panel->x(), px(7750 - 2000));
+    EXPECT_TRUE(w->felt->card(42)->isEnabled());
+    EXPECT_TRUE(w->Double_Down->isEnabled());
+
+    script({card(kKing, kSpades)}); // hand two busts; the dealer stands on 17
+    run(w->M_Hit);
+    EXPECT_EQ(said.mid(1),
+              (QStringList{"Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 25));
+    EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
+    EXPECT_EQ(w->Control_Panel->x(), panel_left);
+    EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
+    EXPECT_EQ(w->bet[2]->text(), QString());
+    EXPECT_FALSE(w->bet[2]->isEnabled());
+}
+
+TEST_F(BlackjackTable, DealerBustPaysBothSplitHands) {
+    wager("10");
+    script({card(8), card(10, kHearts), card(8, kDiamonds), card(6, kHearts), card(10),
+            card(9, kDiamonds)});
+    run(w->M_Deal);
+    run(w->m_split);
+    run(w->M_Stand); // hand one 18
+    script({card(kKing, kSpades)});
+    run(w->M_Stand); // hand two 17; the dealer draws to 26
+    EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!", "Hand 2 Wins!"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
+}
+
+TEST_F(BlackjackTable, RightButtonOnTheClickableCardStands) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    run(w->M_Deal);
+    const QPoint first = fx.in_window(w->felt->card(21), QPoint(5, 5));
+    QTest::mousePress(fx.handle(), Qt::RightButton, {}, first);
+    QTest::mouseRelease(fx.handle(), Qt::RightButton, {}, first);
+    settle();
+    EXPECT_TRUE(w->deal_active); // a press on another card does nothing
+    EXPECT_TRUE(said.isEmpty());
+    CardPicture* last = w->felt->card(22);
+    // The press stands at once and the card goes with the settled hand before the release.
+    const QPoint corner = fx.in_window(last, last->rect().bottomRight() - QPoint(4, 4));
+    QTest::mousePress(fx.handle(), Qt::RightButton, {}, corner);
+    QTest::mouseRelease(fx.handle(), Qt::RightButton, {}, corner);
+    settle();
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_FALSE(w->deal_active);
+}
+
+TEST_F(BlackjackTable, LeftButtonOnTheClickableCardHits) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
+    run(w->M_Deal);
+    CardPicture* last = w->felt->card(22);
+    const QPoint corner = fx.in_window(last, last->rect().bottomRight() - QPoint(4, 4));
+    QTest::mousePress(fx.handle(), Qt::LeftButton, {}, corner);
+    QTest::mouseRelease(fx.handle(), Qt::LeftButton, {}, corner);
+    settle();
+    EXPECT_EQ(w->card_count[1], 3);
+    EXPECT_EQ(face(23), "3 of Clubs");
+    EXPECT_FALSE(w->felt->card(22)->isEnabled());
+    EXPECT_TRUE(w->felt->card(23)->isEnabled());
+    EXPECT_FALSE(w->Double_Down->isEnabled());
+}
+
+TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
+    wager("25");
+    script({card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
+            card(10, kDiamonds)});
+    run(w->M_Deal);
+    run(w->m_split);
+    ASSERT_EQ(shared().Bankroll, Money::dollars(9950));
+    run(w->New_Game);
+    EXPECT_TRUE(w->felt->elements().empty());
+    EXPECT_EQ(w->bet[1]->text(), QString());
+    EXPECT_EQ(w->bet[2]->text(), QString());
+    EXPECT_EQ(w->card_count, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(w->stake_label->text(), "10000");
+    EXPECT_FALSE(w->deal_active);
+    EXPECT_TRUE(w->M_Bet->isEnabled());
+    EXPECT_FALSE(w->M_Hit->isEnabled());
+    EXPECT_TRUE(said.isEmpty());
+    EXPECT_GE(fx.random.reseeds, 1);
+}
+
+// --- which controls answer when ------------------------------------------------------------------
+
+TEST_F(BlackjackTable, ControlsFollowTheMomentsOfADeal) {
+    auto state = [&] {
+        return std::array<bool, 6>{w->M_Bet->isEnabled(),       w->M_Deal->isEnabled(),
+                                   w->M_Hit->isEnabled(),       w->M_Stand->isEnabled(),
+                                   w->Double_Down->isEnabled(), w->m_split->isEnabled()};
+    };
+    auto buttons_match_menus = [&] {
+        EXPECT_EQ(w->c_bet->isEnabled(), w->M_Bet->isEnabled());
+        EXPECT_EQ(w->C_deal->isEnabled(), w->M_Deal->isEnabled());
+        EXPECT_EQ(w->C_hit->isEnabled(), w->M_Hit->isEnabled());
+        EXPECT_EQ(w->c_stand->isEnabled(), w->M_Stand->isEnabled());
+        EXPECT_EQ(w->C_double->isEnabled(), w->Double_Down->isEnabled());
+        EXPECT_EQ(w->c_split->isEnabled(), w->m_split->isEnabled());
+    };
+    EXPECT_EQ(state(), (std::array<bool, 6>{true, false, false, false, false, false}));
+    EXPECT_FALSE(w->felt->card(0)->isEnabled());
+    buttons_match_menus();
+
+    wager("10");
+    EXPECT_EQ(state(), (std::array<bool, 6>{true, true, false, false, false, false}));
+    EXPECT_TRUE(w->felt->card(0)->isEnabled());
+    EXPECT_TRUE(w->Shoe->isVisible());
+    buttons_match_menus();
+
+    script({card(9), card(10, kHearts), card(9, kDiamonds), card(8, kHearts), card(2)});
+    run(w->M_Deal);
+    EXPECT_EQ(state(), (std::array<bool, 6>{false, false, true, true, true, true}));
+    EXPECT_FALSE(w->felt->card(0)->isEnabled());
+    EXPECT_FALSE(w->Shoe->isVisible());
+    EXPECT_TRUE(w->felt->card(22)->isEnabled());
+    EXPECT_FALSE(w->felt->card(21)->isEnabled());
+    EXPECT_FALSE(w->felt->card(1)->isEnabled());
+    EXPECT_FALSE(w->felt->card(2)->isEnabled());
+    buttons_match_menus();
+
+    run(w->M_Hit);
+    EXPECT_EQ(state(), (std::array<bool, 6>{false, false, true, true, false, false}));
+    EXPECT_TRUE(w->felt->card(23)->isEnabled());
+    EXPECT_FALSE(w->felt->card(22)->isEnabled());
+    buttons_match_menus();
+
+    run(w->M_Stand);
+    EXPECT_EQ(state(), (std::array<bool, 6>{true, false, false, false, false, false}));
+    buttons_match_menus();
+}
+
+TEST_F(BlackjackTable, PanelButtonsRunTheActions) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    QTest::mouseClick(w->C_deal, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(w->deal_active);
+    EXPECT_TRUE(w->Control_Panel->isEnabled());
+    QTest::mouseClick(w->c_stand, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_TRUE(w->Control_Panel->isEnabled());
+}
+
+TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    fx.prompts.answer("30");
+    QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 30");
+    script({card(4), card(10, kHearts), card(3), card(7, kHearts), card(9)});
+    QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+    settle();
+    QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // double on 7: a nine, 16, and stand
+    settle();
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 60));
+    EXPECT_EQ(w->stake_label->text(), "9940");
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w->stake_label->text(), "10000");
+}
+
+TEST_F(BlackjackTable, CardbacksItemWaitsForTheChooser) {
+    bool chooser_was_up = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* chooser = qobject_cast<Cardbacks*>(top);
+                    chooser && chooser->isVisible()) {
+                    chooser_was_up = true;
+                    chooser->Cancel->click();
+                }
+        },
+        Qt::QueuedConnection);
+    w->card_select->trigger(); // returns once the chooser has closed
+    EXPECT_TRUE(chooser_was_up);
+    EXPECT_FALSE(w->felt->card(0)->picture().isNull());
+}
+
+// --- wagers --------------------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, TypedWagers) {
+    fx.prompts.cancel();
+    w->M_Bet->trigger();
+    settle();
+    EXPECT_EQ(said, (QStringList{"No Wager Placed!"}));
+    EXPECT_EQ(w->bet[1]->text(), QString());
+    EXPECT_FALSE(w->M_Deal->isEnabled());
+
+    wager("25");
+    EXPECT_TRUE(w->M_Deal->isEnabled());
+    wager("25");
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 50");
+    EXPECT_EQ(w->bet[1]->accessibleName(), "Hand one wager, 50 dollars");
+    wager("12.5");
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 62.5");
+    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 62'50));
+    EXPECT_EQ(w->stake_label->text(), "9937");
+    ASSERT_FALSE(fx.prompts.inputs_asked.empty());
+    EXPECT_EQ(fx.prompts.inputs_asked[0].prompt,
+              "Enter your wager in dollars. You may also place a bet by 'DRAGGING' a TOP CHIP into"
+              " the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; Red = 25; Blue = "
+              "50");
+    EXPECT_EQ(fx.prompts.inputs_asked[0].title, "BlackJack");
+}
+
+TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
+    ChipRack& chips = w->chips();
+    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
+    EXPECT_EQ(w->chips_on_bet[1], 1);
+    EXPECT_TRUE(w->M_Deal->isEnabled());
+    EXPECT_TRUE(w->Shoe->isVisible());
+    EXPECT_FALSE(w->bet_circle->isVisible());
+    fx.double_click(chips.coin(chips.top_white()));
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 35");
+    EXPECT_EQ(w->stake_label->text(), "9965");
+    EXPECT_EQ(chips.placed_count(), 2);
+
+    // Dropped on the shoe, a chip goes back to its stack.
+    const int top = chips.top_blue();
+    fx.drag(chips.coin(top), w->felt->card(0));
+    EXPECT_TRUE(chips.coin(top)->isVisible());
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 35");
+
+    // The chips lying on the wager go with the hand.
+    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    fx.press(w->felt->card(0)); // a press on the shoe deals
+    fx.release(w->felt->card(0));
+    settle();
+    EXPECT_TRUE(w->deal_active);
+    run(w->M_Stand);
+    EXPECT_EQ(chips.placed_count(), 0);
+    EXPECT_EQ(w->chips_on_bet[1], 0);
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 35));
+}
+
+TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "25";
+    shared().Auto_Deal_Use = 1;
+    wager("10");
+    script({card(10), card(10, kHearts), card(9), card(8, kHearts),            // won
+            card(5), card(9, kHearts), card(6, kDiamonds), card(8, kSpades)}); // dealt at once
+    run(w->M_Deal);
+    run(w->M_Stand);
+    EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
+    EXPECT_TRUE(w->deal_active);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
+    EXPECT_EQ(face(21), "5 of Clubs");
+    EXPECT_FALSE(w->M_Bet->isEnabled());
+    EXPECT_TRUE(w->M_Hit->isEnabled());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 10 - 25));
+}
+
+TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "25";
+    shared().Auto_Deal_Use = 0;
+    wager("10");
+    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    run(w->M_Deal);
+    run(w->M_Stand);
+    EXPECT_FALSE(w->deal_active);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
+    EXPECT_FALSE(w->M_Bet->isEnabled());
+    EXPECT_TRUE(w->M_Deal->isEnabled());
+    EXPECT_TRUE(w->Shoe->isVisible());
+}
+
+TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    wager("10");
+    // Player ace-king against dealer ace-queen (push); the next deal starts inside the first and
+    // must not be settled by it.
+    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts), card(10),
+            card(10, kHearts), card(9), card(8, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
+    EXPECT_TRUE(w->deal_active);
+    EXPECT_EQ(face(1), "Face-down card");
+    EXPECT_TRUE(w->M_Hit->isEnabled());
+    EXPECT_EQ(w->card_count, (std::array<int, 3>{2, 2, 0}));
+}
+
+// --- window --------------------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
+    EXPECT_EQ(w->windowTitle(), "BlackJack");
+    EXPECT_EQ(w->table->geometry(), QRect(0, 460 - 325, 640, 325));
+    EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
+    EXPECT_EQ(w->Control_Panel->geometry(), px_rect(1020, 240, 1695, 1335));
+    EXPECT_EQ(w->felt->card(0)->left(), 5400);
+    EXPECT_FALSE(w->felt->card(0)->isEnabled());
+    EXPECT_FALSE(w->Shoe->isVisible());
+    EXPECT_FALSE(w->bet[2]->isEnabled());
+    EXPECT_EQ(w->stake_label->text(), "10000");
+    EXPECT_EQ(w->chips().top_white(), 10);
+    for (QLabel* l : w->Player_count)
+        EXPECT_FALSE(l->isEnabled());
+    const QStringList captions = {"&Bet", "&Deal", "&Hit", "&Stand", "Spli&t", "&Double"};
+    const QList<QPushButton*> buttons = {w->c_bet,   w->C_deal,  w->C_hit,
+                                         w->c_stand, w->c_split, w->C_double};
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->text(), captions[i]);
+        EXPECT_EQ(buttons[i]->size(), px_size(855, 375));
+    }
+    const QList<std::pair<QAction*, QKeySequence>> keys = {
+        {w->M_Bet, QKeySequence("Ctrl+B")},       {w->M_Deal, QKeySequence("Ctrl+D")},
+        {w->M_Hit, QKeySequence("Ctrl+H")},       {w->M_Stand, QKeySequence("Ctrl+S")},
+        {w->m_split, QKeySequence("Ctrl+T")},     {w->Double_Down, QKeySequence("Ctrl+O")},
+        {w->HS_Hard, QKeySequence("F5")},         {w->HS_Soft, QKeySequence("F6")},
+        {w->Splitting_Pairs, QKeySequence("F7")}, {w->DD_Hard, QKeySequence("F8")},
+        {w->DD_Soft, QKeySequence("F9")},         {w->Window_hide, QKeySequence("F12")},
+    };
+    for (const auto& [action, key] : keys)
+        EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
+    EXPECT_EQ(w->Double_Down->text(), "D&ouble Down");
+    EXPECT_EQ(w->HS_Hard->text(), "Hit or Stand - Hard Hands");
+    EXPECT_EQ(w->Roulete->text(), "&Roulette");
+    ASSERT_NE(w->card_select, nullptr);
+}
+
+TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
+    w->Game_Options->trigger();
+    Wave* dialog = w->findChild<Wave*>();
+    if (!dialog)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Wave*>(top))
+                dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Card_Scoring_Box->isVisibleTo(dialog));
+    dialog->Card_Scoring_Box->setChecked(false);
+    dialog->ok();
+    for (QLabel* l : w->Player_count)
+        EXPECT_FALSE(l->isVisibleTo(w));
+    EXPECT_EQ(shared().Card_Scoring, 0);
+}
+
+TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F7);
+    Form2* chart = w->chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(chart->grid[2]->isVisible());
+    EXPECT_EQ(chart->grid[2]->rowCount(), 11);
+    EXPECT_EQ(chart->label[2]->text(), "Strategy for Splitting Pairs");
+    EXPECT_EQ(chart->width(), chart->grid[2]->width());
+    EXPECT_EQ(chart->height(), chart->grid[2]->height() + chart->label[2]->height() + px(600));
+    const int pairs_height = chart->height();
+    EXPECT_TRUE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(QApplication::activeWindow(), w); // the keys stay with the table
+
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_FALSE(chart->grid[2]->isVisible());
+    EXPECT_TRUE(chart->grid[0]->isVisible());
+    EXPECT_EQ(chart->height(), chart->grid[0]->height() + chart->label[0]->height() + px(600));
+    EXPECT_LT(chart->height(), pairs_height);
+
+    QTest::keyClick(w, Qt::Key_F12);
+    EXPECT_FALSE(chart->isVisible());
+    QTest::keyClick(w, Qt::Key_F8);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(chart->grid[3]->isVisible());
+}
+
+TEST_F(BlackjackTable, ChartKeepsTheKeysWithTheTable) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
+    run(w->M_Deal);
+    w->show_chart("HS Hard");
+    w->chart()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w->card_count[1], 3);
+}
+
+TEST_F(BlackjackTable, ClosingUnloadsTheChartAndWritesTheSettings) {
+    w->show_chart("Split");
+    QPointer<Form2> chart = w->chart();
+    ASSERT_TRUE(chart);
+    w->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(chart);
+    EXPECT_TRUE(fx.read_file("jkv.INI").startsWith("form1"));
+}
+
+TEST_F(BlackjackTable, BringToFrontPutsTheChartOnTopAgain) {
+    w->show_chart("DD Soft");
+    w->chart()->lower();
+    w->bring_to_front();
+    EXPECT_TRUE(w->chart()->isVisible());
+    EXPECT_TRUE(w->chart()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isActiveWindow());
+}
+
+TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
+    wager("10");
+    script({card(kAce, kSpades), card(10, kHearts), card(6), card(8, kHearts)});
+    run(w->M_Deal);
+    EXPECT_EQ(face(21), "Ace of Spades");
+    EXPECT_EQ(face(1), "Face-down card");
+    EXPECT_EQ(face(2), "8 of Hearts");
+    EXPECT_EQ(w->Player_count[1]->accessibleName(), "Hand one score, 7 or 17");
+    EXPECT_EQ(w->bet[1]->accessibleName(), "Hand one wager, 10 dollars");
+    EXPECT_EQ(w->chips().coin(10)->accessibleName(), "White chip, 10 dollars");
+    run(w->M_Stand);
+    EXPECT_EQ(w->Player_count[0]->accessibleName(), "Dealer score, none");
+}
+
+} // namespace
+} // namespace jkv::blackjack

@@ -1,0 +1,588 @@
+#include "cards/cardbacks.h"
+#include "chips/picture.h"
+#include "poker/form30.h"
+#include "shell/data_files.h"
+#include "shell/options_dialog.h"
+#include "shell/shared_state.h"
+#include "shell/twips.h"
+#include "support/table_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace jkv::poker {
+namespace {
+
+using testing::TableFixture;
+
+// "Ah" is the ace of hearts, "Tc" the ten of clubs: rank A 2-9 T J Q K, suit c d h s.
+int code(const std::string& card) {
+    const std::string ranks = "A23456789TJQK";
+    const std::string suits = "cdhs";
+    return static_cast<int>(suits.find(card[1]) * 13 + ranks.find(card[0]));
+}
+
+std::vector<int> codes(const std::string& cards) {
+    std::istringstream in(cards);
+    std::vector<int> list;
+    for (std::string card; in >> card;)
+        list.push_back(code(card));
+    return list;
+}
+
+bool same_pixels(const QPixmap& a, const QPixmap& b) {
+    return !a.isNull() && a.toImage().convertToFormat(QImage::Format_RGB32) ==
+                              b.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct PokerTest : ::testing::Test {
+    TableFixture<Form30> fx;
+    Form30& w = *fx.window;
+    QSignalSpy messages{fx.window, &TableWindow::announced};
+
+    // The next cards the deck gives, in order.
+    void script(const std::string& cards) {
+        for (int c : codes(cards))
+            fx.random.push_upto(51, c);
+    }
+    void type_wager(const QString& amount) {
+        fx.prompts.answer(amount);
+        w.M_Bet->trigger();
+    }
+    int code_at(int i) const { return w.hand->card_code(i); }
+    std::string hand_cards() const {
+        std::string text;
+        for (int i = 1; i <= 5; ++i)
+            text += std::to_string(code_at(i)) + " ";
+        return text;
+    }
+    std::string expected(const std::string& cards) const {
+        std::string text;
+        for (int c : codes(cards))
+            text += std::to_string(c) + " ";
+        return text;
+    }
+    QString last_message() const {
+        return messages.isEmpty() ? QString() : messages.back().at(0).toString();
+    }
+    bool shows_face(int i) const {
+        return same_pixels(w.card(i)->picture(), w.hand->face(code_at(i)));
+    }
+    Money bankroll() const { return shared().Bankroll; }
+    // The cues played, by name; a data file's name may differ in case ("Ahh" plays ahh.wav).
+    QStringList cues() const {
+        QStringList names = fx.sound.cue_names();
+        for (QString& n : names)
+            n = n.toLower();
+        return names;
+    }
+};
+
+TEST_F(PokerTest, LoadsReadyForAWager) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Draw Poker"));
+    EXPECT_EQ(w.table_id(), QStringLiteral("form30"));
+    EXPECT_TRUE(w.M_Bet->isEnabled());
+    EXPECT_TRUE(w.c_bet->isEnabled());
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_FALSE(w.C_deal->isEnabled());
+    EXPECT_FALSE(w.M_Draw->isEnabled());
+    EXPECT_FALSE(w.c_draw->isEnabled());
+    EXPECT_FALSE(w.Shoe()->isVisible());
+    EXPECT_FALSE(w.payoffs->isVisible());
+    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_EQ(fx.random.reseeds, 1);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(w.card(i)->isVisible());
+        EXPECT_FALSE(w.Draw_Hold(i)->isVisible());
+        EXPECT_EQ(w.Draw_Hold(i)->text(), QStringLiteral("Hold"));
+        EXPECT_TRUE(w.target(i)->isVisible());
+        EXPECT_FALSE(w.target(i)->isEnabled());
+        EXPECT_EQ(w.target(i)->geometry(), px_rect(1600 + 1500 * (i - 1), 1750, 980, 1095));
+    }
+    EXPECT_EQ(w.chips().stack_count(), 30);
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bet1->accessibleName(), QStringLiteral("Wager, no wager"));
+    EXPECT_EQ(w.chips().coin(10)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+}
+
+TEST_F(PokerTest, MenusAndShortcuts) {
+    struct Case {
+        QAction* item;
+        const char* text;
+        QKeySequence key;
+    } cases[] = {
+        {w.M_Bet, "&Bet", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {w.M_Deal, "&Deal", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {w.M_Draw, "&Draw", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {w.See_payoffs, "&Payoffs", QKeySequence(Qt::Key_F11)},
+        {w.Window_hide, "Hide", QKeySequence(Qt::Key_F12)},
+        {w.New_Game, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {w.Help_Game, "&Help", QKeySequence(Qt::Key_F1)},
+        {w.card_select, "&Cardbacks", QKeySequence()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.item, nullptr) << c.text;
+        EXPECT_EQ(c.item->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.item->shortcut(), c.key) << c.text;
+    }
+    QStringList tables;
+    for (QAction* a : w.table_items)
+        tables << a->text();
+    EXPECT_EQ(tables, (QStringList{"&Baccarat", "&BlackJack", "&Roulette", "&Slots"}));
+}
+
+TEST_F(PokerTest, PayoffTableShowsAndHides) {
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_TRUE(w.payoffs->isVisible());
+    EXPECT_EQ(w.payoffs->title(), QStringLiteral("Payoffs of Winning Hands"));
+    EXPECT_EQ(w.payoffs->Label1(20)->text(), QStringLiteral("Royal Flush"));
+    EXPECT_EQ(w.payoffs->Label2(20)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(w.payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
+    EXPECT_EQ(w.payoffs->Label2(28)->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    QTest::keyClick(&w, Qt::Key_F12);
+    EXPECT_FALSE(w.payoffs->isVisible());
+}
+
+TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
+    type_wager(QStringLiteral("25"));
+    ASSERT_EQ(fx.prompts.inputs_asked.size(), 1u);
+    EXPECT_EQ(fx.prompts.inputs_asked[0].title, QStringLiteral("Draw Poker"));
+    EXPECT_EQ(fx.prompts.inputs_asked[0].default_text, QStringLiteral("25"));
+    EXPECT_EQ(fx.prompts.inputs_asked[0].prompt,
+              QStringLiteral("Enter your wager in dollars. You may also place a bet by 'DRAGGING' "
+                             "a TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n"
+                             " White = 10; Red = 25; Blue = 50"));
+    EXPECT_EQ(bankroll(), Money::dollars(9975));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 25"));
+    EXPECT_EQ(w.bet1->accessibleName(), QStringLiteral("Wager, 25 dollars"));
+    EXPECT_TRUE(w.M_Deal->isEnabled());
+    EXPECT_TRUE(w.C_deal->isEnabled());
+    EXPECT_TRUE(w.card(0)->isEnabled());
+    EXPECT_TRUE(w.Shoe()->isVisible());
+    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(w.card(0)->accessibleName(), QStringLiteral("Shoe, Deal"));
+
+    type_wager(QStringLiteral("abc"));
+    EXPECT_EQ(last_message(), QStringLiteral("No Wager Placed!"));
+    EXPECT_EQ(bankroll(), Money::dollars(9975));
+}
+
+TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
+    fx.drag(w.chips().coin(20), w.bet1, QPoint(40, 50));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 25"));
+    ASSERT_NE(w.chips().coin(101), nullptr);
+    EXPECT_EQ(w.chips().coin(101)->parentWidget(), w.table);
+    // 250 left of and 300 above the drop point (600, 750 twips into the label).
+    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
+    EXPECT_FALSE(w.bet_circle->isVisible());
+    EXPECT_TRUE(w.M_Deal->isEnabled());
+
+    fx.random.push(0.5);
+    fx.random.push(0.5);
+    fx.double_click(w.chips().coin(30));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 75"));
+    EXPECT_EQ(bankroll(), Money::dollars(9925));
+    EXPECT_EQ(w.chips().coin(102)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
+
+    // A chip dropped on a chip lying on the wager joins the wager.
+    fx.drag(w.chips().coin(19), w.chips().coin(101));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(w.chips().placed_count(), 3);
+
+    // A chip dropped on the shoe goes back to its stack.
+    fx.drag(w.chips().coin(10), w.card(0));
+    EXPECT_TRUE(w.chips().coin(10)->isVisible());
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(bankroll(), Money::dollars(9900));
+}
+
+TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
+    shared().Poker_Buttons_Visible = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    EXPECT_EQ(hand_cards(), expected("Ah Kd 7c 7s 2h"));
+    EXPECT_TRUE(w.hand_in_play());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(w.card(i)->isVisible());
+        EXPECT_TRUE(w.card(i)->isEnabled());
+        EXPECT_TRUE(shows_face(i));
+        EXPECT_EQ(w.card(i)->pos(), px_point(1600 + 1500 * (i - 1), 1750));
+        EXPECT_TRUE(w.Draw_Hold(i)->isVisible());
+        EXPECT_EQ(w.Draw_Hold(i)->x(), w.card(i)->x());
+        EXPECT_EQ(w.Draw_Hold(i)->y(), px(2950));
+        EXPECT_EQ(w.Draw_Hold(i)->width(), w.card(i)->width());
+    }
+    EXPECT_EQ(w.card(1)->accessibleName(), QStringLiteral("Ace of Hearts, held"));
+    EXPECT_EQ(w.Draw_Hold(1)->accessibleName(), QStringLiteral("Card 1: Hold"));
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_FALSE(w.C_deal->isEnabled());
+    EXPECT_FALSE(w.M_Bet->isEnabled());
+    EXPECT_FALSE(w.c_bet->isEnabled());
+    EXPECT_TRUE(w.M_Draw->isEnabled());
+    EXPECT_TRUE(w.c_draw->isEnabled());
+    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Draw"));
+    EXPECT_TRUE(w.Shoe()->isVisible());
+    EXPECT_TRUE(w.table->isEnabled());
+    for (int k : {10, 20, 30})
+        EXPECT_FALSE(w.chips().coin(k)->isEnabled()) << k;
+}
+
+TEST_F(PokerTest, WithoutTheSettingNoHoldButtonsShow) {
+    shared().Poker_Buttons_Visible = 0;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(w.Draw_Hold(i)->isVisible()) << i;
+    fx.click(w.card(3));
+    EXPECT_EQ(w.Draw_Hold(3)->text(), QStringLiteral("Draw"));
+}
+
+// Each of the six moves of a card is painted: the felt sees the card at every step.
+TEST_F(PokerTest, ACardIsPaintedAtEachOfItsSixMoves) {
+    struct PaintWatch : QObject {
+        Form30* w;
+        std::vector<QPoint> seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && w->card(1)->isVisible())
+                if (seen.empty() || seen.back() != w->card(1)->pos())
+                    seen.push_back(w->card(1)->pos());
+            return false;
+        }
+    } watch;
+    watch.w = &w;
+    w.table->installEventFilter(&watch);
+    const double start_left = w.card(0)->left(), start_top = w.card(0)->top();
+    w.hand->deal_poker_card(1, code("Qh"), 1600, 1750);
+    w.table->removeEventFilter(&watch);
+
+    std::vector<QPoint> moves;
+    for (int k = 1; k <= 6; ++k)
+        moves.push_back(px_point(start_left + k * (1600 - start_left) / 6,
+                                 start_top + k * (1750 - start_top) / 6));
+    EXPECT_EQ(watch.seen, moves);
+    EXPECT_TRUE(w.card(1)->isEnabled());
+    EXPECT_EQ(w.card(1)->tag, QString::number(code("Qh")));
+    EXPECT_EQ(w.card(1)->accessibleName(), QStringLiteral("Queen of Hearts, held"));
+}
+
+TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
+    shared().Poker_Buttons_Visible = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    const QPixmap back = load_picture(QStringLiteral("cardback.bmp"));
+
+    struct Mark {
+        const char* how;
+        int position;
+        std::function<void()> act;
+    } marks[] = {
+        {"click on the card", 2, [&] { fx.click(w.card(2)); }},
+        {"click on the button", 4, [&] { fx.click(w.Draw_Hold(4)); }},
+        {"function key", 5, [&] { QTest::keyClick(&w, Qt::Key_F6); }},
+    };
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.how);
+        const int beeps = fx.beeper.beeps;
+        m.act();
+        EXPECT_EQ(fx.beeper.beeps, beeps + 1);
+        EXPECT_EQ(w.Draw_Hold(m.position)->text(), QStringLiteral("Draw"));
+        EXPECT_FALSE(shows_face(m.position));
+        if (!back.isNull()) {
+            EXPECT_TRUE(same_pixels(w.card(m.position)->picture(), back));
+        }
+        EXPECT_TRUE(w.card(m.position)->accessibleName().endsWith(QStringLiteral(", to be drawn")));
+        EXPECT_EQ(w.Draw_Hold(m.position)->accessibleName(),
+                  QStringLiteral("Card %1: Draw").arg(m.position));
+
+        m.act();
+        EXPECT_EQ(fx.beeper.beeps, beeps + 2);
+        EXPECT_EQ(w.Draw_Hold(m.position)->text(), QStringLiteral("Hold"));
+        EXPECT_TRUE(shows_face(m.position));
+        EXPECT_TRUE(w.card(m.position)->accessibleName().endsWith(QStringLiteral(", held")));
+    }
+    const int beeps = fx.beeper.beeps;
+    w.toggle_hold(0);
+    w.toggle_hold(6);
+    EXPECT_EQ(fx.beeper.beeps, beeps);
+}
+
+TEST_F(PokerTest, TheDrawReplacesOnlyTheCardsStillMarked) {
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    QTest::keyClick(&w, Qt::Key_F4); // 7c
+    QTest::keyClick(&w, Qt::Key_F6); // 2h
+    QTest::keyClick(&w, Qt::Key_F3); // Kd, then held again
+    QTest::keyClick(&w, Qt::Key_F3);
+    script("7d Ks");
+    w.draw_and_evaluate();
+    EXPECT_EQ(hand_cards(), expected("Ah Kd 7d 7s Ks"));
+    EXPECT_EQ(last_message(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
+}
+
+TEST_F(PokerTest, DrawingWithNothingMarkedKeepsAndRanksTheFive) {
+    type_wager(QStringLiteral("25"));
+    script("Jc 3d Jh 8s 2h");
+    w.deal_hand();
+    const int draws = fx.random.draws;
+    w.draw_and_evaluate();
+    EXPECT_EQ(fx.random.draws, draws);
+    EXPECT_EQ(last_message(), QStringLiteral("Pair of Jacks. You Win 125 Dollars!"));
+    EXPECT_EQ(bankroll(), Money::dollars(10000 - 25 + 125));
+}
+
+TEST_F(PokerTest, AWinningTenOnTwoPairAddsAHundred) {
+    shared().Poker_Buttons_Visible = 1;
+    QTest::keyClick(&w, Qt::Key_F11);
+    type_wager(QStringLiteral("10"));
+    EXPECT_EQ(bankroll(), Money::dollars(9990));
+    script("Ac Kd Kh 7s 7d");
+    w.deal_hand();
+
+    bool lit_while_announced = false;
+    QObject::connect(&w, &TableWindow::announced, &w,
+                     [&] { lit_while_announced = w.payoffs->is_highlighted(27); });
+    w.draw_and_evaluate();
+
+    EXPECT_EQ(last_message(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
+    EXPECT_EQ(messages.back().at(1).toInt(), 48);
+    EXPECT_TRUE(lit_while_announced);
+    EXPECT_FALSE(w.payoffs->is_highlighted(27));
+    EXPECT_EQ(bankroll(), Money::dollars(10090));
+    EXPECT_EQ(cues(), (QStringList{"poke9", "ooh"}));
+    EXPECT_TRUE(shared().Pending_Sound.isEmpty());
+}
+
+TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
+    struct Case {
+        const char* cards;
+        const char* text;
+        QStringList cues;
+        int row;
+        int bankroll;
+    } cases[] = {
+        {"Th Jh Qh Kh Ah",
+         "Royal Straight Flush!!! You Win 40000 Dollars!",
+         {"poke2", "bigcheer"},
+         20,
+         10000 - 10 + 40000},
+        {"Kc Kd Kh Ks 3d",
+         "Four Kings! You Win 1250 Dollars!",
+         {"poke4", "bigcheer"},
+         22,
+         10000 - 10 + 1250},
+        {"2h 9h Kh 5h Jh",
+         "Flush of Hearts. You Win 250 Dollars!",
+         {"poke6", "ooh"},
+         24,
+         10000 - 10 + 250},
+        {"Tc Td 2h 7s 9d", "Not a Winning Hand", {"ahh"}, 0, 10000 - 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        shared().Bankroll = Money::dollars(10000);
+        fx.sound.started.clear();
+        type_wager(QStringLiteral("10"));
+        script(c.cards);
+        w.deal_hand();
+        int lit = 0;
+        auto seen = QObject::connect(&w, &TableWindow::announced, &w, [&] {
+            for (int row = 20; row <= 28; ++row)
+                if (w.payoffs->is_highlighted(row))
+                    lit = row;
+        });
+        w.draw_and_evaluate();
+        QObject::disconnect(seen);
+        EXPECT_EQ(last_message(), QString::fromLatin1(c.text));
+        EXPECT_EQ(cues(), c.cues);
+        EXPECT_EQ(lit, c.row);
+        EXPECT_EQ(bankroll(), Money::dollars(c.bankroll));
+    }
+}
+
+TEST_F(PokerTest, NewHandClearsTheMachine) {
+    shared().Poker_Buttons_Visible = 1;
+    fx.drag(w.chips().coin(20), w.bet1, QPoint(40, 50));
+    script("Tc Td 2h 7s 9d");
+    w.deal_hand();
+    QTest::keyClick(&w, Qt::Key_F2);
+    w.draw_and_evaluate();
+
+    EXPECT_FALSE(w.hand_in_play());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(w.card(i)->isVisible());
+        EXPECT_FALSE(w.Draw_Hold(i)->isVisible());
+        EXPECT_EQ(w.Draw_Hold(i)->text(), QStringLiteral("Hold"));
+    }
+    EXPECT_TRUE(w.M_Bet->isEnabled());
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_FALSE(w.card(0)->isEnabled());
+    EXPECT_FALSE(w.M_Draw->isEnabled());
+    EXPECT_FALSE(w.Shoe()->isVisible());
+    EXPECT_EQ(w.bet1->text(), QString());
+    EXPECT_TRUE(w.wager().tag().isEmpty());
+    EXPECT_EQ(w.chips().placed_count(), 0);
+    EXPECT_EQ(w.chips().coin(101), nullptr);
+    EXPECT_TRUE(w.chips().coin(19)->isEnabled());
+    EXPECT_EQ(w.hand->deck.cards_left(), 52);
+}
+
+TEST_F(PokerTest, F3BetweenHandsMarksTheSecondCardOfTheNextHand) {
+    QTest::keyClick(&w, Qt::Key_F3);
+    EXPECT_EQ(w.Draw_Hold(2)->text(), QStringLiteral("Draw"));
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    EXPECT_TRUE(shows_face(2));
+    EXPECT_EQ(w.Draw_Hold(2)->text(), QStringLiteral("Draw"));
+    script("Qs");
+    w.draw_and_evaluate();
+    EXPECT_EQ(hand_cards(), expected("Ah Qs 7c 7s 2h"));
+}
+
+TEST_F(PokerTest, AutomaticWagerAndDealStartEveryNextHand) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ac Kd Kh 7s 7d");
+    w.deal_hand();
+    // Each draw settles the hand before it (two pair first, then nothing) and deals the next.
+    struct Next {
+        const char* cards;
+        int change;
+    } next_hands[] = {
+        {"2c 5d 9h Js Kd", 100 - 10}, {"3c 4d 8h 9s Qd", -10}, {"4c 6d Th Qs Kc", -10}};
+    for (const auto& n : next_hands) {
+        SCOPED_TRACE(n.cards);
+        const Money before = bankroll();
+        script(n.cards);
+        w.draw_and_evaluate();
+        EXPECT_TRUE(w.hand_in_play());
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_TRUE(w.M_Draw->isEnabled());
+        EXPECT_FALSE(w.M_Bet->isEnabled());
+        EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
+        EXPECT_EQ(hand_cards(), expected(n.cards));
+        EXPECT_EQ(bankroll(), before + Money::dollars(n.change));
+    }
+    EXPECT_EQ(fx.prompts.inputs_asked.size(), 1u);
+}
+
+TEST_F(PokerTest, AutomaticWagerWithoutAutoDealWaitsForTheDeal) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 0;
+    type_wager(QStringLiteral("10"));
+    script("Tc Td 2h 7s 9d");
+    w.deal_hand();
+    w.draw_and_evaluate();
+    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_TRUE(w.M_Deal->isEnabled());
+    EXPECT_TRUE(w.card(0)->isEnabled());
+    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Deal"));
+    EXPECT_TRUE(w.Shoe()->isVisible());
+    EXPECT_EQ(bankroll(), Money::dollars(10000 - 10 - 10));
+}
+
+TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
+    shared().Poker_Buttons_Visible = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        w.Game_Options->trigger();
+        Wave* dialog = w.findChild<Wave*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->Poker_Buttons->isVisible());
+        EXPECT_TRUE(dialog->Auto_Deal->isVisible());
+        EXPECT_FALSE(dialog->Card_Scoring_Box->isVisible());
+        dialog->Poker_Buttons->setChecked(shown);
+        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        EXPECT_EQ(shared().Poker_Buttons_Visible, shown ? 1 : 0);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(w.Draw_Hold(i)->isVisible(), shown) << i;
+        EXPECT_FALSE(w.Draw_Hold(0)->isVisible());
+    }
+}
+
+TEST_F(PokerTest, ClickingTheShoeDealsThenDraws) {
+    fx.click(w.card(0));
+    EXPECT_FALSE(w.hand_in_play()); // no wager: the shoe does nothing
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    fx.click(w.Shoe());
+    EXPECT_TRUE(w.hand_in_play());
+    fx.click(w.card(0), QPoint(5, 5));
+    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_EQ(last_message(), QStringLiteral("Not a Winning Hand"));
+}
+
+TEST_F(PokerTest, NewGameClearsTheWagerWithoutRefund) {
+    type_wager(QStringLiteral("500"));
+    EXPECT_EQ(bankroll(), Money::dollars(9500));
+    w.New_Game->trigger();
+    EXPECT_EQ(bankroll(), Money::dollars(10000));
+    EXPECT_EQ(w.bet1->text(), QString());
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.chips().stack_count(), 30);
+}
+
+TEST_F(PokerTest, CardbacksReloadsTheShoe) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible()) {
+                opened = true;
+                QTest::mouseClick(c->Cancel, Qt::LeftButton);
+            }
+    });
+    w.card_select->trigger();
+    EXPECT_TRUE(opened);
+}
+
+// A whole hand the way a player plays it: chip, shoe, a card, shoe again.
+TEST_F(PokerTest, AWholeHandThroughTheWindow) {
+    shared().Poker_Buttons_Visible = 1;
+    w.M_control_panel->trigger(); // the panel starts hidden with the settings' defaults
+    ASSERT_TRUE(w.c_draw->isVisible());
+    fx.drag(w.chips().coin(30), w.bet1, QPoint(50, 60));
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 50"));
+    script("Qh Qd 4c 9s 2h");
+    fx.click(w.card(0), QPoint(5, 5));
+    ASSERT_TRUE(w.hand_in_play());
+    fx.click(w.Draw_Hold(3));
+    fx.click(w.card(4));
+    fx.click(w.card(5));
+    script("Qc 9d 9h");
+    fx.click(w.c_draw);
+    EXPECT_EQ(hand_cards(), expected("Qh Qd Qc 9d 9h"));
+    EXPECT_EQ(last_message(), QStringLiteral("Full House! You Win 2000 Dollars!"));
+    EXPECT_EQ(bankroll(), Money::dollars(10000 - 50 + 2000));
+    EXPECT_EQ(w.stake_label->text(), QStringLiteral("11950"));
+    EXPECT_EQ(cues(), (QStringList{"poke5", "bigcheer"}));
+    EXPECT_TRUE(w.M_Bet->isEnabled());
+}
+
+} // namespace
+} // namespace jkv::poker
