@@ -1,6 +1,7 @@
 #include "baccarat/table.h"
 
 #include "baccarat/coup.h"
+#include "cards/cardbacks.h"
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -108,7 +109,8 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     coup_dealt = false;
     deck.clear();
     last_area = 1;
-    felt_->load_pictures();
+    felt_->load_card_clip();
+    felt_->load_shoe();
     offset_area = 1;
     show_counts(shared().Card_Scoring == 1);
     finish_load();
@@ -133,14 +135,15 @@ void Form40::build_felt() {
     table->setAccessibleName(QStringLiteral("Baccarat table"));
     set_felt(table);
 
-    felt_ = std::make_unique<FeltCards>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
+    felt_ = std::make_unique<CardFelt>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
     felt_->card(0)->setEnabled(false);
-    felt_->place_outline_template(kShadowTemplate.left, kShadowTemplate.top, kShadowTemplate.width,
-                                  kShadowTemplate.height);
-    felt_->on_card_clicked = [this](int element) {
+    if (OutlineLabel* outline = felt_->shadow(0))
+        outline->set_geometry_twips(kShadowTemplate.left, kShadowTemplate.top,
+                                    kShadowTemplate.width, kShadowTemplate.height);
+    connect(felt_.get(), &CardFelt::card_clicked, this, [this](int element) {
         if (element == 0)
             deal_from_shoe();
-    };
+    });
 
     Shoe = new QLabel(QStringLiteral("Deal"), felt_->card(0));
     Shoe->setObjectName(QStringLiteral("Shoe"));
@@ -250,7 +253,7 @@ void Form40::build_menus() {
     M_Deal->setEnabled(false);
     connect(M_Deal, &QAction::triggered, this, &Form40::deal_coup);
 
-    connect(card_select, &QAction::triggered, this, [this] { felt_->choose_card_back(); });
+    connect(card_select, &QAction::triggered, this, [this] { choose_card_back(*felt_); });
 
     Play_Rules = window_menu()->addAction(QStringLiteral("Player Rules"));
     Play_Rules->setShortcut(QKeySequence(Qt::Key_F7));
@@ -292,8 +295,9 @@ void Form40::deal_to(int hand) {
     const int position = card_count[hand];
     const int element = kFirstElement[hand] + position;
     const int code = deck.draw_card();
-    felt_->deal(element, code, kFirstCard[hand].x + kCardStep * position,
-                kFirstCard[hand].y + kCardStep * position);
+    felt_->create_card(element);
+    felt_->deal_card_to(element, code, kFirstCard[hand].x + kCardStep * position,
+                        kFirstCard[hand].y + kCardStep * position);
     card_count[hand] = position + 1;
 }
 

@@ -4,9 +4,8 @@
 // areas, the two hands and their counts, and the menus. The coup's rules are in coup.h; this
 // window deals the cards they ask for, shows them and settles the wagers.
 
-#include "baccarat/felt_cards.h"
 #include "baccarat/rules_chart.h"
-#include "cards/card_picture.h"
+#include "cards/card_felt.h"
 #include "cards/deck.h"
 #include "chips/table_window.h"
 
@@ -50,7 +49,7 @@ class Form40 : public TableWindow {
 
     // Wager area 1..3.
     WagerArea& area(int n) { return wager_area(n - 1); }
-    FeltCards& cards() { return *felt_; }
+    CardFelt& cards() { return *felt_; }
     CardPicture* card(int element) const { return felt_->card(element); }
 
     // Controls.
@@ -110,7 +109,7 @@ class Form40 : public TableWindow {
     void deal_from_shoe();
     void deal_from_button();
 
-    std::unique_ptr<FeltCards> felt_;
+    std::unique_ptr<CardFelt> felt_;
     QPointer<Form41> chart_;
     // Counts the resets of the table, so that a coup whose table was reset while its message
     // was up (New Game) is not settled a second time.
