@@ -136,6 +136,7 @@ Form30::~Form30() = default;
 void Form30::build_felt() {
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
+    table->setAccessibleName(QStringLiteral("Draw poker felt"));
     // The felt picture is 640 x 300 pixels; the five card places need its whole width.
     table->setGeometry(px_rect(0, 945, 9600, 4500));
     table->set_picture(load_picture(QStringLiteral("poker_felt.bmp")));
