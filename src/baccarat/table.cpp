@@ -126,6 +126,8 @@ void Form40::build_felt() {
     QPalette back = background()->palette();
     back.setColor(QPalette::Window, QColor(52, 8, 16));
     background()->setPalette(back);
+    // The table's rail and the carpet below the felt.
+    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
 
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));

@@ -124,6 +124,12 @@ Form1::~Form1() {
 }
 
 void Form1::build_felt() {
+    // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
+    QPalette room = background()->palette();
+    room.setColor(QPalette::Window, QColor(20, 16, 14));
+    background()->setPalette(room);
+    background()->set_picture(load_picture(QStringLiteral("blackjack_back.bmp")), false);
+
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
     table->setGeometry(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight));

@@ -15,6 +15,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadialGradient>
+
+#include <algorithm>
 
 namespace jkv::poker {
 
@@ -54,6 +57,45 @@ class CircleMarker : public QWidget {
     QColor colour_;
 };
 
+// `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
+// across the top of the ring, clear of the chips lying in the circle.
+class WagerDisc : public QLabel {
+  public:
+    WagerDisc(QPointF centre, double radius, QWidget* parent)
+        : QLabel(parent), centre_(centre), radius_(radius) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor blue = palette().color(QPalette::Window);
+        QRadialGradient fill(centre_ - QPointF(radius_ * 0.3, radius_ * 0.35), radius_ * 1.4);
+        fill.setColorAt(0.0, blue.lighter(135));
+        fill.setColorAt(0.55, blue);
+        fill.setColorAt(1.0, blue.darker(150));
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(centre_, radius_, radius_);
+
+        const QString caption = text().trimmed();
+        if (caption.isEmpty())
+            return;
+        const QFontMetricsF fm(font());
+        const double w = std::min(fm.horizontalAdvance(caption) + 14, 2 * centre_.x());
+        const QRectF tab(centre_.x() - w / 2, 0.5, w, fm.height() + 2);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.setBrush(blue);
+        p.drawRoundedRect(tab, tab.height() / 2, tab.height() / 2);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(tab, Qt::AlignCenter, caption);
+    }
+
+  private:
+    QPointF centre_;
+    double radius_;
+};
+
 void paint_plain_felt(QPainter& p, const QRect& box) {
     p.fillRect(box, QColor(0, 110, 40));
 }
@@ -67,6 +109,7 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
     QPalette pal = background()->palette();
     pal.setColor(QPalette::Window, QColor(192, 0, 0));
     background()->setPalette(pal);
+    background()->set_picture(load_picture(QStringLiteral("poker_back.bmp")), false);
 
     build_felt();
     build_control_panel();
@@ -102,10 +145,18 @@ void Form30::build_felt() {
     hand = std::make_unique<MachineHand>(table);
     connect(hand.get(), &MachineHand::shoe_clicked, this, &Form30::shoe_clicked);
 
-    bet1 = new QLabel(table);
+    // The wager label and the betting circle printed on the felt (the drop marker's place).
+    constexpr TwipsRect kBet{1290, 180, 1470, 1455};
+    constexpr TwipsRect kRing{1230, 205, 1455, 1455};
+    const QPointF centre((kRing.left + kRing.width / 2 - kBet.left) / kTwipsPerPixel,
+                         (kRing.top + kRing.height / 2 - kBet.top) / kTwipsPerPixel);
+    const QRect bet_rect = px_rect(kBet.left, kBet.top, kBet.width, kBet.height);
+    const double radius = std::min({centre.x(), centre.y(), bet_rect.width() - centre.x(),
+                                    bet_rect.height() - centre.y()}) -
+                          0.8;
+    bet1 = new WagerDisc(centre, radius, table);
     bet1->setObjectName(QStringLiteral("bet_1"));
-    bet1->setGeometry(px_rect(1290, 180, 1470, 1455));
-    bet1->setAutoFillBackground(true);
+    bet1->setGeometry(bet_rect);
     QPalette pal = bet1->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 255));
     pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
@@ -115,7 +166,7 @@ void Form30::build_felt() {
 
     bet_circle = new CircleMarker(QColor(0, 192, 0), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
-    bet_circle->setGeometry(px_rect(1230, 205, 1455, 1455));
+    bet_circle->setGeometry(px_rect(kRing.left, kRing.top, kRing.width, kRing.height));
 }
 
 void Form30::build_control_panel() {

@@ -214,8 +214,6 @@ void form10::build_controls() {
     c_pull->setObjectName(QStringLiteral("c_pull"));
     c_pull->setGeometry(px_rect(840, 240, 855, 375));
     c_pull->setEnabled(false);
-    for (QPushButton* b : {c_bet, c_pull})
-        b->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
     connect(c_bet, &QPushButton::clicked, this, &form10::bet_command);
     connect(c_pull, &QPushButton::clicked, this, &form10::pull);
 
