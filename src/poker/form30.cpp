@@ -211,6 +211,13 @@ void Form30::closeEvent(QCloseEvent* event) {
     TableWindow::closeEvent(event);
 }
 
+void Form30::stacks_built() {
+    // Stacks rebuilt during a hand (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (hand_in_play_)
+        chips().set_top_chips_enabled(false);
+}
+
 void Form30::typed_wager() {
     run_step([this] {
         wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(

@@ -71,6 +71,7 @@ class Form30 : public TableWindow {
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     OptionsSetup options_setup() const override;
     void apply_options() override;
+    void stacks_built() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -563,6 +563,33 @@ TEST_F(PokerTest, CardbacksReloadsTheShoe) {
     EXPECT_TRUE(opened);
 }
 
+// No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
+TEST_F(PokerTest, StacksRebuiltDuringAHandStayLocked) {
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    fx.double_click(w.stake_label);
+    for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
+        EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
+    fx.double_click(w.chips().coin(w.chips().top_white()));
+    fx.drag(w.chips().coin(w.chips().top_blue()), w.bet1);
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_EQ(bankroll(), Money::dollars(9990));
+}
+
+// New under automatic dealing deals at once; the rebuilt stacks stay locked for that hand.
+TEST_F(PokerTest, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    script("Ah Kd 7c 7s 2h");
+    w.New_Game->trigger();
+    ASSERT_TRUE(w.hand_in_play());
+    for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
+        EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
+}
+
 // New and closing asked for while a hand is dealt or announced wait until that step is over, so
 // that a hand is never paid into the fresh bankroll or played on a closed window.
 TEST_F(PokerTest, NewGameDuringTheAnnouncementComesAfterIt) {
