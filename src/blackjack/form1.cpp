@@ -435,6 +435,13 @@ void Form1::wager_placed(WagerArea& area, WagerSource how) {
     apply_controls(Moment::WagerPlaced);
 }
 
+void Form1::stacks_built() {
+    // Stacks rebuilt during a deal (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (deal_active)
+        chips().set_top_chips_enabled(false);
+}
+
 // --- controls ------------------------------------------------------------------------------------
 
 void Form1::set_bet_enabled(bool on) {

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -185,21 +186,10 @@ void Form30::build_control_panel() {
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 
-    connect(c_bet, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        typed_wager();
-        Control_Panel->setEnabled(true);
-    });
-    connect(C_deal, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        deal_hand();
-        Control_Panel->setEnabled(true);
-    });
-    connect(c_draw, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        draw_and_evaluate();
-        Control_Panel->setEnabled(true);
-    });
+    connect(c_bet, &QPushButton::clicked, this, [this] { panel_step([this] { typed_wager(); }); });
+    connect(C_deal, &QPushButton::clicked, this, [this] { panel_step([this] { deal_hand(); }); });
+    connect(c_draw, &QPushButton::clicked, this,
+            [this] { panel_step([this] { draw_and_evaluate(); }); });
 }
 
 void Form30::build_menus() {
@@ -237,9 +227,54 @@ void Form30::build_menus() {
     }
 }
 
+void Form30::run_step(const std::function<void()>& step) {
+    if (step_running_) {
+        step();
+        return;
+    }
+    step_running_ = true;
+    step();
+    step_running_ = false;
+    if (new_requested_) {
+        new_requested_ = false;
+        run_step([this] { new_game_step(); });
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
+void Form30::panel_step(const std::function<void()>& step) {
+    run_step([this, &step] {
+        Control_Panel->setEnabled(false);
+        step();
+        Control_Panel->setEnabled(true);
+    });
+}
+
+void Form30::closeEvent(QCloseEvent* event) {
+    // Closing under a running step would pull the window away from under it.
+    if (step_running_) {
+        close_requested_ = true;
+        event->ignore();
+        return;
+    }
+    TableWindow::closeEvent(event);
+}
+
+void Form30::stacks_built() {
+    // Stacks rebuilt during a hand (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (hand_in_play_)
+        chips().set_top_chips_enabled(false);
+}
+
 void Form30::typed_wager() {
-    wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
-                              "Enter your wager in dollars.", " the WAGER AREA or")));
+    run_step([this] {
+        wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
+                                  "Enter your wager in dollars.", " the WAGER AREA or")));
+    });
 }
 
 void Form30::wager_placed(WagerArea&, WagerSource how) {
@@ -286,6 +321,10 @@ void Form30::shoe_clicked() {
 }
 
 void Form30::deal_hand() {
+    run_step([this] { deal_step(); });
+}
+
+void Form30::deal_step() {
     if (hand_in_play_)
         return;
     hand_in_play_ = true;
@@ -310,6 +349,10 @@ void Form30::toggle_hold(int position) {
 }
 
 void Form30::draw_and_evaluate() {
+    run_step([this] { draw_step(); });
+}
+
+void Form30::draw_step() {
     if (!M_Draw->isEnabled())
         return;
     M_Draw->setEnabled(false);
@@ -372,6 +415,14 @@ void Form30::new_hand() {
 }
 
 void Form30::new_game() {
+    if (step_running_) {
+        new_requested_ = true;
+        return;
+    }
+    run_step([this] { new_game_step(); });
+}
+
+void Form30::new_game_step() {
     new_hand();
     restart_bankroll(true);
 }
