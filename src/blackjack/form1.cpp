@@ -226,9 +226,8 @@ void Form1::build_control_panel() {
         {&C_double, "C_double", "&Double", 840, 960, [this] { double_down(); }},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(px_rect(b.left, b.top, 855, 375));
+        QPushButton* button = Control_Panel->add_button(
+            QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         auto command = b.command;
         connect(button, &QPushButton::clicked, this, [this, command] { panel_command(command); });
         *b.member = button;

@@ -1,11 +1,13 @@
 #include "chips/control_panel.h"
 
 #include "chips/fonts.h"
+#include "shell/twips.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace jkv {
 
@@ -23,6 +25,13 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
 void ControlPanel::set_caption(const QString& caption) {
     caption_ = caption;
     update();
+}
+
+QPushButton* ControlPanel::add_button(const QString& caption, const QString& name, TwipsRect rect) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
+    return button;
 }
 
 void ControlPanel::paintEvent(QPaintEvent*) {

@@ -120,16 +120,12 @@ void Form30::build_felt() {
 void Form30::build_control_panel() {
     // Above the felt, clear of the wager's caption.
     make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
-    auto button = [this](const QString& caption, const char* name, TwipsRect r) {
-        auto* b = new QPushButton(caption, Control_Panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px_rect(r.left, r.top, r.width, r.height));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    c_bet = button(QStringLiteral("&Bet"), "c_bet", {0, 240, 855, 375});
-    C_deal = button(QStringLiteral("&Deal"), "C_deal", {840, 240, 855, 375});
-    c_draw = button(QStringLiteral("&Draw"), "c_draw", {0, 600, 1695, 375});
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 240, 855, 375});
+    C_deal = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                       {840, 240, 855, 375});
+    c_draw = Control_Panel->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
+                                       {0, 600, 1695, 375});
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 

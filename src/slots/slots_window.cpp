@@ -207,12 +207,10 @@ void form10::build_controls() {
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
     make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));
-    c_bet = new QPushButton(QStringLiteral("&Bet"), Control_Panel);
-    c_bet->setObjectName(QStringLiteral("c_bet"));
-    c_bet->setGeometry(px_rect(0, 240, 855, 375));
-    c_pull = new QPushButton(QStringLiteral("&Pull"), Control_Panel);
-    c_pull->setObjectName(QStringLiteral("c_pull"));
-    c_pull->setGeometry(px_rect(840, 240, 855, 375));
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 240, 855, 375});
+    c_pull = Control_Panel->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
+                                       {840, 240, 855, 375});
     c_pull->setEnabled(false);
     for (QPushButton* b : {c_bet, c_pull})
         b->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
