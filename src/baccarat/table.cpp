@@ -3,6 +3,7 @@
 #include "baccarat/coup.h"
 #include "cards/cardbacks.h"
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace jkv::baccarat {
@@ -161,19 +161,12 @@ void Form40::build_felt() {
 
     std::vector<QWidget*> markers;
     for (int n = 1; n <= 3; ++n) {
-        auto* circle = new Picture(table);
+        auto* circle =
+            new PaintedShape(n == kTieArea ? ShapeStyle::oval(kHighlight)
+                                           : ShapeStyle::rounded_rectangle(14, kHighlight),
+                             table);
         circle->setObjectName(QStringLiteral("bet_circle_%1").arg(n));
         circle->setGeometry(px_rect_of(kBetCircle[n]));
-        const bool oval = n == kTieArea;
-        circle->set_fallback([oval](QPainter& p, const QRect& box) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kHighlight);
-            if (oval)
-                p.drawEllipse(box);
-            else
-                p.drawRoundedRect(box, 14, 14);
-        });
         bet_circle[n] = circle;
         markers.push_back(circle);
     }

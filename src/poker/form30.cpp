@@ -1,6 +1,7 @@
 #include "poker/form30.h"
 
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -35,24 +36,6 @@ TableDescription poker_description() {
     d.placement = ChipPlacement::CardTable;
     return d;
 }
-
-// A filled circle shown while a chip is dragged.
-class CircleMarker : public QWidget {
-  public:
-    CircleMarker(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::black);
-        p.setBrush(colour_);
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-
-  private:
-    QColor colour_;
-};
 
 void paint_plain_felt(QPainter& p, const QRect& box) {
     p.fillRect(box, QColor(0, 110, 40));
@@ -112,7 +95,7 @@ void Form30::build_felt() {
     bet1->setFont(table_font(QStringLiteral("Times New Roman"), 12.75));
     bet1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bet_circle = new CircleMarker(QColor(0, 192, 0), table);
+    bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 192, 0), Qt::black), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
     bet_circle->setGeometry(px_rect(1230, 205, 1455, 1455));
 }
