@@ -6,6 +6,7 @@
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "shell/message.h"
 #include "shell/services.h"
@@ -58,21 +59,6 @@ TableDescription blackjack_description() {
     d.placement = ChipPlacement::CardTable;
     return d;
 }
-
-// The green circle shown under the wager while a chip is dragged.
-class CircleShape : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 128, 0), 1));
-        p.setBrush(QColor(0, 255, 0));
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
 
 void paint_plain_felt(QPainter& p, const QRect& r) {
     p.fillRect(r, QColor(0, 100, 40));
@@ -164,7 +150,8 @@ void Form1::build_felt() {
     Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shoe->hide();
 
-    bet_circle = new CircleShape(table);
+    // The green circle shown under the wager while a chip is dragged.
+    bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 255, 0), QColor(0, 128, 0)), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
     bet_circle->setGeometry(px_rect(1245, 2145, 1455, 1455));
 
@@ -232,9 +219,8 @@ void Form1::build_control_panel() {
         {&C_double, "C_double", "&Double", 840, 960, [this] { double_down(); }},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(px_rect(b.left, b.top, 855, 375));
+        QPushButton* button = Control_Panel->add_button(
+            QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         auto command = b.command;
         connect(button, &QPushButton::clicked, this, [this, command] { panel_command(command); });
         *b.member = button;

@@ -1,6 +1,7 @@
 #include "poker/form30.h"
 
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -39,24 +40,6 @@ TableDescription poker_description() {
     d.placement = ChipPlacement::CardTable;
     return d;
 }
-
-// A filled circle shown while a chip is dragged.
-class CircleMarker : public QWidget {
-  public:
-    CircleMarker(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::black);
-        p.setBrush(colour_);
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-
-  private:
-    QColor colour_;
-};
 
 // `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
 // across the top of the ring, clear of the chips lying in the circle.
@@ -165,7 +148,7 @@ void Form30::build_felt() {
     bet1->setFont(table_font(QStringLiteral("Times New Roman"), 12.75));
     bet1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bet_circle = new CircleMarker(QColor(0, 192, 0), table);
+    bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 192, 0), Qt::black), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
     bet_circle->setGeometry(px_rect(kRing.left, kRing.top, kRing.width, kRing.height));
 }
@@ -173,16 +156,12 @@ void Form30::build_felt() {
 void Form30::build_control_panel() {
     // Above the felt, clear of the wager's caption.
     make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
-    auto button = [this](const QString& caption, const char* name, TwipsRect r) {
-        auto* b = new QPushButton(caption, Control_Panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px_rect(r.left, r.top, r.width, r.height));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    c_bet = button(QStringLiteral("&Bet"), "c_bet", {0, 240, 855, 375});
-    C_deal = button(QStringLiteral("&Deal"), "C_deal", {840, 240, 855, 375});
-    c_draw = button(QStringLiteral("&Draw"), "c_draw", {0, 600, 1695, 375});
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 240, 855, 375});
+    C_deal = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                       {840, 240, 855, 375});
+    c_draw = Control_Panel->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
+                                       {0, 600, 1695, 375});
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 
