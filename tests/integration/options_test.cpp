@@ -72,6 +72,10 @@ struct DialogCase {
     int frame_width; // twips
 };
 
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.id.toStdString();
+}
+
 class OptionsDialog : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(OptionsDialog, ShowsExactlyTheItemsOfTheTableThatOpenedIt) {
@@ -206,6 +210,10 @@ struct ScoringCase {
     QString id;
     int count_labels;
 };
+
+void PrintTo(const ScoringCase& c, std::ostream* os) {
+    *os << c.id.toStdString();
+}
 
 class CardScoring : public ::testing::TestWithParam<ScoringCase> {};
 

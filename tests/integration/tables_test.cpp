@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryTable, ::testing::ValuesIn(kTableIds),
 
 enum class Artwork { Missing, Damaged };
 
+void PrintTo(Artwork a, std::ostream* os) {
+    *os << (a == Artwork::Missing ? "missing" : "damaged");
+}
+
 // Every picture and cue of the data directory replaced by bytes that are none.
 void damage_artwork(const ProgramFixture& fx) {
     const QStringList kinds = {"*.bmp", "*.ico", "*.png", "*.wav"};
