@@ -368,6 +368,8 @@ void Form40::new_coup() {
     M_Deal->setEnabled(false);
     C_deal->setEnabled(false);
     card(0)->setEnabled(false);
+    // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
+    Shoe->hide();
     chips().enable_top_chips();
     offset_area = 1;
     coup_dealt = false;

@@ -442,7 +442,8 @@ void Form1::wager_placed(WagerArea& area, WagerSource how) {
     // The automatic wager's controls are new_deal's; a wager never opens a deal under way.
     if (how == WagerSource::Automatic || deal_active)
         return;
-    apply_controls(Moment::WagerPlaced);
+    // A wager added to an automatic one leaves Bet disabled as the automatic wager left it.
+    apply_controls(Moment::WagerPlaced, false, !M_Bet->isEnabled());
 }
 
 void Form1::stacks_built() {

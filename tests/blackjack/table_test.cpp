@@ -601,6 +601,24 @@ TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
     EXPECT_TRUE(w->Shoe->isVisible());
 }
 
+// After an automatic wager Bet stays disabled, also when chips are added to it.
+TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 0;
+    run(w->New_Game);
+    ASSERT_EQ(w->bet[1]->text(), "Bet = 10");
+    ASSERT_FALSE(w->M_Bet->isEnabled());
+    ChipRack& chips = w->chips();
+    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
+    fx.double_click(chips.coin(chips.top_white()));
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 45");
+    EXPECT_FALSE(w->M_Bet->isEnabled());
+    EXPECT_FALSE(w->c_bet->isEnabled());
+    EXPECT_TRUE(w->M_Deal->isEnabled());
+    EXPECT_TRUE(w->Shoe->isVisible());
+}
+
 // No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
 TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
     wager("10");
