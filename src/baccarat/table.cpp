@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace jkv::baccarat {
@@ -251,7 +252,7 @@ void Form40::build_menus() {
             [this] { show_rules_chart(ChartMode::BankerStood); });
     connect(Play_Drew, &QAction::triggered, this,
             [this] { show_rules_chart(ChartMode::BankerDrew); });
-    connect(Window_hide, &QAction::triggered, this, &Form40::hide_rules_chart);
+    connect(Window_hide, &QAction::triggered, this, &TableWindow::hide_chart);
 }
 
 // --- the coup -----------------------------------------------------------------------------------
@@ -511,24 +512,7 @@ void Form40::apply_options() {
 }
 
 void Form40::show_rules_chart(ChartMode mode) {
-    if (!chart_)
-        chart_ = new Form41(this);
-    chart_->show_rules_chart(mode);
-}
-
-void Form40::hide_rules_chart() {
-    if (chart_)
-        chart_->hide_rules_chart();
-}
-
-void Form40::bring_to_front() {
-    TableWindow::bring_to_front();
-    if (chart_ && chart_->isVisible())
-        chart_->make_topmost();
-}
-
-void Form40::table_closing() {
-    delete chart_.data();
+    open_chart<Form41>().show_rules_chart(mode);
 }
 
 } // namespace jkv::baccarat

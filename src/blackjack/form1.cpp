@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace jkv::blackjack {
@@ -103,10 +104,6 @@ Form1::Form1() : TableWindow(blackjack_description()) {
     apply_options();
     finish_load();
     apply_controls(Moment::WaitingForWager);
-}
-
-Form1::~Form1() {
-    delete form2_.data();
 }
 
 void Form1::build_felt() {
@@ -268,7 +265,7 @@ void Form1::build_window_menu() {
     }
     Window_hide = window_menu()->addAction(QStringLiteral("Hide"));
     Window_hide->setShortcut(QKeySequence(Qt::Key_F12));
-    connect(Window_hide, &QAction::triggered, this, &Form1::hide_chart);
+    connect(Window_hide, &QAction::triggered, this, &TableWindow::hide_chart);
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -367,21 +364,9 @@ void Form1::start_afresh() {
 }
 
 void Form1::show_chart(const QString& name) {
-    if (!form2_)
-        form2_ = new Form2(this);
-    form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
-    form2_->show_chart(name);
-}
-
-void Form1::hide_chart() {
-    if (form2_)
-        form2_->hide();
-}
-
-void Form1::bring_to_front() {
-    TableWindow::bring_to_front();
-    if (form2_ && form2_->isVisible())
-        form2_->make_topmost();
+    Form2& chart = open_chart<Form2>();
+    chart.setWindowState(chart.windowState() & ~Qt::WindowMinimized);
+    chart.show_chart(name);
 }
 
 OptionsSetup Form1::options_setup() const {
@@ -393,10 +378,6 @@ OptionsSetup Form1::options_setup() const {
 void Form1::apply_options() {
     for (QLabel* l : Player_count)
         l->setVisible(shared().Card_Scoring == 1);
-}
-
-void Form1::table_closing() {
-    delete form2_.data();
 }
 
 WagerArea* Form1::double_click_area() {
