@@ -28,14 +28,8 @@ TableDescription baccarat_description() {
     d.id = QStringLiteral("form40");
     d.caption = QStringLiteral("Baccarat");
     d.icon_file = QStringLiteral("baccarat.ico");
-    d.other_tables = {
-        {QStringLiteral("&Blackjack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBlackjackItem, kPokerItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
 

@@ -49,15 +49,9 @@ TableDescription blackjack_description() {
     d.id = QStringLiteral("form1");
     d.caption = kCaption;
     d.icon_file = QStringLiteral("blackjack.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBaccaratItem, kPokerItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
     d.about_caption = QStringLiteral("&About Jackvale ");
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
 

@@ -74,6 +74,21 @@ struct OtherTable {
     QString name;    // "baccarat table", for "The baccarat table is not open yet."
 };
 
+// The Game menu items of the five tables. The slot machine and the poker machine caption the
+// blackjack table "&BlackJack", the others "&Blackjack".
+inline const OtherTable kBaccaratItem{QStringLiteral("&Baccarat"), QStringLiteral("form40"),
+                                      QStringLiteral("baccarat table")};
+inline const OtherTable kBlackjackItem{QStringLiteral("&Blackjack"), QStringLiteral("form1"),
+                                       QStringLiteral("blackjack table")};
+inline const OtherTable kBlackJackItem{QStringLiteral("&BlackJack"), QStringLiteral("form1"),
+                                       QStringLiteral("blackjack table")};
+inline const OtherTable kPokerItem{QStringLiteral("&Poker"), QStringLiteral("form30"),
+                                   QStringLiteral("draw poker machine")};
+inline const OtherTable kRouletteItem{QStringLiteral("&Roulette"), QStringLiteral("form50"),
+                                      QStringLiteral("roulette table")};
+inline const OtherTable kSlotsItem{QStringLiteral("&Slots"), QStringLiteral("form10"),
+                                   QStringLiteral("slot machine")};
+
 // How a table places chips on its wager areas by default (placed_chip_position).
 enum class ChipPlacement {
     Slot,      // dropped: centred on the release point; double-click: width-based offset

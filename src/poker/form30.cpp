@@ -26,14 +26,8 @@ TableDescription poker_description() {
     d.id = QStringLiteral("form30");
     d.caption = QStringLiteral("Draw Poker");
     d.icon_file = QStringLiteral("poker.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
 

@@ -31,12 +31,10 @@ TableDescription slots_description() {
     d.id = QStringLiteral("form10");
     d.caption = QStringLiteral("Slots");
     d.icon_file = QStringLiteral("slots.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("poker machine")},
-    };
+    // The slot machine alone calls the poker machine a plain "poker machine".
+    OtherTable poker = kPokerItem;
+    poker.name = QStringLiteral("poker machine");
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, poker};
     d.placement = ChipPlacement::Slot;
     return d;
 }
