@@ -211,7 +211,8 @@ void Form40::build_control_panel() {
     connect(c_bet_player, &QPushButton::clicked, this, [this] { wager_prompt(kPlayerArea); });
     connect(C_bet_banker, &QPushButton::clicked, this, [this] { wager_prompt(kBankerArea); });
     connect(C_bet_Tie, &QPushButton::clicked, this, [this] { wager_prompt(kTieArea); });
-    connect(C_deal, &QPushButton::clicked, this, &Form40::deal_from_button);
+    connect(C_deal, &QPushButton::clicked, this,
+            [this] { run_from_panel([this] { deal_coup(); }); });
     C_deal->setEnabled(false);
 }
 
@@ -429,14 +430,6 @@ void Form40::deal_from_shoe() {
     Shoe->hide();
     card(0)->setEnabled(false);
     deal_coup();
-}
-
-void Form40::deal_from_button() {
-    const QPointer<Form40> self(this);
-    Control_Panel->setEnabled(false);
-    deal_coup();
-    if (self)
-        Control_Panel->setEnabled(true);
 }
 
 // --- wagers

@@ -102,7 +102,6 @@ class Form40 : public TableWindow {
     void blank_count(int hand);
     void pay(Money amount);
     void deal_from_shoe();
-    void deal_from_button();
 
     std::unique_ptr<CardFelt> felt_;
     // Counts the resets of the table, so that a coup whose table was reset while its message

@@ -207,7 +207,8 @@ void Form1::build_control_panel() {
         QPushButton* button = Control_Panel->add_button(
             QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         auto command = b.command;
-        connect(button, &QPushButton::clicked, this, [this, command] { panel_command(command); });
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { run_from_panel([this, command] { user_command(command); }); });
         *b.member = button;
     }
 }
@@ -278,12 +279,6 @@ void Form1::user_command(const std::function<void()>& command) {
         close_requested_ = false;
         close();
     }
-}
-
-void Form1::panel_command(const std::function<void()>& command) {
-    Control_Panel->setEnabled(false);
-    user_command(command);
-    Control_Panel->setEnabled(true);
 }
 
 void Form1::card_pressed(int element, Qt::MouseButton button) {

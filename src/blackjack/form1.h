@@ -124,8 +124,6 @@ class Form1 : public TableWindow {
     // What a user command runs through: not while another command is still running (its waits
     // let input through); New and closing asked for meanwhile run once it has finished.
     void user_command(const std::function<void()>& command);
-    // A control-panel button: the panel is disabled while its command runs.
-    void panel_command(const std::function<void()>& command);
     void card_pressed(int element, Qt::MouseButton button);
 
     void apply_controls(Moment m, bool pair = false, bool auto_bet = false);

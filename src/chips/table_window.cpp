@@ -402,6 +402,16 @@ void TableWindow::restart_bankroll(bool reseed) {
     show_bankroll();
 }
 
+void TableWindow::run_from_panel(const std::function<void()>& command) {
+    const QPointer<TableWindow> self(this);
+    if (Control_Panel)
+        Control_Panel->setEnabled(false);
+    command();
+    // The command may have closed the window.
+    if (self && Control_Panel)
+        Control_Panel->setEnabled(true);
+}
+
 int TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
     return message_box(text, style, windowTitle(), this);

@@ -57,6 +57,7 @@
 #include <QPointer>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -193,6 +194,8 @@ class TableWindow : public QMainWindow, public Table {
     void clear_placed_chips();
     // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
     void restart_bankroll(bool reseed);
+    // A control-panel button's command: the panel is disabled while it runs.
+    void run_from_panel(const std::function<void()>& command);
     // message_box with this window's caption as title.
     int message(const QString& text, int style);
     void show_drop_markers(bool shown);

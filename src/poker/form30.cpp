@@ -106,21 +106,12 @@ void Form30::build_control_panel() {
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 
-    connect(c_bet, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        typed_wager();
-        Control_Panel->setEnabled(true);
-    });
-    connect(C_deal, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        deal_hand();
-        Control_Panel->setEnabled(true);
-    });
-    connect(c_draw, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        draw_and_evaluate();
-        Control_Panel->setEnabled(true);
-    });
+    connect(c_bet, &QPushButton::clicked, this,
+            [this] { run_from_panel([this] { typed_wager(); }); });
+    connect(C_deal, &QPushButton::clicked, this,
+            [this] { run_from_panel([this] { deal_hand(); }); });
+    connect(c_draw, &QPushButton::clicked, this,
+            [this] { run_from_panel([this] { draw_and_evaluate(); }); });
 }
 
 void Form30::build_menus() {
