@@ -109,7 +109,6 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     offset_area = 1;
     show_counts(shared().Card_Scoring == 1);
     finish_load();
-    Shoe->hide();
 }
 
 Form40::~Form40() {
@@ -140,19 +139,9 @@ void Form40::build_felt() {
             deal_from_shoe();
     });
 
-    Shoe = new QLabel(QStringLiteral("Deal"), felt_->card(0));
-    Shoe->setObjectName(QStringLiteral("Shoe"));
-    Shoe->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-    Shoe->setAlignment(Qt::AlignCenter);
-    QPalette yellow = Shoe->palette();
-    yellow.setColor(QPalette::WindowText, Qt::yellow);
-    Shoe->setPalette(yellow);
-    Shoe->adjustSize();
-    Shoe->move(px_point(kShoeLabel.x, kShoeLabel.y));
-    // A click on the label is a click on the shoe under it.
-    Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shoe->setAccessibleName(QStringLiteral("Deal"));
-    Shoe->setEnabled(true);
+    Shoe = felt_->add_shoe_label(QStringLiteral("Deal"),
+                                 table_font(QStringLiteral("Times New Roman"), 18), kShoeLabel.x,
+                                 kShoeLabel.y);
 
     std::vector<QWidget*> markers;
     for (int n = 1; n <= 3; ++n) {

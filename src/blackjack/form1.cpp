@@ -121,19 +121,8 @@ void Form1::build_felt() {
             [this](int element) { card_pressed(element, Qt::LeftButton); });
     shoe->installEventFilter(this);
 
-    Shoe = new QLabel(QStringLiteral("Deal"), shoe);
-    Shoe->setObjectName(QStringLiteral("Shoe"));
-    Shoe->setFont(table_font(QStringLiteral("Times New Roman"), 18, true));
-    QPalette yellow = Shoe->palette();
-    yellow.setColor(QPalette::WindowText, Qt::yellow);
-    yellow.setColor(QPalette::Disabled, QPalette::WindowText, Qt::yellow);
-    Shoe->setPalette(yellow);
-    Shoe->move(px_point(300, 165));
-    Shoe->adjustSize();
-    Shoe->setAccessibleName(QStringLiteral("Deal"));
-    // A press on the label reaches the shoe under it, which deals.
-    Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shoe->hide();
+    Shoe = felt->add_shoe_label(QStringLiteral("Deal"),
+                                table_font(QStringLiteral("Times New Roman"), 18, true), 300, 165);
 
     // The green circle shown under the wager while a chip is dragged.
     bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 255, 0), QColor(0, 128, 0)), table);
