@@ -13,6 +13,7 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/twips.h"
+#include "shell/vbtext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
+#include "shell/vbtext.h"
 #include "slots/slots_art.h"
 
 #include <QAction>
@@ -66,10 +67,6 @@ class ArmLayer : public QWidget {
   private:
     const form10* window_;
 };
-
-std::string money_number(Money m) {
-    return m < Money() ? m.to_text() : " " + m.to_text();
-}
 
 } // namespace
 
@@ -439,7 +436,7 @@ void form10::settle_play() {
     const Money win = coin_slot().amount() * multiplier;
     const bool sound_on = shared().Sound_Active != 0;
     if (!win.is_zero()) {
-        message(QString::fromStdString(slot_machine::win_text(win_message, money_number(win))),
+        message(QString::fromStdString(slot_machine::win_text(win_message, str_money(win))),
                 kExclamationStyle);
         play_sound(multiplier >= 8 ? QStringLiteral("jingle2") : QStringLiteral("jingle1"));
         if (sound_on)
