@@ -30,14 +30,8 @@ TableDescription poker_description() {
     d.id = QStringLiteral("form30");
     d.caption = QStringLiteral("Draw Poker");
     d.icon_file = QStringLiteral("poker.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
 
@@ -225,11 +219,7 @@ void Form30::run_step(const std::function<void()>& step) {
 }
 
 void Form30::panel_step(const std::function<void()>& step) {
-    run_step([this, &step] {
-        Control_Panel->setEnabled(false);
-        step();
-        Control_Panel->setEnabled(true);
-    });
+    run_step([this, &step] { run_from_panel(step); });
 }
 
 void Form30::closeEvent(QCloseEvent* event) {

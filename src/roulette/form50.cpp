@@ -33,12 +33,7 @@ TableDescription roulette_description() {
     d.id = QStringLiteral("form50");
     d.caption = QStringLiteral("Roulette");
     d.icon_file = QStringLiteral("roulette.ico");
-    d.other_tables = {
-        {QStringLiteral("&Blackjack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBlackjackItem, kBaccaratItem, kPokerItem, kSlotsItem};
     return d;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
+#include "shell/vbtext.h"
 #include "slots/slots_art.h"
 
 #include <QAction>
@@ -31,12 +32,10 @@ TableDescription slots_description() {
     d.id = QStringLiteral("form10");
     d.caption = QStringLiteral("Slots");
     d.icon_file = QStringLiteral("slots.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("poker machine")},
-    };
+    // The slot machine alone calls the poker machine a plain "poker machine".
+    OtherTable poker = kPokerItem;
+    poker.name = QStringLiteral("poker machine");
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, poker};
     d.placement = ChipPlacement::Slot;
     return d;
 }
@@ -68,10 +67,6 @@ class ArmLayer : public QWidget {
   private:
     const form10* window_;
 };
-
-std::string money_number(Money m) {
-    return m < Money() ? m.to_text() : " " + m.to_text();
-}
 
 } // namespace
 
@@ -439,7 +434,7 @@ void form10::settle_play() {
     const Money win = coin_slot().amount() * multiplier;
     const bool sound_on = shared().Sound_Active != 0;
     if (!win.is_zero()) {
-        message(QString::fromStdString(slot_machine::win_text(win_message, money_number(win))),
+        message(QString::fromStdString(slot_machine::win_text(win_message, str_money(win))),
                 kExclamationStyle);
         play_sound(multiplier >= 8 ? QStringLiteral("jingle2") : QStringLiteral("jingle1"));
         if (sound_on)
