@@ -3,6 +3,7 @@
 #include "baccarat/coup.h"
 #include "cards/cardbacks.h"
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace jkv::baccarat {
@@ -126,6 +126,8 @@ void Form40::build_felt() {
     QPalette back = background()->palette();
     back.setColor(QPalette::Window, QColor(52, 8, 16));
     background()->setPalette(back);
+    // The table's rail and the carpet below the felt.
+    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
 
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
@@ -161,19 +163,12 @@ void Form40::build_felt() {
 
     std::vector<QWidget*> markers;
     for (int n = 1; n <= 3; ++n) {
-        auto* circle = new Picture(table);
+        auto* circle =
+            new PaintedShape(n == kTieArea ? ShapeStyle::oval(kHighlight)
+                                           : ShapeStyle::rounded_rectangle(14, kHighlight),
+                             table);
         circle->setObjectName(QStringLiteral("bet_circle_%1").arg(n));
         circle->setGeometry(px_rect_of(kBetCircle[n]));
-        const bool oval = n == kTieArea;
-        circle->set_fallback([oval](QPainter& p, const QRect& box) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kHighlight);
-            if (oval)
-                p.drawEllipse(box);
-            else
-                p.drawRoundedRect(box, 14, 14);
-        });
         bet_circle[n] = circle;
         markers.push_back(circle);
     }
@@ -212,24 +207,14 @@ void Form40::build_felt() {
 
 void Form40::build_control_panel() {
     make_control_panel({1200, 360, 1335, 1695}, QStringLiteral("Control Panel"));
-    struct Button {
-        QPushButton** control;
-        const char* name;
-        const char* caption;
-        double top;
-    } buttons[] = {
-        {&c_bet_player, "c_bet_player", "Bet &Player", 240},
-        {&C_bet_banker, "C_bet_banker", "Bet &Banker", 600},
-        {&C_bet_Tie, "C_bet_Tie", "Bet &Tie", 960},
-        {&C_deal, "C_deal", "&Deal", 1320},
-    };
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(px_rect(0, b.top, 1335, 375));
-        button->setFocusPolicy(Qt::NoFocus);
-        *b.control = button;
-    }
+    c_bet_player = Control_Panel->add_button(QStringLiteral("Bet &Player"),
+                                             QStringLiteral("c_bet_player"), {0, 240, 1335, 375});
+    C_bet_banker = Control_Panel->add_button(QStringLiteral("Bet &Banker"),
+                                             QStringLiteral("C_bet_banker"), {0, 600, 1335, 375});
+    C_bet_Tie = Control_Panel->add_button(QStringLiteral("Bet &Tie"), QStringLiteral("C_bet_Tie"),
+                                          {0, 960, 1335, 375});
+    C_deal = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                       {0, 1320, 1335, 375});
     connect(c_bet_player, &QPushButton::clicked, this, [this] { wager_prompt(kPlayerArea); });
     connect(C_bet_banker, &QPushButton::clicked, this, [this] { wager_prompt(kBankerArea); });
     connect(C_bet_Tie, &QPushButton::clicked, this, [this] { wager_prompt(kTieArea); });
@@ -383,6 +368,8 @@ void Form40::new_coup() {
     M_Deal->setEnabled(false);
     C_deal->setEnabled(false);
     card(0)->setEnabled(false);
+    // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
+    Shoe->hide();
     chips().enable_top_chips();
     offset_area = 1;
     coup_dealt = false;

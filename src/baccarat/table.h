@@ -56,7 +56,7 @@ class Form40 : public TableWindow {
     Picture* table = nullptr;
     QLabel* Shoe = nullptr;
     std::array<QLabel*, 4> bet{};         // 1..3
-    std::array<Picture*, 4> bet_circle{}; // 1..3
+    std::array<QWidget*, 4> bet_circle{}; // 1..3
     std::array<QLabel*, 2> Player_count{};
     QPushButton* c_bet_player = nullptr;
     QPushButton* C_bet_banker = nullptr;

@@ -31,10 +31,11 @@ PayoffPanel::PayoffPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Bets"), parent) {
     setObjectName(QStringLiteral("payoff"));
     setGeometry(px_rect(4860, 120, 4455, 2595));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    setStyleSheet(QStringLiteral(
+        "QGroupBox#payoff { background: #C0C0C0; border: 2px groove #808080; margin-top: 0px;"
+        " padding-top: 14px; }"
+        "QGroupBox#payoff::title { subcontrol-origin: padding; subcontrol-position: top left;"
+        " left: 8px; top: 2px; }"));
     for (const Row& r : kRows) {
         // The odds of the "Column Bet" row stay on the row line (720) while its name sits at 750.
         const int odds_top = r.top == 750 ? 720 : r.top;
