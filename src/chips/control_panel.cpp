@@ -1,11 +1,13 @@
 #include "chips/control_panel.h"
 
 #include "chips/fonts.h"
+#include "shell/twips.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -83,6 +85,13 @@ int ControlPanel::caption_height() const {
             top = std::min(top, b->y());
     const int line = QFontMetrics(font()).height() + 4;
     return top >= height() || top < 6 ? std::min(line, height()) : top;
+}
+
+QPushButton* ControlPanel::add_button(const QString& caption, const QString& name, TwipsRect rect) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
+    return button;
 }
 
 void ControlPanel::paintEvent(QPaintEvent*) {

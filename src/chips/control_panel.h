@@ -1,8 +1,12 @@
 #pragma once
 
+#include "chips/placement.h"
+
 #include <QFrame>
 #include <QString>
 #include <functional>
+
+class QPushButton;
 
 namespace jkv {
 
@@ -25,6 +29,8 @@ class ControlPanel : public QFrame {
     QString tag() const { return kTag; }
     QString caption() const { return caption_; }
     void set_caption(const QString& caption);
+    // A button of the panel: caption, object name, and its rectangle in the panel's twips.
+    QPushButton* add_button(const QString& caption, const QString& name, TwipsRect rect);
 
     std::function<void()> on_press;
 

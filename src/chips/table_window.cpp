@@ -55,6 +55,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 TableWindow::~TableWindow() {
     // The chips go before the widgets that hold them.
     rack_.reset();
+    delete chart_.data();
 }
 
 void TableWindow::build_menus() {
@@ -74,7 +75,7 @@ void TableWindow::build_menus() {
     M_End = game_menu_->addAction(QStringLiteral("E&xit"));
     connect(M_End, &QAction::triggered, this, [this] {
         closing_done_ = true;
-        table_closing();
+        close_own_windows();
         exit_program(description_.id, this);
         close();
     });
@@ -124,6 +125,18 @@ void TableWindow::bring_to_front() {
     show();
     raise();
     activateWindow();
+    if (chart_ && chart_->isVisible())
+        chart_->make_topmost();
+}
+
+void TableWindow::hide_chart() {
+    if (chart_)
+        chart_->hide();
+}
+
+void TableWindow::close_own_windows() {
+    delete chart_.data();
+    table_closing();
 }
 
 ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
@@ -394,6 +407,16 @@ void TableWindow::restart_bankroll(bool reseed) {
     show_bankroll();
 }
 
+void TableWindow::run_from_panel(const std::function<void()>& command) {
+    const QPointer<TableWindow> self(this);
+    if (Control_Panel)
+        Control_Panel->setEnabled(false);
+    command();
+    // The command may have closed the window.
+    if (self && Control_Panel)
+        Control_Panel->setEnabled(true);
+}
+
 int TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
     return message_box(text, style, windowTitle(), this);
@@ -416,7 +439,7 @@ void TableWindow::run_closing_steps() {
         return;
     closing_done_ = true;
     drag_->cancel();
-    table_closing();
+    close_own_windows();
     close_table(description_.id, this);
 }
 

@@ -1,6 +1,7 @@
 #include "poker/form30.h"
 
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -28,34 +30,10 @@ TableDescription poker_description() {
     d.id = QStringLiteral("form30");
     d.caption = QStringLiteral("Draw Poker");
     d.icon_file = QStringLiteral("poker.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
-
-// A filled circle shown while a chip is dragged.
-class CircleMarker : public QWidget {
-  public:
-    CircleMarker(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::black);
-        p.setBrush(colour_);
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-
-  private:
-    QColor colour_;
-};
 
 // `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
 // across the top of the ring, clear of the chips lying in the circle.
@@ -164,7 +142,7 @@ void Form30::build_felt() {
     bet1->setFont(table_font(QStringLiteral("Times New Roman"), 12.75));
     bet1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bet_circle = new CircleMarker(QColor(0, 192, 0), table);
+    bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 192, 0), Qt::black), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
     bet_circle->setGeometry(px_rect(kRing.left, kRing.top, kRing.width, kRing.height));
 }
@@ -172,34 +150,19 @@ void Form30::build_felt() {
 void Form30::build_control_panel() {
     // Above the felt, clear of the wager's caption.
     make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
-    auto button = [this](const QString& caption, const char* name, TwipsRect r) {
-        auto* b = new QPushButton(caption, Control_Panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px_rect(r.left, r.top, r.width, r.height));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    c_bet = button(QStringLiteral("&Bet"), "c_bet", {0, 240, 855, 375});
-    C_deal = button(QStringLiteral("&Deal"), "C_deal", {840, 240, 855, 375});
-    c_draw = button(QStringLiteral("&Draw"), "c_draw", {0, 600, 1695, 375});
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 240, 855, 375});
+    C_deal = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                       {840, 240, 855, 375});
+    c_draw = Control_Panel->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
+                                       {0, 600, 1695, 375});
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 
-    connect(c_bet, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        typed_wager();
-        Control_Panel->setEnabled(true);
-    });
-    connect(C_deal, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        deal_hand();
-        Control_Panel->setEnabled(true);
-    });
-    connect(c_draw, &QPushButton::clicked, this, [this] {
-        Control_Panel->setEnabled(false);
-        draw_and_evaluate();
-        Control_Panel->setEnabled(true);
-    });
+    connect(c_bet, &QPushButton::clicked, this, [this] { panel_step([this] { typed_wager(); }); });
+    connect(C_deal, &QPushButton::clicked, this, [this] { panel_step([this] { deal_hand(); }); });
+    connect(c_draw, &QPushButton::clicked, this,
+            [this] { panel_step([this] { draw_and_evaluate(); }); });
 }
 
 void Form30::build_menus() {
@@ -237,9 +200,50 @@ void Form30::build_menus() {
     }
 }
 
+void Form30::run_step(const std::function<void()>& step) {
+    if (step_running_) {
+        step();
+        return;
+    }
+    step_running_ = true;
+    step();
+    step_running_ = false;
+    if (new_requested_) {
+        new_requested_ = false;
+        run_step([this] { new_game_step(); });
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
+void Form30::panel_step(const std::function<void()>& step) {
+    run_step([this, &step] { run_from_panel(step); });
+}
+
+void Form30::closeEvent(QCloseEvent* event) {
+    // Closing under a running step would pull the window away from under it.
+    if (step_running_) {
+        close_requested_ = true;
+        event->ignore();
+        return;
+    }
+    TableWindow::closeEvent(event);
+}
+
+void Form30::stacks_built() {
+    // Stacks rebuilt during a hand (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (hand_in_play_)
+        chips().set_top_chips_enabled(false);
+}
+
 void Form30::typed_wager() {
-    wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
-                              "Enter your wager in dollars.", " the WAGER AREA or")));
+    run_step([this] {
+        wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
+                                  "Enter your wager in dollars.", " the WAGER AREA or")));
+    });
 }
 
 void Form30::wager_placed(WagerArea&, WagerSource how) {
@@ -286,6 +290,10 @@ void Form30::shoe_clicked() {
 }
 
 void Form30::deal_hand() {
+    run_step([this] { deal_step(); });
+}
+
+void Form30::deal_step() {
     if (hand_in_play_)
         return;
     hand_in_play_ = true;
@@ -310,6 +318,10 @@ void Form30::toggle_hold(int position) {
 }
 
 void Form30::draw_and_evaluate() {
+    run_step([this] { draw_step(); });
+}
+
+void Form30::draw_step() {
     if (!M_Draw->isEnabled())
         return;
     M_Draw->setEnabled(false);
@@ -372,6 +384,14 @@ void Form30::new_hand() {
 }
 
 void Form30::new_game() {
+    if (step_running_) {
+        new_requested_ = true;
+        return;
+    }
+    run_step([this] { new_game_step(); });
+}
+
+void Form30::new_game_step() {
     new_hand();
     restart_bankroll(true);
 }

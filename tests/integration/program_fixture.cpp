@@ -14,6 +14,7 @@
 #include "shell/message.h"
 #include "shell/settings_file.h"
 #include "shell/table_registry.h"
+#include "slots/outcome.h"
 #include "slots/register.h"
 #include "slots/slots_window.h"
 
@@ -64,21 +65,28 @@ Money sum_of_areas(TableWindow& t) {
 
 std::map<QString, TableDriver> make_drivers() {
     std::map<QString, TableDriver> d;
-    d["form10"] = {
-        "form10",
-        [](ProgramFixture& fx, TableWindow& t) {
-            auto& w = dynamic_cast<form10&>(t);
-            type(fx, "10", [&] { w.c_bet->click(); });
-        },
-        [](ProgramFixture&, TableWindow& t) { dynamic_cast<form10&>(t).c_pull->click(); },
-        [](ProgramFixture& fx, TableWindow& t) {
-            auto& w = dynamic_cast<form10&>(t);
-            fx.clock.run_until([&] { return !w.playing(); });
-            let_messages_close(fx);
-        },
-        sum_of_areas,
-        10,
-        first_area};
+    d["form10"] = {"form10",
+                   [](ProgramFixture& fx, TableWindow& t) {
+                       auto& w = dynamic_cast<form10&>(t);
+                       type(fx, "10", [&] { w.c_bet->click(); });
+                   },
+                   [](ProgramFixture& fx, TableWindow& t) {
+                       // "Two Cherries.", the reels starting 0, 2 and 5 steps apart.
+                       const int r = 75;
+                       fx.random.push_upto(slot_machine::kOutcomeDraw, r);
+                       fx.random.push_upto(slot_machine::second_draw_range(r), 0);
+                       for (int delay : {0, 2, 5})
+                           fx.random.push_upto(5, delay);
+                       dynamic_cast<form10&>(t).c_pull->click();
+                   },
+                   [](ProgramFixture& fx, TableWindow& t) {
+                       auto& w = dynamic_cast<form10&>(t);
+                       fx.clock.run_until([&] { return !w.playing(); });
+                       let_messages_close(fx);
+                   },
+                   sum_of_areas,
+                   10,
+                   first_area};
     d["form50"] = {
         "form50",
         [](ProgramFixture&, TableWindow& t) {

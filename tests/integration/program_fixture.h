@@ -9,6 +9,13 @@
 #include <functional>
 #include <vector>
 
+#include <ostream>
+
+// Readable parameters and failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace jkv::testing {
 
 // The five table identifiers: slot machine, roulette, baccarat, blackjack, draw poker.

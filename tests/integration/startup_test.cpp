@@ -52,6 +52,10 @@ struct Switch {
     const char* to;
 };
 
+void PrintTo(const Switch& s, std::ostream* os) {
+    *os << s.from << " " << s.caption << " " << s.to;
+}
+
 QAction* game_item(TableWindow& t, const QString& caption) {
     for (QAction* a : t.game_menu()->actions())
         if (a->text() == caption)
