@@ -46,6 +46,20 @@ QPushButton:disabled { color: #7a7a7a; background-color: #c4c4c4; }
 
 } // namespace
 
+QString panel_button_style() {
+    return QString::fromLatin1(kButtonLook);
+}
+
+QString raised_panel_style(const QString& object_name) {
+    return QStringLiteral(
+               "QGroupBox#%1 { background: #C0C0C0; border-style: solid; border-width: 2px;"
+               " border-color: #FFFFFF #404040 #404040 #FFFFFF; margin-top: 0px;"
+               " padding-top: 14px; }"
+               "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+               " left: 8px; top: 2px; color: black; }")
+        .arg(object_name);
+}
+
 ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setObjectName(QStringLiteral("Control_Panel"));
@@ -55,7 +69,7 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFrameGrey);
     setPalette(pal);
-    setStyleSheet(QString::fromLatin1(kButtonLook));
+    setStyleSheet(panel_button_style());
 }
 
 void ControlPanel::set_caption(const QString& caption) {
