@@ -46,7 +46,10 @@ void InWindowDrag::cancel() {
 QWidget* InWindowDrag::widget_at(QPoint global) const {
     if (!surface_)
         return nullptr;
-    QWidget* w = surface_->childAt(surface_->mapFromGlobal(global));
+    const QPoint at = surface_->mapFromGlobal(global);
+    if (!surface_->rect().contains(at))
+        return nullptr;
+    QWidget* w = surface_->childAt(at);
     return w ? w : surface_.data();
 }
 
@@ -64,7 +67,7 @@ bool InWindowDrag::eventFilter(QObject* watched, QEvent* event) {
         auto drop = std::move(on_drop_);
         on_double_click_ = nullptr;
         if (drop)
-            drop(target, target->mapFromGlobal(global));
+            drop(target, target ? target->mapFromGlobal(global) : QPoint());
         return true;
     }
     case QEvent::MouseButtonDblClick: {

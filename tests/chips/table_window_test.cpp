@@ -363,6 +363,29 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     EXPECT_EQ(w.player->amount(), Money());
 }
 
+// Released beyond the window's edges the mouse is over nothing of the window: no drop at all.
+TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
+    w.M_control_panel->trigger();
+    ASSERT_TRUE(w.Control_Panel->isVisible());
+    const QPoint panel_at = w.Control_Panel->pos();
+    const QSize client = w.background()->size();
+    for (const QPoint outside :
+         {QPoint(-40, 100), QPoint(client.width() + 40, 100), QPoint(100, client.height() + 40)}) {
+        fx.press(w.Control_Panel, {60, 5});
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_EQ(w.Control_Panel->pos(), panel_at) << outside.x() << "," << outside.y();
+        EXPECT_TRUE(w.table->isEnabled());
+
+        fx.press(coin(10));
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(w.placed.empty());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    }
+}
+
 TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
     const Qt::WindowFlags f = w.windowFlags();
     EXPECT_TRUE(f & Qt::CustomizeWindowHint);
