@@ -61,6 +61,9 @@ bool InWindowDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* me = static_cast<QMouseEvent*>(event);
+        // Every drag starts with the left button; the others' clicks on the way are swallowed.
+        if (me->button() != Qt::LeftButton)
+            return true;
         const QPoint global = me->globalPosition().toPoint();
         finish();
         QWidget* target = widget_at(global);

@@ -363,6 +363,21 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     EXPECT_EQ(w.player->amount(), Money());
 }
 
+// The drag belongs to the left button: another button's click on the way changes nothing.
+TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
+    fx.press(coin(10));
+    fx.move(w.background(), {400, 420});
+    QTest::mouseClick(fx.handle(), Qt::RightButton, {},
+                      TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
+    EXPECT_TRUE(w.bet_circle->isVisible());
+    fx.move(w.bet, {100, 40});
+    fx.release(w.bet, {100, 40});
+    EXPECT_EQ(w.player->amount(), Money::dollars(10));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 // Released beyond the window's edges the mouse is over nothing of the window: no drop at all.
 TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
     w.M_control_panel->trigger();
