@@ -74,6 +74,8 @@ bool InWindowDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonDblClick: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
         finish();
         auto dbl = std::move(on_double_click_);
         on_drop_ = nullptr;

@@ -369,6 +369,8 @@ TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
     fx.move(w.background(), {400, 420});
     QTest::mouseClick(fx.handle(), Qt::RightButton, {},
                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    QTest::mouseDClick(fx.handle(), Qt::RightButton, {},
+                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
     EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
     EXPECT_TRUE(w.bet_circle->isVisible());
     fx.move(w.bet, {100, 40});
