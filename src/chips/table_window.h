@@ -23,7 +23,8 @@
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
 //   The space bar minimises it. Closing it for any reason runs the closing steps once:
 //   table_closing() (charts), then close_table(id) (help closed, settings written, tied windows
-//   such as the options dialog closed). The window deletes itself when closed.
+//   such as the options dialog closed). The window deletes itself once closed, when the event
+//   loop is idle again (a step of the table may still be running: the close came through its wait).
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
@@ -243,6 +244,7 @@ class TableWindow : public QMainWindow, public Table {
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);
     void switch_to(const OtherTable& other);
+    void delete_when_idle();
 
     TableDescription description_;
     Picture* background_ = nullptr;
@@ -259,6 +261,7 @@ class TableWindow : public QMainWindow, public Table {
     InWindowDrag* drag_ = nullptr;
     QPointer<Wave> options_;
     bool closing_done_ = false;
+    bool deletion_planned_ = false;
 };
 
 } // namespace jkv
