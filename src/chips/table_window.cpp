@@ -364,7 +364,8 @@ Money TableWindow::auto_wager_amount() const {
 }
 
 bool TableWindow::auto_wager_applies() const {
-    return shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
+    // A closed table's step may still be settling: it starts no new game.
+    return !closing_done_ && shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
            wager_fits(Money(), shared().Bankroll, auto_wager_amount());
 }
 

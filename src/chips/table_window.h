@@ -155,7 +155,7 @@ class TableWindow : public QMainWindow, public Table {
     bool wager_prompt(WagerArea& area, const QString& prompt);
     // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
     void add_wager(WagerArea& area, Money amount, WagerSource how);
-    // "Use Auto Bet" on and an auto-bet amount above 0.
+    // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
     Money auto_wager_amount() const;
     // The automatic wager of the slot machine and the card tables with one area: with the window

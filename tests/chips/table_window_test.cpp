@@ -328,6 +328,19 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
     }
 }
 
+// A table closed while its settlement still runs (the close came through a wait) puts no
+// automatic wager on a game that will never be played.
+TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "25";
+    ASSERT_TRUE(w.auto_wager_applies());
+    w.close();
+    EXPECT_FALSE(w.auto_wager_applies());
+    EXPECT_FALSE(w.place_auto_wager(*w.player));
+    EXPECT_EQ(w.player->amount(), Money());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+}
+
 TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
         shared().Bankroll = Money::dollars(dollars);
