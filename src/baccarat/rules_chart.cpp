@@ -5,7 +5,6 @@
 #include "shell/data_files.h"
 #include "shell/twips.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -20,23 +19,19 @@ constexpr int kFrameTwips = 255;
 constexpr int kRowTwips = 255;
 constexpr int kGridTwips = 3000;
 constexpr int kDrewWindowTwips = 8100;
+// The title is 300 twips narrower than the narrow window and 400 narrower than the wide one.
+constexpr int kLabelTwips = 2700;
+constexpr int kDrewLabelTwips = 7700;
 constexpr int kLabelLeftTwips = 150;
 constexpr int kLabelTopTwips = 2400;
 } // namespace
 
 Form41::Form41(QWidget* table)
-    : QWidget(table, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      table_(table), mode_(ChartMode::Player) {
+    : ChartWindow(table, table, Qt::WindowDoesNotAcceptFocus), mode_(ChartMode::Player) {
     setObjectName(QStringLiteral("Form41"));
     setWindowTitle(QStringLiteral("Baccaract Rules"));
     setWindowIcon(QIcon(data_file(QStringLiteral("baccarat.ico"))));
     setAccessibleName(QStringLiteral("Baccarat rules chart"));
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette red = palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    setPalette(red);
 
     Player_Rules = make_grid(ChartMode::Player, {1900, 1100}, kGridTwips);
     Player_Rules->setObjectName(QStringLiteral("Player_Rules"));
@@ -122,7 +117,7 @@ void Form41::show_rules_chart(ChartMode mode) {
     label->setText(QString::fromUtf8(chart_title(mode)));
     const int window_twips = mode == ChartMode::BankerDrew ? kDrewWindowTwips : kGridTwips;
     setFixedSize(px(window_twips), height());
-    label->setFixedWidth(px(window_twips - 2 * kLabelLeftTwips));
+    label->setFixedWidth(px(mode == ChartMode::BankerDrew ? kDrewLabelTwips : kLabelTwips));
     label->adjustSize();
     label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
     show();
@@ -132,34 +127,6 @@ void Form41::show_rules_chart(ChartMode mode) {
 
 void Form41::hide_rules_chart() {
     hide();
-}
-
-void Form41::make_topmost() {
-    if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        show();
-    }
-    raise();
-}
-
-void Form41::give_focus_back() {
-    if (table_ && table_->isVisible()) {
-        table_->activateWindow();
-        table_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-void Form41::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        // Queued: handing the focus on inside the activation itself would be undone by it.
-        QMetaObject::invokeMethod(
-            this, [this] { give_focus_back(); }, Qt::QueuedConnection);
-}
-
-void Form41::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    give_focus_back();
 }
 
 } // namespace jkv::baccarat

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "chips/chart_window.h"
+
 #include <vector>
 
 class QLabel;
@@ -11,9 +11,8 @@ namespace jkv::baccarat {
 
 enum class ChartMode; // baccarat/coup.h
 
-// The baccarat rules chart: a top-most window showing one of the three drawing-rule grids.
-// It never keeps the keyboard: whenever it is activated it hands the focus back to its table.
-class Form41 : public QWidget {
+// The baccarat rules chart: a chart window showing one of the three drawing-rule grids.
+class Form41 : public ChartWindow {
     Q_OBJECT
   public:
     // table: the baccarat window that keeps the keyboard.
@@ -21,8 +20,6 @@ class Form41 : public QWidget {
 
     void show_rules_chart(ChartMode mode);
     void hide_rules_chart();
-    // Puts the chart above every other window again.
-    void make_topmost();
 
     ChartMode mode() const { return mode_; }
 
@@ -31,17 +28,11 @@ class Form41 : public QWidget {
     QTableWidget* player_drew = nullptr;
     QLabel* label = nullptr;
 
-  protected:
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
   private:
     QTableWidget* make_grid(ChartMode mode, const std::vector<int>& column_twips,
                             int grid_width_twips);
     QTableWidget* grid_of(ChartMode mode) const;
-    void give_focus_back();
 
-    QPointer<QWidget> table_;
     ChartMode mode_;
 };
 

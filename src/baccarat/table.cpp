@@ -3,6 +3,7 @@
 #include "baccarat/coup.h"
 #include "cards/cardbacks.h"
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 
 namespace jkv::baccarat {
@@ -27,14 +28,8 @@ TableDescription baccarat_description() {
     d.id = QStringLiteral("form40");
     d.caption = QStringLiteral("Baccarat");
     d.icon_file = QStringLiteral("baccarat.ico");
-    d.other_tables = {
-        {QStringLiteral("&Blackjack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBlackjackItem, kPokerItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
 
@@ -114,7 +109,6 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     offset_area = 1;
     show_counts(shared().Card_Scoring == 1);
     finish_load();
-    Shoe->hide();
 }
 
 Form40::~Form40() {
@@ -126,6 +120,8 @@ void Form40::build_felt() {
     QPalette back = background()->palette();
     back.setColor(QPalette::Window, QColor(52, 8, 16));
     background()->setPalette(back);
+    // The table's rail and the carpet below the felt.
+    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
 
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
@@ -145,35 +141,18 @@ void Form40::build_felt() {
             deal_from_shoe();
     });
 
-    Shoe = new QLabel(QStringLiteral("Deal"), felt_->card(0));
-    Shoe->setObjectName(QStringLiteral("Shoe"));
-    Shoe->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-    Shoe->setAlignment(Qt::AlignCenter);
-    QPalette yellow = Shoe->palette();
-    yellow.setColor(QPalette::WindowText, Qt::yellow);
-    Shoe->setPalette(yellow);
-    Shoe->adjustSize();
-    Shoe->move(px_point(kShoeLabel.x, kShoeLabel.y));
-    // A click on the label is a click on the shoe under it.
-    Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shoe->setAccessibleName(QStringLiteral("Deal"));
-    Shoe->setEnabled(true);
+    Shoe = felt_->add_shoe_label(QStringLiteral("Deal"),
+                                 table_font(QStringLiteral("Times New Roman"), 18), kShoeLabel.x,
+                                 kShoeLabel.y);
 
     std::vector<QWidget*> markers;
     for (int n = 1; n <= 3; ++n) {
-        auto* circle = new Picture(table);
+        auto* circle =
+            new PaintedShape(n == kTieArea ? ShapeStyle::oval(kHighlight)
+                                           : ShapeStyle::rounded_rectangle(14, kHighlight),
+                             table);
         circle->setObjectName(QStringLiteral("bet_circle_%1").arg(n));
         circle->setGeometry(px_rect_of(kBetCircle[n]));
-        const bool oval = n == kTieArea;
-        circle->set_fallback([oval](QPainter& p, const QRect& box) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kHighlight);
-            if (oval)
-                p.drawEllipse(box);
-            else
-                p.drawRoundedRect(box, 14, 14);
-        });
         bet_circle[n] = circle;
         markers.push_back(circle);
     }
@@ -212,28 +191,19 @@ void Form40::build_felt() {
 
 void Form40::build_control_panel() {
     make_control_panel({1200, 360, 1335, 1695}, QStringLiteral("Control Panel"));
-    struct Button {
-        QPushButton** control;
-        const char* name;
-        const char* caption;
-        double top;
-    } buttons[] = {
-        {&c_bet_player, "c_bet_player", "Bet &Player", 240},
-        {&C_bet_banker, "C_bet_banker", "Bet &Banker", 600},
-        {&C_bet_Tie, "C_bet_Tie", "Bet &Tie", 960},
-        {&C_deal, "C_deal", "&Deal", 1320},
-    };
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(px_rect(0, b.top, 1335, 375));
-        button->setFocusPolicy(Qt::NoFocus);
-        *b.control = button;
-    }
+    c_bet_player = Control_Panel->add_button(QStringLiteral("Bet &Player"),
+                                             QStringLiteral("c_bet_player"), {0, 240, 1335, 375});
+    C_bet_banker = Control_Panel->add_button(QStringLiteral("Bet &Banker"),
+                                             QStringLiteral("C_bet_banker"), {0, 600, 1335, 375});
+    C_bet_Tie = Control_Panel->add_button(QStringLiteral("Bet &Tie"), QStringLiteral("C_bet_Tie"),
+                                          {0, 960, 1335, 375});
+    C_deal = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                       {0, 1320, 1335, 375});
     connect(c_bet_player, &QPushButton::clicked, this, [this] { wager_prompt(kPlayerArea); });
     connect(C_bet_banker, &QPushButton::clicked, this, [this] { wager_prompt(kBankerArea); });
     connect(C_bet_Tie, &QPushButton::clicked, this, [this] { wager_prompt(kTieArea); });
-    connect(C_deal, &QPushButton::clicked, this, &Form40::deal_from_button);
+    connect(C_deal, &QPushButton::clicked, this,
+            [this] { run_from_panel([this] { deal_coup(); }); });
     C_deal->setEnabled(false);
 }
 
@@ -268,7 +238,7 @@ void Form40::build_menus() {
             [this] { show_rules_chart(ChartMode::BankerStood); });
     connect(Play_Drew, &QAction::triggered, this,
             [this] { show_rules_chart(ChartMode::BankerDrew); });
-    connect(Window_hide, &QAction::triggered, this, &Form40::hide_rules_chart);
+    connect(Window_hide, &QAction::triggered, this, &TableWindow::hide_chart);
 }
 
 // --- the coup -----------------------------------------------------------------------------------
@@ -383,6 +353,8 @@ void Form40::new_coup() {
     M_Deal->setEnabled(false);
     C_deal->setEnabled(false);
     card(0)->setEnabled(false);
+    // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
+    Shoe->hide();
     chips().enable_top_chips();
     offset_area = 1;
     coup_dealt = false;
@@ -453,14 +425,6 @@ void Form40::deal_from_shoe() {
     deal_coup();
 }
 
-void Form40::deal_from_button() {
-    const QPointer<Form40> self(this);
-    Control_Panel->setEnabled(false);
-    deal_coup();
-    if (self)
-        Control_Panel->setEnabled(true);
-}
-
 // --- wagers
 // ---------------------------------------------------------------------------------------
 
@@ -528,24 +492,7 @@ void Form40::apply_options() {
 }
 
 void Form40::show_rules_chart(ChartMode mode) {
-    if (!chart_)
-        chart_ = new Form41(this);
-    chart_->show_rules_chart(mode);
-}
-
-void Form40::hide_rules_chart() {
-    if (chart_)
-        chart_->hide_rules_chart();
-}
-
-void Form40::bring_to_front() {
-    TableWindow::bring_to_front();
-    if (chart_ && chart_->isVisible())
-        chart_->make_topmost();
-}
-
-void Form40::table_closing() {
-    delete chart_.data();
+    open_chart<Form41>().show_rules_chart(mode);
 }
 
 } // namespace jkv::baccarat

@@ -9,7 +9,6 @@
 #include "cards/deck.h"
 #include "chips/table_window.h"
 
-#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -29,8 +28,6 @@ class Form40 : public TableWindow {
     Form40();
     ~Form40() override;
 
-    void bring_to_front() override;
-
     // The coup: deals, draws by the rules and settles. Ignored while a coup is under way.
     void deal_coup();
     // Compares the hands, announces the result, pays the winning wager, then new_coup().
@@ -44,8 +41,7 @@ class Form40 : public TableWindow {
     int hand_total(int hand);
 
     void show_rules_chart(ChartMode mode);
-    void hide_rules_chart();
-    Form41* rules_chart() const { return chart_; }
+    Form41* rules_chart() const { return static_cast<Form41*>(chart_window()); }
 
     // Wager area 1..3.
     WagerArea& area(int n) { return wager_area(n - 1); }
@@ -56,7 +52,7 @@ class Form40 : public TableWindow {
     Picture* table = nullptr;
     QLabel* Shoe = nullptr;
     std::array<QLabel*, 4> bet{};         // 1..3
-    std::array<Picture*, 4> bet_circle{}; // 1..3
+    std::array<QWidget*, 4> bet_circle{}; // 1..3
     std::array<QLabel*, 2> Player_count{};
     QPushButton* c_bet_player = nullptr;
     QPushButton* C_bet_banker = nullptr;
@@ -91,7 +87,6 @@ class Form40 : public TableWindow {
     void wager_placed(WagerArea& area, WagerSource how) override;
     OptionsSetup options_setup() const override;
     void apply_options() override;
-    void table_closing() override;
 
   private:
     void build_felt();
@@ -107,10 +102,8 @@ class Form40 : public TableWindow {
     void blank_count(int hand);
     void pay(Money amount);
     void deal_from_shoe();
-    void deal_from_button();
 
     std::unique_ptr<CardFelt> felt_;
-    QPointer<Form41> chart_;
     // Counts the resets of the table, so that a coup whose table was reset while its message
     // was up (New Game) is not settled a second time.
     unsigned coup_serial_ = 0;

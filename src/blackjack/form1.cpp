@@ -6,12 +6,14 @@
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "shell/message.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/twips.h"
+#include "shell/vbtext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace jkv::blackjack {
@@ -47,32 +50,11 @@ TableDescription blackjack_description() {
     d.id = QStringLiteral("form1");
     d.caption = kCaption;
     d.icon_file = QStringLiteral("blackjack.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBaccaratItem, kPokerItem, kRouletteItem, kSlotsItem};
     d.cardbacks_item = true;
     d.about_caption = QStringLiteral("&About Jackvale ");
-    d.placement = ChipPlacement::CardTable;
     return d;
 }
-
-// The green circle shown under the wager while a chip is dragged.
-class CircleShape : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 128, 0), 1));
-        p.setBrush(QColor(0, 255, 0));
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
 
 void paint_plain_felt(QPainter& p, const QRect& r) {
     p.fillRect(r, QColor(0, 100, 40));
@@ -81,9 +63,31 @@ void paint_plain_felt(QPainter& p, const QRect& r) {
               140 * 16);
 }
 
-QLabel* make_label(QWidget* parent, const QString& name, double left, double top,
-                   const QFont& font) {
-    auto* l = new QLabel(parent);
+// A caption written on a small cream placard, so that its dark blue stays readable on the felt.
+class PlacardLabel : public QLabel {
+  public:
+    explicit PlacardLabel(QWidget* parent) : QLabel(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!text().trimmed().isEmpty()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRect area = contentsRect();
+            const QRect words = fontMetrics().boundingRect(area, int(alignment()), text());
+            const QRectF card = QRectF(words.adjusted(-5, 0, 5, 1))
+                                    .intersected(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            p.setPen(QPen(QColor(196, 156, 60), 1));
+            p.setBrush(QColor(250, 244, 222, 225));
+            p.drawRoundedRect(card, 4, 4);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+QLabel* make_label(QWidget* parent, const QString& name, double left, double top, const QFont& font,
+                   bool placard = false) {
+    QLabel* l = placard ? new PlacardLabel(parent) : new QLabel(parent);
     l->setObjectName(name);
     l->setFont(font);
     l->move(px_point(left, top));
@@ -119,11 +123,13 @@ Form1::Form1() : TableWindow(blackjack_description()) {
     apply_controls(Moment::WaitingForWager);
 }
 
-Form1::~Form1() {
-    delete form2_.data();
-}
-
 void Form1::build_felt() {
+    // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
+    QPalette room = background()->palette();
+    room.setColor(QPalette::Window, QColor(20, 16, 14));
+    background()->setPalette(room);
+    background()->set_picture(load_picture(QStringLiteral("blackjack_back.bmp")), false);
+
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
     table->setGeometry(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight));
@@ -144,21 +150,11 @@ void Form1::build_felt() {
             [this](int element) { card_pressed(element, Qt::LeftButton); });
     shoe->installEventFilter(this);
 
-    Shoe = new QLabel(QStringLiteral("Deal"), shoe);
-    Shoe->setObjectName(QStringLiteral("Shoe"));
-    Shoe->setFont(table_font(QStringLiteral("Times New Roman"), 18, true));
-    QPalette yellow = Shoe->palette();
-    yellow.setColor(QPalette::WindowText, Qt::yellow);
-    yellow.setColor(QPalette::Disabled, QPalette::WindowText, Qt::yellow);
-    Shoe->setPalette(yellow);
-    Shoe->move(px_point(300, 165));
-    Shoe->adjustSize();
-    Shoe->setAccessibleName(QStringLiteral("Deal"));
-    // A press on the label reaches the shoe under it, which deals.
-    Shoe->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shoe->hide();
+    Shoe = felt->add_shoe_label(QStringLiteral("Deal"),
+                                table_font(QStringLiteral("Times New Roman"), 18, true), 300, 165);
 
-    bet_circle = new CircleShape(table);
+    // The green circle shown under the wager while a chip is dragged.
+    bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 255, 0), QColor(0, 128, 0)), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
     bet_circle->setGeometry(px_rect(1245, 2145, 1455, 1455));
 
@@ -168,7 +164,7 @@ void Form1::build_felt() {
     const char* const bet_names[3] = {"", "Hand one wager", "Hand two wager"};
     for (int h = 1; h <= 2; ++h) {
         QLabel* b = make_label(table, QStringLiteral("bet_%1").arg(h), bet_rect[h][0],
-                               bet_rect[h][1], bet_font);
+                               bet_rect[h][1], bet_font, true);
         b->resize(px_size(bet_rect[h][2], bet_rect[h][3]));
         b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QPalette pal = b->palette();
@@ -196,8 +192,10 @@ void Form1::build_felt() {
     }
 
     insurance_label = make_label(table, QStringLiteral("insurance_label"), 4725, 3060,
-                                 table_font(QStringLiteral("Times New Roman"), 12, true));
+                                 table_font(QStringLiteral("Times New Roman"), 12, true), true);
     insurance_label->setAlignment(Qt::AlignCenter);
+    // Room for the placard round the text.
+    insurance_label->setContentsMargins(5, 1, 5, 1);
     QPalette ins = insurance_label->palette();
     ins.setColor(QPalette::WindowText, dark_blue);
     insurance_label->setPalette(ins);
@@ -226,11 +224,11 @@ void Form1::build_control_panel() {
         {&C_double, "C_double", "&Double", 840, 960, [this] { double_down(); }},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), Control_Panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(px_rect(b.left, b.top, 855, 375));
+        QPushButton* button = Control_Panel->add_button(
+            QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         auto command = b.command;
-        connect(button, &QPushButton::clicked, this, [this, command] { panel_command(command); });
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { run_from_panel([this, command] { user_command(command); }); });
         *b.member = button;
     }
 }
@@ -282,7 +280,7 @@ void Form1::build_window_menu() {
     }
     Window_hide = window_menu()->addAction(QStringLiteral("Hide"));
     Window_hide->setShortcut(QKeySequence(Qt::Key_F12));
-    connect(Window_hide, &QAction::triggered, this, &Form1::hide_chart);
+    connect(Window_hide, &QAction::triggered, this, &TableWindow::hide_chart);
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -301,12 +299,6 @@ void Form1::user_command(const std::function<void()>& command) {
         close_requested_ = false;
         close();
     }
-}
-
-void Form1::panel_command(const std::function<void()>& command) {
-    Control_Panel->setEnabled(false);
-    user_command(command);
-    Control_Panel->setEnabled(true);
 }
 
 void Form1::card_pressed(int element, Qt::MouseButton button) {
@@ -381,21 +373,9 @@ void Form1::start_afresh() {
 }
 
 void Form1::show_chart(const QString& name) {
-    if (!form2_)
-        form2_ = new Form2(this);
-    form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
-    form2_->show_chart(name);
-}
-
-void Form1::hide_chart() {
-    if (form2_)
-        form2_->hide();
-}
-
-void Form1::bring_to_front() {
-    TableWindow::bring_to_front();
-    if (form2_ && form2_->isVisible())
-        form2_->make_topmost();
+    Form2& chart = open_chart<Form2>();
+    chart.setWindowState(chart.windowState() & ~Qt::WindowMinimized);
+    chart.show_chart(name);
 }
 
 OptionsSetup Form1::options_setup() const {
@@ -407,10 +387,6 @@ OptionsSetup Form1::options_setup() const {
 void Form1::apply_options() {
     for (QLabel* l : Player_count)
         l->setVisible(shared().Card_Scoring == 1);
-}
-
-void Form1::table_closing() {
-    delete form2_.data();
 }
 
 WagerArea* Form1::double_click_area() {
@@ -426,7 +402,15 @@ void Form1::wager_placed(WagerArea& area, WagerSource how) {
     // The automatic wager's controls are new_deal's; a wager never opens a deal under way.
     if (how == WagerSource::Automatic || deal_active)
         return;
-    apply_controls(Moment::WagerPlaced);
+    // A wager added to an automatic one leaves Bet disabled as the automatic wager left it.
+    apply_controls(Moment::WagerPlaced, false, !M_Bet->isEnabled());
+}
+
+void Form1::stacks_built() {
+    // Stacks rebuilt during a deal (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (deal_active)
+        chips().set_top_chips_enabled(false);
 }
 
 // --- controls ------------------------------------------------------------------------------------

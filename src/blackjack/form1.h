@@ -9,7 +9,6 @@
 #include "cards/deck.h"
 #include "chips/table_window.h"
 
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -33,9 +32,6 @@ class Form1 : public TableWindow {
     Q_OBJECT
   public:
     Form1();
-    ~Form1() override;
-
-    void bring_to_front() override;
 
     // --- the deal, the dealer and settlement
     // ------------------------------------------------------
@@ -61,7 +57,6 @@ class Form1 : public TableWindow {
     void new_game() override;
     // The Window menu: F5 to F9 show a chart, F12 hides it.
     void show_chart(const QString& name);
-    void hide_chart();
 
     // Controls, named as the table names them.
     Picture* table = nullptr; // the felt
@@ -95,7 +90,7 @@ class Form1 : public TableWindow {
     QAction* Window_hide = nullptr;
 
     // The strategy chart, while it is loaded.
-    Form2* chart() const { return form2_; }
+    Form2* chart() const { return static_cast<Form2*>(chart_window()); }
 
     // --- state of the deal
     // ------------------------------------------------------------------------
@@ -115,9 +110,9 @@ class Form1 : public TableWindow {
   protected:
     OptionsSetup options_setup() const override;
     void apply_options() override;
-    void table_closing() override;
     WagerArea* double_click_area() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    void stacks_built() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -130,8 +125,6 @@ class Form1 : public TableWindow {
     // What a user command runs through: not while another command is still running (its waits
     // let input through); New and closing asked for meanwhile run once it has finished.
     void user_command(const std::function<void()>& command);
-    // A control-panel button: the panel is disabled while its command runs.
-    void panel_command(const std::function<void()>& command);
     void card_pressed(int element, Qt::MouseButton button);
 
     void apply_controls(Moment m, bool pair = false, bool auto_bet = false);
@@ -156,7 +149,6 @@ class Form1 : public TableWindow {
     static int base_of(int h);
     WagerArea& area_of(int h);
 
-    QPointer<Form2> form2_;
     bool command_running_ = false;
     bool new_requested_ = false;
     bool close_requested_ = false;

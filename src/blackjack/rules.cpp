@@ -76,10 +76,6 @@ Money insurance_amount(Money hand_one_wager) {
     return hand_one_wager.times(Money::cents(50));
 }
 
-std::string str_money(Money m) {
-    return (m < Money() ? "" : " ") + m.to_text();
-}
-
 namespace {
 std::string hand(int h) {
     return "Hand" + str_num(h);

@@ -63,9 +63,6 @@ inline Money insurance_return(Money insurance) {
     return insurance * 2;
 }
 
-// Str() for an amount: one leading blank when not negative (" 12.5").
-std::string str_money(Money m);
-
 // The announcements of a deal, with their cues.
 struct Announcement {
     std::string text;

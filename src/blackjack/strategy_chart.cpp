@@ -3,7 +3,6 @@
 #include "blackjack/strategy.h"
 #include "shell/twips.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -24,18 +23,10 @@ QFont grid_font() {
 }
 } // namespace
 
-Form2::Form2(QWidget* table_window)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowStaysOnTopHint),
-      table_window_(table_window) {
+Form2::Form2(QWidget* table_window) : ChartWindow(table_window, nullptr) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Blackjack Strategy Grid"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::NoFocus);
-    QPalette red = palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    setPalette(red);
-    setAutoFillBackground(true);
 
     for (int k = 0; k < kChartCount; ++k) {
         const int rows = chart_rows(k);
@@ -108,24 +99,7 @@ void Form2::show_chart(const QString& name) {
     shown_ = k;
     show();
     make_topmost();
-    give_focus_to_table();
-}
-
-void Form2::make_topmost() {
-    if (isVisible())
-        raise();
-}
-
-bool Form2::event(QEvent* e) {
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        give_focus_to_table();
-    return handled;
-}
-
-void Form2::give_focus_to_table() {
-    if (table_window_ && table_window_->isVisible())
-        table_window_->activateWindow();
+    give_focus_back();
 }
 
 } // namespace jkv::blackjack

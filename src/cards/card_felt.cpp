@@ -7,6 +7,7 @@
 #include "shell/vbtext.h"
 
 #include <QImage>
+#include <QLabel>
 #include <cmath>
 
 namespace jkv {
@@ -53,6 +54,24 @@ bool CardFelt::load_shoe() {
     const bool found = !picture.isNull();
     shoe->set_picture(QPixmap::fromImage(found ? picture : painted_shoe(0)));
     return found;
+}
+
+QLabel* CardFelt::add_shoe_label(const QString& caption, const QFont& font, double left,
+                                 double top) {
+    auto* label = new QLabel(caption, card(0));
+    label->setObjectName(QStringLiteral("Shoe"));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette yellow = label->palette();
+    yellow.setColor(QPalette::WindowText, Qt::yellow);
+    label->setPalette(yellow);
+    label->adjustSize();
+    label->move(px_point(left, top));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!caption.isEmpty())
+        label->setAccessibleName(caption);
+    label->hide();
+    return label;
 }
 
 CardPicture* CardFelt::card(int element) const {

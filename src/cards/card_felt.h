@@ -26,10 +26,13 @@
 #include "cards/card_picture.h"
 #include "cards/slide_path.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <map>
 #include <vector>
+
+class QLabel;
 
 namespace jkv {
 
@@ -48,6 +51,9 @@ class CardFelt : public QObject {
     bool load_card_clip();
     // "shoe.bmp" into card(0); a missing or damaged file shows a plain painted shoe instead.
     bool load_shoe();
+    // The hidden label `Shoe` that writes "Deal" (or "Draw") in yellow over the shoe, at (left,
+    // top) of card(0); a click on it is a click on the shoe.
+    QLabel* add_shoe_label(const QString& caption, const QFont& font, double left, double top);
 
     // The controls of an element; nullptr when it does not exist.
     CardPicture* card(int element) const;

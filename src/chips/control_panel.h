@@ -1,10 +1,21 @@
 #pragma once
 
+#include "chips/placement.h"
+
 #include <QFrame>
 #include <QString>
 #include <functional>
 
+class QPushButton;
+
 namespace jkv {
+
+// The style sheet of the control panel's buttons, for other push buttons that go with them.
+QString panel_button_style();
+
+// The style sheet of a captioned grey panel over a table (the payoff tables): light grey with a
+// raised edge and its title at the top left. object_name picks the panel.
+QString raised_panel_style(const QString& object_name);
 
 // The movable control panel: a grey frame with a caption that holds the table's buttons. A press
 // on the frame itself (not on a button) starts dragging it. Its buttons take no keyboard focus,
@@ -18,10 +29,14 @@ class ControlPanel : public QFrame {
     QString tag() const { return kTag; }
     QString caption() const { return caption_; }
     void set_caption(const QString& caption);
+    // A button of the panel: caption, object name, and its rectangle in the panel's twips.
+    QPushButton* add_button(const QString& caption, const QString& name, TwipsRect rect);
 
     std::function<void()> on_press;
 
   protected:
+    // Height of the caption strip above the buttons.
+    int caption_height() const;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;

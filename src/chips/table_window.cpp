@@ -56,6 +56,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 TableWindow::~TableWindow() {
     // The chips go before the widgets that hold them.
     rack_.reset();
+    delete chart_.data();
 }
 
 void TableWindow::build_menus() {
@@ -75,7 +76,7 @@ void TableWindow::build_menus() {
     M_End = game_menu_->addAction(QStringLiteral("E&xit"));
     connect(M_End, &QAction::triggered, this, [this] {
         closing_done_ = true;
-        table_closing();
+        close_own_windows();
         exit_program(description_.id, this);
         close();
     });
@@ -125,6 +126,18 @@ void TableWindow::bring_to_front() {
     show();
     raise();
     activateWindow();
+    if (chart_ && chart_->isVisible())
+        chart_->make_topmost();
+}
+
+void TableWindow::hide_chart() {
+    if (chart_)
+        chart_->hide();
+}
+
+void TableWindow::close_own_windows() {
+    delete chart_.data();
+    table_closing();
 }
 
 ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
@@ -147,6 +160,11 @@ void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const
     stake_label->setObjectName(QStringLiteral("stake_label"));
     stake_label->setFont(font);
     stake_label->setAlignment(Qt::AlignCenter);
+    // The figure stays legible while the table locks its window or felt for a game.
+    QPalette figure = stake_label->palette();
+    figure.setColor(QPalette::Disabled, QPalette::WindowText,
+                    figure.color(QPalette::Active, QPalette::WindowText));
+    stake_label->setPalette(figure);
     stake_label->move(px_point(figure_pos.x, figure_pos.y));
     stake_label->on_double_click = [this] {
         stake_label->setEnabled(false);
@@ -391,6 +409,16 @@ void TableWindow::restart_bankroll(bool reseed) {
     show_bankroll();
 }
 
+void TableWindow::run_from_panel(const std::function<void()>& command) {
+    const QPointer<TableWindow> self(this);
+    if (Control_Panel)
+        Control_Panel->setEnabled(false);
+    command();
+    // The command may have closed the window.
+    if (self && Control_Panel)
+        Control_Panel->setEnabled(true);
+}
+
 int TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
     return message_box(text, style, windowTitle(), this);
@@ -413,7 +441,7 @@ void TableWindow::run_closing_steps() {
         return;
     closing_done_ = true;
     drag_->cancel();
-    table_closing();
+    close_own_windows();
     close_table(description_.id, this);
 }
 

@@ -21,10 +21,11 @@
 //
 // - Window: fixed size, no close/minimise/maximise buttons, a menu bar over a 640 x 460 pixel
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
-//   The space bar minimises it. Closing it for any reason runs the closing steps once:
-//   table_closing() (charts), then close_table(id) (help closed, settings written, tied windows
-//   such as the options dialog closed). The window deletes itself once closed, when the event
-//   loop is idle again (a step of the table may still be running: the close came through its wait).
+//   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
+//   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
+//   windows such as the options dialog closed). The window deletes itself once closed, when the
+//   event loop is idle again (a step of the table may still be running: the close came through
+//   its wait).
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
@@ -36,10 +37,13 @@
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   panel_dropped_on_felt() says.
+// - Chart window: made on first use, put above every window again whenever the table comes to the
+//   front.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
 #include "chips/bankroll.h"
+#include "chips/chart_window.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/picture.h"
@@ -55,6 +59,7 @@
 #include <QPointer>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,6 +76,21 @@ struct OtherTable {
     QString id;      // "form40"
     QString name;    // "baccarat table", for "The baccarat table is not open yet."
 };
+
+// The Game menu items of the five tables. The slot machine and the poker machine caption the
+// blackjack table "&BlackJack", the others "&Blackjack".
+inline const OtherTable kBaccaratItem{QStringLiteral("&Baccarat"), QStringLiteral("form40"),
+                                      QStringLiteral("baccarat table")};
+inline const OtherTable kBlackjackItem{QStringLiteral("&Blackjack"), QStringLiteral("form1"),
+                                       QStringLiteral("blackjack table")};
+inline const OtherTable kBlackJackItem{QStringLiteral("&BlackJack"), QStringLiteral("form1"),
+                                       QStringLiteral("blackjack table")};
+inline const OtherTable kPokerItem{QStringLiteral("&Poker"), QStringLiteral("form30"),
+                                   QStringLiteral("draw poker machine")};
+inline const OtherTable kRouletteItem{QStringLiteral("&Roulette"), QStringLiteral("form50"),
+                                      QStringLiteral("roulette table")};
+inline const OtherTable kSlotsItem{QStringLiteral("&Slots"), QStringLiteral("form10"),
+                                   QStringLiteral("slot machine")};
 
 // How a table places chips on its wager areas by default (placed_chip_position).
 enum class ChipPlacement {
@@ -104,7 +124,18 @@ class TableWindow : public QMainWindow, public Table {
 
     // Table
     QString table_id() const override { return description_.id; }
+    // Also puts the chart window on top again while it shows.
     void bring_to_front() override;
+
+    // The table's chart window (rules or strategy chart); nullptr until one is opened.
+    ChartWindow* chart_window() const { return chart_; }
+    // The chart window, made on first use.
+    template <class Chart> Chart& open_chart() {
+        if (!chart_)
+            chart_ = new Chart(this);
+        return static_cast<Chart&>(*chart_);
+    }
+    void hide_chart();
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
@@ -165,6 +196,8 @@ class TableWindow : public QMainWindow, public Table {
     void clear_placed_chips();
     // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
     void restart_bankroll(bool reseed);
+    // A control-panel button's command: the panel is disabled while it runs.
+    void run_from_panel(const std::function<void()>& command);
     // message_box with this window's caption as title.
     int message(const QString& text, int style);
     void show_drop_markers(bool shown);
@@ -228,7 +261,7 @@ class TableWindow : public QMainWindow, public Table {
     // The options dialog's items for this table; apply_options() runs after its OK.
     virtual OptionsSetup options_setup() const { return {}; }
     virtual void apply_options() {}
-    // Closing steps of the table's own, before the settings are written (charts).
+    // Closing steps of the table's own, before the settings are written.
     virtual void table_closing() {}
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -244,6 +277,8 @@ class TableWindow : public QMainWindow, public Table {
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);
     void switch_to(const OtherTable& other);
+    // The windows the table closes with itself: its chart, then table_closing().
+    void close_own_windows();
     void delete_when_idle();
 
     TableDescription description_;
@@ -260,6 +295,7 @@ class TableWindow : public QMainWindow, public Table {
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
     QPointer<Wave> options_;
+    QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
 };

@@ -1,6 +1,7 @@
 #include "poker/hand.h"
 
 #include "cards/card.h"
+#include "shell/vbtext.h"
 
 namespace jkv::poker {
 
@@ -129,10 +130,7 @@ std::string announcement(const Ranking& ranking, Money wager) {
     std::string text = result_text(ranking);
     if (ranking.hand != Hand::no_win) {
         const Money win = winnings(ranking.hand, wager);
-        text += " You Win";
-        text += win < Money{} ? "" : " ";
-        text += win.to_text();
-        text += " Dollars!";
+        text += " You Win" + str_money(win) + " Dollars!";
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "cards/card.h"
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
+#include "chips/control_panel.h"
 #include "shell/services.h"
 #include "shell/twips.h"
 
@@ -24,17 +25,9 @@ MachineHand::MachineHand(QWidget* table)
     felt_->load_card_clip();
     felt_->load_shoe();
 
-    Shoe = new QLabel(felt_->card(0));
-    Shoe->setObjectName(QStringLiteral("Shoe"));
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(18);
-    Shoe->setFont(font);
-    QPalette pal = Shoe->palette();
-    pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    Shoe->setPalette(pal);
-    Shoe->setAlignment(Qt::AlignCenter);
-    Shoe->move(px_point(300, 165));
-    Shoe->hide(); // a click on it reaches the shoe below
+    Shoe = felt_->add_shoe_label(QString(), font, 300, 165);
 
     target[0] = new QLabel(table);
     target[0]->setObjectName(QStringLiteral("target_0"));
@@ -59,6 +52,7 @@ MachineHand::MachineHand(QWidget* table)
 
         auto* button = new QPushButton(kHold, table);
         button->setObjectName(QStringLiteral("Draw_Hold_%1").arg(i));
+        button->setStyleSheet(panel_button_style());
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] { toggle_hold(i); });

@@ -33,12 +33,7 @@ TableDescription roulette_description() {
     d.id = QStringLiteral("form50");
     d.caption = QStringLiteral("Roulette");
     d.icon_file = QStringLiteral("roulette.ico");
-    d.other_tables = {
-        {QStringLiteral("&Blackjack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("draw poker machine")},
-        {QStringLiteral("&Slots"), QStringLiteral("form10"), QStringLiteral("slot machine")},
-    };
+    d.other_tables = {kBlackjackItem, kBaccaratItem, kPokerItem, kSlotsItem};
     return d;
 }
 
@@ -101,16 +96,12 @@ Form50::Form50() : TableWindow(roulette_description()) {
     connect(Spin_icon, &QToolButton::clicked, this, &Form50::start_spin);
 
     make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
-    c_Spin = new QPushButton(QStringLiteral("&Spin"), Control_Panel);
-    c_Spin->setObjectName(QStringLiteral("c_Spin"));
-    c_Spin->setGeometry(px_rect(0, 300, 1335, 390));
-    c_Spin->setFocusPolicy(Qt::NoFocus);
+    c_Spin = Control_Panel->add_button(QStringLiteral("&Spin"), QStringLiteral("c_Spin"),
+                                       {0, 300, 1335, 390});
     c_Spin->setEnabled(false);
     connect(c_Spin, &QPushButton::clicked, this, &Form50::start_spin);
-    c_bet = new QPushButton(QStringLiteral("&Bet"), Control_Panel);
-    c_bet->setObjectName(QStringLiteral("c_bet"));
-    c_bet->setGeometry(px_rect(0, 780, 1335, 390));
-    c_bet->setFocusPolicy(Qt::NoFocus);
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 780, 1335, 390});
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);

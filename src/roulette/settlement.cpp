@@ -1,6 +1,7 @@
 #include "roulette/settlement.h"
 
 #include "roulette/layout.h"
+#include "shell/vbtext.h"
 
 namespace jkv::roulette {
 
@@ -8,11 +9,6 @@ namespace {
 
 constexpr const char* kBigCheer = "bigcheer";
 constexpr const char* kOoh = "ooh";
-
-std::string with_leading_blank(Money m) {
-    const std::string text = m.to_text();
-    return m.units() < 0 ? text : " " + text;
-}
 
 // A number of the grid as the messages write it: " 17"; the zeros read "0" and "00".
 std::string announced_code(int code) {
@@ -113,8 +109,8 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
         s.after_cue = "ahh";
         return s;
     }
-    s.message = announced_code(code) + ", a Winner! You Win" + with_leading_blank(credit.amount) +
-                " Dollars!";
+    s.message =
+        announced_code(code) + ", a Winner! You Win" + str_money(credit.amount) + " Dollars!";
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;
     return s;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
@@ -92,12 +93,19 @@ class DialogPrompts final : public Prompts {
   public:
     std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
                                      const QString& default_text) override {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
-        if (!ok)
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(default_text);
+        // The wager prompt is one long sentence: wrap it to the width of a table window.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(360);
+            label->setMaximumWidth(420);
+        }
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return answer;
+        return dialog.textValue();
     }
     bool yes_no(QWidget* owner, const QString& text, const QString& title) override {
         return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==

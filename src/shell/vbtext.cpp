@@ -1,5 +1,7 @@
 #include "shell/vbtext.h"
 
+#include "shell/money.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +10,10 @@ namespace jkv {
 
 std::string str_num(std::int64_t n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+std::string str_money(Money m) {
+    return m < Money() ? m.to_text() : " " + m.to_text();
 }
 
 std::string settings_number(std::int64_t n) { return str_num(n) + " "; }

@@ -7,9 +7,13 @@
 
 namespace jkv {
 
+class Money;
+
 // A number as the program puts it into texts: one leading blank when not negative (" 500"),
 // a minus sign otherwise ("-3").
 std::string str_num(std::int64_t n);
+// The same for an amount of money (" 12.5", "-3").
+std::string str_money(Money m);
 
 // The numeric value of a text's leading number: leading blanks skipped, then an optional sign,
 // digits, an optional decimal part and exponent; whatever follows is ignored. No number gives 0.

@@ -1,6 +1,7 @@
 #include "slots/slots_window.h"
 
 #include "chips/fonts.h"
+#include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
@@ -9,6 +10,7 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
+#include "shell/vbtext.h"
 #include "slots/slots_art.h"
 
 #include <QAction>
@@ -30,45 +32,13 @@ TableDescription slots_description() {
     d.id = QStringLiteral("form10");
     d.caption = QStringLiteral("Slots");
     d.icon_file = QStringLiteral("slots.ico");
-    d.other_tables = {
-        {QStringLiteral("&Baccarat"), QStringLiteral("form40"), QStringLiteral("baccarat table")},
-        {QStringLiteral("&BlackJack"), QStringLiteral("form1"), QStringLiteral("blackjack table")},
-        {QStringLiteral("&Roulette"), QStringLiteral("form50"), QStringLiteral("roulette table")},
-        {QStringLiteral("&Poker"), QStringLiteral("form30"), QStringLiteral("poker machine")},
-    };
+    // The slot machine alone calls the poker machine a plain "poker machine".
+    OtherTable poker = kPokerItem;
+    poker.name = QStringLiteral("poker machine");
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, poker};
     d.placement = ChipPlacement::Slot;
     return d;
 }
-
-// The oval drop-target marker, green while shown.
-class Oval : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 255, 0));
-        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
-
-// The rounded frame around the payoff picture.
-class RoundedFrame : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(128, 128, 128), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
-    }
-};
 
 // Paints the arm (base, shaft, joint, knob) from the window's shapes; lets the mouse through to
 // the `arm` click area.
@@ -97,10 +67,6 @@ class ArmLayer : public QWidget {
   private:
     const form10* window_;
 };
-
-std::string money_number(Money m) {
-    return m < Money() ? m.to_text() : " " + m.to_text();
-}
 
 } // namespace
 
@@ -163,7 +129,9 @@ void form10::build_controls() {
     for (const QPixmap& cell : reel_cells_)
         slot[1]->set_picture(cell);
 
-    Shape1 = new RoundedFrame(back);
+    // The rounded frame around the payoff picture.
+    Shape1 = new PaintedShape(ShapeStyle::rounded_rectangle(8, QColor(), QColor(128, 128, 128), 3),
+                              back);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(px_rect(3780, 705, 3535, 740));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -177,7 +145,7 @@ void form10::build_controls() {
     bet = new QLabel(QStringLiteral(" "), back);
     bet->setObjectName(QStringLiteral("bet"));
     bet->setGeometry(px_rect(4530, 0, 870, 675));
-    bet_target = new Oval(back);
+    bet_target = new PaintedShape(ShapeStyle::oval(QColor(0, 255, 0)), back);
     bet_target->setObjectName(QStringLiteral("bet_target"));
     bet_target->setGeometry(px_rect(4695, 45, 570, 540));
 
@@ -207,15 +175,11 @@ void form10::build_controls() {
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
     make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));
-    c_bet = new QPushButton(QStringLiteral("&Bet"), Control_Panel);
-    c_bet->setObjectName(QStringLiteral("c_bet"));
-    c_bet->setGeometry(px_rect(0, 240, 855, 375));
-    c_pull = new QPushButton(QStringLiteral("&Pull"), Control_Panel);
-    c_pull->setObjectName(QStringLiteral("c_pull"));
-    c_pull->setGeometry(px_rect(840, 240, 855, 375));
+    c_bet = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                      {0, 240, 855, 375});
+    c_pull = Control_Panel->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
+                                       {840, 240, 855, 375});
     c_pull->setEnabled(false);
-    for (QPushButton* b : {c_bet, c_pull})
-        b->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
     connect(c_bet, &QPushButton::clicked, this, &form10::bet_command);
     connect(c_pull, &QPushButton::clicked, this, &form10::pull);
 
@@ -470,7 +434,7 @@ void form10::settle_play() {
     const Money win = coin_slot().amount() * multiplier;
     const bool sound_on = shared().Sound_Active != 0;
     if (!win.is_zero()) {
-        message(QString::fromStdString(slot_machine::win_text(win_message, money_number(win))),
+        message(QString::fromStdString(slot_machine::win_text(win_message, str_money(win))),
                 kExclamationStyle);
         play_sound(multiplier >= 8 ? QStringLiteral("jingle2") : QStringLiteral("jingle1"));
         if (sound_on)

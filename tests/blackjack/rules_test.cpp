@@ -149,8 +149,6 @@ TEST(BlackjackAnnouncements, TextsAndCues) {
         EXPECT_EQ(r.a.text, r.text);
         EXPECT_EQ(r.a.cue, r.cue);
     }
-    EXPECT_EQ(str_money(Money::cents(1250)), " 12.5");
-    EXPECT_EQ(str_money(-Money::dollars(3)), "-3");
 }
 
 TEST(BlackjackControls, EnablingTable) {

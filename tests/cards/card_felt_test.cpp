@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -329,6 +330,25 @@ TEST(CardFelt, EnabledCardsReportClicksAndPresses) {
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 22);
     ASSERT_EQ(presses.count(), 2);
     EXPECT_EQ(presses.at(1).at(0).toInt(), 0);
+}
+
+TEST(CardFelt, TheShoeLabelWritesOnTheShoeAndLetsClicksThrough) {
+    FeltFixture f;
+    QLabel* label = f.felt->add_shoe_label(QStringLiteral("Deal"), QFont(), 300, 165);
+    EXPECT_EQ(label->parentWidget(), f.felt->card(0));
+    EXPECT_EQ(label->objectName(), QStringLiteral("Shoe"));
+    EXPECT_EQ(label->pos(), px_point(300, 165));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("Deal"));
+    EXPECT_FALSE(label->isVisible());
+
+    label->show();
+    f.felt->card(0)->setEnabled(true);
+    QSignalSpy clicks(f.felt.get(), &CardFelt::card_clicked);
+    const QPoint on_label = label->mapTo(f.window.get(), label->rect().center());
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, {}, on_label);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 0);
 }
 
 } // namespace

@@ -558,6 +558,54 @@ TEST_F(TableWindowTest, ExitRunsTheClosingSteps) {
     EXPECT_EQ(fx.help.closes, 1);
 }
 
+// A chart with the table as its owner, as the baccarat rules chart is.
+struct TestChart : ChartWindow {
+    explicit TestChart(QWidget* table) : ChartWindow(table, table) {}
+};
+
+TEST_F(TableWindowTest, ChartIsMadeOnceKeptOnTopAndUnloadedWithTheTable) {
+    EXPECT_EQ(w.chart_window(), nullptr);
+    w.hide_chart(); // nothing to hide yet
+    TestChart& chart = w.open_chart<TestChart>();
+    EXPECT_EQ(&w.open_chart<TestChart>(), &chart);
+    EXPECT_EQ(w.chart_window(), &chart);
+    EXPECT_TRUE(chart.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(chart.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(chart.palette().color(QPalette::Window), QColor(255, 0, 0));
+
+    chart.setWindowFlag(Qt::WindowStaysOnTopHint, false); // as a window manager may leave it
+    chart.show();
+    w.bring_to_front();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_TRUE(chart.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.hide_chart();
+    EXPECT_FALSE(chart.isVisible());
+
+    const QPointer<ChartWindow> kept(&chart);
+    w.close();
+    EXPECT_TRUE(kept.isNull());
+}
+
+TEST_F(TableWindowTest, AChartHandsTheKeyboardBackToItsTable) {
+    TestChart& chart = w.open_chart<TestChart>();
+    chart.show();
+    chart.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isActiveWindow());
+    EXPECT_FALSE(chart.isActiveWindow());
+}
+
+TEST_F(TableWindowTest, PanelIsDisabledWhileItsCommandRuns) {
+    bool ran = false;
+    w.run_from_panel([&] {
+        ran = true;
+        EXPECT_FALSE(w.Control_Panel->isEnabled());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(w.Control_Panel->isEnabled());
+}
+
 TEST_F(TableWindowTest, SpaceBarMinimises) {
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);

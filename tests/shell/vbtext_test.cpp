@@ -1,11 +1,16 @@
 #include "shell/vbtext.h"
 
+#include "shell/money.h"
+
 #include <gtest/gtest.h>
 
 TEST(NumbersInTexts, NonNegativeNumbersCarryALeadingBlank) {
     EXPECT_EQ(jkv::str_num(500), " 500");
     EXPECT_EQ(jkv::str_num(0), " 0");
     EXPECT_EQ(jkv::str_num(-3), "-3");
+    EXPECT_EQ(jkv::str_money(jkv::Money::cents(1250)), " 12.5");
+    EXPECT_EQ(jkv::str_money(jkv::Money()), " 0");
+    EXPECT_EQ(jkv::str_money(-jkv::Money::dollars(3)), "-3");
     EXPECT_EQ(jkv::settings_number(5), " 5 ");
     EXPECT_EQ(jkv::settings_number(-1), "-1 ");
 }
