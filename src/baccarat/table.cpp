@@ -320,10 +320,8 @@ void Form40::settle_coup() {
 }
 
 void Form40::pay(Money amount) {
-    if (amount > Money()) {
-        shared().Bankroll += amount;
-        show_bankroll();
-    }
+    if (amount > Money())
+        credit_bankroll(amount);
 }
 
 void Form40::new_coup() {

@@ -531,8 +531,7 @@ void Form1::offer_insurance() {
     if (message(to_q(offer.text), kYesNoStyle) != kAnswerYes)
         return;
     const Money amount = blackjack::insurance_amount(wager(1));
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     insurance_state = InsuranceState::Taken;
     insurance_label->setText(QStringLiteral("Insurance =") + to_q(str_money(amount)));
     insurance_label->setProperty("tag", to_q(amount.to_text()));
@@ -545,8 +544,7 @@ void Form1::settle_insurance(int dealer_starting_total) {
     if (is_dealer_blackjack(dealer_starting_total)) {
         turn_hole_card_over();
         announce(insurance_won());
-        shared().Bankroll += insurance_return(insurance_amount());
-        show_bankroll();
+        credit_bankroll(insurance_return(insurance_amount()));
         insurance_state = InsuranceState::Paid;
     } else {
         announce(insurance_lost());
@@ -694,8 +692,7 @@ void Form1::pay_hand() {
     const Totals t = score_hand(h);
     announce(hand_wins(h, t));
     play_sound(to_q(cue_after_win(t)));
-    shared().Bankroll += win_return(wager(h), t);
-    show_bankroll();
+    credit_bankroll(win_return(wager(h), t));
     clear_hand(h);
 }
 
@@ -710,8 +707,7 @@ void Form1::push_hand() {
     const int h = current_hand;
     if (h < 1 || h > 2 || card_count[h] == 0)
         return;
-    shared().Bankroll += wager(h);
-    show_bankroll();
+    credit_bankroll(wager(h));
     clear_hand(h);
 }
 
@@ -840,8 +836,7 @@ void Form1::double_down() {
     Double_Down->setEnabled(false);
     const Money x = wager(current_hand);
     area_of(current_hand).set_amount(x * 2);
-    shared().Bankroll -= x;
-    show_bankroll();
+    debit_bankroll(x);
     hit();
 }
 
@@ -857,8 +852,7 @@ void Form1::split_hand() {
     const Money amount = wager(1);
     area_of(2).set_amount(amount);
     bet[2]->setEnabled(true);
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
 
     CardPicture* c21 = felt->card(21);
     CardPicture* c22 = felt->card(22);

@@ -222,6 +222,16 @@ void TableWindow::show_bankroll() {
         bankroll_->show_bankroll(shared().Bankroll);
 }
 
+void TableWindow::credit_bankroll(Money amount) {
+    shared().Bankroll += amount;
+    show_bankroll();
+}
+
+void TableWindow::debit_bankroll(Money amount) {
+    shared().Bankroll -= amount;
+    show_bankroll();
+}
+
 void TableWindow::show_drop_markers(bool shown) {
     for (const auto& m : markers_)
         if (m)
@@ -331,8 +341,7 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     placed->raise();
     placed->setVisible(placed_chips_shown());
     area.add(value);
-    shared().Bankroll -= value;
-    show_bankroll();
+    debit_bankroll(value);
     // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
     chip_used(k);
     wager_placed(area, how);
@@ -365,8 +374,7 @@ bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
 
 void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
     area.add(amount);
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     wager_placed(area, how);
 }
 

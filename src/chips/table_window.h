@@ -168,6 +168,9 @@ class TableWindow : public QMainWindow, public Table {
 
     void build_chip_stacks();
     void show_bankroll();
+    // Adds to or takes from the bankroll, and shows it.
+    void credit_bankroll(Money amount);
+    void debit_bankroll(Money amount);
     // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
     // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the
     // chip's value to the area, takes it from the bankroll, chip_used(k) (a rebuild sees the

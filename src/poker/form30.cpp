@@ -248,8 +248,7 @@ void Form30::pay(const Ranking& ranking) {
     const Money win = winnings(ranking.hand, wager().amount());
     message(text, kExclamationStyle);
     play_sound(cue);
-    shared().Bankroll += win;
-    show_bankroll();
+    credit_bankroll(win);
     new_hand();
     payoffs->remove_highlight(payoff->row);
 }

@@ -221,8 +221,7 @@ void Form50::chip_dropped(int k, QWidget* target, QPoint at) {
     chip->hide();
     chip->setEnabled(false);
     ChipWidget* placed = lay_chip(*place, chip->colour(), chips().chip_height());
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     chip_used(k);
     placed->show();
     offer_spin();
@@ -241,8 +240,7 @@ void Form50::chip_double_clicked(int k) {
     chip->setEnabled(false);
     ChipWidget* placed = lay_chip(*place, chip->colour(), kTemplateChipHeight);
     placed->show();
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     chip_used(k);
     bet[last_spot]->raise();
     offer_spin();
@@ -255,8 +253,7 @@ void Form50::menu_bet(int spot) {
     if (!place)
         return;
     lay_chip(*place, ChipColour::Blue, kTemplateChipHeight)->show();
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     bet[spot]->raise();
     offer_spin();
 }

@@ -475,13 +475,7 @@ void form10::settle_play() {
     c_bet->setEnabled(true);
     multiplier = 0;
 
-    if (auto_wager_applies()) {
-        setEnabled(false);
-        coin_slot().set_amount(auto_wager_amount());
-        shared().Bankroll -= auto_wager_amount();
-        show_bankroll();
-        set_pull_enabled(true);
-    }
+    place_auto_wager(coin_slot());
     setEnabled(true);
     playing_ = false;
 }
