@@ -423,9 +423,8 @@ void Form40::deal_from_shoe() {
 // ---------------------------------------------------------------------------------------
 
 void Form40::wager_prompt(int n) {
-    const std::string prompt =
-        card_table_wager_prompt_text(kPromptOpening[n], " the WAGER AREA or");
-    TableWindow::wager_prompt(area(n), QString::fromStdString(prompt));
+    TableWindow::wager_prompt(
+        area(n), QString::fromStdString(card_table_wager_prompt_text(kPromptOpening[n])));
 }
 
 void Form40::chip_dropped(int k, QWidget* target, QPoint at) {

@@ -8,6 +8,7 @@
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
+#include "chips/typed_wager.h"
 #include "shell/message.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -314,13 +315,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::ask_wager() {
-    static const QString prompt =
-        QStringLiteral("Enter your wager in dollars.") +
-        QStringLiteral(" You may also place a bet by") +
-        QStringLiteral(" 'DRAGGING' a TOP CHIP into") + QStringLiteral(" the WAGER AREA or") +
-        QStringLiteral(" 'DOUBLE CLICKING' a TOP CHIP.") + QStringLiteral("\r\n") +
-        QStringLiteral(" White = 10; Red = 25; Blue = 50");
-    wager_prompt(area_of(current_hand), prompt);
+    wager_prompt(area_of(current_hand), QString::fromStdString(card_table_wager_prompt_text()));
 }
 
 void Form1::new_game() {

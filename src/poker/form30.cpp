@@ -150,8 +150,7 @@ void Form30::build_menus() {
 }
 
 void Form30::typed_wager() {
-    wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
-                              "Enter your wager in dollars.", " the WAGER AREA or")));
+    wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text()));
 }
 
 void Form30::wager_placed(WagerArea&, WagerSource how) {
