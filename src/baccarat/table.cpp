@@ -2,6 +2,7 @@
 
 #include "baccarat/coup.h"
 #include "cards/cardbacks.h"
+#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
@@ -96,10 +97,7 @@ Form40::Form40() : TableWindow(baccarat_description()) {
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
     make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
     // The figure lies on the felt, which a coup disables: it keeps its colour meanwhile.
-    QPalette figure = stake_label->palette();
-    figure.setColor(QPalette::Disabled, QPalette::WindowText,
-                    figure.color(QPalette::Active, QPalette::WindowText));
-    stake_label->setPalette(figure);
+    keep_enabled_colours(stake_label, {QPalette::WindowText});
 
     coup_dealt = false;
     deck.clear();

@@ -1,5 +1,6 @@
 #include "roulette/form50.h"
 
+#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "drawing/draw_transparent.h"
@@ -105,13 +106,8 @@ Form50::Form50() : TableWindow(roulette_description()) {
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
-    {
-        // The figure keeps its look while the window is disabled for a spin.
-        QPalette pal = stake_label->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText,
-                     pal.color(QPalette::Active, QPalette::WindowText));
-        stake_label->setPalette(pal);
-    }
+    // The figure keeps its look while the window is disabled for a spin.
+    keep_enabled_colours(stake_label, {QPalette::WindowText});
 
     payoff = new PayoffPanel(background());
 

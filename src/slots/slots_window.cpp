@@ -1,6 +1,7 @@
 #include "slots/slots_window.h"
 
 #include "chips/fonts.h"
+#include "chips/grid.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -14,7 +15,6 @@
 #include "slots/slots_art.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -227,19 +227,11 @@ class HideOnPress : public QObject {
 } // namespace
 
 void form10::build_grid() {
-    grid = new QTableWidget(6, 9, background());
+    grid = make_read_only_grid(6, 9, background());
     grid->setObjectName(QStringLiteral("grid"));
     grid->setAccessibleName(QStringLiteral("Slot machine payoffs"));
     grid->setGeometry(px_rect(8880, 3795, 495, 1815));
     grid->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setFrameShape(QFrame::NoFrame);
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
