@@ -334,8 +334,6 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     const Money value = chip->value();
     const ChipColour colour = chip->colour();
     ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
-    chip->hide();
-    chip->setEnabled(false);
     const TwipsPoint p = placed_chip_position(area, at, how);
     placed->move(px_point(p.x, p.y));
     placed->raise();

@@ -178,8 +178,8 @@ class TableWindow : public QMainWindow, public Table {
     void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
     // A dragged chip that went nowhere: shown again on its stack, markers hidden.
     void return_chip(int k);
-    // After stack chip k went into a wager: moves its stack's top down, rebuilding all three
-    // stacks when it was the last chip.
+    // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
+    // all three stacks when it was the last chip.
     void chip_used(int k);
     // The Bet command: asks for an amount (title = caption, default "25"). 0, empty, no number
     // or Cancel: "No Wager Placed!"; a negative or too large amount is refused; otherwise the

@@ -178,12 +178,13 @@ void Form50::show_stakes() {
     }
 }
 
-ChipWidget* Form50::lay_chip(ChipPlace place, ChipColour colour, int height_twips) {
+void Form50::stake_bet(ChipPlace place, ChipColour colour, int height_twips, Money amount) {
     ChipWidget* chip = chips().add_placed(table, colour);
     chip->resize(px(kChipWidth), px(height_twips));
     chip->move(px_point(place.left, place.top));
     chip->raise();
-    return chip;
+    chip->show();
+    debit_bankroll(amount);
 }
 
 void Form50::offer_spin() {
@@ -214,12 +215,8 @@ void Form50::chip_dropped(int k, QWidget* target, QPoint at) {
         return_chip(k);
         return;
     }
-    chip->hide();
-    chip->setEnabled(false);
-    ChipWidget* placed = lay_chip(*place, chip->colour(), chips().chip_height());
-    debit_bankroll(amount);
+    stake_bet(*place, chip->colour(), chips().chip_height(), amount);
     chip_used(k);
-    placed->show();
     offer_spin();
 }
 
@@ -232,11 +229,7 @@ void Form50::chip_double_clicked(int k) {
         place_bet(board_, layout_, last_position, amount, last_spot, kChipWidth);
     if (!place)
         return;
-    chip->hide();
-    chip->setEnabled(false);
-    ChipWidget* placed = lay_chip(*place, chip->colour(), kTemplateChipHeight);
-    placed->show();
-    debit_bankroll(amount);
+    stake_bet(*place, chip->colour(), kTemplateChipHeight, amount);
     chip_used(k);
     bet[last_spot]->raise();
     offer_spin();
@@ -248,8 +241,7 @@ void Form50::menu_bet(int spot) {
         place_bet(board_, layout_, DropPosition::Center, amount, spot, kChipWidth);
     if (!place)
         return;
-    lay_chip(*place, ChipColour::Blue, kTemplateChipHeight)->show();
-    debit_bankroll(amount);
+    stake_bet(*place, ChipColour::Blue, kTemplateChipHeight, amount);
     bet[spot]->raise();
     offer_spin();
 }
