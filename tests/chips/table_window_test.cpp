@@ -4,6 +4,7 @@
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace jkv {
@@ -90,14 +90,8 @@ class TestTable : public TableWindow {
 struct TableWindowTest : ::testing::Test {
     TableFixture<TestTable> fx;
     TestTable& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const QList<QVariant>& m : messages)
-            texts << m.at(0).toString();
-        return texts;
-    }
     ChipWidget* coin(int k) { return w.chips().coin(k); }
     QPoint twips_pos(QWidget* c) { return {int(twips(c->x())), int(twips(c->y()))}; }
 };
@@ -303,7 +297,7 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
     fx.prompts.answer(QStringLiteral("1"));
     EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
     EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
-    EXPECT_EQ(message_texts().size(), 1);
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
@@ -441,7 +435,7 @@ TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
 
 TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     w.table_items[0]->trigger();
-    EXPECT_EQ(message_texts(), QStringList{"The baccarat table is not open yet."});
+    EXPECT_EQ(messages.texts(), QStringList{"The baccarat table is not open yet."});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fx.help.closes, 0);
 }
