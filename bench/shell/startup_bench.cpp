@@ -1,8 +1,9 @@
-// Time from process start to the first window on the screen: the program (its welcome window
-// Form3, or the first table with a table identifier as argument) against a bare Qt window, both
-// under the offscreen platform. Usage: jkv_startup_bench [runs] [data directory] [identifier]
-// The data directory (the build's by default) needs its welcome picture "startup.bmp": without it
-// the first window is the start-up error message.
+// Time from process start to the first window on the screen, under the offscreen platform: the
+// program without argument (its welcome window Form3) and the program with a table identifier
+// (that table's window, the slot machine "form10" by default), each against a bare Qt window.
+// Usage: jkv_startup_bench [runs] [data directory] [identifier]
+// The data directory (the build's by default) needs its welcome picture "startup.bmp" and its
+// settings file: without them the first window is a start-up error message.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,43 +54,49 @@ Stats stats(std::vector<double> v) {
             v.back()};
 }
 
+void print(const char* what, const Stats& s) {
+    std::printf("%-22s median %7.1f ms  mean %7.1f  min %7.1f  max %7.1f\n", what, s.median, s.mean,
+                s.low, s.high);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string data_dir = argc > 2 ? argv[2] : JKV_BENCH_DATA_DIR;
-    std::vector<std::string> args;
-    if (argc > 3)
-        args.emplace_back(argv[3]);
+    const std::string table = argc > 3 ? argv[3] : "form10";
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("JKV_EXIT_ON_FIRST_WINDOW", "1", 1);
-    if (access((data_dir + "/startup.bmp").c_str(), R_OK) != 0)
-        std::fprintf(stderr, "no startup.bmp in %s: measuring to the error message\n",
-                     data_dir.c_str());
+    for (const char* needed : {"/startup.bmp", "/jkv.INI"})
+        if (access((data_dir + needed).c_str(), R_OK) != 0)
+            std::fprintf(stderr, "no %s in %s: measuring to the error message\n", needed + 1,
+                         data_dir.c_str());
     if (chdir(data_dir.c_str()) != 0) {
         std::perror("data directory");
         return 1;
     }
-    std::vector<double> program, bare;
+    // Interleaved, so that a change in the machine's load touches all three alike.
+    std::vector<double> welcome, table_window, bare;
     for (int i = 0; i < runs + 2; ++i) { // two warm-up runs of each
-        const double p = run_once(JKV_PROGRAM, args);
+        const double w = run_once(JKV_PROGRAM, {});
+        const double t = run_once(JKV_PROGRAM, {table});
         const double b = run_once(JKV_BARE_WINDOW, {});
-        if (p < 0 || b < 0) {
-            std::fprintf(stderr, "a run failed (program %.1f, bare %.1f)\n", p, b);
+        if (w < 0 || t < 0 || b < 0) {
+            std::fprintf(stderr, "a run failed (welcome %.1f, table %.1f, bare %.1f)\n", w, t, b);
             return 1;
         }
         if (i >= 2) {
-            program.push_back(p);
+            welcome.push_back(w);
+            table_window.push_back(t);
             bare.push_back(b);
         }
     }
-    const Stats s = stats(program), r = stats(bare);
-    std::printf("first window: %s, %d runs each, offscreen\n",
-                args.empty() ? "welcome window Form3" : ("table " + args[0]).c_str(), runs);
-    std::printf("jackvale     median %7.1f ms  mean %7.1f  min %7.1f  max %7.1f\n", s.median,
-                s.mean, s.low, s.high);
-    std::printf("bare window  median %7.1f ms  mean %7.1f  min %7.1f  max %7.1f\n", r.median,
-                r.mean, r.low, r.high);
-    std::printf("ratio (medians) %.2f\n", s.median / r.median);
+    const Stats sw = stats(welcome), st = stats(table_window), sb = stats(bare);
+    std::printf("time to the first window, %d runs each, offscreen\n", runs);
+    print("jackvale (welcome)", sw);
+    print(("jackvale " + table + " (table)").c_str(), st);
+    print("bare window", sb);
+    std::printf("ratio welcome / bare (medians) %.2f\n", sw.median / sb.median);
+    std::printf("ratio table / bare (medians)   %.2f\n", st.median / sb.median);
     return 0;
 }

@@ -18,6 +18,9 @@ constexpr int kFrameTwips = 255;
 constexpr int kRowTwips = 255;
 constexpr int kGridTwips = 3000;
 constexpr int kDrewWindowTwips = 8100;
+// The title is 300 twips narrower than the narrow window and 400 narrower than the wide one.
+constexpr int kLabelTwips = 2700;
+constexpr int kDrewLabelTwips = 7700;
 constexpr int kLabelLeftTwips = 150;
 constexpr int kLabelTopTwips = 2400;
 } // namespace
@@ -93,7 +96,7 @@ void Form41::show_rules_chart(ChartMode mode) {
     label->setText(QString::fromUtf8(chart_title(mode)));
     const int window_twips = mode == ChartMode::BankerDrew ? kDrewWindowTwips : kGridTwips;
     setFixedSize(px(window_twips), height());
-    label->setFixedWidth(px(window_twips - 2 * kLabelLeftTwips));
+    label->setFixedWidth(px(mode == ChartMode::BankerDrew ? kDrewLabelTwips : kLabelTwips));
     label->adjustSize();
     label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
     show();

@@ -118,6 +118,8 @@ void Form40::build_felt() {
     QPalette back = background()->palette();
     back.setColor(QPalette::Window, QColor(52, 8, 16));
     background()->setPalette(back);
+    // The table's rail and the carpet below the felt.
+    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
 
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
@@ -347,6 +349,8 @@ void Form40::new_coup() {
     M_Deal->setEnabled(false);
     C_deal->setEnabled(false);
     card(0)->setEnabled(false);
+    // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
+    Shoe->hide();
     chips().enable_top_chips();
     offset_area = 1;
     coup_dealt = false;

@@ -64,9 +64,31 @@ void paint_plain_felt(QPainter& p, const QRect& r) {
               140 * 16);
 }
 
-QLabel* make_label(QWidget* parent, const QString& name, double left, double top,
-                   const QFont& font) {
-    auto* l = new QLabel(parent);
+// A caption written on a small cream placard, so that its dark blue stays readable on the felt.
+class PlacardLabel : public QLabel {
+  public:
+    explicit PlacardLabel(QWidget* parent) : QLabel(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!text().trimmed().isEmpty()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRect area = contentsRect();
+            const QRect words = fontMetrics().boundingRect(area, int(alignment()), text());
+            const QRectF card = QRectF(words.adjusted(-5, 0, 5, 1))
+                                    .intersected(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            p.setPen(QPen(QColor(196, 156, 60), 1));
+            p.setBrush(QColor(250, 244, 222, 225));
+            p.drawRoundedRect(card, 4, 4);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+QLabel* make_label(QWidget* parent, const QString& name, double left, double top, const QFont& font,
+                   bool placard = false) {
+    QLabel* l = placard ? new PlacardLabel(parent) : new QLabel(parent);
     l->setObjectName(name);
     l->setFont(font);
     l->move(px_point(left, top));
@@ -103,6 +125,12 @@ Form1::Form1() : TableWindow(blackjack_description()) {
 }
 
 void Form1::build_felt() {
+    // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
+    QPalette room = background()->palette();
+    room.setColor(QPalette::Window, QColor(20, 16, 14));
+    background()->setPalette(room);
+    background()->set_picture(load_picture(QStringLiteral("blackjack_back.bmp")), false);
+
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
     table->setGeometry(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight));
@@ -137,7 +165,7 @@ void Form1::build_felt() {
     const char* const bet_names[3] = {"", "Hand one wager", "Hand two wager"};
     for (int h = 1; h <= 2; ++h) {
         QLabel* b = make_label(table, QStringLiteral("bet_%1").arg(h), bet_rect[h][0],
-                               bet_rect[h][1], bet_font);
+                               bet_rect[h][1], bet_font, true);
         b->resize(px_size(bet_rect[h][2], bet_rect[h][3]));
         b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QPalette pal = b->palette();
@@ -165,8 +193,10 @@ void Form1::build_felt() {
     }
 
     insurance_label = make_label(table, QStringLiteral("insurance_label"), 4725, 3060,
-                                 table_font(QStringLiteral("Times New Roman"), 12, true));
+                                 table_font(QStringLiteral("Times New Roman"), 12, true), true);
     insurance_label->setAlignment(Qt::AlignCenter);
+    // Room for the placard round the text.
+    insurance_label->setContentsMargins(5, 1, 5, 1);
     QPalette ins = insurance_label->palette();
     ins.setColor(QPalette::WindowText, dark_blue);
     insurance_label->setPalette(ins);
@@ -367,7 +397,15 @@ void Form1::wager_placed(WagerArea& area, WagerSource how) {
     // The automatic wager's controls are new_deal's; a wager never opens a deal under way.
     if (how == WagerSource::Automatic || deal_active)
         return;
-    apply_controls(Moment::WagerPlaced);
+    // A wager added to an automatic one leaves Bet disabled as the automatic wager left it.
+    apply_controls(Moment::WagerPlaced, false, !M_Bet->isEnabled());
+}
+
+void Form1::stacks_built() {
+    // Stacks rebuilt during a deal (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (deal_active)
+        chips().set_top_chips_enabled(false);
 }
 
 // --- controls ------------------------------------------------------------------------------------

@@ -112,6 +112,7 @@ class Form1 : public TableWindow {
     void apply_options() override;
     WagerArea* double_click_area() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    void stacks_built() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,7 +9,42 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace jkv {
+
+namespace {
+
+const QColor kFrameGrey(128, 128, 128);
+const QColor kHighlight(224, 224, 224);
+const QColor kShadow(64, 64, 64);
+
+// The panel's buttons: light grey faces with a raised edge that sinks while pressed. Neighbouring
+// buttons overlap by a pixel, so the shadow edges are two pixels wide and one of them shows.
+const char* const kButtonLook = R"(
+QPushButton {
+    color: black;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d8d8d8, stop:1 #bcbcbc);
+    border-style: solid;
+    border-width: 1px 2px 2px 1px;
+    border-top-color: #ffffff;
+    border-left-color: #ffffff;
+    border-right-color: #404040;
+    border-bottom-color: #404040;
+    padding: 0px;
+}
+QPushButton:hover { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6e6e6, stop:1 #c8c8c8); }
+QPushButton:pressed {
+    background-color: #b0b0b0;
+    border-top-color: #404040;
+    border-left-color: #404040;
+    border-right-color: #ffffff;
+    border-bottom-color: #ffffff;
+}
+QPushButton:disabled { color: #7a7a7a; background-color: #c4c4c4; }
+)";
+
+} // namespace
 
 ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
@@ -18,13 +53,24 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     setAccessibleName(QStringLiteral("Control Panel"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    pal.setColor(QPalette::Window, kFrameGrey);
     setPalette(pal);
+    setStyleSheet(QString::fromLatin1(kButtonLook));
 }
 
 void ControlPanel::set_caption(const QString& caption) {
     caption_ = caption;
     update();
+}
+
+int ControlPanel::caption_height() const {
+    // The strip above the highest button, or one line of the caption when there is none.
+    int top = height();
+    for (const QObject* child : children())
+        if (const auto* b = qobject_cast<const QAbstractButton*>(child))
+            top = std::min(top, b->y());
+    const int line = QFontMetrics(font()).height() + 4;
+    return top >= height() || top < 6 ? std::min(line, height()) : top;
 }
 
 QPushButton* ControlPanel::add_button(const QString& caption, const QString& name, TwipsRect rect) {
@@ -36,20 +82,31 @@ QPushButton* ControlPanel::add_button(const QString& caption, const QString& nam
 
 void ControlPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    const QFontMetrics fm(font());
-    const int line = fm.height() / 2;
-    // An etched frame whose top edge the caption interrupts.
-    const QRect r = rect().adjusted(0, line, -1, -1);
-    p.setPen(QColor(80, 80, 80));
-    p.drawRect(r);
-    p.setPen(QColor(190, 190, 190));
-    p.drawRect(r.adjusted(1, 1, 1, 1));
-    const int text_width = fm.horizontalAdvance(caption_);
-    p.fillRect(QRect(6, 0, text_width + 2, fm.height()), palette().color(QPalette::Window));
-    p.setPen(Qt::black);
-    p.drawText(QRect(7, 0, text_width + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               caption_);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Window));
+    // The caption strip: a little lighter at its top, like a small tool window's title bar.
+    const QRect strip(1, 1, r.width() - 2, caption_height() - 1);
+    QLinearGradient bar(strip.topLeft(), strip.bottomLeft());
+    bar.setColorAt(0.0, kFrameGrey.lighter(125));
+    bar.setColorAt(1.0, kFrameGrey.darker(108));
+    p.fillRect(strip, bar);
+    // A raised edge round the whole panel.
+    p.setPen(kHighlight);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(kShadow);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    // Grip dots at the right end of the strip: the panel can be dragged by it.
+    const int mid = strip.center().y();
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at(r.width() - 8 - i * 4, mid - 1);
+        p.fillRect(QRect(at, QSize(2, 2)), kShadow);
+        p.fillRect(QRect(at + QPoint(1, 1), QSize(1, 1)), kHighlight);
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? Qt::black : QColor(80, 80, 80));
+    p.drawText(strip.adjusted(4, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
 void ControlPanel::mousePressEvent(QMouseEvent* event) {

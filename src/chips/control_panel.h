@@ -28,6 +28,8 @@ class ControlPanel : public QFrame {
     std::function<void()> on_press;
 
   protected:
+    // Height of the caption strip above the buttons.
+    int caption_height() const;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;

@@ -159,6 +159,11 @@ void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const
     stake_label->setObjectName(QStringLiteral("stake_label"));
     stake_label->setFont(font);
     stake_label->setAlignment(Qt::AlignCenter);
+    // The figure stays legible while the table locks its window or felt for a game.
+    QPalette figure = stake_label->palette();
+    figure.setColor(QPalette::Disabled, QPalette::WindowText,
+                    figure.color(QPalette::Active, QPalette::WindowText));
+    stake_label->setPalette(figure);
     stake_label->move(px_point(figure_pos.x, figure_pos.y));
     stake_label->on_double_click = [this] {
         stake_label->setEnabled(false);

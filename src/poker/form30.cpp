@@ -12,10 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadialGradient>
+
+#include <algorithm>
 
 namespace jkv::poker {
 
@@ -31,6 +35,45 @@ TableDescription poker_description() {
     return d;
 }
 
+// `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
+// across the top of the ring, clear of the chips lying in the circle.
+class WagerDisc : public QLabel {
+  public:
+    WagerDisc(QPointF centre, double radius, QWidget* parent)
+        : QLabel(parent), centre_(centre), radius_(radius) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor blue = palette().color(QPalette::Window);
+        QRadialGradient fill(centre_ - QPointF(radius_ * 0.3, radius_ * 0.35), radius_ * 1.4);
+        fill.setColorAt(0.0, blue.lighter(135));
+        fill.setColorAt(0.55, blue);
+        fill.setColorAt(1.0, blue.darker(150));
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(centre_, radius_, radius_);
+
+        const QString caption = text().trimmed();
+        if (caption.isEmpty())
+            return;
+        const QFontMetricsF fm(font());
+        const double w = std::min(fm.horizontalAdvance(caption) + 14, 2 * centre_.x());
+        const QRectF tab(centre_.x() - w / 2, 0.5, w, fm.height() + 2);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.setBrush(blue);
+        p.drawRoundedRect(tab, tab.height() / 2, tab.height() / 2);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(tab, Qt::AlignCenter, caption);
+    }
+
+  private:
+    QPointF centre_;
+    double radius_;
+};
+
 void paint_plain_felt(QPainter& p, const QRect& box) {
     p.fillRect(box, QColor(0, 110, 40));
 }
@@ -44,6 +87,7 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
     QPalette pal = background()->palette();
     pal.setColor(QPalette::Window, QColor(192, 0, 0));
     background()->setPalette(pal);
+    background()->set_picture(load_picture(QStringLiteral("poker_back.bmp")), false);
 
     build_felt();
     build_control_panel();
@@ -70,6 +114,7 @@ Form30::~Form30() = default;
 void Form30::build_felt() {
     table = new Picture(background());
     table->setObjectName(QStringLiteral("table"));
+    table->setAccessibleName(QStringLiteral("Draw poker felt"));
     // The felt picture is 640 x 300 pixels; the five card places need its whole width.
     table->setGeometry(px_rect(0, 945, 9600, 4500));
     table->set_picture(load_picture(QStringLiteral("poker_felt.bmp")));
@@ -78,10 +123,18 @@ void Form30::build_felt() {
     hand = std::make_unique<MachineHand>(table);
     connect(hand.get(), &MachineHand::shoe_clicked, this, &Form30::shoe_clicked);
 
-    bet1 = new QLabel(table);
+    // The wager label and the betting circle printed on the felt (the drop marker's place).
+    constexpr TwipsRect kBet{1290, 180, 1470, 1455};
+    constexpr TwipsRect kRing{1230, 205, 1455, 1455};
+    const QPointF centre((kRing.left + kRing.width / 2 - kBet.left) / kTwipsPerPixel,
+                         (kRing.top + kRing.height / 2 - kBet.top) / kTwipsPerPixel);
+    const QRect bet_rect = px_rect(kBet.left, kBet.top, kBet.width, kBet.height);
+    const double radius = std::min({centre.x(), centre.y(), bet_rect.width() - centre.x(),
+                                    bet_rect.height() - centre.y()}) -
+                          0.8;
+    bet1 = new WagerDisc(centre, radius, table);
     bet1->setObjectName(QStringLiteral("bet_1"));
-    bet1->setGeometry(px_rect(1290, 180, 1470, 1455));
-    bet1->setAutoFillBackground(true);
+    bet1->setGeometry(bet_rect);
     QPalette pal = bet1->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 255));
     pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
@@ -91,7 +144,7 @@ void Form30::build_felt() {
 
     bet_circle = new PaintedShape(ShapeStyle::oval(QColor(0, 192, 0), Qt::black), table);
     bet_circle->setObjectName(QStringLiteral("bet_circle"));
-    bet_circle->setGeometry(px_rect(1230, 205, 1455, 1455));
+    bet_circle->setGeometry(px_rect(kRing.left, kRing.top, kRing.width, kRing.height));
 }
 
 void Form30::build_control_panel() {
@@ -106,12 +159,10 @@ void Form30::build_control_panel() {
     C_deal->setEnabled(false);
     c_draw->setEnabled(false);
 
-    connect(c_bet, &QPushButton::clicked, this,
-            [this] { run_from_panel([this] { typed_wager(); }); });
-    connect(C_deal, &QPushButton::clicked, this,
-            [this] { run_from_panel([this] { deal_hand(); }); });
+    connect(c_bet, &QPushButton::clicked, this, [this] { panel_step([this] { typed_wager(); }); });
+    connect(C_deal, &QPushButton::clicked, this, [this] { panel_step([this] { deal_hand(); }); });
     connect(c_draw, &QPushButton::clicked, this,
-            [this] { run_from_panel([this] { draw_and_evaluate(); }); });
+            [this] { panel_step([this] { draw_and_evaluate(); }); });
 }
 
 void Form30::build_menus() {
@@ -149,8 +200,48 @@ void Form30::build_menus() {
     }
 }
 
+void Form30::run_step(const std::function<void()>& step) {
+    if (step_running_) {
+        step();
+        return;
+    }
+    step_running_ = true;
+    step();
+    step_running_ = false;
+    if (new_requested_) {
+        new_requested_ = false;
+        run_step([this] { new_game_step(); });
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
+void Form30::panel_step(const std::function<void()>& step) {
+    run_step([this, &step] { run_from_panel(step); });
+}
+
+void Form30::closeEvent(QCloseEvent* event) {
+    // Closing under a running step would pull the window away from under it.
+    if (step_running_) {
+        close_requested_ = true;
+        event->ignore();
+        return;
+    }
+    TableWindow::closeEvent(event);
+}
+
+void Form30::stacks_built() {
+    // Stacks rebuilt during a hand (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (hand_in_play_)
+        chips().set_top_chips_enabled(false);
+}
+
 void Form30::typed_wager() {
-    wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text()));
+    run_step(
+        [this] { wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text())); });
 }
 
 void Form30::wager_placed(WagerArea&, WagerSource how) {
@@ -197,6 +288,10 @@ void Form30::shoe_clicked() {
 }
 
 void Form30::deal_hand() {
+    run_step([this] { deal_step(); });
+}
+
+void Form30::deal_step() {
     if (hand_in_play_)
         return;
     hand_in_play_ = true;
@@ -221,6 +316,10 @@ void Form30::toggle_hold(int position) {
 }
 
 void Form30::draw_and_evaluate() {
+    run_step([this] { draw_step(); });
+}
+
+void Form30::draw_step() {
     if (!M_Draw->isEnabled())
         return;
     M_Draw->setEnabled(false);
@@ -282,6 +381,14 @@ void Form30::new_hand() {
 }
 
 void Form30::new_game() {
+    if (step_running_) {
+        new_requested_ = true;
+        return;
+    }
+    run_step([this] { new_game_step(); });
+}
+
+void Form30::new_game_step() {
     new_hand();
     restart_bankroll(true);
 }

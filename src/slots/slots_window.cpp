@@ -180,8 +180,6 @@ void form10::build_controls() {
     c_pull = Control_Panel->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
                                        {840, 240, 855, 375});
     c_pull->setEnabled(false);
-    for (QPushButton* b : {c_bet, c_pull})
-        b->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
     connect(c_bet, &QPushButton::clicked, this, &form10::bet_command);
     connect(c_pull, &QPushButton::clicked, this, &form10::pull);
 

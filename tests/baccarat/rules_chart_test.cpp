@@ -35,13 +35,14 @@ TEST_F(ChartFixture, EachModeShowsItsGridTitleAndWidth) {
         QTableWidget* Form41::*grid;
         const char* title;
         int window_twips;
+        int label_twips; // 300 narrower than the narrow window, 400 than the wide one
     } cases[] = {
-        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000},
+        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000, 2700},
         {ChartMode::BankerDrew, &Form41::player_drew,
-         "Banker Rules for Baccarat, Player Drew A Card", 8100},
-        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000},
+         "Banker Rules for Baccarat, Player Drew A Card", 8100, 7700},
+        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000, 2700},
         {ChartMode::BankerStood, &Form41::Player_stood, "Banker Rules for Baccarat, Player Stood",
-         3000},
+         3000, 2700},
     };
     for (const auto& c : cases) {
         chart->show_rules_chart(c.mode);
@@ -50,7 +51,7 @@ TEST_F(ChartFixture, EachModeShowsItsGridTitleAndWidth) {
             EXPECT_EQ((chart->*grid)->isVisible(), grid == c.grid) << c.title;
         EXPECT_EQ(chart->label->text(), c.title);
         EXPECT_EQ(chart->width(), px(c.window_twips)) << c.title;
-        EXPECT_EQ(chart->label->width(), px(c.window_twips - 300)) << c.title;
+        EXPECT_EQ(chart->label->width(), px(c.label_twips)) << c.title;
         EXPECT_EQ(chart->label->x(), px(150));
     }
     chart->hide_rules_chart();

@@ -556,6 +556,9 @@ TEST_F(BaccaratTable, NewGameClearsWagersWithoutRefund) {
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(w.area(n).amount(), Money());
     EXPECT_FALSE(w.M_Deal->isEnabled());
+    // The shoe no longer deals, and its "Deal" prompt goes with it.
+    EXPECT_FALSE(w.card(0)->isEnabled());
+    EXPECT_FALSE(w.Shoe->isVisible());
 }
 
 TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {

@@ -598,6 +598,56 @@ TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
     EXPECT_TRUE(w->Shoe->isVisible());
 }
 
+// After an automatic wager Bet stays disabled, also when chips are added to it.
+TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 0;
+    run(w->New_Game);
+    ASSERT_EQ(w->bet[1]->text(), "Bet = 10");
+    ASSERT_FALSE(w->M_Bet->isEnabled());
+    ChipRack& chips = w->chips();
+    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
+    fx.double_click(chips.coin(chips.top_white()));
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 45");
+    EXPECT_FALSE(w->M_Bet->isEnabled());
+    EXPECT_FALSE(w->c_bet->isEnabled());
+    EXPECT_TRUE(w->M_Deal->isEnabled());
+    EXPECT_TRUE(w->Shoe->isVisible());
+}
+
+// No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
+TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
+    wager("10");
+    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
+    run(w->M_Deal);
+    ASSERT_TRUE(w->M_Hit->isEnabled());
+    fx.double_click(w->stake_label);
+    ChipRack& chips = w->chips();
+    for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
+        EXPECT_FALSE(chips.coin(top)->isEnabled()) << top;
+    fx.double_click(chips.coin(chips.top_white()));
+    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
+    EXPECT_EQ(w->bet[1]->text(), "Bet = 10");
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    run(w->M_Stand);
+    for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
+        EXPECT_TRUE(chips.coin(top)->isEnabled()) << top;
+}
+
+// New under automatic dealing deals at once; the rebuilt stacks stay locked for that deal.
+TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
+    run(w->New_Game);
+    ASSERT_TRUE(w->deal_active);
+    ChipRack& chips = w->chips();
+    for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
+        EXPECT_FALSE(chips.coin(top)->isEnabled()) << top;
+}
+
 TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
     shared().Use_Auto_Bet = -1;
     shared().Auto_Bet_Dollar = "10";

@@ -2,6 +2,7 @@
 #include "chips/picture.h"
 #include "poker/form30.h"
 #include "shell/data_files.h"
+#include "shell/message.h"
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -547,6 +549,85 @@ TEST_F(PokerTest, CardbacksReloadsTheShoe) {
     });
     w.card_select->trigger();
     EXPECT_TRUE(opened);
+}
+
+// No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
+TEST_F(PokerTest, StacksRebuiltDuringAHandStayLocked) {
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    fx.double_click(w.stake_label);
+    for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
+        EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
+    fx.double_click(w.chips().coin(w.chips().top_white()));
+    fx.drag(w.chips().coin(w.chips().top_blue()), w.bet1);
+    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_EQ(bankroll(), Money::dollars(9990));
+}
+
+// New under automatic dealing deals at once; the rebuilt stacks stay locked for that hand.
+TEST_F(PokerTest, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    script("Ah Kd 7c 7s 2h");
+    w.New_Game->trigger();
+    ASSERT_TRUE(w.hand_in_play());
+    for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
+        EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
+}
+
+// New and closing asked for while a hand is dealt or announced wait until that step is over, so
+// that a hand is never paid into the fresh bankroll or played on a closed window.
+TEST_F(PokerTest, NewGameDuringTheAnnouncementComesAfterIt) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        shared().Sound_Active = sound ? -1 : 0;
+        type_wager(QStringLiteral("10"));
+        script("Jh Jd 7c 4s 2h");
+        w.deal_hand();
+        QTimer::singleShot(0, [&] { w.New_Game->trigger(); });
+        w.draw_and_evaluate();
+        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
+        EXPECT_EQ(bankroll(), Money::dollars(10000));
+        EXPECT_EQ(w.bet1->text(), QString());
+        EXPECT_FALSE(w.hand_in_play());
+        EXPECT_TRUE(w.M_Bet->isEnabled());
+    }
+}
+
+TEST_F(PokerTest, NewGameDuringTheDealComesAfterIt) {
+    type_wager(QStringLiteral("10"));
+    script("Jh Jd 7c 4s 2h");
+    QTimer::singleShot(0, [&] { w.New_Game->trigger(); });
+    w.deal_hand();
+    EXPECT_EQ(bankroll(), Money::dollars(10000));
+    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_FALSE(w.M_Draw->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(w.card(i)->isVisible()) << i;
+}
+
+TEST_F(PokerTest, ClosingDuringADealOrAnAnnouncementWaitsForIt) {
+    for (bool during_deal : {true, false}) {
+        SCOPED_TRACE(during_deal);
+        auto* machine = new Form30;
+        machine->show();
+        QPointer<Form30> alive(machine);
+        fx.prompts.answer(QStringLiteral("10"));
+        machine->M_Bet->trigger();
+        script("Jh Jd 7c 4s 2h");
+        if (during_deal)
+            QTimer::singleShot(0, [&] { alive->close(); });
+        machine->deal_hand();
+        if (!during_deal) {
+            QTimer::singleShot(0, [&] { alive->close(); });
+            machine->draw_and_evaluate();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(fx.clock.run_until([&] { return alive.isNull(); }));
+    }
 }
 
 // A whole hand the way a player plays it: chip, shoe, a card, shoe again.

@@ -74,6 +74,9 @@ const Expected kDataPictures[] = {
     {"baccarat_felt.bmp", 640, 300},
     {"blackjack_felt.bmp", 640, 325},
     {"poker_felt.bmp", 640, 300},
+    {"baccarat_back.bmp", 640, 460},
+    {"blackjack_back.bmp", 640, 460},
+    {"poker_back.bmp", 640, 460},
     {"slots.ico", 32, 32},
     {"roulette.ico", 32, 32},
     {"baccarat.ico", 32, 32},
@@ -151,6 +154,56 @@ TEST(GeneratedPictures, CardBacksAreSixteenColourDesignsWithTheirShoes) {
               shoe.convertToFormat(QImage::Format_RGB32));
     for (int i = 1; i < 8; ++i)
         EXPECT_NE(shoes.copy(0, 59 * i, 83, 59), shoes.copy(0, 59 * (i - 1), 83, 59)) << i;
+}
+
+// ---- window backgrounds ---------------------------------------------------------------------
+
+// The average colour of a band of rows, where the window's background shows beside its felt.
+QColor band_average(const QImage& img, int top, int bottom) {
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+TEST(WindowBackgrounds, WhatShowsBesideTheFeltKeepsTheTablesColours) {
+    struct Case {
+        const char* name;
+        int top, bottom; // rows not covered by the felt
+        bool (*fits)(const QColor&);
+    };
+    const Case cases[] = {
+        // Below the baccarat felt: wine and wood, red above green and blue.
+        {"baccarat_back.bmp", 273, 460,
+         [](const QColor& c) { return c.red() > c.green() + 15 && c.red() > c.blue(); }},
+        // Above the blackjack felt: a dark room.
+        {"blackjack_back.bmp", 0, 135, [](const QColor& c) { return c.lightness() < 80; }},
+        // Around the poker felt: the machine's dark red.
+        {"poker_back.bmp", 0, 63,
+         [](const QColor& c) { return c.red() > 100 && c.green() < 70 && c.blue() < 70; }},
+        {"poker_back.bmp", 363, 460,
+         [](const QColor& c) { return c.red() > 100 && c.green() < 70 && c.blue() < 70; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " rows " << c.top << "-" << c.bottom);
+        const QImage img =
+            QImage(data_path(QString::fromLatin1(c.name))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), QSize(640, 460));
+        const QColor avg = band_average(img, c.top, c.bottom);
+        EXPECT_TRUE(c.fits(avg)) << avg.name().toStdString();
+        // A picture, not a flat fill: the band holds many colours.
+        std::set<QRgb> colours;
+        for (int y = c.top; y < c.bottom; y += 3)
+            for (int x = 0; x < img.width(); x += 3)
+                colours.insert(img.pixel(x, y) & 0xF8F8F8);
+        EXPECT_GT(colours.size(), 100u);
+    }
 }
 
 // ---- the card strip -------------------------------------------------------------------------

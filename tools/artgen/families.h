@@ -10,6 +10,7 @@ Pictures paint_cards();
 Pictures paint_slots();
 Pictures paint_roulette();
 Pictures paint_felts();
+Pictures paint_backs();
 Pictures paint_welcome();
 
 // Pieces shared between families.

@@ -1,0 +1,113 @@
+#include "cards/card_picture.h"
+#include "chips/chip_rack.h"
+#include "program_fixture.h"
+#include "shell/shared_state.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace jkv::testing {
+namespace {
+
+QString accessible_name(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    const QString name = a ? a->text(QAccessible::Name) : QString();
+    return name.isEmpty() ? w->accessibleName() : name;
+}
+
+std::string describe(QWidget* w) {
+    return std::string(w->metaObject()->className()) + " '" + w->objectName().toStdString() +
+           "' named '" + accessible_name(w).toStdString() + "'";
+}
+
+// What a player meets on the window: every visible, enabled widget but the client area itself,
+// the menu bar (its items carry their own texts) and what lets the mouse through to what lies
+// under it (painted layers, frames and drop markers) or only holds other controls.
+bool player_meets(QWidget* w, TableWindow& t) {
+    if (!w->isVisibleTo(&t) || !w->isEnabled() || w == t.background())
+        return false;
+    if (qobject_cast<QMenuBar*>(w) || w->window() != &t)
+        return false;
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel*>(w))
+        return false;
+    return !(w->metaObject() == &QWidget::staticMetaObject && !w->children().isEmpty());
+}
+
+const QRegularExpression
+    kCardName(QStringLiteral("^((Ace|[2-9]|10|Jack|Queen|King) of (Clubs|Diamonds|Hearts|Spades)|"
+                             "Face-down card|Shoe)(, .+)?$"));
+const QRegularExpression
+    kChipName(QStringLiteral("^(White chip, 10|Red chip, 25|Blue chip, 50) dollars$"));
+
+// Every widget the player meets has a name; chips and cards say which they are. Returns the
+// widgets audited.
+std::set<QWidget*> audit(TableWindow& t, const std::string& moment) {
+    SCOPED_TRACE(t.table_id().toStdString() + ", " + moment);
+    std::set<QWidget*> audited;
+    for (QWidget* w : t.findChildren<QWidget*>()) {
+        if (!player_meets(w, t))
+            continue;
+        audited.insert(w);
+        const QString name = accessible_name(w);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << describe(w);
+        if (auto* chip = qobject_cast<ChipWidget*>(w)) {
+            EXPECT_TRUE(kChipName.match(name).hasMatch()) << describe(w);
+            EXPECT_TRUE(name.contains(QString::number(chip->value().floor_dollars())))
+                << describe(w);
+        }
+        if (qobject_cast<CardPicture*>(w)) {
+            EXPECT_TRUE(kCardName.match(name).hasMatch()) << describe(w);
+        }
+    }
+    return audited;
+}
+
+class Accessibility : public ::testing::TestWithParam<QString> {};
+
+TEST_P(Accessibility, EveryControlSaysWhatItShowsThroughAWholeGame) {
+    ProgramFixture fx;
+    shared().Control_Panel_Visible = -1;
+    shared().Card_Scoring = 1;
+    shared().Poker_Buttons_Visible = 1;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const TableDriver& d = driver(GetParam());
+    QObject::connect(t, &TableWindow::announced, t, [&] { audit(*t, "announcing"); });
+
+    const std::set<QWidget*> at_start = audit(*t, "opened");
+    // The walk reaches the shared controls.
+    EXPECT_TRUE(at_start.count(t->stake_label));
+    EXPECT_TRUE(at_start.count(t->Control_Panel));
+    EXPECT_TRUE(at_start.count(t->chips().coin(t->chips().top_white())));
+    d.wager(fx, *t);
+    audit(*t, "after the wager");
+    d.start(fx, *t);
+    audit(*t, "game under way");
+    d.finish(fx, *t);
+    audit(*t, "settled");
+}
+
+TEST_P(Accessibility, AWagerAreaNamesItsAmount) {
+    ProgramFixture fx;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const TableDriver& d = driver(GetParam());
+    d.wager(fx, *t);
+    ASSERT_EQ(d.staked(*t), Money::dollars(d.wager_dollars));
+    const QString amount = QStringLiteral("%1 dollars").arg(d.wager_dollars);
+    for (QWidget* w : d.wager_shown(*t)) {
+        SCOPED_TRACE(describe(w));
+        EXPECT_TRUE(accessible_name(w).contains(amount));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, Accessibility, ::testing::ValuesIn(kTableIds),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+} // namespace
+} // namespace jkv::testing
