@@ -2,7 +2,6 @@
 
 #include "baccarat/coup.h"
 #include "cards/cardbacks.h"
-#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
@@ -96,8 +95,6 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     make_bankroll({1380, 3960}, {1200, 3750, 1095, 660},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
     make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
-    // The figure lies on the felt, which a coup disables: it keeps its colour meanwhile.
-    keep_enabled_colours(stake_label, {QPalette::WindowText});
 
     coup_dealt = false;
     deck.clear();

@@ -1,6 +1,7 @@
 #include "chips/table_window.h"
 
 #include "chips/drag.h"
+#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -160,10 +161,7 @@ void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const
     stake_label->setFont(font);
     stake_label->setAlignment(Qt::AlignCenter);
     // The figure stays legible while the table locks its window or felt for a game.
-    QPalette figure = stake_label->palette();
-    figure.setColor(QPalette::Disabled, QPalette::WindowText,
-                    figure.color(QPalette::Active, QPalette::WindowText));
-    stake_label->setPalette(figure);
+    keep_enabled_colours(stake_label, {QPalette::WindowText});
     stake_label->move(px_point(figure_pos.x, figure_pos.y));
     stake_label->on_double_click = [this] {
         stake_label->setEnabled(false);

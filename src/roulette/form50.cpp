@@ -1,6 +1,5 @@
 #include "roulette/form50.h"
 
-#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "drawing/draw_transparent.h"
@@ -106,8 +105,6 @@ Form50::Form50() : TableWindow(roulette_description()) {
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
-    // The figure keeps its look while the window is disabled for a spin.
-    keep_enabled_colours(stake_label, {QPalette::WindowText});
 
     payoff = new PayoffPanel(background());
 
