@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -287,19 +286,8 @@ void Form1::build_window_menu() {
 // --- commands ------------------------------------------------------------------------------------
 
 void Form1::user_command(const std::function<void()>& command) {
-    if (command_running_)
-        return;
-    command_running_ = true;
-    command();
-    command_running_ = false;
-    if (new_requested_) {
-        new_requested_ = false;
-        user_command([this] { start_afresh(); });
-    }
-    if (close_requested_) {
-        close_requested_ = false;
-        close();
-    }
+    if (!step_running())
+        run_step(command);
 }
 
 void Form1::card_pressed(int element, Qt::MouseButton button) {
@@ -334,25 +322,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return TableWindow::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    // Closing under a running command would pull the window away from under it.
-    if (command_running_) {
-        close_requested_ = true;
-        event->ignore();
-        return;
-    }
-    TableWindow::closeEvent(event);
-}
-
 void Form1::ask_wager() {
     wager_prompt(area_of(current_hand), QString::fromStdString(card_table_wager_prompt_text()));
 }
 
 void Form1::new_game() {
-    if (command_running_) {
-        new_requested_ = true;
-        return;
-    }
     user_command([this] { start_afresh(); });
 }
 

@@ -66,7 +66,12 @@ void TableWindow::build_menus() {
     game_menu_ = bar->addMenu(QStringLiteral("&Game"));
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
     New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(New_Game, &QAction::triggered, this, [this] { new_game(); });
+    connect(New_Game, &QAction::triggered, this, [this] {
+        if (step_running_)
+            new_requested_ = true;
+        else
+            new_game();
+    });
     for (const OtherTable& other : description_.other_tables) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
@@ -421,6 +426,24 @@ void TableWindow::run_from_panel(const std::function<void()>& command) {
         Control_Panel->setEnabled(true);
 }
 
+void TableWindow::run_step(const std::function<void()>& step) {
+    if (step_running_) {
+        step();
+        return;
+    }
+    step_running_ = true;
+    step();
+    step_running_ = false;
+    if (new_requested_) {
+        new_requested_ = false;
+        new_game();
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
 int TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
     return message_box(text, style, windowTitle(), this);
@@ -448,6 +471,12 @@ void TableWindow::run_closing_steps() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
+    // Closing under a running step would pull the window away from under it.
+    if (step_running_) {
+        close_requested_ = true;
+        event->ignore();
+        return;
+    }
     run_closing_steps();
     event->accept();
 }

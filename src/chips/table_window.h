@@ -199,6 +199,11 @@ class TableWindow : public QMainWindow, public Table {
     void restart_bankroll(bool reseed);
     // A control-panel button's command: the panel is disabled while it runs.
     void run_from_panel(const std::function<void()>& command);
+    // A step of play whose waits let events through (a deal, a draw with its announcement, a
+    // typed wager): New and closing asked for meanwhile are held until the outermost step has
+    // finished. A step started inside another runs at once, as part of it.
+    void run_step(const std::function<void()>& step);
+    bool step_running() const { return step_running_; }
     // message_box with this window's caption as title.
     int message(const QString& text, int style);
     void show_drop_markers(bool shown);
@@ -235,7 +240,7 @@ class TableWindow : public QMainWindow, public Table {
 
     // --- hooks -----------------------------------------------------------------------------------
 
-    // New Game of the Game menu.
+    // New Game of the Game menu (held while a step runs).
     virtual void new_game() = 0;
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
     // is.
@@ -297,6 +302,9 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<Wave> options_;
     QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
+    bool step_running_ = false;
+    bool new_requested_ = false;
+    bool close_requested_ = false;
 };
 
 } // namespace jkv

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -200,36 +199,8 @@ void Form30::build_menus() {
     }
 }
 
-void Form30::run_step(const std::function<void()>& step) {
-    if (step_running_) {
-        step();
-        return;
-    }
-    step_running_ = true;
-    step();
-    step_running_ = false;
-    if (new_requested_) {
-        new_requested_ = false;
-        run_step([this] { new_game_step(); });
-    }
-    if (close_requested_) {
-        close_requested_ = false;
-        close();
-    }
-}
-
 void Form30::panel_step(const std::function<void()>& step) {
     run_step([this, &step] { run_from_panel(step); });
-}
-
-void Form30::closeEvent(QCloseEvent* event) {
-    // Closing under a running step would pull the window away from under it.
-    if (step_running_) {
-        close_requested_ = true;
-        event->ignore();
-        return;
-    }
-    TableWindow::closeEvent(event);
 }
 
 void Form30::stacks_built() {
@@ -381,10 +352,6 @@ void Form30::new_hand() {
 }
 
 void Form30::new_game() {
-    if (step_running_) {
-        new_requested_ = true;
-        return;
-    }
     run_step([this] { new_game_step(); });
 }
 

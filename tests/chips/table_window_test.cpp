@@ -520,6 +520,24 @@ TEST_F(TableWindowTest, PanelIsDisabledWhileItsCommandRuns) {
     EXPECT_TRUE(w.Control_Panel->isEnabled());
 }
 
+TEST_F(TableWindowTest, NewAndClosingWaitForTheRunningStep) {
+    bool inner = false;
+    w.run_step([&] {
+        EXPECT_TRUE(w.step_running());
+        w.run_step([&] { inner = true; }); // part of the step, at once
+        EXPECT_TRUE(inner);
+        w.New_Game->trigger();
+        w.close();
+        EXPECT_EQ(w.new_games, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(fx.help.closes, 0);
+    });
+    EXPECT_FALSE(w.step_running());
+    EXPECT_EQ(w.new_games, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(fx.help.closes, 1);
+}
+
 TEST_F(TableWindowTest, SpaceBarMinimises) {
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
