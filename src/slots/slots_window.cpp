@@ -256,19 +256,6 @@ void form10::show_payoffs() {
     for (int r = 0; r < 6; ++r)
         grid->setRowHeight(r, cell);
     grid->clearContents();
-    struct Line {
-        std::array<int, 3> left;
-        int left_pays;
-        std::array<int, 3> right;
-        int right_pays;
-    };
-    const Line lines[5] = {
-        {{kBar, kBar, kBar}, 20, {kOrange, kOrange, kOrange}, 8},
-        {{kBell, kBell, kBell}, 16, {kOrange, kOrange, kBar}, 8},
-        {{kBell, kBell, kBar}, 16, {kCherries, kCherries, kLemon}, 4},
-        {{kPlum, kPlum, kPlum}, 12, {kCherries, kCherries, kBell}, 4},
-        {{kPlum, kPlum, kBar}, 12, {kCherries, kCherries, 0}, 2},
-    };
     auto put_picture = [&](int row, int col, int code) {
         auto* label = new QLabel;
         label->setAlignment(Qt::AlignCenter);
@@ -282,14 +269,16 @@ void form10::show_payoffs() {
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(row, col, item);
     };
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            put_picture(r, c, lines[r].left[c]);
-            if (lines[r].right[c] != 0)
-                put_picture(r, 5 + c, lines[r].right[c]);
-        }
-        put_number(r, 3, lines[r].left_pays);
-        put_number(r, 8, lines[r].right_pays);
+    // The chart in two halves: the left one in columns 0 to 3, the right one in 5 to 8.
+    const std::vector<ChartEntry> chart = payoff_chart();
+    const int half = static_cast<int>(chart.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(chart.size()); ++i) {
+        const int row = i % half;
+        const int first_column = i < half ? 0 : 5;
+        for (int c = 0; c < 3; ++c)
+            if (chart[i].symbols[c] != 0)
+                put_picture(row, first_column + c, chart[i].symbols[c]);
+        put_number(row, first_column + 3, chart[i].pays);
     }
     // The table's size and place, in twips of the 640 x 480 window.
     const double row0 = twips(grid->rowHeight(0));
