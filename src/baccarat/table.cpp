@@ -96,12 +96,8 @@ Form40::Form40() : TableWindow(baccarat_description()) {
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
     make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
 
-    coup_dealt = false;
-    deck.clear();
-    last_area = 1;
     felt_->load_card_clip();
     felt_->load_shoe();
-    offset_area = 1;
     show_counts(shared().Card_Scoring == 1);
     finish_load();
 }
@@ -270,7 +266,6 @@ void Form40::deal_coup() {
     if (coup_dealt)
         return;
     coup_dealt = true;
-    offset_area = 1;
     lock_for_coup();
 
     deal_to(kPlayer);
@@ -349,7 +344,6 @@ void Form40::new_coup() {
     // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
     Shoe->hide();
     chips().enable_top_chips();
-    offset_area = 1;
     coup_dealt = false;
 
     if (auto_wager_applies()) {
@@ -452,7 +446,8 @@ TwipsPoint Form40::placed_chip_position(const WagerArea& a, QPoint at, WagerSour
         return TableWindow::placed_chip_position(a, at, how);
     const double r1 = services().random->next();
     const double r2 = services().random->next();
-    return card_double_click_position(kBet[a.index() + 1], kBet[offset_area], r1, r2);
+    // The offset is a fraction of the PLAYER area's size, whichever area the chip goes to.
+    return card_double_click_position(kBet[a.index() + 1], kBet[kPlayerArea], r1, r2);
 }
 
 void Form40::wager_placed(WagerArea& a, WagerSource how) {
@@ -465,10 +460,8 @@ void Form40::wager_placed(WagerArea& a, WagerSource how) {
 // --- menus and closing --------------------------------------------------------------------------
 
 void Form40::new_game() {
-    offset_area = 1;
     new_coup();
     restart_bankroll(true);
-    offset_area = 1;
 }
 
 OptionsSetup Form40::options_setup() const {

@@ -112,12 +112,8 @@ Form1::Form1() : TableWindow(blackjack_description()) {
     Slots = table_items.at(3);
     connect(card_select, &QAction::triggered, this, [this] { choose_card_back(*felt); });
 
-    deal_active = false;
-    chips_on_bet = {0, 0, 0};
-    deck.clear();
     felt->load_card_clip();
     felt->load_shoe();
-    current_hand = 1;
     apply_options();
     finish_load();
     apply_controls(Moment::WaitingForWager);

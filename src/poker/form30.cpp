@@ -102,8 +102,6 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
     set_drop_markers({bet_circle});
     set_felt(table);
 
-    hand_in_play_ = false;
-    hand->deck.clear();
     reseed_random();
     finish_load();
 }

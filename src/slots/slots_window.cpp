@@ -171,7 +171,6 @@ void form10::build_controls() {
 
     make_bankroll({1425, 6090}, {1335, 5850, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18));
-    stake_label->setText(QStringLiteral("10000"));
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
     make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));

@@ -92,7 +92,6 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
     EXPECT_TRUE(w.table->isEnabled());
     EXPECT_FALSE(w.coup_dealt);
     EXPECT_EQ(w.last_area, 1);
-    EXPECT_EQ(w.offset_area, 1);
     EXPECT_EQ(w.deck.cards_left(), 52);
     EXPECT_EQ(w.stake_label->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
@@ -592,7 +591,9 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     fx.double_click(coin(8));
     EXPECT_EQ(w.area(kTieArea).amount(), Money::dollars(10));
     EXPECT_EQ(w.area(kPlayerArea).amount(), Money());
-    EXPECT_EQ(w.offset_area, 1);
+    // Still offset by a fraction of the PLAYER area's size.
+    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(coin(101)->pos(), px_point(3840 + 0.6 * 0.5 * 2475, 135 + 0.6 * 0.5 * 1155));
 }
 
 TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
