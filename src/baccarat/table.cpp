@@ -108,19 +108,10 @@ Form40::~Form40() {
 }
 
 void Form40::build_felt() {
-    QPalette back = background()->palette();
-    back.setColor(QPalette::Window, QColor(52, 8, 16));
-    background()->setPalette(back);
     // The table's rail and the carpet below the felt.
-    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
-
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setGeometry(px_rect_of(kFelt));
-    table->set_picture(load_picture(QStringLiteral("baccarat_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
-    table->setAccessibleName(QStringLiteral("Baccarat table"));
-    set_felt(table);
+    set_background(QStringLiteral("baccarat_back.bmp"), QColor(52, 8, 16));
+    table = make_felt(px_rect_of(kFelt), QStringLiteral("baccarat_felt.bmp"), paint_plain_felt,
+                      QStringLiteral("Baccarat table"));
 
     felt_ = std::make_unique<CardFelt>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
     felt_->card(0)->setEnabled(false);

@@ -121,22 +121,14 @@ Form1::Form1() : TableWindow(blackjack_description()) {
 
 void Form1::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
-    QPalette room = background()->palette();
-    room.setColor(QPalette::Window, QColor(20, 16, 14));
-    background()->setPalette(room);
-    background()->set_picture(load_picture(QStringLiteral("blackjack_back.bmp")), false);
-
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setGeometry(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight));
+    set_background(QStringLiteral("blackjack_back.bmp"), QColor(20, 16, 14));
+    table = make_felt(QRect(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight)),
+                      QStringLiteral("blackjack_felt.bmp"), paint_plain_felt,
+                      QStringLiteral("Blackjack felt"));
     table->setAutoFillBackground(true);
     QPalette black = table->palette();
     black.setColor(QPalette::Window, Qt::black);
     table->setPalette(black);
-    table->set_picture(load_picture(QStringLiteral("blackjack_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
-    table->setAccessibleName(QStringLiteral("Blackjack felt"));
-    set_felt(table);
 
     felt = new CardFelt(table, 5400, 360, 1245, 885);
     felt->setParent(this);

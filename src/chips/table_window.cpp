@@ -203,6 +203,25 @@ void TableWindow::set_felt(QWidget* felt) {
     felt_ = felt;
 }
 
+void TableWindow::set_background(const QString& picture_file, QColor colour) {
+    QPalette pal = background_->palette();
+    pal.setColor(QPalette::Window, colour);
+    background_->setPalette(pal);
+    background_->set_picture(load_picture(picture_file), false);
+}
+
+Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
+                                Picture::Painter fallback, const QString& name) {
+    auto* felt = new Picture(background_);
+    felt->setObjectName(QStringLiteral("table"));
+    felt->setGeometry(rect);
+    felt->set_picture(load_picture(picture_file));
+    felt->set_fallback(std::move(fallback));
+    felt->setAccessibleName(name);
+    set_felt(felt);
+    return felt;
+}
+
 void TableWindow::finish_load() {
     const bool wave = wave_output_present();
     Sound->setEnabled(wave);

@@ -217,6 +217,13 @@ class TableWindow : public QMainWindow, public Table {
   protected:
     // --- set-up, from the table's constructor ---------------------------------------------------
 
+    // The window background: the picture at its own size from the top left, on the colour that
+    // also shows where the picture is missing.
+    void set_background(const QString& picture_file, QColor colour);
+    // The felt `table` of a card table at rect (pixels of the client area): its picture stretched
+    // over it, or the fallback while the picture is missing; it takes panel drops (set_felt).
+    Picture* make_felt(const QRect& rect, const QString& picture_file, Picture::Painter fallback,
+                       const QString& name);
     // The movable panel (twips in the client area).
     ControlPanel* make_control_panel(TwipsRect rect, const QString& caption);
     // stake_label at figure_pos (left, top) and moneybag; both in parent (default background()).

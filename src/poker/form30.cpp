@@ -83,10 +83,7 @@ const QString kDraw = QStringLiteral("Draw");
 } // namespace
 
 Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
-    QPalette pal = background()->palette();
-    pal.setColor(QPalette::Window, QColor(192, 0, 0));
-    background()->setPalette(pal);
-    background()->set_picture(load_picture(QStringLiteral("poker_back.bmp")), false);
+    set_background(QStringLiteral("poker_back.bmp"), QColor(192, 0, 0));
 
     build_felt();
     build_control_panel();
@@ -100,7 +97,6 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
     make_chip_stacks(table, {75, 4020, 480, 480});
     add_wager_area(bet1, bet1, QStringLiteral("Bet = "), QStringLiteral("Wager"));
     set_drop_markers({bet_circle});
-    set_felt(table);
 
     reseed_random();
     finish_load();
@@ -109,13 +105,9 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
 Form30::~Form30() = default;
 
 void Form30::build_felt() {
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(QStringLiteral("Draw poker felt"));
     // The felt picture is 640 x 300 pixels; the five card places need its whole width.
-    table->setGeometry(px_rect(0, 945, 9600, 4500));
-    table->set_picture(load_picture(QStringLiteral("poker_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
+    table = make_felt(px_rect(0, 945, 9600, 4500), QStringLiteral("poker_felt.bmp"),
+                      paint_plain_felt, QStringLiteral("Draw poker felt"));
 
     hand = std::make_unique<MachineHand>(table);
     connect(hand.get(), &MachineHand::shoe_clicked, this, &Form30::shoe_clicked);

@@ -50,12 +50,7 @@ QString dollars(Money m) {
 } // namespace
 
 Form50::Form50() : TableWindow(roulette_description()) {
-    background()->set_picture(load_picture(QStringLiteral("roulette_back.bmp")), false);
-    {
-        QPalette pal = background()->palette();
-        pal.setColor(QPalette::Window, QColor(40, 16, 8));
-        background()->setPalette(pal);
-    }
+    set_background(QStringLiteral("roulette_back.bmp"), QColor(40, 16, 8));
 
     table = new PictureBox(background());
     table->setObjectName(QStringLiteral("table"));

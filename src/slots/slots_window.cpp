@@ -96,11 +96,8 @@ form10::form10() : TableWindow(slots_description()) {
 form10::~form10() = default;
 
 void form10::build_controls() {
+    set_background(QStringLiteral("slots_cabinet.bmp"), Qt::white);
     Picture* back = background();
-    QPalette pal = back->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    back->setPalette(pal);
-    back->set_picture(load_picture(QStringLiteral("slots_cabinet.bmp")), false);
     back->set_fallback(slot_machine::paint_cabinet);
     back->on_click = [this] { hide_payoffs(); };
 
