@@ -30,7 +30,8 @@ class Money {
     static std::optional<Money> parse_leading(std::string_view text);
 
     constexpr std::int64_t units() const { return units_; }
-    // Whole-dollar figure: the largest whole number not above the amount (12.5 -> 12, -12.5 -> -13).
+    // Whole-dollar figure: the largest whole number not above the amount (12.5 -> 12, -12.5 ->
+    // -13).
     constexpr std::int64_t floor_dollars() const {
         std::int64_t q = units_ / kScale;
         if (units_ % kScale != 0 && units_ < 0)
@@ -45,8 +46,14 @@ class Money {
     constexpr Money operator+(Money o) const { return Money(units_ + o.units_); }
     constexpr Money operator-(Money o) const { return Money(units_ - o.units_); }
     constexpr Money operator-() const { return Money(-units_); }
-    constexpr Money& operator+=(Money o) { units_ += o.units_; return *this; }
-    constexpr Money& operator-=(Money o) { units_ -= o.units_; return *this; }
+    constexpr Money& operator+=(Money o) {
+        units_ += o.units_;
+        return *this;
+    }
+    constexpr Money& operator-=(Money o) {
+        units_ -= o.units_;
+        return *this;
+    }
     constexpr Money operator*(std::int64_t k) const { return Money(units_ * k); }
     // Multiplies by a decimal factor given as an amount (0.95 is Money::cents(95)).
     Money times(Money factor) const;

@@ -9,8 +9,12 @@ SharedState& instance() {
 }
 } // namespace
 
-SharedState& shared() { return instance(); }
+SharedState& shared() {
+    return instance();
+}
 
-void reset_shared_state() { instance() = SharedState{}; }
+void reset_shared_state() {
+    instance() = SharedState{};
+}
 
 } // namespace jkv

@@ -23,7 +23,9 @@ void register_table(const QString& id, TableFactory factory) {
     factories()[id] = std::move(factory);
 }
 
-bool is_table_registered(const QString& id) { return factories().count(id) != 0; }
+bool is_table_registered(const QString& id) {
+    return factories().count(id) != 0;
+}
 
 QWidget* show_table(const QString& id) {
     const auto it = factories().find(id);
@@ -46,7 +48,9 @@ Table* table_with_caption(const QString& title) {
     return nullptr;
 }
 
-void tie_window(QWidget* window) { tied().emplace_back(window); }
+void tie_window(QWidget* window) {
+    tied().emplace_back(window);
+}
 
 void close_tied_windows() {
     auto windows = std::move(tied());

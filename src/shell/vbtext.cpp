@@ -16,7 +16,9 @@ std::string str_money(Money m) {
     return m < Money() ? m.to_text() : " " + m.to_text();
 }
 
-std::string settings_number(std::int64_t n) { return str_num(n) + " "; }
+std::string settings_number(std::int64_t n) {
+    return str_num(n) + " ";
+}
 
 double val(std::string_view text) {
     std::size_t i = 0;

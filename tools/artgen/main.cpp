@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     const std::vector<std::function<Pictures()>> families = {
-        paint_welcome, paint_chips, paint_cards, paint_slots, paint_roulette, paint_felts, paint_backs};
+        paint_welcome,  paint_chips, paint_cards, paint_slots,
+        paint_roulette, paint_felts, paint_backs};
     Pictures all;
     for (const auto& family : families)
         for (Picture& pic : family())
