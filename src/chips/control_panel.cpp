@@ -22,7 +22,7 @@ const QColor kShadow(64, 64, 64);
 // The panel's buttons: light grey faces with a raised edge that sinks while pressed. Neighbouring
 // buttons overlap by a pixel, so the shadow edges are two pixels wide and one of them shows.
 const char* const kButtonLook = R"(
-QPushButton {
+QPushButton, QToolButton {
     color: black;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d8d8d8, stop:1 #bcbcbc);
     border-style: solid;
@@ -33,18 +33,32 @@ QPushButton {
     border-bottom-color: #404040;
     padding: 0px;
 }
-QPushButton:hover { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6e6e6, stop:1 #c8c8c8); }
-QPushButton:pressed {
+QPushButton:hover, QToolButton:hover { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6e6e6, stop:1 #c8c8c8); }
+QPushButton:pressed, QToolButton:pressed {
     background-color: #b0b0b0;
     border-top-color: #404040;
     border-left-color: #404040;
     border-right-color: #ffffff;
     border-bottom-color: #ffffff;
 }
-QPushButton:disabled { color: #7a7a7a; background-color: #c4c4c4; }
+QPushButton:disabled, QToolButton:disabled { color: #7a7a7a; background-color: #c4c4c4; }
 )";
 
 } // namespace
+
+QString panel_button_style() {
+    return QString::fromLatin1(kButtonLook);
+}
+
+QString raised_panel_style(const QString& object_name) {
+    return QStringLiteral(
+               "QGroupBox#%1 { background: #C0C0C0; border-style: solid; border-width: 2px;"
+               " border-color: #FFFFFF #404040 #404040 #FFFFFF; margin-top: 0px;"
+               " padding-top: 14px; }"
+               "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
+               " left: 8px; top: 2px; color: black; }")
+        .arg(object_name);
+}
 
 ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
@@ -55,7 +69,7 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFrameGrey);
     setPalette(pal);
-    setStyleSheet(QString::fromLatin1(kButtonLook));
+    setStyleSheet(panel_button_style());
 }
 
 void ControlPanel::set_caption(const QString& caption) {

@@ -10,6 +10,13 @@ class QPushButton;
 
 namespace jkv {
 
+// The style sheet of the control panel's buttons, for other push buttons that go with them.
+QString panel_button_style();
+
+// The style sheet of a captioned grey panel over a table (the payoff tables): light grey with a
+// raised edge and its title at the top left. object_name picks the panel.
+QString raised_panel_style(const QString& object_name);
+
 // The movable control panel: a grey frame with a caption that holds the table's buttons. A press
 // on the frame itself (not on a button) starts dragging it. Its buttons take no keyboard focus,
 // so that the space bar always reaches the window.

@@ -23,7 +23,9 @@
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
 //   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
 //   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
-//   windows such as the options dialog closed). The window deletes itself when closed.
+//   windows such as the options dialog closed). The window deletes itself once closed, when the
+//   event loop is idle again (a step of the table may still be running: the close came through
+//   its wait).
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
@@ -187,7 +189,7 @@ class TableWindow : public QMainWindow, public Table {
     bool wager_prompt(WagerArea& area, const QString& prompt);
     // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
     void add_wager(WagerArea& area, Money amount, WagerSource how);
-    // "Use Auto Bet" on and an auto-bet amount above 0.
+    // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
     Money auto_wager_amount() const;
     // The automatic wager of the slot machine and the card tables with one area: with the window
@@ -252,8 +254,8 @@ class TableWindow : public QMainWindow, public Table {
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
     // is.
     virtual WagerArea* wager_area_at(QWidget* target);
-    // A chip released over target at point `at` (twips of target). Default: place_chip on a wager
-    // area, otherwise return_chip.
+    // A chip released over target at point `at` (twips of target); target is null when released
+    // outside the window. Default: place_chip on a wager area, otherwise return_chip.
     virtual void chip_dropped(int k, QWidget* target, QPoint at);
     // A double-clicked top chip. Default: place_chip on double_click_area() at a random point.
     virtual void chip_double_clicked(int k);
@@ -292,6 +294,7 @@ class TableWindow : public QMainWindow, public Table {
     void switch_to(const OtherTable& other);
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
+    void delete_when_idle();
 
     TableDescription description_;
     Picture* background_ = nullptr;
@@ -312,6 +315,7 @@ class TableWindow : public QMainWindow, public Table {
     bool step_running_ = false;
     bool new_requested_ = false;
     bool close_requested_ = false;
+    bool deletion_planned_ = false;
 };
 
 } // namespace jkv

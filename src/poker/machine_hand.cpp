@@ -3,6 +3,7 @@
 #include "cards/card.h"
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
+#include "chips/control_panel.h"
 #include "shell/services.h"
 #include "shell/twips.h"
 
@@ -51,6 +52,7 @@ MachineHand::MachineHand(QWidget* table)
 
         auto* button = new QPushButton(kHold, table);
         button->setObjectName(QStringLiteral("Draw_Hold_%1").arg(i));
+        button->setStyleSheet(panel_button_style());
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] { toggle_hold(i); });

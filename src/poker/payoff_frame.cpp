@@ -1,5 +1,6 @@
 #include "poker/payoff_frame.h"
 
+#include "chips/control_panel.h"
 #include "poker/hand.h"
 #include "shell/twips.h"
 
@@ -18,6 +19,7 @@ QLabel* make_label(QWidget* parent, const QString& text, double left, double top
     label->setGeometry(px_rect(left, top, width, 315));
     label->setAlignment(align | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
+    label->setIndent(3);
     QFont font("Liberation Sans");
     font.setPointSizeF(8.25);
     label->setFont(font);
@@ -37,6 +39,7 @@ PayoffFrame::PayoffFrame(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
+    setStyleSheet(raised_panel_style(objectName()));
 
     for (std::size_t i = 0; i < kPayoffs.size(); ++i) {
         const Payoff& p = kPayoffs[i];

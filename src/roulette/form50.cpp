@@ -79,6 +79,7 @@ Form50::Form50() : TableWindow(roulette_description()) {
     Spin_icon->setObjectName(QStringLiteral("Spin_icon"));
     Spin_icon->setGeometry(px_rect(8640, 3300, 690, 690));
     Spin_icon->setFocusPolicy(Qt::NoFocus);
+    Spin_icon->setStyleSheet(panel_button_style());
     Spin_icon->setAccessibleName(QStringLiteral("Spin the wheel"));
     Spin_icon->setToolTip(QStringLiteral("Spin the wheel"));
     if (const QPixmap icon = load_picture(QStringLiteral("spin.ico")); !icon.isNull()) {

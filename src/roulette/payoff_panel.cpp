@@ -1,5 +1,6 @@
 #include "roulette/payoff_panel.h"
 
+#include "chips/control_panel.h"
 #include "shell/twips.h"
 
 #include <QMouseEvent>
@@ -31,11 +32,7 @@ PayoffPanel::PayoffPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Bets"), parent) {
     setObjectName(QStringLiteral("payoff"));
     setGeometry(px_rect(4860, 120, 4455, 2595));
-    setStyleSheet(QStringLiteral(
-        "QGroupBox#payoff { background: #C0C0C0; border: 2px groove #808080; margin-top: 0px;"
-        " padding-top: 14px; }"
-        "QGroupBox#payoff::title { subcontrol-origin: padding; subcontrol-position: top left;"
-        " left: 8px; top: 2px; }"));
+    setStyleSheet(raised_panel_style(objectName()));
     for (const Row& r : kRows) {
         // The odds of the "Column Bet" row stay on the row line (720) while its name sits at 750.
         const int odds_top = r.top == 750 ? 720 : r.top;

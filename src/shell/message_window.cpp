@@ -24,11 +24,16 @@ MessageWindow::MessageWindow(QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     // The table keeps the keyboard while its message is up.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
+    // A raised double edge: white and light grey above and left, black and dark grey below.
+    setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    p.setColor(QPalette::Light, QColor(255, 255, 255));
+    p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    p.setColor(QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(QPalette::Dark, QColor(128, 128, 128));
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
     setPalette(p);
     setAutoFillBackground(true);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
@@ -89,15 +90,23 @@ class MersenneRandom final : public RandomSource {
 };
 
 class DialogPrompts final : public Prompts {
+    static constexpr int kPromptWidth = 420;
+
   public:
     std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
                                      const QString& default_text) override {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, default_text, &ok);
-        if (!ok)
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(default_text);
+        // The long wager prompts wrap in a box of a sensible width rather than spread past the
+        // table.
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            label->setWordWrap(true);
+        dialog.resize(kPromptWidth, dialog.sizeHint().height());
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return answer;
+        return dialog.textValue();
     }
     bool yes_no(QWidget* owner, const QString& text, const QString& title) override {
         return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==

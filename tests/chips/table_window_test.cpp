@@ -9,12 +9,15 @@
 #include "support/table_fixture.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace jkv {
@@ -321,6 +324,19 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
     }
 }
 
+// A table closed while its settlement still runs (the close came through a wait) puts no
+// automatic wager on a game that will never be played.
+TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "25";
+    ASSERT_TRUE(w.auto_wager_applies());
+    w.close();
+    EXPECT_FALSE(w.auto_wager_applies());
+    EXPECT_FALSE(w.place_auto_wager(*w.player));
+    EXPECT_EQ(w.player->amount(), Money());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+}
+
 TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
         shared().Bankroll = Money::dollars(dollars);
@@ -356,6 +372,46 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     EXPECT_EQ(w.Control_Panel->pos(), w.table->pos() + QPoint(50, 60));
     EXPECT_TRUE(w.table->isEnabled());
     EXPECT_EQ(w.player->amount(), Money());
+}
+
+// The drag belongs to the left button: another button's click on the way changes nothing.
+TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
+    fx.press(coin(10));
+    fx.move(w.background(), {400, 420});
+    QTest::mouseClick(fx.handle(), Qt::RightButton, {},
+                      TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    QTest::mouseDClick(fx.handle(), Qt::RightButton, {},
+                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
+    EXPECT_TRUE(w.bet_circle->isVisible());
+    fx.move(w.bet, {100, 40});
+    fx.release(w.bet, {100, 40});
+    EXPECT_EQ(w.player->amount(), Money::dollars(10));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// Released beyond the window's edges the mouse is over nothing of the window: no drop at all.
+TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
+    w.M_control_panel->trigger();
+    ASSERT_TRUE(w.Control_Panel->isVisible());
+    const QPoint panel_at = w.Control_Panel->pos();
+    const QSize client = w.background()->size();
+    for (const QPoint outside :
+         {QPoint(-40, 100), QPoint(client.width() + 40, 100), QPoint(100, client.height() + 40)}) {
+        fx.press(w.Control_Panel, {60, 5});
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_EQ(w.Control_Panel->pos(), panel_at) << outside.x() << "," << outside.y();
+        EXPECT_TRUE(w.table->isEnabled());
+
+        fx.press(coin(10));
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(w.placed.empty());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    }
 }
 
 TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
@@ -448,6 +504,31 @@ TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
         if (auto* table = dynamic_cast<Table*>(t); table && t->isVisible())
             other_open |= table->table_id() == QStringLiteral("formZ");
     EXPECT_TRUE(other_open);
+}
+
+// A table closed (a switch, the window manager) while one of its own steps waits with events
+// going on is gone only once that step is over and the program idles again.
+TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsItOutlivesTheWait) {
+    QPointer<TestTable> self(&w);
+    auto closer = fx.clock.make_timer(nullptr);
+    closer->set_single_shot(true);
+    QObject::connect(closer.get(), &GameTimer::timeout, [&] { self->close(); });
+    bool alive_after_wait = false;
+    QEventLoop loop; // the program's event loop, around the table's step
+    QTimer::singleShot(0, &loop, [&] {
+        closer->start(500);
+        game_clock().wait_ms(2000, Pump::All);
+        alive_after_wait = !self.isNull();
+        // Uses the window after its wait, as a table's step does.
+        if (self)
+            self->show_bankroll();
+    });
+    QObject::connect(self.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // never reached when all goes well
+    loop.exec();
+    EXPECT_TRUE(alive_after_wait);
+    EXPECT_TRUE(self.isNull());
+    EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
 }
 
 TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
