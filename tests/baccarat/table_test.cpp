@@ -8,6 +8,7 @@
 #include "shell/sound.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
+#include "support/menu_texts.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -135,14 +136,9 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
         EXPECT_EQ(i.action->shortcut(), i.keys) << i.text;
     }
     EXPECT_EQ(w.M_Bet->title(), "&Bet");
-    QStringList menus;
-    for (QAction* a : w.menuBar()->actions())
-        menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Game", "&Play", "&Options", "&Window", "&Help"}));
-    QStringList games;
-    for (QAction* a : w.game_menu()->actions())
-        games << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(games,
+    EXPECT_EQ(jkv::testing::item_texts(w.menuBar()),
+              QStringList({"&Game", "&Play", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(jkv::testing::item_texts(w.game_menu()),
               QStringList({"&New", "&Blackjack", "&Poker", "&Roulette", "&Slots", "-", "E&xit"}));
     ASSERT_NE(w.card_select, nullptr);
     EXPECT_EQ(w.card_select->text(), "&Cardbacks");

@@ -5,6 +5,7 @@
 #include "shell/shared_state.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
+#include "support/menu_texts.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -425,15 +426,11 @@ TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
 }
 
 TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
-    QStringList game;
-    for (QAction* a : w.game_menu()->actions())
-        game << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(game, (QStringList{"&New", "&Baccarat", "&Elsewhere", "-", "E&xit"}));
+    EXPECT_EQ(testing::item_texts(w.game_menu()),
+              (QStringList{"&New", "&Baccarat", "&Elsewhere", "-", "E&xit"}));
     EXPECT_EQ(w.New_Game->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QStringList options;
-    for (QAction* a : w.options_menu()->actions())
-        options << a->text();
-    EXPECT_EQ(options, (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
+    EXPECT_EQ(testing::item_texts(w.options_menu()),
+              (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
     EXPECT_TRUE(w.M_control_panel->isCheckable());
     EXPECT_TRUE(w.Sound->isCheckable());
     EXPECT_TRUE(w.Sound->isEnabled()); // the fake sound device is there
@@ -441,10 +438,8 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
     EXPECT_EQ(shared().Sound_Active, -1);
     EXPECT_EQ(w.Help_Game->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w.about->text(), QStringLiteral("&About Jackvale"));
-    QStringList bar;
-    for (QAction* a : w.menuBar()->actions())
-        bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(testing::item_texts(w.menuBar()),
+              (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
 }
 
 TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {

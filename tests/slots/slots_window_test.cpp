@@ -4,6 +4,7 @@
 #include "slots/outcome.h"
 #include "slots/slots_window.h"
 #include "support/announcement_spy.h"
+#include "support/menu_texts.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -80,11 +81,9 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
 }
 
 TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
-    QStringList game;
-    for (QAction* a : w.game_menu()->actions())
-        game << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(game, (QStringList{"&New", "&Baccarat", "&BlackJack", "&Roulette", "&Poker", "-",
-                                 "E&xit"}));
+    EXPECT_EQ(
+        testing::item_texts(w.game_menu()),
+        (QStringList{"&New", "&Baccarat", "&BlackJack", "&Roulette", "&Poker", "-", "E&xit"}));
     EXPECT_EQ(w.M_Bet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     EXPECT_EQ(w.Pull->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(w.payoffs_item->text(), QStringLiteral("Slot Machine Payoffs"));
