@@ -46,7 +46,10 @@ void InWindowDrag::cancel() {
 QWidget* InWindowDrag::widget_at(QPoint global) const {
     if (!surface_)
         return nullptr;
-    QWidget* w = surface_->childAt(surface_->mapFromGlobal(global));
+    const QPoint at = surface_->mapFromGlobal(global);
+    if (!surface_->rect().contains(at))
+        return nullptr;
+    QWidget* w = surface_->childAt(at);
     return w ? w : surface_.data();
 }
 
@@ -58,16 +61,21 @@ bool InWindowDrag::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* me = static_cast<QMouseEvent*>(event);
+        // Every drag starts with the left button; the others' clicks on the way are swallowed.
+        if (me->button() != Qt::LeftButton)
+            return true;
         const QPoint global = me->globalPosition().toPoint();
         finish();
         QWidget* target = widget_at(global);
         auto drop = std::move(on_drop_);
         on_double_click_ = nullptr;
         if (drop)
-            drop(target, target->mapFromGlobal(global));
+            drop(target, target ? target->mapFromGlobal(global) : QPoint());
         return true;
     }
     case QEvent::MouseButtonDblClick: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
         finish();
         auto dbl = std::move(on_double_click_);
         on_drop_ = nullptr;

@@ -13,8 +13,9 @@ namespace jkv {
 // The in-window drag. From the press to the release the surface (a widget that stays visible,
 // the window's client area) holds the mouse, so that hiding the pressed chip loses no event.
 // The release hands the widget under the point, and the point in that widget's coordinates (in
-// pixels), to the drop handler. A double-click that arrives during the drag cancels it and goes
-// to the double-click handler instead.
+// pixels), to the drop handler; released beyond the surface's edges, it hands no widget. A
+// double-click that arrives during the drag cancels it and goes to the double-click handler
+// instead.
 class InWindowDrag : public QObject {
     Q_OBJECT
   public:
@@ -30,7 +31,7 @@ class InWindowDrag : public QObject {
     void cancel();
 
     // The widget of the surface under a global point (the surface itself over its background),
-    // skipping widgets that let the mouse through (drop markers).
+    // skipping widgets that let the mouse through (drop markers); nullptr beyond its edges.
     QWidget* widget_at(QPoint global) const;
 
   protected:

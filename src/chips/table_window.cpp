@@ -159,7 +159,7 @@ void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const
     stake_label->setObjectName(QStringLiteral("stake_label"));
     stake_label->setFont(font);
     stake_label->setAlignment(Qt::AlignCenter);
-    // The figure stays readable while the window is disabled for a game.
+    // The figure stays legible while the table locks its window or felt for a game.
     QPalette figure = stake_label->palette();
     figure.setColor(QPalette::Disabled, QPalette::WindowText,
                     figure.color(QPalette::Active, QPalette::WindowText));

@@ -237,8 +237,8 @@ class TableWindow : public QMainWindow, public Table {
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
     // is.
     virtual WagerArea* wager_area_at(QWidget* target);
-    // A chip released over target at point `at` (twips of target). Default: place_chip on a wager
-    // area, otherwise return_chip.
+    // A chip released over target at point `at` (twips of target); target is null when released
+    // outside the window. Default: place_chip on a wager area, otherwise return_chip.
     virtual void chip_dropped(int k, QWidget* target, QPoint at);
     // A double-clicked top chip. Default: place_chip on double_click_area() at a random point.
     virtual void chip_double_clicked(int k);

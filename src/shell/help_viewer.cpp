@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWidget>
 
 namespace jkv {
 
@@ -36,6 +37,11 @@ class HelpWindowViewer final : public HelpViewer {
         }
         window_->verticalScrollBar()->setValue(0);
         owner_ = owner;
+        if (!window_->isVisible() && owner) {
+            // Over the table that asked for it, not wherever the desktop puts new windows.
+            const QRect table = owner->window()->frameGeometry();
+            window_->move(table.center() - QPoint(window_->width() / 2, window_->height() / 2));
+        }
         window_->show();
         window_->raise();
         window_->activateWindow();

@@ -90,8 +90,6 @@ class MersenneRandom final : public RandomSource {
 };
 
 class DialogPrompts final : public Prompts {
-    static constexpr int kPromptWidth = 420;
-
   public:
     std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
                                      const QString& default_text) override {
@@ -99,11 +97,12 @@ class DialogPrompts final : public Prompts {
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(default_text);
-        // The long wager prompts wrap in a box of a sensible width rather than spread past the
-        // table.
-        for (QLabel* label : dialog.findChildren<QLabel*>())
+        // The wager prompt is one long sentence: wrap it to the width of a table window.
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
             label->setWordWrap(true);
-        dialog.resize(kPromptWidth, dialog.sizeHint().height());
+            label->setMinimumWidth(360);
+            label->setMaximumWidth(420);
+        }
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

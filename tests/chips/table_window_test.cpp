@@ -363,6 +363,46 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     EXPECT_EQ(w.player->amount(), Money());
 }
 
+// The drag belongs to the left button: another button's click on the way changes nothing.
+TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
+    fx.press(coin(10));
+    fx.move(w.background(), {400, 420});
+    QTest::mouseClick(fx.handle(), Qt::RightButton, {},
+                      TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    QTest::mouseDClick(fx.handle(), Qt::RightButton, {},
+                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
+    EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
+    EXPECT_TRUE(w.bet_circle->isVisible());
+    fx.move(w.bet, {100, 40});
+    fx.release(w.bet, {100, 40});
+    EXPECT_EQ(w.player->amount(), Money::dollars(10));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// Released beyond the window's edges the mouse is over nothing of the window: no drop at all.
+TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
+    w.M_control_panel->trigger();
+    ASSERT_TRUE(w.Control_Panel->isVisible());
+    const QPoint panel_at = w.Control_Panel->pos();
+    const QSize client = w.background()->size();
+    for (const QPoint outside :
+         {QPoint(-40, 100), QPoint(client.width() + 40, 100), QPoint(100, client.height() + 40)}) {
+        fx.press(w.Control_Panel, {60, 5});
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_EQ(w.Control_Panel->pos(), panel_at) << outside.x() << "," << outside.y();
+        EXPECT_TRUE(w.table->isEnabled());
+
+        fx.press(coin(10));
+        fx.move(w.background(), outside);
+        fx.release(w.background(), outside);
+        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(w.placed.empty());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    }
+}
+
 TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
     const Qt::WindowFlags f = w.windowFlags();
     EXPECT_TRUE(f & Qt::CustomizeWindowHint);

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,6 +42,17 @@ TEST_P(EveryTable, LeavingTheTableByItsGameMenuClosesTheHelpFileToo) {
     fx.flush();
     EXPECT_FALSE(fx.help.is_open);
     ASSERT_NE(fx.only_table(), nullptr);
+}
+
+TEST_P(EveryTable, TheBankrollFigureLooksTheSameWhileTheTableIsLockedForAGame) {
+    ProgramFixture fx;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const QImage open = t->stake_label->grab().toImage();
+    t->setEnabled(false); // as the tables lock themselves during play
+    const QImage locked = t->stake_label->grab().toImage();
+    t->setEnabled(true);
+    EXPECT_EQ(open, locked);
 }
 
 TEST_P(EveryTable, NewGamePutsTheBankrollBackAndRebuildsThirtyChips) {
