@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "shell/twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 
 namespace jkv {
 
@@ -34,7 +36,6 @@ QPoint to_twips(QPoint pixels) {
 TableWindow::TableWindow(TableDescription description, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       description_(std::move(description)) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(description_.id);
     setWindowTitle(description_.caption);
     const QPixmap icon = load_picture(description_.icon_file);
@@ -381,7 +382,8 @@ Money TableWindow::auto_wager_amount() const {
 }
 
 bool TableWindow::auto_wager_applies() const {
-    return shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
+    // A closed table's step may still be settling: it starts no new game.
+    return !closing_done_ && shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
            wager_fits(Money(), shared().Bankroll, auto_wager_amount());
 }
 
@@ -446,6 +448,25 @@ void TableWindow::run_closing_steps() {
 void TableWindow::closeEvent(QCloseEvent* event) {
     run_closing_steps();
     event->accept();
+    delete_when_idle();
+}
+
+void TableWindow::delete_when_idle() {
+    if (deletion_planned_)
+        return;
+    deletion_planned_ = true;
+    // The close may have come through a wait of one of this table's own steps (a deal, a spin,
+    // a message), which goes on using the window afterwards: it goes when the program's event
+    // loop has nothing left to do, and so no step of it is still running.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (!dispatcher || thread()->loopLevel() == 0) {
+        deleteLater();
+        return;
+    }
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (thread()->loopLevel() == 1)
+            delete this;
+    });
 }
 
 } // namespace jkv

@@ -23,7 +23,9 @@
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
 //   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
 //   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
-//   windows such as the options dialog closed). The window deletes itself when closed.
+//   windows such as the options dialog closed). The window deletes itself once closed, when the
+//   event loop is idle again (a step of the table may still be running: the close came through
+//   its wait).
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
@@ -184,7 +186,7 @@ class TableWindow : public QMainWindow, public Table {
     bool wager_prompt(WagerArea& area, const QString& prompt);
     // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
     void add_wager(WagerArea& area, Money amount, WagerSource how);
-    // "Use Auto Bet" on and an auto-bet amount above 0.
+    // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
     Money auto_wager_amount() const;
     // The automatic wager of the slot machine and the card tables with one area: with the window
@@ -277,6 +279,7 @@ class TableWindow : public QMainWindow, public Table {
     void switch_to(const OtherTable& other);
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
+    void delete_when_idle();
 
     TableDescription description_;
     Picture* background_ = nullptr;
@@ -294,6 +297,7 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<Wave> options_;
     QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
+    bool deletion_planned_ = false;
 };
 
 } // namespace jkv

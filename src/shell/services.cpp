@@ -90,6 +90,8 @@ class MersenneRandom final : public RandomSource {
 };
 
 class DialogPrompts final : public Prompts {
+    static constexpr int kPromptWidth = 420;
+
   public:
     std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
                                      const QString& default_text) override {
@@ -97,12 +99,11 @@ class DialogPrompts final : public Prompts {
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(default_text);
-        // The wager prompt is one long sentence: wrap it to the width of a table window.
-        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        // The long wager prompts wrap in a box of a sensible width rather than spread past the
+        // table.
+        for (QLabel* label : dialog.findChildren<QLabel*>())
             label->setWordWrap(true);
-            label->setMinimumWidth(360);
-            label->setMaximumWidth(420);
-        }
+        dialog.resize(kPromptWidth, dialog.sizeHint().height());
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

@@ -7,6 +7,7 @@
 #include "support/table_fixture.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace jkv {
@@ -326,6 +328,19 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
     }
 }
 
+// A table closed while its settlement still runs (the close came through a wait) puts no
+// automatic wager on a game that will never be played.
+TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "25";
+    ASSERT_TRUE(w.auto_wager_applies());
+    w.close();
+    EXPECT_FALSE(w.auto_wager_applies());
+    EXPECT_FALSE(w.place_auto_wager(*w.player));
+    EXPECT_EQ(w.player->amount(), Money());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+}
+
 TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
         shared().Bankroll = Money::dollars(dollars);
@@ -499,6 +514,31 @@ TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
         if (auto* table = dynamic_cast<Table*>(t); table && t->isVisible())
             other_open |= table->table_id() == QStringLiteral("formZ");
     EXPECT_TRUE(other_open);
+}
+
+// A table closed (a switch, the window manager) while one of its own steps waits with events
+// going on is gone only once that step is over and the program idles again.
+TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsItOutlivesTheWait) {
+    QPointer<TestTable> self(&w);
+    auto closer = fx.clock.make_timer(nullptr);
+    closer->set_single_shot(true);
+    QObject::connect(closer.get(), &GameTimer::timeout, [&] { self->close(); });
+    bool alive_after_wait = false;
+    QEventLoop loop; // the program's event loop, around the table's step
+    QTimer::singleShot(0, &loop, [&] {
+        closer->start(500);
+        game_clock().wait_ms(2000, Pump::All);
+        alive_after_wait = !self.isNull();
+        // Uses the window after its wait, as a table's step does.
+        if (self)
+            self->show_bankroll();
+    });
+    QObject::connect(self.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // never reached when all goes well
+    loop.exec();
+    EXPECT_TRUE(alive_after_wait);
+    EXPECT_TRUE(self.isNull());
+    EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
 }
 
 TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
