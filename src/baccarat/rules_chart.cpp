@@ -1,11 +1,10 @@
 #include "baccarat/rules_chart.h"
 
 #include "baccarat/coup.h"
-
+#include "chips/grid.h"
 #include "shell/data_files.h"
 #include "shell/twips.h"
 
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QTableWidget>
@@ -58,40 +57,20 @@ Form41::Form41(QWidget* table)
 QTableWidget* Form41::make_grid(ChartMode mode, const std::vector<int>& column_twips,
                                 int grid_width_twips) {
     const ChartGrid cells = chart_grid(mode);
-    auto* grid = new QTableWidget(cells.rows, cells.columns, this);
+    QTableWidget* grid = make_read_only_grid(cells.rows, cells.columns, this);
     QFont grid_font(QStringLiteral("Liberation Serif"));
     grid_font.setPointSizeF(8.25);
     grid->setFont(grid_font);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    grid->setFrameShape(QFrame::NoFrame);
     grid->move(0, 0);
-    const QColor fixed_cells = palette().color(QPalette::Button);
-    for (int row = 0; row < cells.rows; ++row) {
+    fill_chart_grid(
+        grid, [&](int row, int column) { return QString::fromUtf8(cells.cell(row, column)); },
+        palette().color(QPalette::Button));
+    for (int row = 0; row < cells.rows; ++row)
         grid->setRowHeight(row, px(kRowTwips));
-        for (int column = 0; column < cells.columns; ++column) {
-            auto* item = new QTableWidgetItem(QString::fromUtf8(cells.cell(row, column)));
-            item->setTextAlignment(Qt::AlignCenter);
-            if (row == 0 || column == 0)
-                item->setBackground(fixed_cells);
-            grid->setItem(row, column, item);
-        }
-    }
     for (int column = 0; column < cells.columns; ++column)
         grid->setColumnWidth(column, px(column_twips[column]));
     grid->resize(px(grid_width_twips), cells.rows * px(kRowTwips) + 1);
-    // Disabled so that it takes no clicks, yet drawn in the colours of an enabled grid.
-    QPalette look = grid->palette();
-    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window,
-                      QPalette::Button, QPalette::ButtonText})
-        look.setColor(QPalette::Disabled, role, look.color(QPalette::Active, role));
-    grid->setPalette(look);
-    grid->setEnabled(false);
+    disable_keeping_colours(grid);
     grid->hide();
     return grid;
 }

@@ -95,18 +95,9 @@ Form40::Form40() : TableWindow(baccarat_description()) {
     make_bankroll({1380, 3960}, {1200, 3750, 1095, 660},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
     make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
-    // The figure lies on the felt, which a coup disables: it keeps its colour meanwhile.
-    QPalette figure = stake_label->palette();
-    figure.setColor(QPalette::Disabled, QPalette::WindowText,
-                    figure.color(QPalette::Active, QPalette::WindowText));
-    stake_label->setPalette(figure);
 
-    coup_dealt = false;
-    deck.clear();
-    last_area = 1;
     felt_->load_card_clip();
     felt_->load_shoe();
-    offset_area = 1;
     show_counts(shared().Card_Scoring == 1);
     finish_load();
 }
@@ -117,19 +108,10 @@ Form40::~Form40() {
 }
 
 void Form40::build_felt() {
-    QPalette back = background()->palette();
-    back.setColor(QPalette::Window, QColor(52, 8, 16));
-    background()->setPalette(back);
     // The table's rail and the carpet below the felt.
-    background()->set_picture(load_picture(QStringLiteral("baccarat_back.bmp")), false);
-
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setGeometry(px_rect_of(kFelt));
-    table->set_picture(load_picture(QStringLiteral("baccarat_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
-    table->setAccessibleName(QStringLiteral("Baccarat table"));
-    set_felt(table);
+    set_background(QStringLiteral("baccarat_back.bmp"), QColor(52, 8, 16));
+    table = make_felt(px_rect_of(kFelt), QStringLiteral("baccarat_felt.bmp"), paint_plain_felt,
+                      QStringLiteral("Baccarat table"));
 
     felt_ = std::make_unique<CardFelt>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
     felt_->card(0)->setEnabled(false);
@@ -275,7 +257,6 @@ void Form40::deal_coup() {
     if (coup_dealt)
         return;
     coup_dealt = true;
-    offset_area = 1;
     lock_for_coup();
 
     deal_to(kPlayer);
@@ -322,10 +303,8 @@ void Form40::settle_coup() {
 }
 
 void Form40::pay(Money amount) {
-    if (amount > Money()) {
-        shared().Bankroll += amount;
-        show_bankroll();
-    }
+    if (amount > Money())
+        credit_bankroll(amount);
 }
 
 void Form40::new_coup() {
@@ -356,7 +335,6 @@ void Form40::new_coup() {
     // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
     Shoe->hide();
     chips().enable_top_chips();
-    offset_area = 1;
     coup_dealt = false;
 
     if (auto_wager_applies()) {
@@ -429,9 +407,8 @@ void Form40::deal_from_shoe() {
 // ---------------------------------------------------------------------------------------
 
 void Form40::wager_prompt(int n) {
-    const std::string prompt =
-        card_table_wager_prompt_text(kPromptOpening[n], " the WAGER AREA or");
-    TableWindow::wager_prompt(area(n), QString::fromStdString(prompt));
+    TableWindow::wager_prompt(
+        area(n), QString::fromStdString(card_table_wager_prompt_text(kPromptOpening[n])));
 }
 
 void Form40::chip_dropped(int k, QWidget* target, QPoint at) {
@@ -460,7 +437,8 @@ TwipsPoint Form40::placed_chip_position(const WagerArea& a, QPoint at, WagerSour
         return TableWindow::placed_chip_position(a, at, how);
     const double r1 = services().random->next();
     const double r2 = services().random->next();
-    return card_double_click_position(kBet[a.index() + 1], kBet[offset_area], r1, r2);
+    // The offset is a fraction of the PLAYER area's size, whichever area the chip goes to.
+    return card_double_click_position(kBet[a.index() + 1], kBet[kPlayerArea], r1, r2);
 }
 
 void Form40::wager_placed(WagerArea& a, WagerSource how) {
@@ -473,10 +451,8 @@ void Form40::wager_placed(WagerArea& a, WagerSource how) {
 // --- menus and closing --------------------------------------------------------------------------
 
 void Form40::new_game() {
-    offset_area = 1;
     new_coup();
     restart_bankroll(true);
-    offset_area = 1;
 }
 
 OptionsSetup Form40::options_setup() const {

@@ -76,7 +76,6 @@ class Form40 : public TableWindow {
     int third_card_value = 0;
     bool coup_dealt = false;
     int last_area = 1;
-    int offset_area = 1;
 
   protected:
     void new_game() override;

@@ -8,6 +8,7 @@
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
+#include "chips/typed_wager.h"
 #include "shell/message.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,12 +112,8 @@ Form1::Form1() : TableWindow(blackjack_description()) {
     Slots = table_items.at(3);
     connect(card_select, &QAction::triggered, this, [this] { choose_card_back(*felt); });
 
-    deal_active = false;
-    chips_on_bet = {0, 0, 0};
-    deck.clear();
     felt->load_card_clip();
     felt->load_shoe();
-    current_hand = 1;
     apply_options();
     finish_load();
     apply_controls(Moment::WaitingForWager);
@@ -125,22 +121,14 @@ Form1::Form1() : TableWindow(blackjack_description()) {
 
 void Form1::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
-    QPalette room = background()->palette();
-    room.setColor(QPalette::Window, QColor(20, 16, 14));
-    background()->setPalette(room);
-    background()->set_picture(load_picture(QStringLiteral("blackjack_back.bmp")), false);
-
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setGeometry(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight));
+    set_background(QStringLiteral("blackjack_back.bmp"), QColor(20, 16, 14));
+    table = make_felt(QRect(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight)),
+                      QStringLiteral("blackjack_felt.bmp"), paint_plain_felt,
+                      QStringLiteral("Blackjack felt"));
     table->setAutoFillBackground(true);
     QPalette black = table->palette();
     black.setColor(QPalette::Window, Qt::black);
     table->setPalette(black);
-    table->set_picture(load_picture(QStringLiteral("blackjack_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
-    table->setAccessibleName(QStringLiteral("Blackjack felt"));
-    set_felt(table);
 
     felt = new CardFelt(table, 5400, 360, 1245, 885);
     felt->setParent(this);
@@ -286,19 +274,8 @@ void Form1::build_window_menu() {
 // --- commands ------------------------------------------------------------------------------------
 
 void Form1::user_command(const std::function<void()>& command) {
-    if (command_running_)
-        return;
-    command_running_ = true;
-    command();
-    command_running_ = false;
-    if (new_requested_) {
-        new_requested_ = false;
-        user_command([this] { start_afresh(); });
-    }
-    if (close_requested_) {
-        close_requested_ = false;
-        close();
-    }
+    if (!step_running())
+        run_step(command);
 }
 
 void Form1::card_pressed(int element, Qt::MouseButton button) {
@@ -333,31 +310,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return TableWindow::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    // Closing under a running command would pull the window away from under it.
-    if (command_running_) {
-        close_requested_ = true;
-        event->ignore();
-        return;
-    }
-    TableWindow::closeEvent(event);
-}
-
 void Form1::ask_wager() {
-    static const QString prompt =
-        QStringLiteral("Enter your wager in dollars.") +
-        QStringLiteral(" You may also place a bet by") +
-        QStringLiteral(" 'DRAGGING' a TOP CHIP into") + QStringLiteral(" the WAGER AREA or") +
-        QStringLiteral(" 'DOUBLE CLICKING' a TOP CHIP.") + QStringLiteral("\r\n") +
-        QStringLiteral(" White = 10; Red = 25; Blue = 50");
-    wager_prompt(area_of(current_hand), prompt);
+    wager_prompt(area_of(current_hand), QString::fromStdString(card_table_wager_prompt_text()));
 }
 
 void Form1::new_game() {
-    if (command_running_) {
-        new_requested_ = true;
-        return;
-    }
     user_command([this] { start_afresh(); });
 }
 
@@ -569,8 +526,7 @@ void Form1::offer_insurance() {
     if (message(to_q(offer.text), kYesNoStyle) != kAnswerYes)
         return;
     const Money amount = blackjack::insurance_amount(wager(1));
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     insurance_state = InsuranceState::Taken;
     insurance_label->setText(QStringLiteral("Insurance =") + to_q(str_money(amount)));
     insurance_label->setProperty("tag", to_q(amount.to_text()));
@@ -583,8 +539,7 @@ void Form1::settle_insurance(int dealer_starting_total) {
     if (is_dealer_blackjack(dealer_starting_total)) {
         turn_hole_card_over();
         announce(insurance_won());
-        shared().Bankroll += insurance_return(insurance_amount());
-        show_bankroll();
+        credit_bankroll(insurance_return(insurance_amount()));
         insurance_state = InsuranceState::Paid;
     } else {
         announce(insurance_lost());
@@ -732,8 +687,7 @@ void Form1::pay_hand() {
     const Totals t = score_hand(h);
     announce(hand_wins(h, t));
     play_sound(to_q(cue_after_win(t)));
-    shared().Bankroll += win_return(wager(h), t);
-    show_bankroll();
+    credit_bankroll(win_return(wager(h), t));
     clear_hand(h);
 }
 
@@ -748,8 +702,7 @@ void Form1::push_hand() {
     const int h = current_hand;
     if (h < 1 || h > 2 || card_count[h] == 0)
         return;
-    shared().Bankroll += wager(h);
-    show_bankroll();
+    credit_bankroll(wager(h));
     clear_hand(h);
 }
 
@@ -878,8 +831,7 @@ void Form1::double_down() {
     Double_Down->setEnabled(false);
     const Money x = wager(current_hand);
     area_of(current_hand).set_amount(x * 2);
-    shared().Bankroll -= x;
-    show_bankroll();
+    debit_bankroll(x);
     hit();
 }
 
@@ -895,8 +847,7 @@ void Form1::split_hand() {
     const Money amount = wager(1);
     area_of(2).set_amount(amount);
     bet[2]->setEnabled(true);
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
 
     CardPicture* c21 = felt->card(21);
     CardPicture* c22 = felt->card(22);

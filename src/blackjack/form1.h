@@ -113,7 +113,6 @@ class Form1 : public TableWindow {
     WagerArea* double_click_area() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
     void stacks_built() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -122,8 +121,7 @@ class Form1 : public TableWindow {
     void build_play_menu();
     void build_window_menu();
 
-    // What a user command runs through: not while another command is still running (its waits
-    // let input through); New and closing asked for meanwhile run once it has finished.
+    // What a user command runs through: a step of play, ignored while another is still running.
     void user_command(const std::function<void()>& command);
     void card_pressed(int element, Qt::MouseButton button);
 
@@ -149,9 +147,6 @@ class Form1 : public TableWindow {
     static int base_of(int h);
     WagerArea& area_of(int h);
 
-    bool command_running_ = false;
-    bool new_requested_ = false;
-    bool close_requested_ = false;
     // Counts the deals begun, so that a deal knows when a deal begun inside it took over.
     int deal_serial_ = 0;
 };

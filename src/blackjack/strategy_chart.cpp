@@ -1,6 +1,7 @@
 #include "blackjack/strategy_chart.h"
 
 #include "blackjack/strategy.h"
+#include "chips/grid.h"
 #include "shell/twips.h"
 
 #include <QHeaderView>
@@ -30,37 +31,19 @@ Form2::Form2(QWidget* table_window) : ChartWindow(table_window, nullptr) {
 
     for (int k = 0; k < kChartCount; ++k) {
         const int rows = chart_rows(k);
-        auto* g = new QTableWidget(rows, kChartColumns, this);
+        QTableWidget* g = make_read_only_grid(rows, kChartColumns, this);
         g->setObjectName(QStringLiteral("grid%1").arg(k));
         g->setAccessibleName(
             QString::fromUtf8(chart_caption(k).data(), static_cast<int>(chart_caption(k).size())));
-        g->horizontalHeader()->hide();
-        g->verticalHeader()->hide();
         g->horizontalHeader()->setMinimumSectionSize(1);
         g->verticalHeader()->setMinimumSectionSize(1);
         g->horizontalHeader()->setDefaultSectionSize(px(kColumnPitch));
         g->verticalHeader()->setDefaultSectionSize(px(kRowPitch));
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setFrameShape(QFrame::NoFrame);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionMode(QAbstractItemView::NoSelection);
-        g->setFocusPolicy(Qt::NoFocus);
         g->setFont(grid_font());
-        // Disabled so that no cell can be selected, but drawn in full colour.
-        QPalette p = g->palette();
-        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
-            p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
-        g->setPalette(p);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kChartColumns; ++c) {
-                auto* item = new QTableWidgetItem(QString::fromStdString(chart_cell(k, r, c)));
-                item->setTextAlignment(Qt::AlignCenter);
-                if (r == 0 || c == 0)
-                    item->setBackground(QColor(192, 192, 192));
-                g->setItem(r, c, item);
-            }
-        g->setEnabled(false);
+        fill_chart_grid(
+            g, [k](int r, int c) { return QString::fromStdString(chart_cell(k, r, c)); },
+            QColor(192, 192, 192));
+        disable_keeping_colours(g);
         g->hide();
         grid[k] = g;
 

@@ -196,6 +196,10 @@ void ChipRack::build_chip_stacks(Money bankroll) {
 }
 
 bool ChipRack::chip_used(int k) {
+    if (ChipWidget* used = coin(k)) {
+        used->hide();
+        used->setEnabled(false);
+    }
     const ChipUse use = chip_use(k);
     if (use.new_top > 0) {
         if (ChipWidget* w = coin(use.new_top))

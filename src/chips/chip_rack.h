@@ -60,8 +60,9 @@ class ChipRack {
 
     // Removes the stack chips and builds the three stacks from the bankroll.
     void build_chip_stacks(Money bankroll);
-    // After stack chip k went into a wager: the chip below becomes the enabled top. True when k
-    // was the last chip of its stack, so that the caller rebuilds all three.
+    // After stack chip k went into a wager: k is hidden and disabled, the chip below becomes the
+    // enabled top. True when k was the last chip of its stack, so that the caller rebuilds all
+    // three.
     bool chip_used(int k);
     // Enables the top chip of every stack that still has one.
     void enable_top_chips();

@@ -1,6 +1,7 @@
 #include "chips/table_window.h"
 
 #include "chips/drag.h"
+#include "chips/enabled_look.h"
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -66,7 +67,12 @@ void TableWindow::build_menus() {
     game_menu_ = bar->addMenu(QStringLiteral("&Game"));
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
     New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(New_Game, &QAction::triggered, this, [this] { new_game(); });
+    connect(New_Game, &QAction::triggered, this, [this] {
+        if (step_running_)
+            new_requested_ = true;
+        else
+            new_game();
+    });
     for (const OtherTable& other : description_.other_tables) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
@@ -161,10 +167,7 @@ void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const
     stake_label->setFont(font);
     stake_label->setAlignment(Qt::AlignCenter);
     // The figure stays legible while the table locks its window or felt for a game.
-    QPalette figure = stake_label->palette();
-    figure.setColor(QPalette::Disabled, QPalette::WindowText,
-                    figure.color(QPalette::Active, QPalette::WindowText));
-    stake_label->setPalette(figure);
+    keep_enabled_colours(stake_label, {QPalette::WindowText});
     stake_label->move(px_point(figure_pos.x, figure_pos.y));
     stake_label->on_double_click = [this] {
         stake_label->setEnabled(false);
@@ -201,6 +204,25 @@ void TableWindow::set_felt(QWidget* felt) {
     felt_ = felt;
 }
 
+void TableWindow::set_background(const QString& picture_file, QColor colour) {
+    QPalette pal = background_->palette();
+    pal.setColor(QPalette::Window, colour);
+    background_->setPalette(pal);
+    background_->set_picture(load_picture(picture_file), false);
+}
+
+Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
+                                Picture::Painter fallback, const QString& name) {
+    auto* felt = new Picture(background_);
+    felt->setObjectName(QStringLiteral("table"));
+    felt->setGeometry(rect);
+    felt->set_picture(load_picture(picture_file));
+    felt->set_fallback(std::move(fallback));
+    felt->setAccessibleName(name);
+    set_felt(felt);
+    return felt;
+}
+
 void TableWindow::finish_load() {
     const bool wave = wave_output_present();
     Sound->setEnabled(wave);
@@ -226,6 +248,16 @@ void TableWindow::build_chip_stacks() {
 void TableWindow::show_bankroll() {
     if (bankroll_)
         bankroll_->show_bankroll(shared().Bankroll);
+}
+
+void TableWindow::credit_bankroll(Money amount) {
+    shared().Bankroll += amount;
+    show_bankroll();
+}
+
+void TableWindow::debit_bankroll(Money amount) {
+    shared().Bankroll -= amount;
+    show_bankroll();
 }
 
 void TableWindow::show_drop_markers(bool shown) {
@@ -330,15 +362,12 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     const Money value = chip->value();
     const ChipColour colour = chip->colour();
     ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
-    chip->hide();
-    chip->setEnabled(false);
     const TwipsPoint p = placed_chip_position(area, at, how);
     placed->move(px_point(p.x, p.y));
     placed->raise();
     placed->setVisible(placed_chips_shown());
     area.add(value);
-    shared().Bankroll -= value;
-    show_bankroll();
+    debit_bankroll(value);
     // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
     chip_used(k);
     wager_placed(area, how);
@@ -371,8 +400,7 @@ bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
 
 void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
     area.add(amount);
-    shared().Bankroll -= amount;
-    show_bankroll();
+    debit_bankroll(amount);
     wager_placed(area, how);
 }
 
@@ -419,6 +447,24 @@ void TableWindow::run_from_panel(const std::function<void()>& command) {
         Control_Panel->setEnabled(true);
 }
 
+void TableWindow::run_step(const std::function<void()>& step) {
+    if (step_running_) {
+        step();
+        return;
+    }
+    step_running_ = true;
+    step();
+    step_running_ = false;
+    if (new_requested_) {
+        new_requested_ = false;
+        new_game();
+    }
+    if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
 int TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
     return message_box(text, style, windowTitle(), this);
@@ -446,6 +492,12 @@ void TableWindow::run_closing_steps() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
+    // Closing under a running step would pull the window away from under it.
+    if (step_running_) {
+        close_requested_ = true;
+        event->ignore();
+        return;
+    }
     run_closing_steps();
     event->accept();
     delete_when_idle();

@@ -170,6 +170,9 @@ class TableWindow : public QMainWindow, public Table {
 
     void build_chip_stacks();
     void show_bankroll();
+    // Adds to or takes from the bankroll, and shows it.
+    void credit_bankroll(Money amount);
+    void debit_bankroll(Money amount);
     // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
     // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the
     // chip's value to the area, takes it from the bankroll, chip_used(k) (a rebuild sees the
@@ -177,8 +180,8 @@ class TableWindow : public QMainWindow, public Table {
     void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
     // A dragged chip that went nowhere: shown again on its stack, markers hidden.
     void return_chip(int k);
-    // After stack chip k went into a wager: moves its stack's top down, rebuilding all three
-    // stacks when it was the last chip.
+    // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
+    // all three stacks when it was the last chip.
     void chip_used(int k);
     // The Bet command: asks for an amount (title = caption, default "25"). 0, empty, no number
     // or Cancel: "No Wager Placed!"; a negative or too large amount is refused; otherwise the
@@ -198,6 +201,11 @@ class TableWindow : public QMainWindow, public Table {
     void restart_bankroll(bool reseed);
     // A control-panel button's command: the panel is disabled while it runs.
     void run_from_panel(const std::function<void()>& command);
+    // A step of play whose waits let events through (a deal, a draw with its announcement, a
+    // typed wager): New and closing asked for meanwhile are held until the outermost step has
+    // finished. A step started inside another runs at once, as part of it.
+    void run_step(const std::function<void()>& step);
+    bool step_running() const { return step_running_; }
     // message_box with this window's caption as title.
     int message(const QString& text, int style);
     void show_drop_markers(bool shown);
@@ -211,6 +219,13 @@ class TableWindow : public QMainWindow, public Table {
   protected:
     // --- set-up, from the table's constructor ---------------------------------------------------
 
+    // The window background: the picture at its own size from the top left, on the colour that
+    // also shows where the picture is missing.
+    void set_background(const QString& picture_file, QColor colour);
+    // The felt `table` of a card table at rect (pixels of the client area): its picture stretched
+    // over it, or the fallback while the picture is missing; it takes panel drops (set_felt).
+    Picture* make_felt(const QRect& rect, const QString& picture_file, Picture::Painter fallback,
+                       const QString& name);
     // The movable panel (twips in the client area).
     ControlPanel* make_control_panel(TwipsRect rect, const QString& caption);
     // stake_label at figure_pos (left, top) and moneybag; both in parent (default background()).
@@ -234,7 +249,7 @@ class TableWindow : public QMainWindow, public Table {
 
     // --- hooks -----------------------------------------------------------------------------------
 
-    // New Game of the Game menu.
+    // New Game of the Game menu (held while a step runs).
     virtual void new_game() = 0;
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
     // is.
@@ -298,6 +313,9 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
+    bool step_running_ = false;
+    bool new_requested_ = false;
+    bool close_requested_ = false;
 };
 
 } // namespace jkv

@@ -56,11 +56,11 @@ std::string wager_prompt_text(std::string_view area_piece) {
     return text;
 }
 
-std::string card_table_wager_prompt_text(std::string_view opening, std::string_view area_piece) {
+std::string card_table_wager_prompt_text(std::string_view opening) {
     std::string text(opening);
     text += " You may also place a bet by";
     text += " 'DRAGGING' a TOP CHIP into";
-    text += area_piece;
+    text += " the WAGER AREA or";
     text += " 'DOUBLE CLICKING' a TOP CHIP.";
     text += "\r\n";
     text += " White = 10; Red = 25; Blue = 50";

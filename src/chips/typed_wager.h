@@ -34,9 +34,10 @@ std::string too_large_wager_text(); // names the largest wager
 
 // The Bet prompt of the slot machine's form; area_piece names the wager area (" the SLOT or").
 std::string wager_prompt_text(std::string_view area_piece);
-// The Bet prompt of the card tables' form: opening ("Enter your wager in dollars.") and the
-// area piece (" the WAGER AREA or").
-std::string card_table_wager_prompt_text(std::string_view opening, std::string_view area_piece);
+// The Bet prompt of the card tables: the opening names the wager ("Enter your wager on the
+// PLAYER in dollars."); blackjack and poker keep the plain one.
+inline constexpr const char* kPlainWagerOpening = "Enter your wager in dollars.";
+std::string card_table_wager_prompt_text(std::string_view opening = kPlainWagerOpening);
 
 inline constexpr const char* kWagerPromptDefault = "25";
 

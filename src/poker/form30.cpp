@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -84,10 +83,7 @@ const QString kDraw = QStringLiteral("Draw");
 } // namespace
 
 Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
-    QPalette pal = background()->palette();
-    pal.setColor(QPalette::Window, QColor(192, 0, 0));
-    background()->setPalette(pal);
-    background()->set_picture(load_picture(QStringLiteral("poker_back.bmp")), false);
+    set_background(QStringLiteral("poker_back.bmp"), QColor(192, 0, 0));
 
     build_felt();
     build_control_panel();
@@ -101,10 +97,7 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
     make_chip_stacks(table, {75, 4020, 480, 480});
     add_wager_area(bet1, bet1, QStringLiteral("Bet = "), QStringLiteral("Wager"));
     set_drop_markers({bet_circle});
-    set_felt(table);
 
-    hand_in_play_ = false;
-    hand->deck.clear();
     reseed_random();
     finish_load();
 }
@@ -112,13 +105,9 @@ Form30::Form30(QWidget* parent) : TableWindow(poker_description(), parent) {
 Form30::~Form30() = default;
 
 void Form30::build_felt() {
-    table = new Picture(background());
-    table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(QStringLiteral("Draw poker felt"));
     // The felt picture is 640 x 300 pixels; the five card places need its whole width.
-    table->setGeometry(px_rect(0, 945, 9600, 4500));
-    table->set_picture(load_picture(QStringLiteral("poker_felt.bmp")));
-    table->set_fallback(paint_plain_felt);
+    table = make_felt(px_rect(0, 945, 9600, 4500), QStringLiteral("poker_felt.bmp"),
+                      paint_plain_felt, QStringLiteral("Draw poker felt"));
 
     hand = std::make_unique<MachineHand>(table);
     connect(hand.get(), &MachineHand::shoe_clicked, this, &Form30::shoe_clicked);
@@ -200,36 +189,8 @@ void Form30::build_menus() {
     }
 }
 
-void Form30::run_step(const std::function<void()>& step) {
-    if (step_running_) {
-        step();
-        return;
-    }
-    step_running_ = true;
-    step();
-    step_running_ = false;
-    if (new_requested_) {
-        new_requested_ = false;
-        run_step([this] { new_game_step(); });
-    }
-    if (close_requested_) {
-        close_requested_ = false;
-        close();
-    }
-}
-
 void Form30::panel_step(const std::function<void()>& step) {
     run_step([this, &step] { run_from_panel(step); });
-}
-
-void Form30::closeEvent(QCloseEvent* event) {
-    // Closing under a running step would pull the window away from under it.
-    if (step_running_) {
-        close_requested_ = true;
-        event->ignore();
-        return;
-    }
-    TableWindow::closeEvent(event);
 }
 
 void Form30::stacks_built() {
@@ -240,10 +201,8 @@ void Form30::stacks_built() {
 }
 
 void Form30::typed_wager() {
-    run_step([this] {
-        wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text(
-                                  "Enter your wager in dollars.", " the WAGER AREA or")));
-    });
+    run_step(
+        [this] { wager_prompt(wager(), QString::fromStdString(card_table_wager_prompt_text())); });
 }
 
 void Form30::wager_placed(WagerArea&, WagerSource how) {
@@ -348,8 +307,7 @@ void Form30::pay(const Ranking& ranking) {
     const Money win = winnings(ranking.hand, wager().amount());
     message(text, kExclamationStyle);
     play_sound(cue);
-    shared().Bankroll += win;
-    show_bankroll();
+    credit_bankroll(win);
     new_hand();
     payoffs->remove_highlight(payoff->row);
 }
@@ -384,10 +342,6 @@ void Form30::new_hand() {
 }
 
 void Form30::new_game() {
-    if (step_running_) {
-        new_requested_ = true;
-        return;
-    }
     run_step([this] { new_game_step(); });
 }
 

@@ -72,12 +72,8 @@ class Form30 : public TableWindow {
     OptionsSetup options_setup() const override;
     void apply_options() override;
     void stacks_built() override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
-    // A step of play that lets events through (the deal, the draw with its announcement, the
-    // typed wager, New): New and closing asked for meanwhile run once the outermost step is over.
-    void run_step(const std::function<void()>& step);
     // A control-panel button: the panel is disabled while its step runs.
     void panel_step(const std::function<void()>& step);
     void deal_step();
@@ -90,9 +86,6 @@ class Form30 : public TableWindow {
     void show_deal_ready();
 
     bool hand_in_play_ = false;
-    bool step_running_ = false;
-    bool new_requested_ = false;
-    bool close_requested_ = false;
 };
 
 } // namespace jkv::poker

@@ -50,12 +50,7 @@ QString dollars(Money m) {
 } // namespace
 
 Form50::Form50() : TableWindow(roulette_description()) {
-    background()->set_picture(load_picture(QStringLiteral("roulette_back.bmp")), false);
-    {
-        QPalette pal = background()->palette();
-        pal.setColor(QPalette::Window, QColor(40, 16, 8));
-        background()->setPalette(pal);
-    }
+    set_background(QStringLiteral("roulette_back.bmp"), QColor(40, 16, 8));
 
     table = new PictureBox(background());
     table->setObjectName(QStringLiteral("table"));
@@ -106,13 +101,6 @@ Form50::Form50() : TableWindow(roulette_description()) {
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), table);
-    {
-        // The figure keeps its look while the window is disabled for a spin.
-        QPalette pal = stake_label->palette();
-        pal.setColor(QPalette::Disabled, QPalette::WindowText,
-                     pal.color(QPalette::Active, QPalette::WindowText));
-        stake_label->setPalette(pal);
-    }
 
     payoff = new PayoffPanel(background());
 
@@ -183,12 +171,13 @@ void Form50::show_stakes() {
     }
 }
 
-ChipWidget* Form50::lay_chip(ChipPlace place, ChipColour colour, int height_twips) {
+void Form50::stake_bet(ChipPlace place, ChipColour colour, int height_twips, Money amount) {
     ChipWidget* chip = chips().add_placed(table, colour);
     chip->resize(px(kChipWidth), px(height_twips));
     chip->move(px_point(place.left, place.top));
     chip->raise();
-    return chip;
+    chip->show();
+    debit_bankroll(amount);
 }
 
 void Form50::offer_spin() {
@@ -219,13 +208,8 @@ void Form50::chip_dropped(int k, QWidget* target, QPoint at) {
         return_chip(k);
         return;
     }
-    chip->hide();
-    chip->setEnabled(false);
-    ChipWidget* placed = lay_chip(*place, chip->colour(), chips().chip_height());
-    shared().Bankroll -= amount;
-    show_bankroll();
+    stake_bet(*place, chip->colour(), chips().chip_height(), amount);
     chip_used(k);
-    placed->show();
     offer_spin();
 }
 
@@ -238,12 +222,7 @@ void Form50::chip_double_clicked(int k) {
         place_bet(board_, layout_, last_position, amount, last_spot, kChipWidth);
     if (!place)
         return;
-    chip->hide();
-    chip->setEnabled(false);
-    ChipWidget* placed = lay_chip(*place, chip->colour(), kTemplateChipHeight);
-    placed->show();
-    shared().Bankroll -= amount;
-    show_bankroll();
+    stake_bet(*place, chip->colour(), kTemplateChipHeight, amount);
     chip_used(k);
     bet[last_spot]->raise();
     offer_spin();
@@ -255,9 +234,7 @@ void Form50::menu_bet(int spot) {
         place_bet(board_, layout_, DropPosition::Center, amount, spot, kChipWidth);
     if (!place)
         return;
-    lay_chip(*place, ChipColour::Blue, kTemplateChipHeight)->show();
-    shared().Bankroll -= amount;
-    show_bankroll();
+    stake_bet(*place, ChipColour::Blue, kTemplateChipHeight, amount);
     bet[spot]->raise();
     offer_spin();
 }

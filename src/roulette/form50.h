@@ -74,8 +74,9 @@ class Form50 : public TableWindow {
     void build_layout();
     void clear_bets();
     void show_result(int code);
-    // Draws the chip of an accepted bet at its place on the layout.
-    ChipWidget* lay_chip(roulette::ChipPlace place, ChipColour colour, int height_twips);
+    // Draws the chip of an accepted bet at its place on the layout, and takes the bet from the
+    // bankroll.
+    void stake_bet(roulette::ChipPlace place, ChipColour colour, int height_twips, Money amount);
     void offer_spin();
     void paint_wheel_frame(roulette::PixelPoint at);
     void show_stakes();

@@ -1,5 +1,6 @@
 #include "shell/money.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace jkv {
@@ -58,8 +59,43 @@ std::optional<Money> Money::parse_leading(std::string_view text) {
     }
     if (!any_digit)
         return std::nullopt;
-    i128 units = whole * kScale + divide_half_even(frac * kScale, frac_den);
-    if (units > limit * kScale)
+    // An exponent, as a number's leading part may carry one ("1e3" is 1000).
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool exp_negative = false;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
+            exp_negative = text[j] == '-';
+            ++j;
+        }
+        bool exp_digit = false;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            exponent = std::min(exponent * 10 + (text[j] - '0'), 9999);
+            exp_digit = true;
+            ++j;
+        }
+        if (!exp_digit)
+            exponent = 0;
+        else if (exp_negative)
+            exponent = -exponent;
+    }
+    const i128 max_units = limit * kScale;
+    i128 num = (whole * frac_den + frac) * kScale;
+    i128 den = frac_den;
+    for (int k = 0; k < exponent && num != 0; ++k) {
+        num *= 10;
+        if (num / den > max_units)
+            return std::nullopt;
+    }
+    for (int k = 0; k > exponent && num != 0; --k) {
+        if (den > num * 10) { // already well below the last place: rounds to 0
+            num = 0;
+            break;
+        }
+        den *= 10;
+    }
+    const i128 units = divide_half_even(num, den);
+    if (units > max_units)
         return std::nullopt;
     return Money(static_cast<std::int64_t>(negative ? -units : units));
 }

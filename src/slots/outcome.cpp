@@ -75,6 +75,22 @@ Outcome draw_outcome(int r, int k) {
     return losing(kLemon, kLemon, kLemon);
 }
 
+std::vector<ChartEntry> payoff_chart() {
+    std::vector<ChartEntry> chart;
+    std::string last_message;
+    for (const OutcomeRow& row : outcome_table()) {
+        const Outcome& o = row.outcome;
+        if (o.multiplier == 0)
+            continue;
+        if (!chart.empty() && o.message == last_message)
+            chart.back().symbols[2] = 0;
+        else
+            chart.push_back({o.target, o.multiplier});
+        last_message = o.message;
+    }
+    return chart;
+}
+
 std::string win_text(const std::string& message, const std::string& win_number_text) {
     return message + " You Win" + win_number_text + " Dollars!";
 }

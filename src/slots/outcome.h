@@ -48,6 +48,17 @@ struct OutcomeRow {
 };
 const std::vector<OutcomeRow>& outcome_table();
 
+// One entry of the payoff chart: the symbols of a winning row (0 where any symbol will do) and
+// what it pays per dollar.
+struct ChartEntry {
+    std::array<int, 3> symbols{};
+    int pays = 0;
+    bool operator==(const ChartEntry&) const = default;
+};
+// The winning rows of the outcome table in order; rows sharing their message (two cherries with
+// any third symbol) make one entry.
+std::vector<ChartEntry> payoff_chart();
+
 // "Three Bars! You Win 500 Dollars!": the win as text with its leading blank.
 std::string win_text(const std::string& message, const std::string& win_number_text);
 

@@ -1,6 +1,7 @@
 #include "slots/slots_window.h"
 
 #include "chips/fonts.h"
+#include "chips/grid.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -14,7 +15,6 @@
 #include "slots/slots_art.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,11 +96,8 @@ form10::form10() : TableWindow(slots_description()) {
 form10::~form10() = default;
 
 void form10::build_controls() {
+    set_background(QStringLiteral("slots_cabinet.bmp"), Qt::white);
     Picture* back = background();
-    QPalette pal = back->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    back->setPalette(pal);
-    back->set_picture(load_picture(QStringLiteral("slots_cabinet.bmp")), false);
     back->set_fallback(slot_machine::paint_cabinet);
     back->on_click = [this] { hide_payoffs(); };
 
@@ -171,7 +168,6 @@ void form10::build_controls() {
 
     make_bankroll({1425, 6090}, {1335, 5850, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18));
-    stake_label->setText(QStringLiteral("10000"));
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
     make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));
@@ -225,19 +221,11 @@ class HideOnPress : public QObject {
 } // namespace
 
 void form10::build_grid() {
-    grid = new QTableWidget(6, 9, background());
+    grid = make_read_only_grid(6, 9, background());
     grid->setObjectName(QStringLiteral("grid"));
     grid->setAccessibleName(QStringLiteral("Slot machine payoffs"));
     grid->setGeometry(px_rect(8880, 3795, 495, 1815));
     grid->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setFrameShape(QFrame::NoFrame);
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -264,19 +252,6 @@ void form10::show_payoffs() {
     for (int r = 0; r < 6; ++r)
         grid->setRowHeight(r, cell);
     grid->clearContents();
-    struct Line {
-        std::array<int, 3> left;
-        int left_pays;
-        std::array<int, 3> right;
-        int right_pays;
-    };
-    const Line lines[5] = {
-        {{kBar, kBar, kBar}, 20, {kOrange, kOrange, kOrange}, 8},
-        {{kBell, kBell, kBell}, 16, {kOrange, kOrange, kBar}, 8},
-        {{kBell, kBell, kBar}, 16, {kCherries, kCherries, kLemon}, 4},
-        {{kPlum, kPlum, kPlum}, 12, {kCherries, kCherries, kBell}, 4},
-        {{kPlum, kPlum, kBar}, 12, {kCherries, kCherries, 0}, 2},
-    };
     auto put_picture = [&](int row, int col, int code) {
         auto* label = new QLabel;
         label->setAlignment(Qt::AlignCenter);
@@ -290,14 +265,16 @@ void form10::show_payoffs() {
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(row, col, item);
     };
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            put_picture(r, c, lines[r].left[c]);
-            if (lines[r].right[c] != 0)
-                put_picture(r, 5 + c, lines[r].right[c]);
-        }
-        put_number(r, 3, lines[r].left_pays);
-        put_number(r, 8, lines[r].right_pays);
+    // The chart in two halves: the left one in columns 0 to 3, the right one in 5 to 8.
+    const std::vector<ChartEntry> chart = payoff_chart();
+    const int half = static_cast<int>(chart.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(chart.size()); ++i) {
+        const int row = i % half;
+        const int first_column = i < half ? 0 : 5;
+        for (int c = 0; c < 3; ++c)
+            if (chart[i].symbols[c] != 0)
+                put_picture(row, first_column + c, chart[i].symbols[c]);
+        put_number(row, first_column + 3, chart[i].pays);
     }
     // The table's size and place, in twips of the 640 x 480 window.
     const double row0 = twips(grid->rowHeight(0));
@@ -473,13 +450,7 @@ void form10::settle_play() {
     c_bet->setEnabled(true);
     multiplier = 0;
 
-    if (auto_wager_applies()) {
-        setEnabled(false);
-        coin_slot().set_amount(auto_wager_amount());
-        shared().Bankroll -= auto_wager_amount();
-        show_bankroll();
-        set_pull_enabled(true);
-    }
+    place_auto_wager(coin_slot());
     setEnabled(true);
     playing_ = false;
 }

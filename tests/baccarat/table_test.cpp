@@ -7,6 +7,7 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/twips.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,25 +62,11 @@ struct BaccaratTable : ::testing::Test {
 
     TableFixture<PreparedTable> fx;
     Form40& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const QList<QVariant>& m : messages)
-            texts << m.at(0).toString();
-        return texts;
-    }
-    QStringList cues() const {
-        QStringList names = fx.sound.cue_names();
-        for (QString& n : names)
-            n = n.toLower();
-        return names;
-    }
+    QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
     // Queues the codes that the coming draws take, in dealing order.
-    void script(std::initializer_list<int> codes) {
-        for (int code : codes)
-            fx.random.push_upto(51, code);
-    }
+    void script(std::initializer_list<int> codes) { fx.random.push_cards(codes); }
     void type_wager(QPushButton* button, const QString& answer) {
         fx.prompts.answer(answer);
         button->click();
@@ -106,7 +92,6 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
     EXPECT_TRUE(w.table->isEnabled());
     EXPECT_FALSE(w.coup_dealt);
     EXPECT_EQ(w.last_area, 1);
-    EXPECT_EQ(w.offset_area, 1);
     EXPECT_EQ(w.deck.cards_left(), 52);
     EXPECT_EQ(w.stake_label->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
@@ -241,8 +226,8 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
         w.M_Deal->trigger();
         QObject::disconnect(&w, &TableWindow::announced, &w, nullptr);
 
-        ASSERT_EQ(message_texts().size(), 1) << message_texts().join("|").toStdString();
-        EXPECT_EQ(message_texts().last(), c.message);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(messages.texts().last(), c.message);
         EXPECT_EQ(fx.random.remaining(), 0u);
         EXPECT_EQ(banker_cards, c.banker_cards);
         EXPECT_EQ(player_cards, c.player_cards);
@@ -418,7 +403,7 @@ TEST_F(BaccaratTable, AnnouncesWithTheCuesInOrder) {
     w.C_deal->click();
     EXPECT_FALSE(panel_enabled);
     EXPECT_TRUE(w.Control_Panel->isEnabled());
-    EXPECT_EQ(message_texts().last(), "A tie! 6 to 6!");
+    EXPECT_EQ(messages.texts().last(), "A tie! 6 to 6!");
     EXPECT_EQ(messages.last().at(1).toInt(), 48);
     EXPECT_EQ(cues(), QStringList({"bac1", "bigcheer"}));
 }
@@ -436,7 +421,7 @@ TEST_F(BaccaratTable, SecondDealRequestDoesNothing) {
     });
     fx.click(w.card(0));
     EXPECT_EQ(draws_during_message, 0);
-    EXPECT_EQ(message_texts().size(), 1);
+    EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
 }
 
@@ -487,7 +472,7 @@ TEST_F(BaccaratTable, NoWagerLeavesTheDealControlsAlone) {
     }
     fx.prompts.cancel();
     w.C_bet_banker->click();
-    EXPECT_EQ(message_texts(), QStringList(4, "No Wager Placed!"));
+    EXPECT_EQ(messages.texts(), QStringList(4, "No Wager Placed!"));
     EXPECT_EQ(messages.last().at(1).toInt(), 64);
     EXPECT_FALSE(w.M_Deal->isEnabled());
     EXPECT_FALSE(w.Shoe->isVisible());
@@ -606,7 +591,9 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     fx.double_click(coin(8));
     EXPECT_EQ(w.area(kTieArea).amount(), Money::dollars(10));
     EXPECT_EQ(w.area(kPlayerArea).amount(), Money());
-    EXPECT_EQ(w.offset_area, 1);
+    // Still offset by a fraction of the PLAYER area's size.
+    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(coin(101)->pos(), px_point(3840 + 0.6 * 0.5 * 2475, 135 + 0.6 * 0.5 * 1155));
 }
 
 TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
@@ -646,7 +633,7 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     });
     fx.click(w.Shoe);
     EXPECT_TRUE(locked);
-    EXPECT_EQ(message_texts(), QStringList({"Banker Wins\n 9 Over 7"}));
+    EXPECT_EQ(messages.texts(), QStringList({"Banker Wins\n 9 Over 7"}));
     EXPECT_EQ(cues(), QStringList({"bac3", "ooh"}));
     EXPECT_EQ(shared().Bankroll,
               Money::dollars(10000 - 75) + Money::dollars(25) + Money::cents(2375));
@@ -679,7 +666,7 @@ TEST_F(TableWithoutPictures, ComesUpAndDeals) {
                      [&] { faces_drawn = !w.card(1)->picture().isNull(); });
     w.C_deal->click();
     EXPECT_TRUE(faces_drawn);
-    EXPECT_EQ(message_texts().last(), "Banker Wins with a\nNatural 9!");
+    EXPECT_EQ(messages.texts().last(), "Banker Wins with a\nNatural 9!");
 }
 
 TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {

@@ -35,10 +35,7 @@ class BlackjackTable : public ::testing::Test {
 
     // The next draws, in dealing order: hand one, hole card, hand one, up card, then whatever
     // is split, hit or drawn.
-    void script(std::initializer_list<int> codes) {
-        for (int c : codes)
-            fx.random.push_upto(51, c);
-    }
+    void script(std::initializer_list<int> codes) { fx.random.push_cards(codes); }
     void wager(const QString& typed) {
         fx.prompts.answer(typed);
         w->M_Bet->trigger();

@@ -133,11 +133,14 @@ TEST(TypedWager, PromptTextsJoinTheirPieces) {
     EXPECT_EQ(wager_prompt_text(" the SLOT or"),
               "Enter your wager in dollars.You may also place a bet by 'DRAGGING' a TOP CHIP "
               "into the SLOT or 'DOUBLE CLICKING' a TOP CHIP. \r\nWhite = 10; Red = 25; Blue = 50");
-    EXPECT_EQ(
-        card_table_wager_prompt_text("Enter your wager on a TIE in dollars.", " the WAGER AREA or"),
-        "Enter your wager on a TIE in dollars. You may also place a bet by 'DRAGGING' a "
-        "TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; "
-        "Red = 25; Blue = 50");
+    EXPECT_EQ(card_table_wager_prompt_text("Enter your wager on a TIE in dollars."),
+              "Enter your wager on a TIE in dollars. You may also place a bet by 'DRAGGING' a "
+              "TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; "
+              "Red = 25; Blue = 50");
+    EXPECT_EQ(card_table_wager_prompt_text(),
+              "Enter your wager in dollars. You may also place a bet by 'DRAGGING' a "
+              "TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; "
+              "Red = 25; Blue = 50");
 }
 
 TEST(Placement, SlotChipsCentreOnTheDropAndUseTheWidthTwice) {

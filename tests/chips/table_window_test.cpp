@@ -4,6 +4,7 @@
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -92,14 +93,8 @@ class TestTable : public TableWindow {
 struct TableWindowTest : ::testing::Test {
     TableFixture<TestTable> fx;
     TestTable& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const QList<QVariant>& m : messages)
-            texts << m.at(0).toString();
-        return texts;
-    }
     ChipWidget* coin(int k) { return w.chips().coin(k); }
     QPoint twips_pos(QWidget* c) { return {int(twips(c->x())), int(twips(c->y()))}; }
 };
@@ -305,7 +300,7 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
     fx.prompts.answer(QStringLiteral("1"));
     EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
     EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
-    EXPECT_EQ(message_texts().size(), 1);
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
@@ -496,7 +491,7 @@ TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
 
 TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     w.table_items[0]->trigger();
-    EXPECT_EQ(message_texts(), QStringList{"The baccarat table is not open yet."});
+    EXPECT_EQ(messages.texts(), QStringList{"The baccarat table is not open yet."});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fx.help.closes, 0);
 }
@@ -604,6 +599,24 @@ TEST_F(TableWindowTest, PanelIsDisabledWhileItsCommandRuns) {
     });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(w.Control_Panel->isEnabled());
+}
+
+TEST_F(TableWindowTest, NewAndClosingWaitForTheRunningStep) {
+    bool inner = false;
+    w.run_step([&] {
+        EXPECT_TRUE(w.step_running());
+        w.run_step([&] { inner = true; }); // part of the step, at once
+        EXPECT_TRUE(inner);
+        w.New_Game->trigger();
+        w.close();
+        EXPECT_EQ(w.new_games, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(fx.help.closes, 0);
+    });
+    EXPECT_FALSE(w.step_running());
+    EXPECT_EQ(w.new_games, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(fx.help.closes, 1);
 }
 
 TEST_F(TableWindowTest, SpaceBarMinimises) {

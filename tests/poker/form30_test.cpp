@@ -6,6 +6,7 @@
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,13 +50,10 @@ bool same_pixels(const QPixmap& a, const QPixmap& b) {
 struct PokerTest : ::testing::Test {
     TableFixture<Form30> fx;
     Form30& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
     // The next cards the deck gives, in order.
-    void script(const std::string& cards) {
-        for (int c : codes(cards))
-            fx.random.push_upto(51, c);
-    }
+    void script(const std::string& cards) { fx.random.push_cards(codes(cards)); }
     void type_wager(const QString& amount) {
         fx.prompts.answer(amount);
         w.M_Bet->trigger();
@@ -74,20 +71,11 @@ struct PokerTest : ::testing::Test {
             text += std::to_string(c) + " ";
         return text;
     }
-    QString last_message() const {
-        return messages.isEmpty() ? QString() : messages.back().at(0).toString();
-    }
     bool shows_face(int i) const {
         return same_pixels(w.card(i)->picture(), w.hand->face(code_at(i)));
     }
     Money bankroll() const { return shared().Bankroll; }
-    // The cues played, by name; a data file's name may differ in case ("Ahh" plays ahh.wav).
-    QStringList cues() const {
-        QStringList names = fx.sound.cue_names();
-        for (QString& n : names)
-            n = n.toLower();
-        return names;
-    }
+    QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
 };
 
 TEST_F(PokerTest, LoadsReadyForAWager) {
@@ -177,7 +165,7 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
     EXPECT_EQ(w.card(0)->accessibleName(), QStringLiteral("Shoe, Deal"));
 
     type_wager(QStringLiteral("abc"));
-    EXPECT_EQ(last_message(), QStringLiteral("No Wager Placed!"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("No Wager Placed!"));
     EXPECT_EQ(bankroll(), Money::dollars(9975));
 }
 
@@ -335,7 +323,7 @@ TEST_F(PokerTest, TheDrawReplacesOnlyTheCardsStillMarked) {
     script("7d Ks");
     w.draw_and_evaluate();
     EXPECT_EQ(hand_cards(), expected("Ah Kd 7d 7s Ks"));
-    EXPECT_EQ(last_message(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
 }
 
 TEST_F(PokerTest, DrawingWithNothingMarkedKeepsAndRanksTheFive) {
@@ -345,7 +333,7 @@ TEST_F(PokerTest, DrawingWithNothingMarkedKeepsAndRanksTheFive) {
     const int draws = fx.random.draws;
     w.draw_and_evaluate();
     EXPECT_EQ(fx.random.draws, draws);
-    EXPECT_EQ(last_message(), QStringLiteral("Pair of Jacks. You Win 125 Dollars!"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Pair of Jacks. You Win 125 Dollars!"));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 25 + 125));
 }
 
@@ -362,7 +350,7 @@ TEST_F(PokerTest, AWinningTenOnTwoPairAddsAHundred) {
                      [&] { lit_while_announced = w.payoffs->is_highlighted(27); });
     w.draw_and_evaluate();
 
-    EXPECT_EQ(last_message(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
     EXPECT_EQ(messages.back().at(1).toInt(), 48);
     EXPECT_TRUE(lit_while_announced);
     EXPECT_FALSE(w.payoffs->is_highlighted(27));
@@ -411,7 +399,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
         });
         w.draw_and_evaluate();
         QObject::disconnect(seen);
-        EXPECT_EQ(last_message(), QString::fromLatin1(c.text));
+        EXPECT_EQ(messages.last_text(), QString::fromLatin1(c.text));
         EXPECT_EQ(cues(), c.cues);
         EXPECT_EQ(lit, c.row);
         EXPECT_EQ(bankroll(), Money::dollars(c.bankroll));
@@ -536,7 +524,7 @@ TEST_F(PokerTest, ClickingTheShoeDealsThenDraws) {
     EXPECT_TRUE(w.hand_in_play());
     fx.click(w.card(0), QPoint(5, 5));
     EXPECT_FALSE(w.hand_in_play());
-    EXPECT_EQ(last_message(), QStringLiteral("Not a Winning Hand"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Not a Winning Hand"));
 }
 
 TEST_F(PokerTest, NewGameClearsTheWagerWithoutRefund) {
@@ -658,7 +646,7 @@ TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     script("Qc 9d 9h");
     fx.click(w.c_draw);
     EXPECT_EQ(hand_cards(), expected("Qh Qd Qc 9d 9h"));
-    EXPECT_EQ(last_message(), QStringLiteral("Full House! You Win 2000 Dollars!"));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Full House! You Win 2000 Dollars!"));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 50 + 2000));
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("11950"));
     EXPECT_EQ(cues(), (QStringList{"poke5", "bigcheer"}));

@@ -8,6 +8,7 @@
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ using testing::TableFixture;
 struct Form50Test : ::testing::Test {
     TableFixture<Form50> fx;
     Form50& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
     ChipWidget* coin(int k) { return w.chips().coin(k); }
     ChipWidget* top_white() { return coin(w.chips().top_white()); }
@@ -40,12 +40,6 @@ struct Form50Test : ::testing::Test {
     void drop(ChipWidget* chip, int spot, QPoint at) { fx.drag(chip, w.bet.at(spot), at); }
     const Stakes& stakes() const { return w.board().stakes; }
     Money bankroll() const { return shared().Bankroll; }
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const QList<QVariant>& m : messages)
-            texts << m.at(0).toString();
-        return texts;
-    }
     bool spin_offered() const {
         return w.M_Spin->isEnabled() && w.c_Spin->isEnabled() && w.Spin_icon->isVisible() &&
                !w.Win_label->isVisible();
@@ -242,7 +236,7 @@ TEST_F(Form50Test, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     ASSERT_TRUE(w.Control_Panel->isVisible());
     fx.click(w.c_Spin);
 
-    EXPECT_EQ(message_texts(), QStringList{QStringLiteral(" 17, a Winner! You Win 460 Dollars!")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" 17, a Winner! You Win 460 Dollars!")});
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 70 + 460));
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("10390"));
     EXPECT_EQ(fx.sound.cue_names(),
@@ -287,7 +281,7 @@ TEST_F(Form50Test, BlackOnZeroIsNoWinAndSighs) {
     w.bet_menu->item_for(kBlackSpot)->trigger();
     script_spin(kZeroCode);
     w.M_Spin->trigger();
-    EXPECT_EQ(message_texts(), QStringList{QStringLiteral("0, not a Winner.")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("0, not a Winner.")});
     EXPECT_EQ(fx.sound.cue_names(),
               (QStringList{QStringLiteral("roullete"), QStringLiteral("ahh")}));
     EXPECT_EQ(bankroll(), Money::dollars(9950));
@@ -301,7 +295,7 @@ TEST_F(Form50Test, StraightAndRedOnOneLeaveNoCheer) {
     w.bet_menu->item_for(kRedSpot)->trigger();
     script_spin(1);
     fx.click(w.Spin_icon);
-    EXPECT_EQ(message_texts(), QStringList{QStringLiteral(" 1, a Winner! You Win 1900 Dollars!")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" 1, a Winner! You Win 1900 Dollars!")});
     EXPECT_EQ(fx.sound.cue_names(),
               (QStringList{QStringLiteral("roullete"), QStringLiteral("1roul")}));
     EXPECT_EQ(w.Win_label->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -313,7 +307,7 @@ TEST_F(Form50Test, SpinControlsNeedABet) {
     w.M_Spin->trigger();
     fx.click(w.c_Spin);
     fx.click(w.table, {590, 235}); // where the hidden spin button lies
-    EXPECT_TRUE(message_texts().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(fx.sound.cue_names().isEmpty());
 }
 

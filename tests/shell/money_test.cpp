@@ -33,6 +33,16 @@ TEST(Money, ReadsTheLeadingNumberExactly) {
         {"1.00015", 10002},             // halves to the even last place
         {"100000000001", std::nullopt}, // beyond the largest amount
         {"99999999999999999999999", std::nullopt},
+        {"1e3", 10000000},
+        {"2.5e-1", 2500},
+        {"3E2x", 3000000},
+        {"1e", 10000},
+        {"1e12", std::nullopt},
+        {"1e-9", 0},
+        {"0e999", 0},
+        {"5e-5", 0},
+        {"1.5e-4", 2},
+        {"1e99999", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto m = Money::parse_leading(c.text);

@@ -128,6 +128,17 @@ TEST(ReelStrip, CellsFollowTheStripOrder) {
     EXPECT_EQ(reel_view(7), "between Cherries and Orange");
 }
 
+TEST(PayoffChart, ListsTheWinningRowsWithTwoCherriesOnce) {
+    const std::vector<ChartEntry> expected = {
+        {{kBar, kBar, kBar}, 20},           {{kBell, kBell, kBell}, 16},
+        {{kBell, kBell, kBar}, 16},         {{kPlum, kPlum, kPlum}, 12},
+        {{kPlum, kPlum, kBar}, 12},         {{kOrange, kOrange, kOrange}, 8},
+        {{kOrange, kOrange, kBar}, 8},      {{kCherries, kCherries, kLemon}, 4},
+        {{kCherries, kCherries, kBell}, 4}, {{kCherries, kCherries, 0}, 2},
+    };
+    EXPECT_EQ(payoff_chart(), expected);
+}
+
 TEST(WinText, JoinsMessageAndAmount) {
     EXPECT_EQ(win_text("Three Bars!", " 500"), "Three Bars! You Win 500 Dollars!");
 }

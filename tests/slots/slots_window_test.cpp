@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 #include "slots/outcome.h"
 #include "slots/slots_window.h"
+#include "support/announcement_spy.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -25,15 +26,9 @@ using testing::TableFixture;
 struct SlotsTest : ::testing::Test {
     TableFixture<form10> fx;
     form10& w = *fx.window;
-    QSignalSpy messages{fx.window, &TableWindow::announced};
+    testing::AnnouncementSpy messages{fx.window};
 
     ChipWidget* coin(int k) { return w.chips().coin(k); }
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const QList<QVariant>& m : messages)
-            texts << m.at(0).toString();
-        return texts;
-    }
     // Scripts the outcome draw and the three start delays (right, middle, left).
     void script(int r, int k = 0, std::array<int, 3> delays = {0, 2, 5}) {
         fx.random.push_upto(sm::kOutcomeDraw, r);
@@ -210,7 +205,7 @@ TEST_F(SlotsTest, BetCommandAsksForTheWager) {
 
     fx.prompts.cancel();
     w.M_Bet->trigger();
-    EXPECT_EQ(message_texts(), QStringList{"No Wager Placed!"});
+    EXPECT_EQ(messages.texts(), QStringList{"No Wager Placed!"});
     EXPECT_EQ(w.wager->text(), QStringLiteral("30"));
 }
 
@@ -294,7 +289,7 @@ TEST_F(SlotsTest, TwelveFiftyOnMultiplierFourPaysFifty) {
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("9987"));
     script(32, 1);
     play();
-    EXPECT_EQ(message_texts(), QStringList{"Two Cherries and a Lemon. You Win 50 Dollars!"});
+    EXPECT_EQ(messages.texts(), QStringList{"Two Cherries and a Lemon. You Win 50 Dollars!"});
     EXPECT_EQ(shared().Bankroll, Money::cents(1003750));
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("10037"));
 }
@@ -304,7 +299,7 @@ TEST_F(SlotsTest, WinBelowTenDropsNoChip) {
     script(57, 1);
     const int draws_before = fx.random.draws;
     play();
-    EXPECT_EQ(message_texts(), QStringList{"Two Cherries. You Win 6 Dollars!"});
+    EXPECT_EQ(messages.texts(), QStringList{"Two Cherries. You Win 6 Dollars!"});
     EXPECT_EQ(fx.random.draws - draws_before, 5); // outcome, second draw, three delays: no chip
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 3 + 6));
 }

@@ -202,6 +202,13 @@ QStringList FakeSound::cue_names() const {
     return names;
 }
 
+QStringList FakeSound::cue_names_in_lower_case() const {
+    QStringList names = cue_names();
+    for (QString& n : names)
+        n = n.toLower();
+    return names;
+}
+
 void FakeHelp::open_contents(const QString& file, QWidget*) {
     opened << file;
     is_open = true;

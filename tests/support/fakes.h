@@ -86,6 +86,11 @@ class FakeRandom final : public RandomSource {
     void push(double r) { script_.push_back(r); }
     // Queues the r for which random_upto(n) gives v.
     void push_upto(int n, int v) { script_.push_back(n == 0 ? 0.0 : static_cast<double>(v) / n); }
+    // Queues the draws that make a deck deal these card codes in order (none dealt before).
+    void push_cards(const std::vector<int>& codes) {
+        for (int code : codes)
+            push_upto(51, code);
+    }
     std::size_t remaining() const { return script_.size(); }
     int reseeds = 0;
     int draws = 0;
@@ -140,6 +145,8 @@ class FakeSound final : public SoundOutput {
     int refusals = 0;
     // The cue names (file names without folder and ".wav") in the order they started.
     QStringList cue_names() const;
+    // The same in lower case: a data file's name may differ in case ("Ahh" plays ahh.wav).
+    QStringList cue_names_in_lower_case() const;
 
   private:
     FakeClock* clock_;
