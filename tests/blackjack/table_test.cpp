@@ -729,6 +729,7 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(chart->grid[2]->isVisible());
     EXPECT_EQ(chart->grid[2]->rowCount(), 11);
+    EXPECT_EQ(chart->grid[2]->columnCount(), 11);
     EXPECT_EQ(chart->label[2]->text(), "Strategy for Splitting Pairs");
     EXPECT_EQ(chart->width(), chart->grid[2]->width());
     EXPECT_EQ(chart->height(), chart->grid[2]->height() + chart->label[2]->height() + px(600));
@@ -739,6 +740,10 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_FALSE(chart->grid[2]->isVisible());
     EXPECT_TRUE(chart->grid[0]->isVisible());
+    EXPECT_EQ(chart->grid[0]->rowCount(), 7);
+    EXPECT_EQ(chart->label[0]->text(), "Strategy for Hitting or Standing on Hard Hands");
+    EXPECT_FALSE(chart->label[2]->isVisible());
+    EXPECT_EQ(chart->width(), chart->grid[0]->width());
     EXPECT_EQ(chart->height(), chart->grid[0]->height() + chart->label[0]->height() + px(600));
     EXPECT_LT(chart->height(), pairs_height);
 

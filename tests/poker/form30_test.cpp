@@ -276,6 +276,7 @@ TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
     const QPixmap back = load_picture(QStringLiteral("cardback.bmp"));
+    ASSERT_FALSE(back.isNull()); // the build's data directory holds the card back
 
     struct Mark {
         const char* how;
@@ -293,9 +294,7 @@ TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
         EXPECT_EQ(fx.beeper.beeps, beeps + 1);
         EXPECT_EQ(w.Draw_Hold(m.position)->text(), QStringLiteral("Draw"));
         EXPECT_FALSE(shows_face(m.position));
-        if (!back.isNull()) {
-            EXPECT_TRUE(same_pixels(w.card(m.position)->picture(), back));
-        }
+        EXPECT_TRUE(same_pixels(w.card(m.position)->picture(), back));
         EXPECT_TRUE(w.card(m.position)->accessibleName().endsWith(QStringLiteral(", to be drawn")));
         EXPECT_EQ(w.Draw_Hold(m.position)->accessibleName(),
                   QStringLiteral("Card %1: Draw").arg(m.position));

@@ -4,6 +4,7 @@
 #include "roulette/payoff_panel.h"
 #include "roulette/register.h"
 #include "roulette/spot_label.h"
+#include "shell/message.h"
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
@@ -275,6 +276,44 @@ TEST_F(Form50Test, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     EXPECT_EQ(w.bet.at(17)->accessibleName(), QStringLiteral("Straight 17, no bet"));
     EXPECT_EQ(w.board().chip_y[17], 1350 + 930 - 480);
     EXPECT_EQ(w.table->layer().pixel(320, 100), qRgba(0, 0, 0, 0)); // the wheel is gone
+}
+
+TEST_F(Form50Test, EverySpinLeavesTheLayoutAndThePerNumberRecordsEmpty) {
+    struct Row {
+        const char* what;
+        int code;
+    };
+    const Row rows[] = {{"a win on 17", 17},
+                        {"a loss on 5", 5},
+                        {"zero", kZeroCode},
+                        {"double zero", kDoubleZeroCode},
+                        {"a win on 20", 20}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        drop(top_white(), 17, {20, 6});  // split 17-18
+        drop(top_white(), 17, {40, 3});  // corner 17, 18, 20, 21
+        drop(top_white(), 18, {40, 3});  // six-line 16 to 21
+        drop(top_white(), 17, {20, 31}); // straight 17
+        w.bet_menu->item_for(kBlackSpot)->trigger();
+        ASSERT_FALSE(staked(stakes().split_stake).empty());
+        ASSERT_FALSE(staked(stakes().corner_stake).empty());
+        ASSERT_FALSE(staked(stakes().six_line_stake).empty());
+        ASSERT_EQ(w.placed_count(), 5);
+        script_spin(r.code);
+        w.M_Spin->trigger();
+        ASSERT_EQ(messages.size(), 1);
+        messages.clear();
+        EXPECT_TRUE(staked(stakes().split_stake).empty());
+        EXPECT_TRUE(staked(stakes().corner_stake).empty());
+        EXPECT_TRUE(staked(stakes().six_line_stake).empty());
+        EXPECT_TRUE(stakes().empty());
+        EXPECT_EQ(w.placed_count(), 0);
+        EXPECT_EQ(w.chips().placed_count(), 0);
+        EXPECT_EQ(coin(101), nullptr);
+        EXPECT_EQ(w.bet.at(17)->accessibleName(), QStringLiteral("Straight 17, no bet"));
+        EXPECT_FALSE(w.M_Spin->isEnabled());
+        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
+    }
 }
 
 TEST_F(Form50Test, BlackOnZeroIsNoWinAndSighs) {

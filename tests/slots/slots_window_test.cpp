@@ -343,6 +343,31 @@ TEST_F(SlotsTest, WinFillsTheCoinTrayUntilSettled) {
     EXPECT_EQ(w.chips().placed_count(), 0);
 }
 
+TEST_F(SlotsTest, OnlyAWinOfTenOrMoreDropsChipsIntoTheTray) {
+    struct Case {
+        const char* wager;
+        const char* message;
+        bool chips;
+    };
+    const Case cases[] = {
+        {"3", "Two Cherries. You Win 6 Dollars!", false},
+        {"4.99", "Two Cherries. You Win 9.98 Dollars!", false},
+        {"5", "Two Cherries. You Win 10 Dollars!", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wager);
+        messages.clear();
+        type_wager(QString::fromLatin1(c.wager));
+        script(57, 1);
+        TrayWatch watch(w.background(), w.well->geometry());
+        play();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(watch.shown > 0, c.chips) << watch.shown;
+        EXPECT_TRUE(watch.inside);
+        EXPECT_EQ(w.chips().placed_count(), 0);
+    }
+}
+
 TEST_F(SlotsTest, SoundOffStartsNoWellTimer) {
     w.Sound->trigger();
     ASSERT_EQ(shared().Sound_Active, 0);
