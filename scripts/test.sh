@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Jackvale and runs every test headless.
-# With --sanitize the build and the tests use AddressSanitizer and UndefinedBehaviorSanitizer.
+#   --sanitize  the build and the tests use AddressSanitizer and UndefinedBehaviorSanitizer
+#   --ci        warnings are errors, and every C++ source must be clang-formatted
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=default
-[ "${1:-}" = "--sanitize" ] && preset=sanitize
+case "${1:-}" in
+  --sanitize) preset=sanitize ;;
+  --ci) preset=ci ;;
+esac
 bash "$root/scripts/install-deps.sh"
+[ "$preset" = ci ] && bash "$root/scripts/check-format.sh"
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$root/build/$preset"
 cd "$root"

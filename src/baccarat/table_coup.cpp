@@ -4,6 +4,7 @@
 #include "baccarat/table_layout.h"
 
 #include "baccarat/coup.h"
+#include "shell/services.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -41,7 +42,7 @@ int Form40::hand_total(int hand) {
 void Form40::deal_to(int hand) {
     const int position = card_count[hand];
     const int element = kFirstElement[hand] + position;
-    const int code = deck.draw_card();
+    const int code = deck.draw_card(*services().random);
     felt_->create_card(element);
     felt_->deal_card_to(element, code, kFirstCard[hand].x + kCardStep * position,
                         kFirstCard[hand].y + kCardStep * position);

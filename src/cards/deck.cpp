@@ -1,24 +1,19 @@
 #include "cards/deck.h"
 
 #include "cards/card.h"
-#include "shell/services.h"
+#include "shell/random_source.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace jkv {
-
-int Deck::draw_card() {
-    return draw_card(*services().random);
-}
 
 int Deck::draw_card(RandomSource& random) {
     if (cards_left() == 0)
         clear();
     for (;;) {
-        const double code = std::floor(51.0 * random.next() + 0.5);
+        const int code = code_for(random.next());
         // A source outside [0, 1) gives no card; it simply leads to another try.
-        if (!(code >= 0.0 && code <= 51.0))
+        if (code < 0)
             continue;
         const auto c = static_cast<std::size_t>(code);
         if (!dealt[c]) {
@@ -26,6 +21,10 @@ int Deck::draw_card(RandomSource& random) {
             return static_cast<int>(c);
         }
     }
+}
+
+int Deck::code_for(double r) {
+    return bucket_below(kCardCount, r);
 }
 
 bool Deck::is_dealt(int code) const {

@@ -107,7 +107,7 @@ void MachineHand::deal_poker_card(int position, int code, double left, double to
 
 void MachineHand::deal_cards(bool buttons_visible) {
     for (int i = 1; i <= kPlaces; ++i) {
-        deal_poker_card(i, deck.draw_card(), place_left(i), kPlaceTop);
+        deal_poker_card(i, deck.draw_card(*services().random), place_left(i), kPlaceTop);
         CardPicture* c = card(i);
         Draw_Hold[i]->setGeometry(px_rect(c->left(), kButtonTop, c->width_twips(), kButtonHeight));
         Draw_Hold[i]->setVisible(buttons_visible);
@@ -138,7 +138,7 @@ bool MachineHand::marked_for_draw(int i) const {
 void MachineHand::draw_marked() {
     for (int i = 1; i <= kPlaces; ++i) {
         if (marked_for_draw(i))
-            deal_poker_card(i, deck.draw_card(), card(i)->left(), card(i)->top());
+            deal_poker_card(i, deck.draw_card(*services().random), card(i)->left(), card(i)->top());
         Draw_Hold[i]->hide();
     }
 }

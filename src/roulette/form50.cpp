@@ -276,7 +276,8 @@ void Form50::spin_wheel() {
 }
 
 int Form50::draw_winning_code() {
-    return random_upto(36 + 1) + 1;
+    // Each of the 38 pockets equally likely: codes 1 to 38 (37 is 0, 38 is 00).
+    return random_below(38) + 1;
 }
 
 void Form50::show_result(int code) {

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <thread>
 
 namespace jkv {
@@ -71,22 +70,6 @@ class SteadyClock final : public Clock {
 
   private:
     QElapsedTimer elapsed_;
-};
-
-class MersenneRandom final : public RandomSource {
-  public:
-    MersenneRandom() { reseed(); }
-    double next() override {
-        return static_cast<double>(engine_() >> 11) * 0x1.0p-53; // uniform in [0, 1)
-    }
-    void reseed() override {
-        const auto t = std::chrono::system_clock::now().time_since_epoch().count() ^
-                       std::chrono::steady_clock::now().time_since_epoch().count();
-        engine_.seed(static_cast<std::uint64_t>(t));
-    }
-
-  private:
-    std::mt19937_64 engine_;
 };
 
 class DialogPrompts final : public Prompts {
@@ -152,7 +135,15 @@ Services real_services() {
 }
 
 int random_upto(int n) {
-    return static_cast<int>(std::floor(n * services().random->next() + 0.5));
+    return round_upto(n, services().random->next());
+}
+
+int random_below(int n) {
+    for (;;) {
+        const int k = bucket_below(n, services().random->next());
+        if (k >= 0)
+            return k;
+    }
 }
 
 void reseed_random() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/random_source.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -42,14 +44,6 @@ class Clock {
     // after every round of events.
     virtual void wait_until(const std::function<bool()>& done, Pump mode) = 0;
     virtual std::unique_ptr<GameTimer> make_timer(QObject* parent = nullptr) = 0;
-};
-
-// The random source: uniform in [0, 1), reseedable from the clock.
-class RandomSource {
-  public:
-    virtual ~RandomSource() = default;
-    virtual double next() = 0;
-    virtual void reseed() = 0;
 };
 
 // The platform's input box and yes/no box.
@@ -120,6 +114,8 @@ inline Clock& game_clock() {
 
 // floor(n * r + 0.5) for a fresh r: 0..n, with 0 and n half as likely as each value between.
 int random_upto(int n);
+// floor(n * r) for a fresh r: 0..n-1, each equally likely.
+int random_below(int n);
 void reseed_random();
 
 // One round of the pending events that the mode lets through, without waiting.

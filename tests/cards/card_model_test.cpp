@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace jkv {
 namespace {
@@ -49,34 +50,57 @@ TEST(CardModel, EveryRankAndSuitOnceAndNoNameOutsideTheDeck) {
     EXPECT_FALSE(is_red_suit(kClubs) || is_red_suit(kSpades));
 }
 
-TEST(Deck, DrawUsesFloorOf51rPlusHalfAndMarksTheCard) {
+TEST(Deck, DrawUsesFloorOf52rAndMarksTheCard) {
     testing::GameFixture fx;
     Deck deck;
+    const double below_one = std::nextafter(1.0, 0.0);
     const struct {
         double r;
         int code;
-    } draws[] = {{0.0, 0},     {0.0098, 0},  {0.0099, 1},   {0.5, 26},
-                 {0.9901, 50}, {0.9902, 51}, {0.999999, 51}};
+    } draws[] = {{0.0, 0}, {1.0 / 52 - 1e-12, 0}, {1.0 / 52, 1}, {0.5, 26}, {below_one, 51}};
     for (const auto& d : draws) {
         deck.clear();
         fx.random.push(d.r);
         SCOPED_TRACE(d.r);
-        EXPECT_EQ(deck.draw_card(), d.code);
+        EXPECT_EQ(deck.draw_card(fx.random), d.code);
         EXPECT_TRUE(deck.is_dealt(d.code));
         EXPECT_EQ(deck.cards_left(), 51);
     }
 }
 
+// The smallest r that draws code k or above, found from the nominal edge k / n.
+template <class Draw> double first_r_of(int k, int n, Draw draw) {
+    double r = static_cast<double>(k) / n;
+    while (r > 0.0 && draw(std::nextafter(r, 0.0)) >= k)
+        r = std::nextafter(r, 0.0);
+    while (draw(r) < k)
+        r = std::nextafter(r, 1.0);
+    return r;
+}
+
+TEST(Deck, EveryCodeCoversOneFiftySecondOfTheUnitInterval) {
+    const auto draw = [](double r) { return Deck::code_for(r); };
+    for (int k = 0; k < kCardCount; ++k) {
+        const double first = first_r_of(k, kCardCount, draw);
+        const double end = k + 1 < kCardCount ? first_r_of(k + 1, kCardCount, draw) : 1.0;
+        EXPECT_EQ(draw(first), k);
+        EXPECT_EQ(draw(std::nextafter(end, 0.0)), k);
+        EXPECT_NEAR(end - first, 1.0 / kCardCount, 1e-15) << k;
+    }
+    EXPECT_EQ(Deck::code_for(-0.1), -1);
+    EXPECT_EQ(Deck::code_for(1.0), -1);
+}
+
 TEST(Deck, ADealtCodeLeadsToAnotherTry) {
     testing::GameFixture fx;
     Deck deck;
-    fx.random.push_upto(51, 7);
-    EXPECT_EQ(deck.draw_card(), 7);
-    fx.random.push_upto(51, 7);
-    fx.random.push_upto(51, 7);
+    fx.random.push_below(52, 7);
+    EXPECT_EQ(deck.draw_card(fx.random), 7);
+    fx.random.push_below(52, 7);
+    fx.random.push_below(52, 7);
     fx.random.push(1.5); // outside [0, 1): no card
-    fx.random.push_upto(51, 30);
-    EXPECT_EQ(deck.draw_card(), 30);
+    fx.random.push_below(52, 30);
+    EXPECT_EQ(deck.draw_card(fx.random), 30);
     EXPECT_EQ(fx.random.remaining(), 0u);
     deck.clear();
     EXPECT_EQ(deck.cards_left(), 52);
@@ -87,14 +111,14 @@ TEST(Deck, DrawsNeverRepeatAndEndWithOneCardLeft) {
     Deck deck;
     std::array<bool, 52> drawn{};
     for (int n = 0; n < kCardCount; ++n) {
-        const int code = deck.draw_card();
+        const int code = deck.draw_card(fx.random);
         ASSERT_TRUE(is_card_code(code));
         EXPECT_FALSE(drawn[static_cast<std::size_t>(code)]) << code;
         drawn[static_cast<std::size_t>(code)] = true;
     }
     EXPECT_EQ(deck.cards_left(), 0);
     // With every card out the deck is complete again rather than drawing for ever.
-    const int again = deck.draw_card();
+    const int again = deck.draw_card(fx.random);
     EXPECT_TRUE(is_card_code(again));
     EXPECT_EQ(deck.cards_left(), 51);
 }
@@ -105,25 +129,46 @@ TEST(Deck, TheLastCardLeftIsFoundWhateverItIs) {
         Deck deck;
         deck.dealt.fill(true);
         deck.dealt[static_cast<std::size_t>(last)] = false;
-        EXPECT_EQ(deck.draw_card(), last);
+        EXPECT_EQ(deck.draw_card(fx.random), last);
     }
 }
 
-TEST(Deck, EndCodesComeHalfAsOftenAsTheOthers) {
-    testing::GameFixture fx;
-    // An evenly spaced grid of r over [0, 1) stands for uniform draws: every code but the ends
-    // covers exactly 1/51 of it, the ends 1/102 each.
-    constexpr int kSamples = 51 * 2 * 1000;
-    std::array<int, 52> count{};
-    for (int i = 0; i < kSamples; ++i) {
+TEST(Deck, EveryCardIsEquallyLikelyFromTheRealSource) {
+    // Chi-square over the first card of a full deck, 52 * 20000 draws of the program's own source
+    // with a fixed seed. 51 degrees of freedom: the 99.9 % point is 86.7. A half-size bucket at
+    // each end (a rounding draw) gives about 10^4.
+    MersenneRandom random(20261221);
+    constexpr int kPerCard = 20000;
+    std::array<int, kCardCount> count{};
+    for (int i = 0; i < kCardCount * kPerCard; ++i) {
         Deck deck;
-        fx.random.push((i + 0.5) / kSamples);
-        ++count[static_cast<std::size_t>(deck.draw_card())];
+        ++count[static_cast<std::size_t>(deck.draw_card(random))];
     }
-    EXPECT_EQ(count[0], 1000);
-    EXPECT_EQ(count[51], 1000);
-    for (int code = 1; code < 51; ++code)
-        EXPECT_EQ(count[static_cast<std::size_t>(code)], 2000) << code;
+    double chi2 = 0;
+    for (int n : count)
+        chi2 += (n - kPerCard) * static_cast<double>(n - kPerCard) / kPerCard;
+    EXPECT_LT(chi2, 86.7);
+}
+
+TEST(Deck, TheCardsLeftAreEquallyLikely) {
+    // With half the deck out, the draw is uniform over the 26 cards left.
+    MersenneRandom random(7);
+    constexpr int kPerCard = 20000;
+    std::array<int, kCardCount> count{};
+    for (int i = 0; i < 26 * kPerCard; ++i) {
+        Deck deck;
+        for (int c = 0; c < kCardCount; c += 2)
+            deck.dealt[static_cast<std::size_t>(c)] = true;
+        ++count[static_cast<std::size_t>(deck.draw_card(random))];
+    }
+    double chi2 = 0;
+    for (int c = 1; c < kCardCount; c += 2) {
+        const int n = count[static_cast<std::size_t>(c)];
+        chi2 += (n - kPerCard) * static_cast<double>(n - kPerCard) / kPerCard;
+    }
+    for (int c = 0; c < kCardCount; c += 2)
+        EXPECT_EQ(count[static_cast<std::size_t>(c)], 0);
+    EXPECT_LT(chi2, 52.6); // 25 degrees of freedom, 99.9 % point
 }
 
 TEST(SlidePath, EqualMovesEndingAtTheTarget) {

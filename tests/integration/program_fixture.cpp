@@ -42,7 +42,7 @@ constexpr int card(int rank, int suit = 0) {
 }
 void deal_next(ProgramFixture& fx, std::initializer_list<int> codes) {
     for (int c : codes)
-        fx.random.push_upto(51, c);
+        fx.random.push_below(52, c);
 }
 void type(ProgramFixture& fx, const QString& amount, const std::function<void()>& command) {
     fx.prompts.answer(amount);
@@ -94,8 +94,8 @@ std::map<QString, TableDriver> make_drivers() {
         },
         [](ProgramFixture& fx, TableWindow& t) {
             auto& w = dynamic_cast<Form50&>(t);
-            fx.random.push_upto(3, 0);  // first wheel frame
-            fx.random.push_upto(37, 7); // 8, black
+            fx.random.push_upto(3, 0); // first wheel frame
+            fx.random.push_spin(8);    // black
             w.M_Spin->trigger();
         },
         [](ProgramFixture& fx, TableWindow&) { let_messages_close(fx); },

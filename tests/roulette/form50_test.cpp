@@ -48,7 +48,7 @@ struct Form50Test : ::testing::Test {
     // Scripts the wheel: the first frame, then the winning code.
     void script_spin(int code) {
         fx.random.push_upto(3, 0);
-        fx.random.push_upto(37, code - 1);
+        fx.random.push_spin(code);
     }
 };
 

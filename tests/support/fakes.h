@@ -86,11 +86,15 @@ class FakeRandom final : public RandomSource {
     void push(double r) { script_.push_back(r); }
     // Queues the r for which random_upto(n) gives v.
     void push_upto(int n, int v) { script_.push_back(n == 0 ? 0.0 : static_cast<double>(v) / n); }
+    // Queues the r for which random_below(n) gives v: the middle of v's bucket.
+    void push_below(int n, int v) { script_.push_back((v + 0.5) / n); }
     // Queues the draws that make a deck deal these card codes in order (none dealt before).
     void push_cards(const std::vector<int>& codes) {
         for (int code : codes)
-            push_upto(51, code);
+            push_below(52, code);
     }
+    // Queues the draw that stops the roulette wheel on this code (1 to 38).
+    void push_spin(int code) { push_below(38, code - 1); }
     std::size_t remaining() const { return script_.size(); }
     int reseeds = 0;
     int draws = 0;
