@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
 namespace jkv {
@@ -176,13 +177,20 @@ bool Cardbacks::keep_choice() {
 }
 
 void choose_card_back(CardFelt& felt) {
-    QPointer<CardFelt> guard(&felt);
     QWidget* owner = felt.table() ? felt.table()->window() : nullptr;
-    QPointer<Cardbacks> chooser = new Cardbacks(owner);
-    chooser->open_chooser();
-    game_clock().wait_until([&] { return !chooser || !chooser->isVisible(); }, Pump::All);
-    if (guard)
+    auto* chooser = new Cardbacks(owner);
+    // However the chooser ends (OK, Cancel, closed with the settings written), the shoe shows
+    // what "shoe.bmp" holds then, once.
+    auto reloaded = std::make_shared<bool>(false);
+    const auto reload = [guard = QPointer<CardFelt>(&felt), reloaded] {
+        if (*reloaded || !guard)
+            return;
+        *reloaded = true;
         guard->load_shoe();
+    };
+    QObject::connect(chooser, &QDialog::finished, &felt, reload);
+    QObject::connect(chooser, &QObject::destroyed, &felt, reload);
+    chooser->open_chooser();
 }
 
 } // namespace jkv

@@ -333,7 +333,7 @@ class TableWindow : public QMainWindow, public Table {
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
-    QPointer<Wave> options_;
+    QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;

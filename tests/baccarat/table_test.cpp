@@ -245,7 +245,7 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
 TEST_F(BaccaratTable, DealtCardsAreNamedAndCountsShown) {
     shared().Card_Scoring = 1;
     w.Game_Options->trigger(); // the dialog shows the setting; OK applies it
-    auto* dialog = w.findChild<Wave*>();
+    auto* dialog = w.findChild<OptionsDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->Command2->click();
     type_wager(w.C_bet_banker, "10");
@@ -289,7 +289,7 @@ TEST_F(BaccaratTable, CardScoringOffStillComputesTheCounts) {
 TEST_F(BaccaratTable, OptionsDialogHasTheBaccaratSetUp) {
     shared().Card_Scoring = 1;
     w.Game_Options->trigger();
-    auto* dialog = w.findChild<Wave*>();
+    auto* dialog = w.findChild<OptionsDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->Card_Scoring_Box->isVisible());
     EXPECT_EQ(dialog->Frame3->width(), px(4935));

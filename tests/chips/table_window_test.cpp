@@ -538,7 +538,7 @@ TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsItOutlivesTheWait) {
 
 TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
     w.open_options();
-    QPointer<Wave> dialog = w.findChild<Wave*>();
+    QPointer<OptionsDialog> dialog = w.findChild<OptionsDialog*>();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     w.close();

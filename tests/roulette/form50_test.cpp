@@ -381,9 +381,9 @@ TEST_F(Form50Test, PayoffsPanelShowsAndHides) {
 
 TEST_F(Form50Test, GameOptionsShowOnlyOkAndCancel) {
     w.Game_Options->trigger();
-    Wave* dialog = nullptr;
+    OptionsDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<Wave*>(top))
+        if (auto* d = qobject_cast<OptionsDialog*>(top))
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
