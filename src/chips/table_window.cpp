@@ -79,7 +79,21 @@ void TableWindow::build_menus() {
         cancel_step();
         new_game();
     });
-    for (const OtherTable& other : description_.other_tables) {
+    std::vector<OtherTable> others = description_.other_tables;
+    if (!description_.other_table_ids.empty()) {
+        others.clear();
+        for (const QString& id : description_.other_table_ids) {
+            const TableIdentity* t = registered_table(id);
+            if (!t)
+                continue;
+            OtherTable other{t->menu_caption, t->id, t->name};
+            for (const auto& [which, caption] : description_.menu_captions)
+                if (which == id)
+                    other.caption = caption;
+            others.push_back(other);
+        }
+    }
+    for (const OtherTable& other : others) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
         table_items.push_back(a);

@@ -109,7 +109,12 @@ struct TableDescription {
     QString caption;                      // "Slots"
     QString icon_file;                    // "slots.ico"; the window comes up without it
     std::vector<OtherTable> other_tables; // Game menu items between New and Exit, in order
-    bool cardbacks_item = false;          // "&Cardbacks" in the Options menu
+    // The same by identifier, captioned and named as each table registered itself; a table not
+    // registered has no item. Used instead of other_tables when given.
+    std::vector<QString> other_table_ids;
+    // Game-menu captions of this table's own for other tables ("&BlackJack" at the machines).
+    std::vector<std::pair<QString, QString>> menu_captions;
+    bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;
 };

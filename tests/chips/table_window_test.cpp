@@ -496,6 +496,36 @@ TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     EXPECT_EQ(fx.help.closes, 0);
 }
 
+TEST(TableWindowMenus, TheGameMenuListsTheRegisteredTablesAsTheyNameThemselves) {
+    testing::GameFixture fx;
+    register_table(TableIdentity{QStringLiteral("formA"), QStringLiteral("Alpha"),
+                                 QStringLiteral("&Alpha"), QStringLiteral("alpha table")},
+                   [] { return nullptr; });
+    register_table(TableIdentity{QStringLiteral("formB"), QStringLiteral("Beta"),
+                                 QStringLiteral("&Beta"), QStringLiteral("beta table")},
+                   [] { return nullptr; });
+    struct MenuTable : TableWindow {
+        MenuTable()
+            : TableWindow([] {
+                  TableDescription d;
+                  d.id = QStringLiteral("formM");
+                  d.caption = QStringLiteral("Menus");
+                  d.other_table_ids = {QStringLiteral("formB"), QStringLiteral("formNone"),
+                                       QStringLiteral("formA")};
+                  d.menu_captions = {{QStringLiteral("formA"), QStringLiteral("&ALPHA")}};
+                  return d;
+              }()) {}
+        void new_game() override {}
+    };
+    MenuTable t;
+    ASSERT_EQ(t.table_items.size(), 2u);
+    EXPECT_EQ(t.table_items[0]->text(), QStringLiteral("&Beta"));
+    EXPECT_EQ(t.table_items[1]->text(), QStringLiteral("&ALPHA"));
+    ASSERT_NE(registered_table(QStringLiteral("formB")), nullptr);
+    EXPECT_EQ(registered_table(QStringLiteral("formB"))->name, QStringLiteral("beta table"));
+    EXPECT_EQ(registered_table(QStringLiteral("formNone")), nullptr);
+}
+
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
     register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
     QPointer<TestTable> self(&w);
