@@ -321,6 +321,18 @@ void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
         Control_Panel->move(at_pixels);
     else if (felt_ && target == felt_)
         panel_dropped_on_felt(to_twips(at_pixels));
+    keep_panel_in_reach();
+}
+
+void TableWindow::keep_panel_in_reach() {
+    // Enough of the panel stays inside the window to grab it again.
+    constexpr int kKeep = 40;
+    const QRect r = Control_Panel->geometry();
+    const int keep_x = std::min(kKeep, r.width());
+    const int keep_y = std::min(kKeep, r.height());
+    const int x = std::clamp(r.x(), keep_x - r.width(), background_->width() - keep_x);
+    const int y = std::clamp(r.y(), 0, background_->height() - keep_y);
+    Control_Panel->move(x, y);
 }
 
 void TableWindow::panel_dropped_on_felt(QPoint at) {

@@ -315,6 +315,7 @@ class TableWindow : public QMainWindow, public Table {
     void start_chip_drag(int k);
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);
+    void keep_panel_in_reach();
     void switch_to(const OtherTable& other);
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();

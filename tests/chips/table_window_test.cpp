@@ -447,6 +447,29 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
               (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
 }
 
+TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
+    w.M_control_panel->trigger();
+    const QPoint on_panel(10, 5);
+    const QSize size = w.Control_Panel->size();
+    const struct {
+        QPoint drop;
+        QPoint expected;
+    } cases[] = {
+        {{635, 455}, {kClientWidth - 40, kClientHeight - 40}}, // bottom-right corner
+        {{2, 1}, {2, 1}},                                      // inside: where it fell
+    };
+    for (const auto& c : cases) {
+        fx.press(w.Control_Panel, on_panel);
+        fx.move(w.background(), c.drop);
+        fx.release(w.background(), c.drop);
+        EXPECT_EQ(w.Control_Panel->pos(), c.expected) << c.drop.x() << "," << c.drop.y();
+        EXPECT_GE(QRect(QPoint(), w.background()->size())
+                      .intersected(w.Control_Panel->geometry())
+                      .width(),
+                  std::min(40, size.width()));
+    }
+}
+
 TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
     shared().Control_Panel_Visible = -1;
     w.M_control_panel->setChecked(true);
