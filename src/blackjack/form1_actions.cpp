@@ -66,7 +66,8 @@ void Form1::hit() {
     if (!last_card)
         return;
     last_card->setEnabled(false);
-    deal_to(last + 1, deck.draw_card(*services().random), last_card->left() + step, last_card->top() + kCardStep);
+    deal_to(last + 1, deck.draw_card(*services().random), last_card->left() + step,
+            last_card->top() + kCardStep);
     card_count[h] += 1;
     const Totals t = score_hand(h);
 
@@ -171,7 +172,8 @@ void Form1::split_hand() {
     deal_to(22, code, c21->left() + kCardStep, c21->top() + kCardStep);
     card_count[1] = 2;
 
-    deal_to(42, deck.draw_card(*services().random), target_left - kCardStep, target_top + kCardStep);
+    deal_to(42, deck.draw_card(*services().random), target_left - kCardStep,
+            target_top + kCardStep);
     card_count[2] = 2;
     score_hand(2);
     score_hand(1);

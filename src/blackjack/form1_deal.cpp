@@ -5,8 +5,8 @@
 
 #include "blackjack/rules.h"
 #include "cards/card_felt.h"
-#include "shell/services.h"
 #include "shell/message.h"
+#include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/twips.h"
@@ -174,7 +174,8 @@ void Form1::deal() {
     deal_to(21, deck.draw_card(*services().random), kHandOneLeft, kHandOneTop);
     make_card(1);
     felt->deal_face_down(1, deck.draw_card(*services().random), kDealerLeft, kDealerTop);
-    deal_to(22, deck.draw_card(*services().random), kHandOneLeft + kCardStep, kHandOneTop + kCardStep);
+    deal_to(22, deck.draw_card(*services().random), kHandOneLeft + kCardStep,
+            kHandOneTop + kCardStep);
     deal_to(2, deck.draw_card(*services().random), kDealerLeft + kCardStep, kDealerTop + kCardStep);
     current_hand = 1;
     card_count = {2, 2, 0};
@@ -240,7 +241,8 @@ void Form1::dealer_play() {
         const CardPicture* last = felt->card(n);
         if (!last) // the dealer's hand has gone from the felt
             return;
-        deal_to(n + 1, deck.draw_card(*services().random), last->left() + kCardStep, last->top() + kCardStep);
+        deal_to(n + 1, deck.draw_card(*services().random), last->left() + kCardStep,
+                last->top() + kCardStep);
         card_count[0] += 1;
         switch (dealer_step_after_draw(score_hand(0))) {
         case DealerStep::Bust:
