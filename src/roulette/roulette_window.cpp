@@ -277,6 +277,8 @@ Task<> RouletteWindow::spin_step() {
     if (!round_.stop_wheel(*services().random, shared().Bankroll))
         co_return;
     const std::optional<RoundSettled> settled = render_events();
+    if (!settled)
+        co_return;
     const SpinSettlement& s = settled->settlement;
     shared().Bankroll += s.credit;
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);
