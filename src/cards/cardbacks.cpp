@@ -7,6 +7,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/startup.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 
@@ -168,7 +169,8 @@ bool Cardbacks::keep_choice() {
                                     "the shoe stay as they were.")
                          .arg(error);
         const QString title = owner_ ? owner_->window()->windowTitle() : QString();
-        message_box(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_);
+        start_detached(
+            announce(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_));
         return false;
     }
     save_error.clear();

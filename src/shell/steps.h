@@ -35,6 +35,8 @@ Task<> pending_cue();
 // kAnswerYes or kAnswerNo; other styles show the message window, and with sound off wait until
 // it closes, giving kAnswerNone.
 Task<int> message(QString text, int style, QString title, QWidget* owner);
+// The same, for a caller that needs no answer.
+Task<> announce(QString text, int style, QString title, QWidget* owner);
 // Until no message window is up.
 Task<> message_closed();
 Task<bool> ask_yes_no(QWidget* owner, QString text, QString title);
@@ -64,6 +66,10 @@ template <class Sender, class Signal> Task<> next_signal(Sender* sender, Signal 
                                            [done = std::move(done)](auto&&...) { done(); }));
     });
 }
+
+// Runs a step that no window owns (an announcement from a dialog): its frame goes once it has
+// ended, or with the program.
+void start_detached(Task<> step);
 
 // Whether any window's input is held back now.
 bool any_input_held();
