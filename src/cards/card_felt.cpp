@@ -167,11 +167,11 @@ void CardFelt::show_face(int element, int code) {
     c->setAccessibleName(QString::fromStdString(card_name(code)));
 }
 
-void CardFelt::deal_card_to(int element, int code, double left, double top, int moves) {
+CardPicture* CardFelt::card_on_shoe(int element, int code) {
     CardPicture* c = create_card(element);
     CardPicture* shoe = card(0);
     if (!c || !shoe || element == 0)
-        return;
+        return nullptr;
     c->set_auto_size(true);
     c->resize_twips(kDealWidth, kDealHeight);
     c->setEnabled(false);
@@ -180,6 +180,12 @@ void CardFelt::deal_card_to(int element, int code, double left, double top, int 
     c->set_border(true);
     c->raise();
     c->show();
+    return c;
+}
+
+void CardFelt::deal_card_to(int element, int code, double left, double top, int moves) {
+    if (!card_on_shoe(element, code))
+        return;
     slide_card_to(element, left, top, moves);
     place_shadow(element);
 }
@@ -203,18 +209,8 @@ void CardFelt::slide_card(int element, const std::vector<SlidePoint>& positions)
 }
 
 Task<> CardFelt::deal(int element, int code, double left, double top, int moves) {
-    CardPicture* c = create_card(element);
-    CardPicture* shoe = card(0);
-    if (!c || !shoe || element == 0)
+    if (!card_on_shoe(element, code))
         co_return;
-    c->set_auto_size(true);
-    c->resize_twips(kDealWidth, kDealHeight);
-    c->setEnabled(false);
-    c->move_twips(shoe->left(), shoe->top());
-    show_face(element, code);
-    c->set_border(true);
-    c->raise();
-    c->show();
     co_await slide_to(element, left, top, moves);
     place_shadow(element);
 }

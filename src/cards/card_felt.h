@@ -130,6 +130,8 @@ class CardFelt : public QObject {
         QPointer<OutlineLabel> shadow;
     };
     void repaint_around(const QRect& before, const QRect& after);
+    // Card(element), made when needed, face up on the shoe at deal size, ready to slide.
+    CardPicture* card_on_shoe(int element, int code);
     void connect_signals(int element, CardPicture* picture);
 
     QPointer<QWidget> table_;

@@ -58,14 +58,6 @@ MessageWindow::MessageWindow(QWidget* owner)
     connect(Timer1.get(), &GameTimer::timeout, this, &MessageWindow::close_message);
 }
 
-MessageWindow::~MessageWindow() {
-    // Gone with its owner: whoever waits for it to close waits no longer.
-    if (!closed_) {
-        closed_ = true;
-        emit closed();
-    }
-}
-
 void MessageWindow::show_message(const QString& text, const QString& title) {
     raise();
     Label2->setText(title);

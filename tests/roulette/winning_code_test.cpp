@@ -1,4 +1,5 @@
 #include "roulette/roulette_round.h"
+#include "support/draws.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,15 @@ namespace jkv::roulette {
 namespace {
 
 // The smallest r that draws code k or above, found from the nominal edge (k - 1) / 38.
-double first_r_of(int k, const std::function<int(double)>& draw) {
-    double r = static_cast<double>(k - 1) / kCodeCount;
-    while (r > 0.0 && draw(std::nextafter(r, 0.0)) >= k)
-        r = std::nextafter(r, 0.0);
-    while (draw(r) < k)
-        r = std::nextafter(r, 1.0);
-    return r;
+double first_r_of(int k) {
+    return testing::first_r_of(k, static_cast<double>(k - 1) / kCodeCount, winning_code_for);
 }
 
 TEST(WinningCode, EveryCodeCoversOneThirtyEighthOfTheUnitInterval) {
     for (int k = 1; k <= kCodeCount; ++k) {
         SCOPED_TRACE(k);
-        const double first = first_r_of(k, winning_code_for);
-        const double end = k < kCodeCount ? first_r_of(k + 1, winning_code_for) : 1.0;
+        const double first = first_r_of(k);
+        const double end = k < kCodeCount ? first_r_of(k + 1) : 1.0;
         EXPECT_EQ(winning_code_for(first), k);
         EXPECT_EQ(winning_code_for(std::nextafter(end, 0.0)), k);
         EXPECT_NEAR(first, (k - 1.0) / kCodeCount, 1e-15);
