@@ -251,8 +251,11 @@ void TableWindow::show_bankroll() {
 }
 
 void TableWindow::credit_bankroll(Money amount) {
-    shared().Bankroll += amount;
+    const BankrollPayment paid = pay_into_bankroll(shared().Bankroll, amount);
+    shared().Bankroll = paid.bankroll;
     show_bankroll();
+    if (paid.unpaid > Money())
+        message(QString::fromStdString(bankroll_cut_text(paid.unpaid)), kInformationStyle);
 }
 
 void TableWindow::debit_bankroll(Money amount) {

@@ -170,7 +170,8 @@ class TableWindow : public QMainWindow, public Table {
 
     void build_chip_stacks();
     void show_bankroll();
-    // Adds to or takes from the bankroll, and shows it.
+    // Adds to or takes from the bankroll, and shows it. A win is paid up to the largest
+    // bankroll; when it is cut, a message says so.
     void credit_bankroll(Money amount);
     void debit_bankroll(Money amount);
     // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip

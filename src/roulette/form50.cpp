@@ -317,7 +317,7 @@ void Form50::settle_spin(int code) {
     const std::int64_t shown =
         Money::parse_leading(stake_label->text().toStdString()).value_or(Money()).floor_dollars();
     const SpinSettlement s = roulette::settle_spin(code, board_.stakes, before, shown);
-    shared().Bankroll += s.credit;
+    credit_bankroll(s.credit);
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);
     message(QString::fromStdString(s.message), kInformationStyle);
     if (!s.after_cue.empty())

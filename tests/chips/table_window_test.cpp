@@ -1,6 +1,7 @@
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/table_window.h"
+#include "chips/typed_wager.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace jkv {
 namespace {
@@ -302,6 +304,26 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
     EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
     EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// Wins are paid up to the largest bankroll; a cut win says so once, and what was paid shows.
+TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
+    shared().Bankroll = kLargestBankroll - Money::dollars(30);
+    w.credit_bankroll(Money::dollars(30));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_TRUE(messages.isEmpty());
+
+    shared().Bankroll = kLargestBankroll - Money::dollars(30);
+    w.credit_bankroll(Money::dollars(100));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromStdString(bankroll_cut_text(Money::dollars(70)))});
+    EXPECT_EQ(w.stake_label->text(), QString::number(Money::kMaxDollars));
+
+    // A win as large as the arithmetic allows, on a full bankroll, neither wraps nor throws.
+    w.credit_bankroll(Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_EQ(messages.size(), 2);
 }
 
 TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
