@@ -240,6 +240,40 @@ TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) 
     EXPECT_EQ(w.chips().placed_count(), 2);
 }
 
+// Without an event loop running (a test, a long automatic session) removed chips are gone at once
+// and do not pile up; a chip removed by its own double-click goes once that is over.
+TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
+    for (int i = 0; i < 50; ++i) {
+        w.build_chip_stacks();
+        w.add_wager(*w.player, Money::dollars(10), WagerSource::Typed);
+        w.chips().add_placed(w.bet->parentWidget(), ChipColour::White);
+        w.clear_placed_chips();
+    }
+    EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31); // the template and 30 stack chips
+
+    shared().Bankroll = Money::dollars(10);
+    w.build_chip_stacks();
+    QPointer<ChipWidget> last = coin(1);
+    ASSERT_TRUE(last);
+    fx.double_click(last);
+    EXPECT_FALSE(last); // placed, the stacks rebuilt from nothing: gone without an event loop
+    EXPECT_EQ(w.chips().stack_count(), 0);
+
+    // A chip whose own press rebuilds the stacks outlives that press, and only it.
+    shared().Bankroll = Money::dollars(10000);
+    w.build_chip_stacks();
+    QPointer<ChipWidget> pressed = coin(30);
+    QPointer<ChipWidget> other = coin(20);
+    w.chips().on_press = [this](int) { w.build_chip_stacks(); };
+    QTest::mousePress(pressed.data(), Qt::LeftButton);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pressed);
+    w.clear_placed_chips(); // the chip the double-click put on the table
+    EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31);
+}
+
 TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
     shared().Bankroll = Money::dollars(115);
     fx.double_click(w.stake_label);
