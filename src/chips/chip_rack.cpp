@@ -88,6 +88,8 @@ void ChipWidget::set_colour(ChipColour colour, const QPixmap& picture) {
 }
 
 bool ChipWidget::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) // deletes the chip: nothing to count after it
+        return QWidget::event(event);
     ++event_depth_;
     const bool handled = QWidget::event(event);
     --event_depth_;
