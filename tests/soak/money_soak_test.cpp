@@ -16,8 +16,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <random>
 #include <span>
 #include <string>
@@ -38,13 +38,20 @@ class SeededRandom final : public RandomSource {
     std::mt19937_64 engine_;
 };
 
-// Resident memory in kilobytes, from the kernel's page count of this process.
-long resident_kb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
+// Bytes the program holds from the allocator. Under AddressSanitizer freed blocks wait in its
+// quarantine and the figure means nothing; LeakSanitizer checks that build at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasured = false;
+std::size_t heap_in_use() {
+    return 0;
 }
+#else
+constexpr bool kHeapMeasured = true;
+std::size_t heap_in_use() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+#endif
 
 // The bankroll and the ledger that checks it.
 struct Session {
@@ -206,7 +213,7 @@ long plays_wanted() {
 
 void soak(Session& s, const std::vector<std::string>& bets, std::uint64_t seed, long plays) {
     SeededRandom random(seed);
-    long baseline_kb = 0;
+    std::size_t baseline = 0;
     for (long g = 0; g < plays; ++g) {
         const std::string& bet = bets[static_cast<std::size_t>(g / 5) % bets.size()];
         switch (g % 5) {
@@ -230,11 +237,13 @@ void soak(Session& s, const std::vector<std::string>& bets, std::uint64_t seed, 
         ASSERT_TRUE(s.exact()) << "after game " << g << ": bankroll " << s.bankroll.to_text();
         ASSERT_LE(s.bankroll, kLargestBankroll);
         if (g == plays / 10)
-            baseline_kb = resident_kb();
+            baseline = heap_in_use();
     }
-    // Nothing a game leaves behind accumulates: a tenth of the way in, the process is as large as
-    // it will get, give or take the allocator's own slack.
-    EXPECT_LE(resident_kb() - baseline_kb, 2048);
+    // Nothing a game leaves behind accumulates: a tenth of the way in, the heap is as large as it
+    // will get (the test's own failure messages aside).
+    if (kHeapMeasured) {
+        EXPECT_LE(heap_in_use(), baseline + 4096);
+    }
 }
 
 TEST(MoneySoak, EveryPlayIsAccountedForToTheLastUnit) {
