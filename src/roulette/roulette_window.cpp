@@ -280,7 +280,7 @@ Task<> RouletteWindow::spin_step() {
     if (!settled)
         co_return;
     const SpinSettlement& s = settled->settlement;
-    shared().Bankroll += s.credit;
+    credit_bankroll_quietly(s.credit);
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);
 
     co_await message_step(QString::fromStdString(s.message), kInformationStyle);

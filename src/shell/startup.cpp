@@ -114,6 +114,10 @@ bool start_program(const QStringList& arguments) {
     }
 
     QWidget* table = show_table(start_table);
+    // A first line that names no table would end every start without a word.
+    if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty()))
+        report_startup_error(QStringLiteral("The settings file %1 names no table to open: \"%2\".")
+                                 .arg(settings_file_path(), start_table));
     welcome->close();
     welcome.reset();
     return table != nullptr;

@@ -443,9 +443,8 @@ void form10::settle_play() {
     game_clock().wait_until([this] { return !well_timer->is_active(); }, Pump::All);
 
     clear_placed_chips();
-    shared().Bankroll += win;
     coin_slot().clear();
-    show_bankroll();
+    credit_bankroll(win);
     M_Bet->setEnabled(true);
     c_bet->setEnabled(true);
     multiplier = 0;

@@ -253,6 +253,36 @@ TEST(StartProgram, AMissingSettingsFileShowsOneMessagePerFailedStepAndOpensNoTab
     EXPECT_EQ(visible_windows(), 0);
 }
 
+TEST(StartProgram, AFirstLineWithAByteOrderMarkOrBlanksStillOpensItsTable) {
+    const QByteArray rest = kSettings.mid(kSettings.indexOf('\n') + 1);
+    for (const QByteArray& first : {QByteArray("\xEF\xBB\xBF"
+                                               "form50"),
+                                    QByteArray("form50 "), QByteArray("form50\0", 7)}) {
+        SCOPED_TRACE(first.toPercentEncoding().toStdString());
+        StartFixture fx;
+        fx.write_file("jkv.INI", first + "\r\n" + rest);
+        EXPECT_TRUE(jkv::start_program({}));
+        EXPECT_NE(open_table("form50"), nullptr);
+        EXPECT_TRUE(fx.prompts.errors_shown.empty());
+    }
+}
+
+TEST(StartProgram, AFirstLineNamingNoTableSaysWhichFileAndNameAndEnds) {
+    const QByteArray rest = kSettings.mid(kSettings.indexOf('\n') + 1);
+    for (const QByteArray& first : {QByteArray("form2"), QByteArray("")}) {
+        StartFixture fx;
+        fx.write_file("jkv.INI", first + "\r\n" + rest);
+        WelcomeWatch watch;
+        EXPECT_FALSE(jkv::start_program({}));
+        EXPECT_TRUE(watch.shown);
+        ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
+        const QString text = fx.prompts.errors_shown[0].text;
+        EXPECT_EQ(text, QStringLiteral("The settings file %1 names no table to open: \"%2\".")
+                            .arg(fx.data_dir() + "jkv.INI", QString::fromLatin1(first)));
+        EXPECT_EQ(visible_windows(), 0);
+    }
+}
+
 TEST(StartProgram, AMissingWelcomePictureIsOneMessageAndAnEmptyPicture) {
     for (const char* damage : {"missing", "not a picture"}) {
         StartFixture fx;
