@@ -1,0 +1,1 @@
+#include "baccarat/baccarat_round.h"
