@@ -5,7 +5,6 @@
 #include "baccarat/baccarat_window_layout.h"
 
 #include "shell/message.h"
-#include "shell/message_window.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
 
@@ -14,8 +13,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <functional>
-#include <utility>
 
 namespace jkv::baccarat {
 
@@ -40,36 +37,6 @@ class DisabledWhileAlive {
 };
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
-
-// A connection that goes with its holder.
-class Connected {
-  public:
-    Connected() = default;
-    explicit Connected(QMetaObject::Connection c) : c_(std::move(c)) {}
-    Connected(Connected&& o) noexcept : c_(std::exchange(o.c_, {})) {}
-    Connected& operator=(Connected&& o) noexcept {
-        QObject::disconnect(c_);
-        c_ = std::exchange(o.c_, {});
-        return *this;
-    }
-    ~Connected() { QObject::disconnect(c_); }
-
-  private:
-    QMetaObject::Connection c_;
-};
-
-// Until no message window is up. message_closed() would do, but g++ 12 destroys the lambda
-// temporary in next_signal()'s co_await twice, and with it a QPointer: here the awaiter is named
-// and its lambda holds nothing that a second destruction could harm.
-Task<> message_gone() {
-    while (MessageWindow* window = open_message_window()) {
-        Callback<Connected> closed([window](std::function<void()> done) {
-            return Connected(QObject::connect(window, &MessageWindow::closed, window,
-                                              [done = std::move(done)] { done(); }));
-        });
-        co_await closed;
-    }
-}
 
 } // namespace
 
@@ -141,7 +108,7 @@ void BaccaratWindow::show_count(const CountShown& count) {
 Task<> BaccaratWindow::new_coup() {
     setEnabled(false);
     if (shared().Sound_Active)
-        co_await message_gone();
+        co_await message_closed();
     clear_table();
     setEnabled(true);
     update();

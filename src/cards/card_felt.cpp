@@ -3,6 +3,8 @@
 #include "cards/card.h"
 #include "cards/cardback_art.h"
 #include "shell/data_files.h"
+#include "shell/services.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 #include "shell/vbtext.h"
 
@@ -165,11 +167,11 @@ void CardFelt::show_face(int element, int code) {
     c->setAccessibleName(QString::fromStdString(card_name(code)));
 }
 
-void CardFelt::deal_card_to(int element, int code, double left, double top, int moves) {
+CardPicture* CardFelt::card_on_shoe(int element, int code) {
     CardPicture* c = create_card(element);
     CardPicture* shoe = card(0);
     if (!c || !shoe || element == 0)
-        return;
+        return nullptr;
     c->set_auto_size(true);
     c->resize_twips(kDealWidth, kDealHeight);
     c->setEnabled(false);
@@ -178,6 +180,12 @@ void CardFelt::deal_card_to(int element, int code, double left, double top, int 
     c->set_border(true);
     c->raise();
     c->show();
+    return c;
+}
+
+void CardFelt::deal_card_to(int element, int code, double left, double top, int moves) {
+    if (!card_on_shoe(element, code))
+        return;
     slide_card_to(element, left, top, moves);
     place_shadow(element);
 }
@@ -197,6 +205,42 @@ void CardFelt::slide_card(int element, const std::vector<SlidePoint>& positions)
         const QRect before = c->geometry();
         c->move_twips(p.left, p.top);
         repaint_around(before, c->geometry());
+    }
+}
+
+Task<> CardFelt::deal(int element, int code, double left, double top, int moves) {
+    if (!card_on_shoe(element, code))
+        co_return;
+    co_await slide_to(element, left, top, moves);
+    place_shadow(element);
+}
+
+Task<> CardFelt::slide_to(int element, double left, double top, int moves) {
+    const CardPicture* c = card(element);
+    if (!c)
+        co_return;
+    co_await slide(element, slide_path({c->left(), c->top()}, {left, top}, moves));
+}
+
+Task<> CardFelt::slide(int element, std::vector<SlidePoint> positions) {
+    if (positions.empty())
+        co_return;
+    const qint64 start = game_clock().now_ms();
+    const auto n = static_cast<qint64>(positions.size());
+    for (qint64 i = 0; i < n; ++i) {
+        // Each move when its share of the slide's time has come, late moves not catching up.
+        const qint64 due = start + kSlideMs * (i + 1) / n;
+        const qint64 now = game_clock().now_ms();
+        if (due > now)
+            co_await wait_ms(due - now);
+        CardPicture* c = card(element);
+        if (!c)
+            co_return;
+        const QRect before = c->geometry();
+        c->move_twips(positions[static_cast<std::size_t>(i)].left,
+                      positions[static_cast<std::size_t>(i)].top);
+        if (table_ && table_->isVisible())
+            table_->update(before.united(c->geometry()));
     }
 }
 

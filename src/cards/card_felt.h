@@ -25,6 +25,7 @@
 #include "cards/card_clip.h"
 #include "cards/card_picture.h"
 #include "cards/slide_path.h"
+#include "shell/task.h"
 
 #include <QFont>
 #include <QObject>
@@ -87,6 +88,13 @@ class CardFelt : public QObject {
     void slide_card_to(int element, double left, double top, int moves);
     // Moves card(element) through the positions in order, painting the felt after every move.
     void slide_card(int element, const std::vector<SlidePoint>& positions);
+    // The same slides as steps that take their time on the program clock: kSlideMs for the
+    // whole slide, whatever the number of moves, so that a deal reads as a deal at any speed of
+    // machine and at any scale.
+    static constexpr qint64 kSlideMs = 200;
+    Task<> deal(int element, int code, double left, double top, int moves = 10);
+    Task<> slide_to(int element, double left, double top, int moves);
+    Task<> slide(int element, std::vector<SlidePoint> positions);
     // Puts shadow(element) at the card's left and top, 20 twips wider and taller than the card,
     // and shows it just under the card.
     void place_shadow(int element);
@@ -122,6 +130,8 @@ class CardFelt : public QObject {
         QPointer<OutlineLabel> shadow;
     };
     void repaint_around(const QRect& before, const QRect& after);
+    // Card(element), made when needed, face up on the shoe at deal size, ready to slide.
+    CardPicture* card_on_shoe(int element, int code);
     void connect_signals(int element, CardPicture* picture);
 
     QPointer<QWidget> table_;

@@ -7,6 +7,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/startup.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
 namespace jkv {
@@ -167,7 +169,8 @@ bool Cardbacks::keep_choice() {
                                     "the shoe stay as they were.")
                          .arg(error);
         const QString title = owner_ ? owner_->window()->windowTitle() : QString();
-        message_box(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_);
+        start_detached(
+            announce(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_));
         return false;
     }
     save_error.clear();
@@ -176,13 +179,20 @@ bool Cardbacks::keep_choice() {
 }
 
 void choose_card_back(CardFelt& felt) {
-    QPointer<CardFelt> guard(&felt);
     QWidget* owner = felt.table() ? felt.table()->window() : nullptr;
-    QPointer<Cardbacks> chooser = new Cardbacks(owner);
-    chooser->open_chooser();
-    game_clock().wait_until([&] { return !chooser || !chooser->isVisible(); }, Pump::All);
-    if (guard)
+    auto* chooser = new Cardbacks(owner);
+    // However the chooser ends (OK, Cancel, closed with the settings written), the shoe shows
+    // what "shoe.bmp" holds then, once.
+    auto reloaded = std::make_shared<bool>(false);
+    const auto reload = [guard = QPointer<CardFelt>(&felt), reloaded] {
+        if (*reloaded || !guard)
+            return;
+        *reloaded = true;
         guard->load_shoe();
+    };
+    QObject::connect(chooser, &QDialog::finished, &felt, reload);
+    QObject::connect(chooser, &QObject::destroyed, &felt, reload);
+    chooser->open_chooser();
 }
 
 } // namespace jkv

@@ -2,7 +2,7 @@
 
 // The card-back chooser `Cardbacks`, opened from a card table's Cardbacks menu item.
 //
-//     choose_card_back(felt);   // shows the chooser, waits until it has closed, reloads the shoe
+//     choose_card_back(felt);   // shows the chooser; the shoe is reloaded once it has closed
 //
 // OK keeps the framed design: `Cardback` takes its number, and the design and its shoe picture
 // replace the data files "CARDBACK.BMP" and "shoe.bmp" (whatever the case of the existing
@@ -55,8 +55,8 @@ class Cardbacks : public QDialog {
     QWidget* owner_;
 };
 
-// The Cardbacks menu item of a card table: shows the chooser, waits (events going on) until it
-// has closed, then loads "shoe.bmp" into the felt's card(0).
+// The Cardbacks menu item of a card table: shows the chooser and returns; once it has closed,
+// "shoe.bmp" is loaded into the felt's card(0).
 void choose_card_back(CardFelt& felt);
 
 } // namespace jkv

@@ -79,7 +79,21 @@ void TableWindow::build_menus() {
         cancel_step();
         new_game();
     });
-    for (const OtherTable& other : description_.other_tables) {
+    std::vector<OtherTable> others = description_.other_tables;
+    if (!description_.other_table_ids.empty()) {
+        others.clear();
+        for (const QString& id : description_.other_table_ids) {
+            const TableIdentity* t = registered_table(id);
+            if (!t)
+                continue;
+            OtherTable other{t->menu_caption, t->id, t->name};
+            for (const auto& [which, caption] : description_.menu_captions)
+                if (which == id)
+                    other.caption = caption;
+            others.push_back(other);
+        }
+    }
+    for (const OtherTable& other : others) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
         table_items.push_back(a);
@@ -307,6 +321,18 @@ void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
         Control_Panel->move(at_pixels);
     else if (felt_ && target == felt_)
         panel_dropped_on_felt(to_twips(at_pixels));
+    keep_panel_in_reach();
+}
+
+void TableWindow::keep_panel_in_reach() {
+    // Enough of the panel stays inside the window to grab it again.
+    constexpr int kKeep = 40;
+    const QRect r = Control_Panel->geometry();
+    const int keep_x = std::min(kKeep, r.width());
+    const int keep_y = std::min(kKeep, r.height());
+    const int x = std::clamp(r.x(), keep_x - r.width(), background_->width() - keep_x);
+    const int y = std::clamp(r.y(), 0, background_->height() - keep_y);
+    Control_Panel->move(x, y);
 }
 
 void TableWindow::panel_dropped_on_felt(QPoint at) {

@@ -109,7 +109,12 @@ struct TableDescription {
     QString caption;                      // "Slots"
     QString icon_file;                    // "slots.ico"; the window comes up without it
     std::vector<OtherTable> other_tables; // Game menu items between New and Exit, in order
-    bool cardbacks_item = false;          // "&Cardbacks" in the Options menu
+    // The same by identifier, captioned and named as each table registered itself; a table not
+    // registered has no item. Used instead of other_tables when given.
+    std::vector<QString> other_table_ids;
+    // Game-menu captions of this table's own for other tables ("&BlackJack" at the machines).
+    std::vector<std::pair<QString, QString>> menu_captions;
+    bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;
 };
@@ -310,6 +315,7 @@ class TableWindow : public QMainWindow, public Table {
     void start_chip_drag(int k);
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);
+    void keep_panel_in_reach();
     void switch_to(const OtherTable& other);
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
@@ -333,7 +339,7 @@ class TableWindow : public QMainWindow, public Table {
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
-    QPointer<Wave> options_;
+    QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;

@@ -2,9 +2,7 @@
 
 #include "roulette/layout.h"
 
-namespace jkv {
-
-using namespace roulette;
+namespace jkv::roulette {
 
 BetMenu::BetMenu(Choose choose, QWidget* parent)
     : QMenu(QStringLiteral("&Bet  -  $50"), parent), choose_(std::move(choose)) {
@@ -67,4 +65,4 @@ QAction* BetMenu::add_item(QMenu* menu, const QString& caption, int spot,
     return item;
 }
 
-} // namespace jkv
+} // namespace jkv::roulette

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-namespace jkv {
+namespace jkv::roulette {
 
 // The menu of fixed $50 bets, "&Bet  -  $50": every item names the spot it bets on.
 class BetMenu : public QMenu {
@@ -28,4 +28,4 @@ class BetMenu : public QMenu {
     std::map<int, QAction*> items_;
 };
 
-} // namespace jkv
+} // namespace jkv::roulette

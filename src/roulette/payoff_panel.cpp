@@ -5,7 +5,7 @@
 
 #include <QMouseEvent>
 
-namespace jkv {
+namespace jkv::roulette {
 
 namespace {
 
@@ -44,8 +44,8 @@ PayoffPanel::PayoffPanel(QWidget* parent)
         odds->setObjectName(QStringLiteral("Label2"));
         odds->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" pays ") +
                                 QString::fromLatin1(r.odds));
-        Label1.push_back(name);
-        Label2.push_back(odds);
+        bet_names_.push_back(name);
+        odds_.push_back(odds);
     }
     hide();
 }
@@ -55,4 +55,4 @@ void PayoffPanel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-} // namespace jkv
+} // namespace jkv::roulette

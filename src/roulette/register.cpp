@@ -1,10 +1,10 @@
 #include "roulette/register.h"
 
-#include "roulette/form50.h"
+#include "roulette/roulette_window.h"
 #include "shell/table_registry.h"
 
 namespace jkv {
 void register_roulette_table() {
-    register_table(QStringLiteral("form50"), [] { return new Form50(); });
+    register_table(QStringLiteral("form50"), [] { return new roulette::RouletteWindow(); });
 }
 } // namespace jkv

@@ -7,8 +7,8 @@ namespace jkv::roulette {
 
 namespace {
 
-constexpr const char* kBigCheer = "bigcheer";
-constexpr const char* kOoh = "ooh";
+// What a winning bet does to the cheer word played after the message.
+enum class Cheer { Keep, Clear, Ooh, BigCheer };
 
 // A number of the grid as the messages write it: " 17"; the zeros read "0" and "00".
 std::string announced_code(int code) {
@@ -19,10 +19,21 @@ std::string announced_code(int code) {
 
 Credit credit_spin(int code, const Stakes& stakes) {
     Credit c;
-    auto win = [&](Money stake, int factor, const char* cheer) {
+    auto win = [&](Money stake, int factor, Cheer cheer) {
         c.amount += stake * factor;
-        if (cheer)
-            c.cheer = cheer;
+        switch (cheer) {
+        case Cheer::Keep:
+            break;
+        case Cheer::Clear:
+            c.cheer.clear();
+            break;
+        case Cheer::Ooh:
+            c.cheer = "ooh";
+            break;
+        case Cheer::BigCheer:
+            c.cheer = "bigcheer";
+            break;
+        }
     };
     const bool number = code >= 1 && code <= 36;
 
@@ -32,21 +43,21 @@ Credit credit_spin(int code, const Stakes& stakes) {
             continue;
         if (s <= 36) {
             if ((number && code == s) || (code == kZeroCode && s == kZeroSpot))
-                win(stake, 36, kBigCheer);
+                win(stake, 36, Cheer::BigCheer);
         } else if (s <= 39) {
             if (number && (code - 1) % 3 == s - kFirstColumnSpot)
-                win(stake, 3, kOoh);
+                win(stake, 3, Cheer::Ooh);
         } else if (s <= kLastStreetSpot) {
             const int k = 3 * (s - kFirstStreetSpot) + 1;
             if (code >= k && code <= k + 2)
-                win(stake, 12, kBigCheer);
+                win(stake, 12, Cheer::BigCheer);
         } else if (code <= 3 || code == kZeroCode || code == kDoubleZeroCode) {
-            win(stake, 7, kOoh);
+            win(stake, 7, Cheer::Ooh);
         }
     }
 
     if (stakes.spot[kDoubleZeroSpot] > Money() && code == kDoubleZeroCode)
-        win(stakes.spot[kDoubleZeroSpot], 36, kBigCheer);
+        win(stakes.spot[kDoubleZeroSpot], 36, Cheer::BigCheer);
 
     for (int s = kFirstDozenSpot; s <= kHighSpot; ++s) {
         const Money stake = stakes.spot[s];
@@ -55,32 +66,32 @@ Credit credit_spin(int code, const Stakes& stakes) {
         switch (s) {
         case kLowSpot:
             if (number && code <= 18)
-                win(stake, 2, "");
+                win(stake, 2, Cheer::Clear);
             break;
         case kEvenSpot:
             if (number && code % 2 == 0)
-                win(stake, 2, nullptr);
+                win(stake, 2, Cheer::Keep);
             break;
         case kRedSpot:
             if (colour_of(code) == NumberColour::Red)
-                win(stake, 2, "");
+                win(stake, 2, Cheer::Clear);
             break;
         case kBlackSpot:
             if (colour_of(code) == NumberColour::Black)
-                win(stake, 2, "");
+                win(stake, 2, Cheer::Clear);
             break;
         case kOddSpot:
             if (number && code % 2 == 1)
-                win(stake, 2, nullptr);
+                win(stake, 2, Cheer::Keep);
             break;
         case kHighSpot:
             if (number && code >= 19)
-                win(stake, 2, "");
+                win(stake, 2, Cheer::Clear);
             break;
         default: {
             const int k = 12 * (s - kFirstDozenSpot) + 1;
             if (code >= k && code <= k + 11)
-                win(stake, 3, kOoh);
+                win(stake, 3, Cheer::Ooh);
             break;
         }
         }
@@ -88,11 +99,11 @@ Credit credit_spin(int code, const Stakes& stakes) {
 
     if (number) {
         if (stakes.split_stake[code] > Money())
-            win(stakes.split_stake[code], 18, kBigCheer);
+            win(stakes.split_stake[code], 18, Cheer::BigCheer);
         if (stakes.corner_stake[code] > Money())
-            win(stakes.corner_stake[code], 9, kBigCheer);
+            win(stakes.corner_stake[code], 9, Cheer::BigCheer);
         if (stakes.six_line_stake[code] > Money())
-            win(stakes.six_line_stake[code], 6, kOoh);
+            win(stakes.six_line_stake[code], 6, Cheer::Ooh);
     }
     return c;
 }

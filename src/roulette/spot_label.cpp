@@ -2,9 +2,9 @@
 
 #include "shell/twips.h"
 
-namespace jkv {
+namespace jkv::roulette {
 
-SpotLabel::SpotLabel(const roulette::Spot& spot, QWidget* parent)
+SpotLabel::SpotLabel(const Spot& spot, QWidget* parent)
     : QLabel(QStringLiteral(" "), parent), index_(spot.index),
       name_(QString::fromStdString(spot.name)) {
     setObjectName(QStringLiteral("bet_%1").arg(spot.index));
@@ -19,4 +19,4 @@ void SpotLabel::show_stake(const QString& description) {
                       (description.isEmpty() ? QStringLiteral("no bet") : description));
 }
 
-} // namespace jkv
+} // namespace jkv::roulette

@@ -4,14 +4,14 @@
 
 #include <QLabel>
 
-namespace jkv {
+namespace jkv::roulette {
 
 // One bet spot `bet`(k): a transparent label over the table picture that takes drops and holds
 // a stake. Its accessible name says the spot and what lies on it.
 class SpotLabel : public QLabel {
     Q_OBJECT
   public:
-    SpotLabel(const roulette::Spot& spot, QWidget* parent);
+    SpotLabel(const Spot& spot, QWidget* parent);
     int index() const { return index_; }
     // Describes the stake on the spot and, on a number, the per-number bets covering it.
     void show_stake(const QString& description);
@@ -21,4 +21,4 @@ class SpotLabel : public QLabel {
     QString name_;
 };
 
-} // namespace jkv
+} // namespace jkv::roulette

@@ -1,7 +1,9 @@
 #include "shell/real_services.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -70,6 +72,15 @@ class HelpWindowViewer final : public HelpViewer {
         font.setPointSize(10);
         w->setFont(font);
         w->resize(620, 520);
+        // The help window has its close button, and the keys a reader expects as well.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* close = new QAction(w);
+            close->setShortcut(keys);
+            close->setShortcutContext(Qt::WindowShortcut);
+            QObject::connect(close, &QAction::triggered, w, &QWidget::close);
+            w->addAction(close);
+        }
         return w;
     }
 

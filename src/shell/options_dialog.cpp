@@ -38,7 +38,7 @@ QString dollar_text(const std::string& amount) {
 }
 } // namespace
 
-Wave::Wave(QWidget* table)
+OptionsDialog::OptionsDialog(QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Wave"));
@@ -85,8 +85,8 @@ Wave::Wave(QWidget* table)
     Command3 =
         placed(new QPushButton(QStringLiteral("Cancel"), this), "Command3", 3840, 1560, 1935, 375);
     Command3->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &Wave::ok);
-    connect(Command3, &QPushButton::clicked, this, &Wave::cancel);
+    connect(Command2, &QPushButton::clicked, this, &OptionsDialog::ok);
+    connect(Command3, &QPushButton::clicked, this, &OptionsDialog::cancel);
 
     // The sound card options lie outside the dialog and never show.
     Frame1 = placed(new QGroupBox(QStringLiteral("Sound Card Options"), this), "Frame1", 6120, 135,
@@ -102,11 +102,11 @@ Wave::Wave(QWidget* table)
         HScroll3[i]->setRange(0, 9);
         HScroll3[i]->setValue(5);
         HScroll3[i]->setAccessibleName(QString::fromLatin1(captions[i]));
-        connect(HScroll3[i], &QScrollBar::valueChanged, this, &Wave::scroll_changed);
+        connect(HScroll3[i], &QScrollBar::valueChanged, this, &OptionsDialog::scroll_changed);
     }
 }
 
-void Wave::set_up(const OptionsSetup& setup) {
+void OptionsDialog::set_up(const OptionsSetup& setup) {
     const SharedState& s = shared();
     for (QScrollBar* b : HScroll3)
         b->blockSignals(true);
@@ -131,13 +131,13 @@ void Wave::set_up(const OptionsSetup& setup) {
     Poker_Buttons->setVisible(setup.poker_buttons);
 }
 
-void Wave::scroll_changed() {
+void OptionsDialog::scroll_changed() {
     shared().Volume = HScroll3[2]->value();
     shared().Speed = HScroll3[1]->value();
     shared().Pitch = HScroll3[0]->value();
 }
 
-void Wave::ok() {
+void OptionsDialog::ok() {
     SharedState& s = shared();
     s.Use_Auto_Bet = Option3->isChecked() ? -1 : 0;
     QString digits;
@@ -156,18 +156,19 @@ void Wave::ok() {
     hide();
 }
 
-void Wave::cancel() {
+void OptionsDialog::cancel() {
     hide();
 }
 
-void Wave::reject() {
+void OptionsDialog::reject() {
     cancel();
 }
 
-Wave* open_options(QWidget* table, const OptionsSetup& setup, std::function<void()> applied) {
-    Wave* dialog = table->findChild<Wave*>(QString(), Qt::FindDirectChildrenOnly);
+OptionsDialog* open_options(QWidget* table, const OptionsSetup& setup,
+                            std::function<void()> applied) {
+    OptionsDialog* dialog = table->findChild<OptionsDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog) {
-        dialog = new Wave(table);
+        dialog = new OptionsDialog(table);
         tie_window(dialog);
     }
     dialog->set_up(setup);

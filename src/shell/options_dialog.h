@@ -23,12 +23,12 @@ struct OptionsSetup {
     int frame_width = 2775;        // twips; 4935 shows the three "Bet On" boxes
 };
 
-// The options dialog `Wave`: modeless, on top, hidden (not closed) by OK and Cancel; writing the
-// settings file closes it.
-class Wave : public QDialog {
+// The options dialog (`Wave`, its object name): modeless, on top, hidden (not closed) by OK and
+// Cancel; writing the settings file closes it.
+class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Wave(QWidget* table);
+    explicit OptionsDialog(QWidget* table);
 
     // Shows the current shared settings in the controls and lays out the items for a table.
     void set_up(const OptionsSetup& setup);
@@ -66,6 +66,7 @@ class Wave : public QDialog {
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.
 // The dialog is made once per table window and tied to it.
-Wave* open_options(QWidget* table, const OptionsSetup& setup, std::function<void()> applied);
+OptionsDialog* open_options(QWidget* table, const OptionsSetup& setup,
+                            std::function<void()> applied);
 
 } // namespace jkv

@@ -110,7 +110,20 @@ class InputHolder final : public QObject {
     std::vector<Held> held_;
 };
 
+std::vector<std::unique_ptr<Task<>>>& detached_steps() {
+    static std::vector<std::unique_ptr<Task<>>> steps;
+    return steps;
+}
+
 } // namespace
+
+void start_detached(Task<> step) {
+    auto& steps = detached_steps();
+    // Those that have ended go first; none of them is on the stack now.
+    std::erase_if(steps, [](const std::unique_ptr<Task<>>& t) { return t->done(); });
+    steps.push_back(std::make_unique<Task<>>(std::move(step)));
+    steps.back()->start();
+}
 
 Task<> wait_ms(qint64 n) {
     co_await Callback<std::unique_ptr<PendingWait>>(
@@ -144,6 +157,10 @@ Task<int> message(QString text, int style, QString title, QWidget* owner) {
     }
     shared().Pending_Sound.clear();
     co_return answer;
+}
+
+Task<> announce(QString text, int style, QString title, QWidget* owner) {
+    co_await message(std::move(text), style, std::move(title), owner);
 }
 
 Task<> message_closed() {

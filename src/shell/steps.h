@@ -35,6 +35,8 @@ Task<> pending_cue();
 // kAnswerYes or kAnswerNo; other styles show the message window, and with sound off wait until
 // it closes, giving kAnswerNone.
 Task<int> message(QString text, int style, QString title, QWidget* owner);
+// The same, for a caller that needs no answer.
+Task<> announce(QString text, int style, QString title, QWidget* owner);
 // Until no message window is up.
 Task<> message_closed();
 Task<bool> ask_yes_no(QWidget* owner, QString text, QString title);
@@ -42,28 +44,38 @@ Task<bool> ask_yes_no(QWidget* owner, QString text, QString title);
 Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString prompt,
                                        QString default_text);
 
-// One emission of a signal of sender (nothing ever, should sender go first).
+// One emission of a signal of sender, or sender's end, whichever comes first.
 template <class Sender, class Signal> Task<> next_signal(Sender* sender, Signal signal) {
-    struct Connection {
-        QMetaObject::Connection c;
-        Connection() = default;
-        explicit Connection(QMetaObject::Connection connection) : c(std::move(connection)) {}
-        Connection(Connection&& o) noexcept : c(std::exchange(o.c, {})) {}
-        Connection& operator=(Connection&& o) noexcept {
-            QObject::disconnect(c);
-            c = std::exchange(o.c, {});
+    struct Connections {
+        QMetaObject::Connection signal, end;
+        Connections() = default;
+        Connections(Connections&& o) noexcept
+            : signal(std::exchange(o.signal, {})), end(std::exchange(o.end, {})) {}
+        Connections& operator=(Connections&& o) noexcept {
+            disconnect();
+            signal = std::exchange(o.signal, {});
+            end = std::exchange(o.end, {});
             return *this;
         }
-        ~Connection() { QObject::disconnect(c); }
+        Connections(const Connections&) = delete;
+        Connections& operator=(const Connections&) = delete;
+        ~Connections() { disconnect(); }
+        void disconnect() {
+            QObject::disconnect(signal);
+            QObject::disconnect(end);
+        }
     };
-    QPointer<Sender> guarded(sender);
-    co_await Callback<Connection>([guarded, signal](std::function<void()> done) {
-        if (!guarded)
-            return Connection();
-        return Connection(QObject::connect(guarded.data(), signal, guarded.data(),
-                                           [done = std::move(done)](auto&&...) { done(); }));
+    co_await Callback<Connections>([sender, signal](std::function<void()> done) {
+        Connections c;
+        c.signal = QObject::connect(sender, signal, sender, [done](auto&&...) { done(); });
+        c.end = QObject::connect(sender, &QObject::destroyed, [done] { done(); });
+        return c;
     });
 }
+
+// Runs a step that no window owns (an announcement from a dialog): its frame goes once it has
+// ended, or with the program.
+void start_detached(Task<> step);
 
 // Whether any window's input is held back now.
 bool any_input_held();

@@ -9,8 +9,12 @@
 namespace jkv {
 
 namespace {
-std::map<QString, TableFactory>& factories() {
-    static std::map<QString, TableFactory> f;
+struct Registered {
+    TableIdentity identity;
+    TableFactory factory;
+};
+std::map<QString, Registered>& factories() {
+    static std::map<QString, Registered> f;
     return f;
 }
 std::vector<QPointer<QWidget>>& tied() {
@@ -19,8 +23,17 @@ std::vector<QPointer<QWidget>>& tied() {
 }
 } // namespace
 
+void register_table(const TableIdentity& identity, TableFactory factory) {
+    factories()[identity.id] = {identity, std::move(factory)};
+}
+
 void register_table(const QString& id, TableFactory factory) {
-    factories()[id] = std::move(factory);
+    register_table(TableIdentity{id, {}, {}, {}}, std::move(factory));
+}
+
+const TableIdentity* registered_table(const QString& id) {
+    const auto it = factories().find(id);
+    return it == factories().end() ? nullptr : &it->second.identity;
 }
 
 bool is_table_registered(const QString& id) {
@@ -31,7 +44,7 @@ QWidget* show_table(const QString& id) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
-    QWidget* window = it->second();
+    QWidget* window = it->second.factory();
     if (window)
         window->show();
     return window;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace jkv {
@@ -161,12 +162,15 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 // withdraws it when destroyed (or nothing). The callback may come at once, inside start(); then
 // the coroutine does not suspend at all (how the fake clock of the tests completes waits).
 //
-//     co_await Callback<bool>([&](auto done) { return ask(..., done); });
-template <class Withdraw, class T = void> class Callback;
+//     co_await Callback<Handle, bool>([&](auto done) { return ask(..., done); });
+template <class Withdraw, class T = void> class Callback {
+    struct Nothing {};
+    using Value = std::conditional_t<std::is_void_v<T>, Nothing, T>;
 
-template <class Withdraw> class Callback<Withdraw, void> {
   public:
-    using Start = std::function<Withdraw(std::function<void()>)>;
+    using Done =
+        std::conditional_t<std::is_void_v<T>, std::function<void()>, std::function<void(Value)>>;
+    using Start = std::function<Withdraw(Done)>;
     explicit Callback(Start start) : start_(std::move(start)) {}
     Callback(const Callback&) = delete;
     Callback& operator=(const Callback&) = delete;
@@ -175,57 +179,32 @@ template <class Withdraw> class Callback<Withdraw, void> {
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> h) {
         auto alive = alive_;
-        starting_ = true;
-        withdraw_ = start_([this, alive, h] {
-            if (!*alive || finished_)
-                return;
-            finished_ = true;
-            if (!starting_)
-                resume(h);
-        });
-        starting_ = false;
-        return !finished_;
-    }
-    void await_resume() const noexcept {}
-
-  private:
-    Start start_;
-    Withdraw withdraw_{};
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool starting_ = false;
-    bool finished_ = false;
-};
-
-template <class Withdraw, class T> class Callback {
-  public:
-    using Start = std::function<Withdraw(std::function<void(T)>)>;
-    explicit Callback(Start start) : start_(std::move(start)) {}
-    Callback(const Callback&) = delete;
-    Callback& operator=(const Callback&) = delete;
-    ~Callback() { *alive_ = false; }
-
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) {
-        auto alive = alive_;
-        starting_ = true;
-        withdraw_ = start_([this, alive, h](T value) {
+        const auto finish = [this, alive, h](Value value) {
             if (!*alive || value_)
                 return;
             value_.emplace(std::move(value));
             if (!starting_)
                 resume(h);
-        });
+        };
+        starting_ = true;
+        if constexpr (std::is_void_v<T>)
+            withdraw_ = start_([finish] { finish(Nothing{}); });
+        else
+            withdraw_ = start_(finish);
         starting_ = false;
         return !value_;
     }
-    T await_resume() { return std::move(*value_); }
+    T await_resume() {
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*value_);
+    }
 
   private:
     Start start_;
     Withdraw withdraw_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool starting_ = false;
-    std::optional<T> value_;
+    std::optional<Value> value_;
 };
 
 } // namespace jkv

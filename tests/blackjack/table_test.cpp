@@ -489,21 +489,15 @@ TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
     EXPECT_EQ(w->stake_label->text(), "10000");
 }
 
-TEST_F(BlackjackTable, CardbacksItemWaitsForTheChooser) {
-    bool chooser_was_up = false;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* chooser = qobject_cast<Cardbacks*>(top);
-                    chooser && chooser->isVisible()) {
-                    chooser_was_up = true;
-                    chooser->Cancel->click();
-                }
-        },
-        Qt::QueuedConnection);
-    w->card_select->trigger(); // returns once the chooser has closed
-    EXPECT_TRUE(chooser_was_up);
+TEST_F(BlackjackTable, CardbacksItemOpensTheChooser) {
+    w->card_select->trigger();
+    Cardbacks* chooser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible())
+            chooser = c;
+    ASSERT_NE(chooser, nullptr);
+    chooser->Cancel->click();
+    EXPECT_FALSE(chooser->isVisible());
     EXPECT_FALSE(w->felt->card(0)->picture().isNull());
 }
 
@@ -706,10 +700,10 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
 
 TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
     w->Game_Options->trigger();
-    Wave* dialog = w->findChild<Wave*>();
+    OptionsDialog* dialog = w->findChild<OptionsDialog*>();
     if (!dialog)
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Wave*>(top))
+            if (auto* d = qobject_cast<OptionsDialog*>(top))
                 dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->Card_Scoring_Box->isVisibleTo(dialog));

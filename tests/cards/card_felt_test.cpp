@@ -1,6 +1,8 @@
 #include "cards/card.h"
 #include "cards/card_felt.h"
 #include "cards/cardback_art.h"
+#include "shell/services.h"
+#include "shell/task.h"
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
@@ -226,6 +228,62 @@ TEST(CardFelt, DealCardToSlidesInTenPaintedMovesAndPlacesTheOutline) {
     EXPECT_TRUE(s->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QObjectList& order = f.table->children();
     EXPECT_EQ(order.indexOf(s) + 1, order.indexOf(c)); // just under its card, over the rest
+}
+
+// Where a widget moved to, and when on the program clock.
+class MoveRecorder : public QObject {
+  public:
+    explicit MoveRecorder(QWidget* w) { w->installEventFilter(this); }
+    std::vector<std::pair<qint64, QPoint>> moves;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move)
+            moves.emplace_back(game_clock().now_ms(), static_cast<QWidget*>(watched)->pos());
+        return false;
+    }
+};
+
+TEST(CardFelt, ADealStepTakesItsTimeOnTheClockWhateverTheMoves) {
+    for (int moves : {6, 10, 20}) {
+        SCOPED_TRACE(moves);
+        FeltFixture f;
+        f.felt->create_card(21);
+        MoveRecorder recorder(f.felt->card(21));
+        const qint64 t0 = game_clock().now_ms();
+        Task<> deal = f.felt->deal(21, 38, 500, 400, moves);
+        deal.start();
+        ASSERT_TRUE(deal.done());
+        EXPECT_EQ(game_clock().now_ms() - t0, CardFelt::kSlideMs);
+        // The first move puts it on the shoe; then one move per share of the time.
+        ASSERT_EQ(recorder.moves.size(), static_cast<std::size_t>(moves) + 1);
+        const auto path = slide_path({5400, 360}, {500, 400}, moves);
+        for (int i = 0; i < moves; ++i) {
+            const auto& [at, pos] = recorder.moves[static_cast<std::size_t>(i) + 1];
+            EXPECT_EQ(at - t0, CardFelt::kSlideMs * (i + 1) / moves) << i;
+            EXPECT_EQ(pos, px_point(path[static_cast<std::size_t>(i)].left,
+                                    path[static_cast<std::size_t>(i)].top));
+        }
+        EXPECT_TRUE(f.felt->shadow(21)->isVisible());
+        EXPECT_EQ(f.felt->card(21)->accessibleName(), QStringLiteral("King of Hearts"));
+    }
+}
+
+TEST(CardFelt, ASlideEndedHalfWayLeavesTheCardWhereItWas) {
+    FeltFixture f;
+    f.fx.clock.hold_waits(true);
+    f.felt->create_card(21);
+    {
+        Task<> deal = f.felt->deal(21, 38, 500, 400);
+        deal.start();
+        f.fx.clock.advance(CardFelt::kSlideMs / 2);
+        EXPECT_FALSE(deal.done());
+    }
+    const auto half = slide_path({5400, 360}, {500, 400}, 10)[4];
+    EXPECT_EQ(f.felt->card(21)->pos(), px_point(half.left, half.top));
+    EXPECT_FALSE(f.felt->shadow(21)->isVisible());
+    EXPECT_EQ(f.fx.clock.pending_waits(), 0);
+    f.felt->destroy_card(21);
 }
 
 TEST(CardFelt, LaterCardsLieOverEarlierOnes) {

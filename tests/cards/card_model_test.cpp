@@ -1,6 +1,7 @@
 #include "cards/card.h"
 #include "cards/deck.h"
 #include "cards/slide_path.h"
+#include "support/draws.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
@@ -68,21 +69,17 @@ TEST(Deck, DrawUsesFloorOf52rAndMarksTheCard) {
     }
 }
 
-// The smallest r that draws code k or above, found from the nominal edge k / n.
-template <class Draw> double first_r_of(int k, int n, Draw draw) {
-    double r = static_cast<double>(k) / n;
-    while (r > 0.0 && draw(std::nextafter(r, 0.0)) >= k)
-        r = std::nextafter(r, 0.0);
-    while (draw(r) < k)
-        r = std::nextafter(r, 1.0);
-    return r;
+// The smallest r that draws code k or above, found from the nominal edge k / 52.
+double first_r_of(int k) {
+    return testing::first_r_of(k, static_cast<double>(k) / kCardCount,
+                               [](double r) { return Deck::code_for(r); });
 }
 
 TEST(Deck, EveryCodeCoversOneFiftySecondOfTheUnitInterval) {
     const auto draw = [](double r) { return Deck::code_for(r); };
     for (int k = 0; k < kCardCount; ++k) {
-        const double first = first_r_of(k, kCardCount, draw);
-        const double end = k + 1 < kCardCount ? first_r_of(k + 1, kCardCount, draw) : 1.0;
+        const double first = first_r_of(k);
+        const double end = k + 1 < kCardCount ? first_r_of(k + 1) : 1.0;
         EXPECT_EQ(draw(first), k);
         EXPECT_EQ(draw(std::nextafter(end, 0.0)), k);
         EXPECT_NEAR(end - first, 1.0 / kCardCount, 1e-15) << k;

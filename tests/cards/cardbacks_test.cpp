@@ -248,49 +248,48 @@ struct TableFixture : ChooserFixture {
         owner.resize(640, 480);
         owner.show();
     }
-    // Runs the action on the chooser once choose_card_back has opened it.
-    void when_open(std::function<void(Cardbacks*)> action) {
-        QTimer::singleShot(0, [this, action] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* c = qobject_cast<Cardbacks*>(w); c && c->isVisible())
-                    action(c);
-        });
+    // The chooser choose_card_back has opened.
+    Cardbacks* open_chooser() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<Cardbacks*>(w); c && c->isVisible())
+                return c;
+        return nullptr;
     }
     QColor shoe_colour() const { return felt->card(0)->picture().toImage().pixelColor(40, 30); }
     QWidget* table = nullptr;
     std::unique_ptr<CardFelt> felt;
 };
 
-TEST(ChooseCardBack, WaitsForTheChooserAndReloadsTheShoe) {
+TEST(ChooseCardBack, ReloadsTheShoeOnceTheChooserHasClosed) {
     TableFixture f;
     EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
-    bool seen = false;
-    f.when_open([&](Cardbacks* c) {
-        seen = true;
-        EXPECT_EQ(c->parentWidget(), &f.owner);
-        QTest::mouseClick(c->Picture1[2], Qt::LeftButton);
-        QTest::mouseClick(c->Done, Qt::LeftButton);
-    });
     choose_card_back(*f.felt);
-    EXPECT_TRUE(seen);
+    Cardbacks* c = f.open_chooser();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->parentWidget(), &f.owner);
+    QTest::mouseClick(c->Picture1[2], Qt::LeftButton);
+    EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta)) << "not before the chooser closes";
+    QTest::mouseClick(c->Done, Qt::LeftButton);
     EXPECT_EQ(shared().Cardback, 2);
     EXPECT_TRUE(same_pixels(f.felt->card(0)->picture().toImage(), shoe_cell(2)));
-    ASSERT_FALSE(f.fx.clock.waits().empty());
-    EXPECT_EQ(f.fx.clock.waits().back().mode, Pump::All);
 }
 
 TEST(ChooseCardBack, CancelKeepsTheShoe) {
     TableFixture f;
-    f.when_open([](Cardbacks* c) { QTest::mouseClick(c->Cancel, Qt::LeftButton); });
     choose_card_back(*f.felt);
+    ASSERT_NE(f.open_chooser(), nullptr);
+    QTest::mouseClick(f.open_chooser()->Cancel, Qt::LeftButton);
     EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
     EXPECT_EQ(f.fx.read_file(QStringLiteral("shoe.bmp")), f.old_shoe);
 }
 
 TEST(ChooseCardBack, WritingTheSettingsClosesTheChooser) {
     TableFixture f;
-    f.when_open([](Cardbacks*) { close_tied_windows(); });
     choose_card_back(*f.felt);
+    ASSERT_NE(f.open_chooser(), nullptr);
+    close_tied_windows();
+    QApplication::processEvents();
+    EXPECT_EQ(f.open_chooser(), nullptr);
     EXPECT_EQ(f.shoe_colour(), QColor(Qt::magenta));
     EXPECT_EQ(shared().Cardback, 0);
 }

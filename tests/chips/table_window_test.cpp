@@ -447,6 +447,29 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
               (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
 }
 
+TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
+    w.M_control_panel->trigger();
+    const QPoint on_panel(10, 5);
+    const QSize size = w.Control_Panel->size();
+    const struct {
+        QPoint drop;
+        QPoint expected;
+    } cases[] = {
+        {{635, 455}, {kClientWidth - 40, kClientHeight - 40}}, // bottom-right corner
+        {{2, 1}, {2, 1}},                                      // inside: where it fell
+    };
+    for (const auto& c : cases) {
+        fx.press(w.Control_Panel, on_panel);
+        fx.move(w.background(), c.drop);
+        fx.release(w.background(), c.drop);
+        EXPECT_EQ(w.Control_Panel->pos(), c.expected) << c.drop.x() << "," << c.drop.y();
+        EXPECT_GE(QRect(QPoint(), w.background()->size())
+                      .intersected(w.Control_Panel->geometry())
+                      .width(),
+                  std::min(40, size.width()));
+    }
+}
+
 TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
     shared().Control_Panel_Visible = -1;
     w.M_control_panel->setChecked(true);
@@ -496,6 +519,36 @@ TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     EXPECT_EQ(fx.help.closes, 0);
 }
 
+TEST(TableWindowMenus, TheGameMenuListsTheRegisteredTablesAsTheyNameThemselves) {
+    testing::GameFixture fx;
+    register_table(TableIdentity{QStringLiteral("formA"), QStringLiteral("Alpha"),
+                                 QStringLiteral("&Alpha"), QStringLiteral("alpha table")},
+                   [] { return nullptr; });
+    register_table(TableIdentity{QStringLiteral("formB"), QStringLiteral("Beta"),
+                                 QStringLiteral("&Beta"), QStringLiteral("beta table")},
+                   [] { return nullptr; });
+    struct MenuTable : TableWindow {
+        MenuTable()
+            : TableWindow([] {
+                  TableDescription d;
+                  d.id = QStringLiteral("formM");
+                  d.caption = QStringLiteral("Menus");
+                  d.other_table_ids = {QStringLiteral("formB"), QStringLiteral("formNone"),
+                                       QStringLiteral("formA")};
+                  d.menu_captions = {{QStringLiteral("formA"), QStringLiteral("&ALPHA")}};
+                  return d;
+              }()) {}
+        void new_game() override {}
+    };
+    MenuTable t;
+    ASSERT_EQ(t.table_items.size(), 2u);
+    EXPECT_EQ(t.table_items[0]->text(), QStringLiteral("&Beta"));
+    EXPECT_EQ(t.table_items[1]->text(), QStringLiteral("&ALPHA"));
+    ASSERT_NE(registered_table(QStringLiteral("formB")), nullptr);
+    EXPECT_EQ(registered_table(QStringLiteral("formB"))->name, QStringLiteral("beta table"));
+    EXPECT_EQ(registered_table(QStringLiteral("formNone")), nullptr);
+}
+
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
     register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
     QPointer<TestTable> self(&w);
@@ -538,7 +591,7 @@ TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsItOutlivesTheWait) {
 
 TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
     w.open_options();
-    QPointer<Wave> dialog = w.findChild<Wave*>();
+    QPointer<OptionsDialog> dialog = w.findChild<OptionsDialog*>();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     w.close();

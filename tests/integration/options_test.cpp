@@ -20,9 +20,9 @@
 namespace jkv::testing {
 namespace {
 
-Wave* open_options_of(TableWindow& t) {
+OptionsDialog* open_options_of(TableWindow& t) {
     t.Game_Options->trigger();
-    return t.findChild<Wave*>();
+    return t.findChild<OptionsDialog*>();
 }
 
 // A control the player can see: shown, and inside every frame that holds it (the Bet On boxes
@@ -40,7 +40,7 @@ bool on_screen(QWidget* w, QWidget* dialog) {
 }
 
 // The items of the dialog by their captions, as a player sees them.
-QStringList items_shown(Wave& d) {
+QStringList items_shown(OptionsDialog& d) {
     const std::pair<QWidget*, const char*> items[] = {
         {d.Frame3, "Automatic Betting"},
         {d.Option3, "On"},
@@ -76,14 +76,14 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
     *os << c.id.toStdString();
 }
 
-class OptionsDialog : public ::testing::TestWithParam<DialogCase> {};
+class OptionsDialogItems : public ::testing::TestWithParam<DialogCase> {};
 
-TEST_P(OptionsDialog, ShowsExactlyTheItemsOfTheTableThatOpenedIt) {
+TEST_P(OptionsDialogItems, ShowsExactlyTheItemsOfTheTableThatOpenedIt) {
     const DialogCase& c = GetParam();
     ProgramFixture fx;
     TableWindow* t = fx.open(c.id);
     ASSERT_NE(t, nullptr);
-    Wave* d = open_options_of(*t);
+    OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(items_shown(*d), c.items);
@@ -93,7 +93,7 @@ TEST_P(OptionsDialog, ShowsExactlyTheItemsOfTheTableThatOpenedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryTable, OptionsDialog,
+    EveryTable, OptionsDialogItems,
     ::testing::Values(
         DialogCase{"form10", kBetting + kButtons, 2775}, DialogCase{"form50", kButtons, 2775},
         DialogCase{"form40",
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Types 25 into the dollar box with "On" selected (and the PLAYER box ticked where it shows),
 // then OK, as a player does.
-void set_automatic_wager_of_25(Wave& d) {
+void set_automatic_wager_of_25(OptionsDialog& d) {
     QTest::mouseClick(d.Option3, Qt::LeftButton, {}, QPoint(5, d.Option3->height() / 2));
     d.dollar->clear();
     QTest::keyClicks(d.dollar, QStringLiteral("25"));
@@ -124,7 +124,7 @@ TEST_P(AutomaticWager, TwentyFiveTypedWithOnPlacesTwentyFiveAtTheNextSettlement)
     ProgramFixture fx;
     TableWindow* t = fx.open(GetParam());
     ASSERT_NE(t, nullptr);
-    Wave* d = open_options_of(*t);
+    OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
     EXPECT_FALSE(d->isVisible());
@@ -152,7 +152,7 @@ TEST(AutomaticWagerAcrossTables, SetAtTheSlotMachineItHoldsAtEveryTableButRoulet
     shared().Bet_On_Player = 1;
     shared().Bet_On_Banker = 0;
     shared().Bet_On_Tie = 0;
-    Wave* d = open_options_of(*t);
+    OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
 
@@ -185,7 +185,7 @@ TEST(OptionsCancel, KeepsTheOldSettingsAtEveryTable) {
         TableWindow* t = fx.open(id);
         ASSERT_NE(t, nullptr);
         const Settings before = shared();
-        Wave* d = open_options_of(*t);
+        OptionsDialog* d = open_options_of(*t);
         ASSERT_NE(d, nullptr);
         for (QCheckBox* box :
              {d->Auto_Deal, d->BP, d->BB, d->BT, d->Card_Scoring_Box, d->Poker_Buttons})
@@ -228,7 +228,7 @@ TEST_P(CardScoring, UntickingItHidesTheTablesCountLabelsAtOnce) {
     for (QLabel* l : counts)
         EXPECT_TRUE(l->isVisibleTo(t)) << l->objectName().toStdString();
 
-    Wave* d = open_options_of(*t);
+    OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->Card_Scoring_Box->isChecked());
     QTest::mouseClick(d->Card_Scoring_Box, Qt::LeftButton, {},

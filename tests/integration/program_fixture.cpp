@@ -6,9 +6,9 @@
 #include "poker/form30.h"
 #include "poker/register.h"
 #include "roulette/bet_menu.h"
-#include "roulette/form50.h"
 #include "roulette/layout.h"
 #include "roulette/register.h"
+#include "roulette/roulette_window.h"
 #include "roulette/spot_label.h"
 #include "shell/message.h"
 #include "shell/settings_file.h"
@@ -89,17 +89,19 @@ std::map<QString, TableDriver> make_drivers() {
     d["form50"] = {
         "form50",
         [](ProgramFixture&, TableWindow& t) {
-            dynamic_cast<Form50&>(t).bet_menu->item_for(roulette::kBlackSpot)->trigger();
+            t.findChild<roulette::BetMenu*>(QStringLiteral("M_Bet"))
+                ->item_for(roulette::kBlackSpot)
+                ->trigger();
         },
         [](ProgramFixture& fx, TableWindow& t) {
-            auto& w = dynamic_cast<Form50&>(t);
             fx.random.push_upto(3, 0); // first wheel frame
             fx.random.push_spin(8);    // black
-            w.M_Spin->trigger();
+            t.findChild<QAction*>(QStringLiteral("M_Spin"))->trigger();
         },
         [](ProgramFixture& fx, TableWindow&) { let_messages_close(fx); },
         [](TableWindow& t) {
-            const roulette::Stakes& s = dynamic_cast<Form50&>(t).board().stakes;
+            const roulette::Stakes& s =
+                dynamic_cast<roulette::RouletteWindow&>(t).round().board().stakes;
             Money sum;
             for (const auto* record : {&s.split_stake, &s.corner_stake, &s.six_line_stake})
                 for (const Money& m : *record)
@@ -110,7 +112,8 @@ std::map<QString, TableDriver> make_drivers() {
         },
         50,
         [](TableWindow& t) -> std::vector<QWidget*> {
-            return {dynamic_cast<Form50&>(t).bet.at(roulette::kBlackSpot)};
+            return {t.findChild<roulette::SpotLabel*>(
+                QStringLiteral("bet_%1").arg(roulette::kBlackSpot))};
         }};
     d["form40"] = {"form40",
                    [](ProgramFixture& fx, TableWindow& t) {

@@ -500,7 +500,7 @@ TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown);
         w.Game_Options->trigger();
-        Wave* dialog = w.findChild<Wave*>();
+        OptionsDialog* dialog = w.findChild<OptionsDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->Poker_Buttons->isVisible());
         EXPECT_TRUE(dialog->Auto_Deal->isVisible());
@@ -537,17 +537,15 @@ TEST_F(PokerTest, NewGameClearsTheWagerWithoutRefund) {
     EXPECT_EQ(w.chips().stack_count(), 30);
 }
 
-TEST_F(PokerTest, CardbacksReloadsTheShoe) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible()) {
-                opened = true;
-                QTest::mouseClick(c->Cancel, Qt::LeftButton);
-            }
-    });
+TEST_F(PokerTest, CardbacksOpensTheChooser) {
     w.card_select->trigger();
-    EXPECT_TRUE(opened);
+    Cardbacks* chooser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible())
+            chooser = c;
+    ASSERT_NE(chooser, nullptr);
+    QTest::mouseClick(chooser->Cancel, Qt::LeftButton);
+    EXPECT_FALSE(chooser->isVisible());
 }
 
 // No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -67,6 +68,21 @@ TEST(HelpViewer, OneViewerServesEveryTableAndClosesForTheOneThatOpenedIt) {
     help->close(&poker_table);
     EXPECT_EQ(visible_help(), nullptr);
     help->close(&poker_table); // closing a closed help is harmless
+}
+
+TEST(HelpViewer, EscapeAndCtrlWCloseIt) {
+    GameFixture fx;
+    auto help = jkv::make_help_viewer();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        help->open_contents(jkv::data_file("casino.html"), nullptr);
+        QTextBrowser* b = visible_help();
+        ASSERT_NE(b, nullptr);
+        b->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+        QTest::keySequence(b, keys);
+        EXPECT_EQ(visible_help(), nullptr);
+    }
 }
 
 TEST(HelpViewer, AMissingHelpFileSaysSoInTheViewer) {

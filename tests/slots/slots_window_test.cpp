@@ -480,7 +480,7 @@ TEST_F(SlotsTest, ReelsRunUpFromOneMillisecond) {
 
 TEST_F(SlotsTest, OptionsDialogHidesAutoDeal) {
     w.Game_Options->trigger();
-    Wave* d = w.findChild<Wave*>();
+    OptionsDialog* d = w.findChild<OptionsDialog*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->Auto_Deal->isVisible());

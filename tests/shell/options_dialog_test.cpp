@@ -27,14 +27,14 @@ struct OptionsDialogTest : ::testing::Test {
         table->setGeometry(100, 80, 640, 480);
         table->show();
     }
-    Wave* open(const OptionsSetup& setup = {}) {
+    OptionsDialog* open(const OptionsSetup& setup = {}) {
         return open_options(table, setup, [this] { ++applied; });
     }
     static bool shows(QWidget* w) { return w->isVisible() && !w->visibleRegion().isEmpty(); }
 };
 
 TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
-    Wave* d = open();
+    OptionsDialog* d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Jackvale Game Options"));
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(d->isModal());
@@ -61,7 +61,7 @@ TEST_F(OptionsDialogTest, ShowsTheSharedSettings) {
     shared().Bet_On_Banker = 1;
     shared().Card_Scoring = 0;
     shared().Volume = 7;
-    Wave* d = open();
+    OptionsDialog* d = open();
     EXPECT_TRUE(d->Option3->isChecked());
     EXPECT_EQ(d->dollar->text(), QStringLiteral("25"));
     EXPECT_TRUE(d->Auto_Deal->isChecked());
@@ -72,7 +72,7 @@ TEST_F(OptionsDialogTest, ShowsTheSharedSettings) {
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheValuesAndTellsTheTable) {
-    Wave* d = open();
+    OptionsDialog* d = open();
     d->Option3->setChecked(true);
     d->dollar->clear();
     QTest::keyClicks(d->dollar, QStringLiteral("0025"));
@@ -101,7 +101,7 @@ TEST_F(OptionsDialogTest, OkStoresTheValuesAndTellsTheTable) {
 
 TEST_F(OptionsDialogTest, CancelAndEscapeChangeNothing) {
     const Settings before = shared();
-    Wave* d = open();
+    OptionsDialog* d = open();
     d->Option3->setChecked(true);
     QTest::keyClicks(d->dollar, QStringLiteral("99"));
     d->BP->setChecked(true);
@@ -121,7 +121,7 @@ TEST_F(OptionsDialogTest, CancelAndEscapeChangeNothing) {
 }
 
 TEST_F(OptionsDialogTest, DollarBoxTakesFourDigitsOnly) {
-    Wave* d = open();
+    OptionsDialog* d = open();
     struct Case {
         const char* typed;
         const char* shown;
@@ -150,7 +150,7 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        Wave* d = open(c.setup);
+        OptionsDialog* d = open(c.setup);
         QApplication::processEvents();
         EXPECT_EQ(shows(d->Frame3), c.frame);
         EXPECT_EQ(shows(d->Auto_Deal), c.auto_deal);
@@ -163,7 +163,7 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
 }
 
 TEST_F(OptionsDialogTest, ScrollBarsSetAllThreeSoundValues) {
-    Wave* d = open();
+    OptionsDialog* d = open();
     d->HScroll3[0]->setValue(2);
     EXPECT_EQ(shared().Pitch, 2);
     EXPECT_EQ(shared().Speed, d->HScroll3[1]->value());
@@ -171,11 +171,11 @@ TEST_F(OptionsDialogTest, ScrollBarsSetAllThreeSoundValues) {
 }
 
 TEST_F(OptionsDialogTest, WritingTheSettingsClosesIt) {
-    QPointer<Wave> d = open();
+    QPointer<OptionsDialog> d = open();
     close_tied_windows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
-    Wave* fresh = open();
+    OptionsDialog* fresh = open();
     EXPECT_TRUE(fresh->isVisible());
 }
 

@@ -1,0 +1,366 @@
+#include "roulette/roulette_window.h"
+
+#include "chips/fonts.h"
+#include "chips/picture.h"
+#include "drawing/draw_transparent.h"
+#include "drawing/picture_box.h"
+#include "roulette/bet_menu.h"
+#include "roulette/payoff_panel.h"
+#include "roulette/spot_label.h"
+#include "roulette/wheel.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/steps.h"
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+namespace jkv::roulette {
+
+namespace {
+
+TableDescription roulette_description() {
+    TableDescription d;
+    d.id = QStringLiteral("form50");
+    d.caption = QStringLiteral("Roulette");
+    d.icon_file = QStringLiteral("roulette.ico");
+    d.other_tables = {kBlackjackItem, kBaccaratItem, kPokerItem, kSlotsItem};
+    return d;
+}
+
+// The table picture lies below the window's background strip, at the foot of the client area.
+constexpr int kTableTopPx = kClientHeight - 350;
+constexpr int kChipTemplateLeft = 60;
+constexpr int kChipTemplateTop = 4800;
+const QColor kKeyYellow(255, 255, 0);
+
+QString dollars(Money m) {
+    return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
+}
+
+} // namespace
+
+RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
+    set_background(QStringLiteral("roulette_back.bmp"), QColor(40, 16, 8));
+
+    layout_picture_ = new PictureBox(background());
+    layout_picture_->setObjectName(QStringLiteral("table"));
+    layout_picture_->setAccessibleName(QStringLiteral("Roulette layout"));
+    layout_picture_->setGeometry(0, kTableTopPx, 640, 350);
+    {
+        QPalette pal = layout_picture_->palette();
+        pal.setColor(QPalette::Window, QColor(8, 102, 50));
+        layout_picture_->setPalette(pal);
+    }
+    layout_picture_->set_picture(load_picture(QStringLiteral("roulette_table.bmp")));
+    set_felt(layout_picture_);
+
+    for (int k = 0; k < kWheelFrames; ++k)
+        wheel_frames_[k] = load_picture(QStringLiteral("wheel%1.bmp").arg(k));
+
+    result_label_ = new QLabel(layout_picture_);
+    result_label_->setObjectName(QStringLiteral("Win_label"));
+    result_label_->setGeometry(px_rect(8640, 3300, 675, 675));
+    result_label_->setFont(table_font(QStringLiteral("Arial"), 27.75));
+    result_label_->setAlignment(Qt::AlignCenter);
+    result_label_->setAutoFillBackground(true);
+    result_label_->hide();
+
+    table_spin_button_ = new QToolButton(layout_picture_);
+    table_spin_button_->setObjectName(QStringLiteral("Spin_icon"));
+    table_spin_button_->setGeometry(px_rect(8640, 3300, 690, 690));
+    table_spin_button_->setFocusPolicy(Qt::NoFocus);
+    table_spin_button_->setStyleSheet(panel_button_style());
+    table_spin_button_->setAccessibleName(QStringLiteral("Spin the wheel"));
+    table_spin_button_->setToolTip(QStringLiteral("Spin the wheel"));
+    if (const QPixmap icon = load_picture(QStringLiteral("spin.ico")); !icon.isNull()) {
+        table_spin_button_->setIcon(QIcon(icon));
+        table_spin_button_->setIconSize(icon.size());
+    } else {
+        table_spin_button_->setText(QStringLiteral("Spin"));
+    }
+    table_spin_button_->hide();
+    connect(table_spin_button_, &QToolButton::clicked, this, &RouletteWindow::start_spin);
+
+    make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
+    panel_spin_button_ = Control_Panel->add_button(QStringLiteral("&Spin"),
+                                                   QStringLiteral("c_Spin"), {0, 300, 1335, 390});
+    panel_spin_button_->setEnabled(false);
+    connect(panel_spin_button_, &QPushButton::clicked, this, &RouletteWindow::start_spin);
+    panel_bet_button_ = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                                  {0, 780, 1335, 390});
+
+    make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
+                  table_font(QStringLiteral("Times New Roman"), 18, true), layout_picture_);
+
+    payoff_panel_ = new PayoffPanel(background());
+
+    // Play menu.
+    bet_menu_ = new BetMenu([this](int spot) { menu_bet(spot); }, this);
+    bet_menu_item_ = play_menu()->addMenu(bet_menu_);
+    bet_menu_item_->setObjectName(QStringLiteral("M_Bet"));
+    spin_item_ = add_command(
+        play_menu(), QStringLiteral("&Spin Wheel"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        [this] { start_spin(); }, false);
+    spin_item_->setObjectName(QStringLiteral("M_Spin"));
+
+    // Window menu.
+    show_payoffs_item_ =
+        add_command(window_menu(), QStringLiteral("Payoffs"), QKeySequence(Qt::Key_F11), [this] {
+            payoff_panel_->show();
+            payoff_panel_->setEnabled(true);
+            payoff_panel_->raise();
+        });
+    show_payoffs_item_->setObjectName(QStringLiteral("M_payoffs"));
+    hide_payoffs_item_ = add_command(window_menu(), QStringLiteral("Hide"),
+                                     QKeySequence(Qt::Key_F12), [this] { payoff_panel_->hide(); });
+    hide_payoffs_item_->setObjectName(QStringLiteral("M_hide"));
+
+    // The stack chips live on the table picture, the stacks at 60, 410 and 760.
+    make_chip_stacks(layout_picture_,
+                     {kChipTemplateLeft, kChipTemplateTop, kChipWidth, kTemplateChipHeight},
+                     kChipHeight, kTemplateChipHeight);
+
+    for (const Spot& s : round_.layout().spots())
+        spot_labels_[s.index] = new SpotLabel(s, layout_picture_);
+    finish_load();
+    bet_menu_->add_straight_items();
+}
+
+RouletteWindow::~RouletteWindow() {
+    // A spin still running goes while the controls it renders to are still here.
+    cancel_step();
+}
+
+void RouletteWindow::stacks_built() {
+    layout_picture_->lower();
+    stake_label->raise();
+}
+
+void RouletteWindow::show_stakes() {
+    const Stakes& st = round_.board().stakes;
+    for (auto& [index, label] : spot_labels_) {
+        QStringList parts;
+        if (!st.spot[index].is_zero())
+            parts << dollars(st.spot[index]);
+        if (is_number(index)) {
+            if (!st.split_stake[index].is_zero())
+                parts << QStringLiteral("splits ") + dollars(st.split_stake[index]);
+            if (!st.corner_stake[index].is_zero())
+                parts << QStringLiteral("corners ") + dollars(st.corner_stake[index]);
+            if (!st.six_line_stake[index].is_zero())
+                parts << QStringLiteral("six-lines ") + dollars(st.six_line_stake[index]);
+        }
+        label->show_stake(parts.join(QStringLiteral(", ")));
+    }
+}
+
+std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
+    std::optional<RoundSettled> settled;
+    for (RoundEvent& event : round_.take_events()) {
+        std::visit(
+            [&](auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, BetPlaced>) {
+                    render_bet(e, look);
+                } else if constexpr (std::is_same_v<E, SpinStarted>) {
+                    frame_index_ = e.first_frame;
+                } else if constexpr (std::is_same_v<E, WheelStopped>) {
+                    show_result(e.code);
+                } else if constexpr (std::is_same_v<E, RoundSettled>) {
+                    settled = std::move(e);
+                } else if constexpr (std::is_same_v<E, TableCleared>) {
+                    clear_table();
+                }
+            },
+            event);
+    }
+    return settled;
+}
+
+void RouletteWindow::render_bet(const BetPlaced& bet, ChipLook look) {
+    ChipWidget* chip = chips().add_placed(layout_picture_, look.colour);
+    chip->resize(px(kChipWidth), px(look.height_twips));
+    chip->move(px_point(bet.chip.left, bet.chip.top));
+    chip->raise();
+    chip->show();
+    debit_bankroll(bet.wager.amount);
+}
+
+void RouletteWindow::offer_spin() {
+    spin_item_->setEnabled(true);
+    panel_spin_button_->setEnabled(true);
+    result_label_->hide();
+    table_spin_button_->show();
+    table_spin_button_->raise();
+    show_stakes();
+}
+
+void RouletteWindow::chip_dropped(int k, QWidget* target, QPoint at) {
+    auto* spot_label = qobject_cast<SpotLabel*>(target);
+    ChipWidget* chip = chips().coin(k);
+    if (!spot_label || !chip ||
+        !round_.drop(spot_label->index(), at.x(), at.y(), chip->value(), twips(chip->width()),
+                     twips(chip->height()))) {
+        return_chip(k);
+        return;
+    }
+    render_events({chip->colour(), chips().chip_height()});
+    chip_used(k);
+    offer_spin();
+}
+
+void RouletteWindow::chip_double_clicked(int k) {
+    ChipWidget* chip = chips().coin(k);
+    if (!chip || !round_.repeat_last(chip->value()))
+        return;
+    render_events({chip->colour(), kTemplateChipHeight});
+    chip_used(k);
+    spot_labels_.at(round_.last_spot())->raise();
+    offer_spin();
+}
+
+void RouletteWindow::menu_bet(int spot) {
+    if (!round_.bet_on(spot, Money::dollars(50)))
+        return;
+    render_events({ChipColour::Blue, kTemplateChipHeight});
+    spot_labels_.at(spot)->raise();
+    offer_spin();
+}
+
+void RouletteWindow::start_spin() {
+    if (step_running() || !round_.spin(*services().random))
+        return;
+    render_events();
+    start_step(spin_step());
+}
+
+void RouletteWindow::paint_wheel_frame(PixelPoint at) {
+    draw_transparent(layout_picture_, wheel_frames_[frame_index_], at.x, at.y, kKeyYellow);
+}
+
+Task<> RouletteWindow::spin_step() {
+    // The window takes no input until the table is cleared.
+    InputHold hold(this);
+    setEnabled(false);
+    spin_item_->setEnabled(false);
+    panel_spin_button_->setEnabled(false);
+    table_spin_button_->hide();
+
+    Clock& clock = game_clock();
+    double delay = kFirstFrameDelayMs;
+    const qint64 t0 = clock.now_ms();
+    const QSize frame = wheel_frames_[0].isNull() ? QSize(214, 214) : wheel_frames_[0].size();
+    const PixelPoint at =
+        wheel_position(twips(layout_picture_->width()), twips(layout_picture_->height()),
+                       twips(frame.width()), twips(frame.height()));
+    paint_wheel_frame(at);
+    co_await cue(QStringLiteral("roullete"));
+    do {
+        delay *= kFrameDelayGrowth;
+        frame_index_ = (frame_index_ + 1) % kWheelFrames;
+        paint_wheel_frame(at);
+        co_await wait_ms(std::llround(delay));
+    } while (clock.now_ms() - t0 < kSpinMs);
+    // The spin cue is shorter than the spin and the sound service has no stop: an empty cue
+    // would only sound the default tone, so none is asked for.
+    layout_picture_->refresh();
+
+    // Drawn, settled and credited in one piece, so that an end of the step later on (closing,
+    // New) can neither settle twice nor pay into a fresh bankroll.
+    if (!round_.stop_wheel(*services().random, shared().Bankroll))
+        co_return;
+    const std::optional<RoundSettled> settled = render_events();
+    if (!settled)
+        co_return;
+    const SpinSettlement& s = settled->settlement;
+    shared().Bankroll += s.credit;
+    shared().Pending_Sound = QString::fromStdString(s.pending_cue);
+
+    co_await message_step(QString::fromStdString(s.message), kInformationStyle);
+    if (!s.after_cue.empty())
+        co_await cue(QString::fromStdString(s.after_cue));
+    show_bankroll();
+    round_.clear_table();
+    render_events();
+}
+
+void RouletteWindow::show_result(int code) {
+    QPalette pal = result_label_->palette();
+    QColor back = QColor(0, 255, 0);
+    QColor text = Qt::black;
+    QString colour_name = QStringLiteral("green");
+    switch (colour_of(code)) {
+    case NumberColour::Red:
+        back = QColor(255, 0, 0);
+        text = Qt::white;
+        colour_name = QStringLiteral("red");
+        break;
+    case NumberColour::Black:
+        back = Qt::black;
+        text = Qt::white;
+        colour_name = QStringLiteral("black");
+        break;
+    case NumberColour::Green:
+        break;
+    }
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    result_label_->setPalette(pal);
+    const QString caption = QString::fromStdString(code_text(code));
+    result_label_->setText(caption);
+    result_label_->setAccessibleName(
+        QStringLiteral("Winning number %1, %2").arg(caption, colour_name));
+    result_label_->show();
+    result_label_->raise();
+    result_label_->repaint();
+}
+
+void RouletteWindow::clear_table() {
+    // The wheel of a spin ended early goes too.
+    layout_picture_->refresh();
+    clear_placed_chips();
+    bet_menu_item_->setEnabled(true);
+    spin_item_->setEnabled(false);
+    panel_spin_button_->setEnabled(false);
+    table_spin_button_->hide();
+    chips().enable_top_chips();
+    show_stakes();
+    setEnabled(true);
+    update();
+}
+
+void RouletteWindow::new_game() {
+    round_.new_game();
+    render_events();
+    restart_bankroll(false);
+}
+
+void RouletteWindow::panel_dropped_on_felt(QPoint at) {
+    // The table's point is taken as a point of the window.
+    Control_Panel->move(px(at.x()) - Control_Panel->width() / 2,
+                        px(at.y()) - Control_Panel->height() / 2);
+}
+
+OptionsSetup RouletteWindow::options_setup() const {
+    OptionsSetup setup;
+    setup.automatic_betting = false;
+    setup.auto_deal = false;
+    setup.card_scoring = false;
+    setup.poker_buttons = false;
+    return setup;
+}
+
+void RouletteWindow::table_closing() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form41")) // the baccarat rules chart
+            w->close();
+}
+
+} // namespace jkv::roulette

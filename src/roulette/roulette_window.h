@@ -1,0 +1,87 @@
+#pragma once
+
+#include "chips/table_window.h"
+#ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
+#include "roulette/roulette_round.h"
+#endif
+#include "roulette/wheel.h"
+
+#include <QPixmap>
+#include <array>
+#include <map>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace jkv {
+class PictureBox;
+}
+
+namespace jkv::roulette {
+
+class BetMenu;
+class PayoffPanel;
+class SpotLabel;
+
+// How the chip of a bet looks on the layout.
+struct ChipLook {
+    ChipColour colour = ChipColour::Blue;
+    int height_twips = kTemplateChipHeight;
+};
+
+// The roulette table: the layout with its spots over the table picture, the chip stacks, the
+// wheel painted onto the table while it turns, and the window's menus. The round itself (stakes,
+// spin, settlement) is the RouletteRound; the window renders its events.
+class RouletteWindow : public TableWindow {
+    Q_OBJECT
+  public:
+    RouletteWindow();
+    ~RouletteWindow() override;
+
+    const RouletteRound& round() const { return round_; }
+
+  protected:
+    void new_game() override;
+    void chip_dropped(int k, QWidget* target, QPoint at) override;
+    void chip_double_clicked(int k) override;
+    void panel_dropped_on_felt(QPoint at) override;
+    void stacks_built() override;
+    OptionsSetup options_setup() const override;
+    void table_closing() override;
+
+  private:
+    void start_spin();
+    // The wheel turns for 14 s, stops, and the spin is settled and announced; the table is
+    // cleared at its end.
+    Task<> spin_step();
+    void menu_bet(int spot);
+    // Renders the events of the round since the last commands; the settlement, if one came.
+    std::optional<RoundSettled> render_events(ChipLook look = {});
+    void render_bet(const BetPlaced& bet, ChipLook look);
+    void show_result(int code);
+    void clear_table();
+    void offer_spin();
+    void paint_wheel_frame(PixelPoint at);
+    void show_stakes();
+
+    RouletteRound round_;
+    int frame_index_ = 0;
+
+    PictureBox* layout_picture_ = nullptr;     // the table picture; the wheel is painted onto it
+    std::map<int, SpotLabel*> spot_labels_;    // by spot index
+    QLabel* result_label_ = nullptr;           // the last winning number
+    QToolButton* table_spin_button_ = nullptr; // on the table while bets wait
+    PayoffPanel* payoff_panel_ = nullptr;
+    QPushButton* panel_spin_button_ = nullptr;
+    QPushButton* panel_bet_button_ = nullptr; // below the panel's edge, never seen
+    BetMenu* bet_menu_ = nullptr;
+    QAction* bet_menu_item_ = nullptr;
+    QAction* spin_item_ = nullptr;
+    QAction* show_payoffs_item_ = nullptr;
+    QAction* hide_payoffs_item_ = nullptr;
+    std::array<QPixmap, kWheelFrames> wheel_frames_;
+};
+
+} // namespace jkv::roulette
