@@ -11,14 +11,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 
 namespace jkv::baccarat {
 
 namespace {
 
-// Keeps a widget disabled while it lives, also when the step holding it is cancelled.
+// Keeps a widget of the window disabled while it lives, also when the step holding it is
+// cancelled (which the window does before it goes).
 class DisabledWhileAlive {
   public:
     explicit DisabledWhileAlive(QWidget* widget) : widget_(widget) {
@@ -33,7 +33,7 @@ class DisabledWhileAlive {
     DisabledWhileAlive& operator=(const DisabledWhileAlive&) = delete;
 
   private:
-    QPointer<QWidget> widget_;
+    QWidget* widget_;
 };
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };

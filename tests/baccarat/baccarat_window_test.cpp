@@ -5,6 +5,7 @@
 #include "find_by_name.h"
 #include "shell/message.h"
 #include "shell/message_window.h"
+#include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -28,7 +29,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -885,6 +889,115 @@ const CoupEnding kCoupEndings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Baccarat, CoupEndedHalfWay, ::testing::ValuesIn(kCoupEndings),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// An input box that stays open until the test answers it.
+class HeldPrompts final : public Prompts {
+  public:
+    std::optional<QString> input_box(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
+        return std::nullopt;
+    }
+    bool yes_no(QWidget*, const QString&, const QString&) override { return false; }
+    void show_error(const QString&, const QString&) override {}
+    std::unique_ptr<PendingWait>
+    ask_input(QWidget*, const QString&, const QString&, const QString&,
+              std::function<void(std::optional<QString>)> answered) override {
+        answer = std::move(answered);
+        struct Question final : PendingWait {
+            HeldPrompts* prompts;
+            explicit Question(HeldPrompts* p) : prompts(p) {}
+            ~Question() override { ++prompts->withdrawn; }
+        };
+        return std::make_unique<Question>(this);
+    }
+    std::function<void(std::optional<QString>)> answer;
+    int withdrawn = 0;
+};
+
+struct WagerPromptEnded : BaccaratTable, ::testing::WithParamInterface<Ending> {};
+
+TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
+    static const bool other_registered = [] {
+        register_table(QStringLiteral("form1"), [] { return new OtherTable; });
+        return true;
+    }();
+    ASSERT_TRUE(other_registered);
+    auto* held = new HeldPrompts;
+    std::unique_ptr<Prompts> fakes =
+        std::exchange(services().prompts, std::unique_ptr<Prompts>(held));
+    struct Restore {
+        std::unique_ptr<Prompts>& fakes;
+        ~Restore() { services().prompts = std::move(fakes); }
+    } restore{fakes};
+
+    button("C_bet_Tie")->click();
+    ASSERT_TRUE(held->answer);
+    ASSERT_TRUE(w.step_running());
+    const QPointer<BaccaratWindow> window(&w);
+    switch (GetParam()) {
+    case Ending::Close:
+        w.close();
+        break;
+    case Ending::New:
+        w.New_Game->trigger();
+        break;
+    case Ending::Switch:
+        w.table_items.at(0)->trigger();
+        break;
+    }
+    EXPECT_EQ(held->withdrawn, 1);
+    held->answer(QStringLiteral("25"));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(w.round().stake(Area::Tie), Money());
+    EXPECT_EQ(w.area(Area::Tie).amount(), Money());
+    EXPECT_FALSE(w.step_running());
+}
+
+std::string ending_name(const ::testing::TestParamInfo<Ending>& info) {
+    switch (info.param) {
+    case Ending::Close:
+        return "Close";
+    case Ending::New:
+        return "New";
+    case Ending::Switch:
+        break;
+    }
+    return "Switch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Baccarat, WagerPromptEnded,
+                         ::testing::Values(Ending::Close, Ending::New, Ending::Switch),
+                         ending_name);
+
+TEST_F(BaccaratTable, ClosedWhileNewWaitsForTheMessageTheBankrollStays) {
+    type_wager("C_bet_banker", "abc"); // "No Wager Placed!" stays up a while
+    ASSERT_TRUE(message_window_open());
+    type_wager("C_bet_Tie", "10");
+    w.New_Game->trigger();
+    ASSERT_TRUE(w.step_running());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(10));
+    const QPointer<BaccaratWindow> window(&w);
+    w.close();
+    fx.clock.run_until([] { return !message_window_open(); });
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(BaccaratTable, NewWaitsForTheMessageThenStartsAfresh) {
+    type_wager("C_bet_banker", "abc");
+    type_wager("C_bet_Tie", "10");
+    w.New_Game->trigger();
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    finish_step();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(w.area(Area::Tie).amount(), Money());
+    EXPECT_EQ(w.round().stake(Area::Tie), Money());
+}
 
 } // namespace
 } // namespace jkv::baccarat
