@@ -1,7 +1,6 @@
 #include "program_fixture.h"
 
 #include "baccarat/register.h"
-#include "baccarat/table.h"
 #include "blackjack/form1.h"
 #include "blackjack/register.h"
 #include "poker/form30.h"
@@ -118,14 +117,14 @@ std::map<QString, TableDriver> make_drivers() {
         }};
     d["form40"] = {"form40",
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<baccarat::Form40&>(t);
-                       type(fx, "10", [&] { w.c_bet_player->click(); });
+                       type(fx, "10", [&] {
+                           t.findChild<QPushButton*>(QStringLiteral("c_bet_player"))->click();
+                       });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<baccarat::Form40&>(t);
                        // Player 7 stands; banker king-five draws a four: banker 9.
                        deal_next(fx, {card(7), card(13), card(13, 1), card(5), card(4)});
-                       w.C_deal->click();
+                       t.findChild<QPushButton*>(QStringLiteral("C_deal"))->click();
                    },
                    [](ProgramFixture& fx, TableWindow&) { let_messages_close(fx); },
                    sum_of_areas,

@@ -12,27 +12,27 @@ namespace jkv::baccarat {
 enum class ChartMode; // baccarat/coup.h
 
 // The baccarat rules chart: a chart window showing one of the three drawing-rule grids.
-class Form41 : public ChartWindow {
+class BaccaratRulesChart : public ChartWindow {
     Q_OBJECT
   public:
     // table: the baccarat window that keeps the keyboard.
-    explicit Form41(QWidget* table);
+    explicit BaccaratRulesChart(QWidget* table);
 
     void show_rules_chart(ChartMode mode);
     void hide_rules_chart();
 
     ChartMode mode() const { return mode_; }
 
-    QTableWidget* Player_Rules = nullptr;
-    QTableWidget* Player_stood = nullptr;
-    QTableWidget* player_drew = nullptr;
-    QLabel* label = nullptr;
-
   private:
     QTableWidget* make_grid(ChartMode mode, const std::vector<int>& column_twips,
                             int grid_width_twips);
     QTableWidget* grid_of(ChartMode mode) const;
 
+    // Controls, with their object names.
+    QTableWidget* player_grid_ = nullptr;       // `Player_Rules`
+    QTableWidget* banker_stood_grid_ = nullptr; // `Player_stood`
+    QTableWidget* banker_drew_grid_ = nullptr;  // `player_drew`
+    QLabel* title_ = nullptr;                   // `label`
     ChartMode mode_;
 };
 

@@ -1,7 +1,8 @@
-#include "baccarat/rules_chart.h"
+#include "baccarat/baccarat_rules_chart.h"
 
 #include "baccarat/coup.h"
 
+#include "find_by_name.h"
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 namespace jkv::baccarat {
 namespace {
@@ -18,41 +20,44 @@ namespace {
 struct ChartFixture : ::testing::Test {
     jkv::testing::GameFixture fx;
     std::unique_ptr<QWidget> table = std::make_unique<QWidget>();
-    Form41* chart = nullptr;
+    BaccaratRulesChart* chart = nullptr;
 
     ChartFixture() {
         table->resize(640, 480);
         table->show();
         table->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(table.get()));
-        chart = new Form41(table.get());
+        chart = new BaccaratRulesChart(table.get());
     }
+    QTableWidget* grid(const char* name) const { return testing::find<QTableWidget>(*chart, name); }
+    QLabel* title() const { return testing::find<QLabel>(*chart, "label"); }
 };
 
 TEST_F(ChartFixture, EachModeShowsItsGridTitleAndWidth) {
     struct Case {
         ChartMode mode;
-        QTableWidget* Form41::*grid;
+        const char* grid;
         const char* title;
         int window_twips;
         int label_twips; // 300 narrower than the narrow window, 400 than the wide one
     } cases[] = {
-        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000, 2700},
-        {ChartMode::BankerDrew, &Form41::player_drew,
-         "Banker Rules for Baccarat, Player Drew A Card", 8100, 7700},
-        {ChartMode::Player, &Form41::Player_Rules, "Player Rules for Baccarat", 3000, 2700},
-        {ChartMode::BankerStood, &Form41::Player_stood, "Banker Rules for Baccarat, Player Stood",
-         3000, 2700},
+        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat", 3000, 2700},
+        {ChartMode::BankerDrew, "player_drew", "Banker Rules for Baccarat, Player Drew A Card",
+         8100, 7700},
+        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat", 3000, 2700},
+        {ChartMode::BankerStood, "Player_stood", "Banker Rules for Baccarat, Player Stood", 3000,
+         2700},
     };
     for (const auto& c : cases) {
         chart->show_rules_chart(c.mode);
         EXPECT_TRUE(chart->isVisible());
-        for (auto grid : {&Form41::Player_Rules, &Form41::Player_stood, &Form41::player_drew})
-            EXPECT_EQ((chart->*grid)->isVisible(), grid == c.grid) << c.title;
-        EXPECT_EQ(chart->label->text(), c.title);
+        EXPECT_EQ(chart->mode(), c.mode);
+        for (const char* name : {"Player_Rules", "Player_stood", "player_drew"})
+            EXPECT_EQ(grid(name)->isVisible(), std::string_view(name) == c.grid) << c.title;
+        EXPECT_EQ(title()->text(), c.title);
         EXPECT_EQ(chart->width(), px(c.window_twips)) << c.title;
-        EXPECT_EQ(chart->label->width(), px(c.label_twips)) << c.title;
-        EXPECT_EQ(chart->label->x(), px(150));
+        EXPECT_EQ(title()->width(), px(c.label_twips)) << c.title;
+        EXPECT_EQ(title()->x(), px(150));
     }
     chart->hide_rules_chart();
     EXPECT_FALSE(chart->isVisible());
@@ -64,9 +69,9 @@ TEST_F(ChartFixture, GridsHoldTheChartCellsAndTakeNoClicks) {
         QTableWidget* grid;
         std::vector<int> column_twips;
     } cases[] = {
-        {ChartMode::Player, chart->Player_Rules, {1900, 1100}},
-        {ChartMode::BankerStood, chart->Player_stood, {1900, 1100}},
-        {ChartMode::BankerDrew, chart->player_drew, {1900, kDrewColumnTwips}},
+        {ChartMode::Player, grid("Player_Rules"), {1900, 1100}},
+        {ChartMode::BankerStood, grid("Player_stood"), {1900, 1100}},
+        {ChartMode::BankerDrew, grid("player_drew"), {1900, kDrewColumnTwips}},
     };
     for (const auto& c : cases) {
         const ChartGrid cells = chart_grid(c.mode);
@@ -84,8 +89,8 @@ TEST_F(ChartFixture, GridsHoldTheChartCellsAndTakeNoClicks) {
         EXPECT_EQ(c.grid->pos(), QPoint(0, 0));
         EXPECT_FALSE(c.grid->isEnabled());
     }
-    EXPECT_EQ(chart->Player_Rules->width(), px(3000));
-    EXPECT_EQ(chart->player_drew->width(), px(10000));
+    EXPECT_EQ(grid("Player_Rules")->width(), px(3000));
+    EXPECT_EQ(grid("player_drew")->width(), px(10000));
 }
 
 TEST_F(ChartFixture, StaysOnTopAndGivesTheKeyboardBack) {
@@ -101,7 +106,7 @@ TEST_F(ChartFixture, StaysOnTopAndGivesTheKeyboardBack) {
     EXPECT_TRUE(table->isActiveWindow());
     EXPECT_FALSE(chart->isActiveWindow());
 
-    QTest::mouseClick(chart->player_drew->viewport(), Qt::LeftButton);
+    QTest::mouseClick(grid("player_drew")->viewport(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(table->isActiveWindow());
 }

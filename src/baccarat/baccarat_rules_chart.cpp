@@ -1,4 +1,4 @@
-#include "baccarat/rules_chart.h"
+#include "baccarat/baccarat_rules_chart.h"
 
 #include "baccarat/coup.h"
 #include "chips/grid.h"
@@ -25,37 +25,37 @@ constexpr int kLabelLeftTwips = 150;
 constexpr int kLabelTopTwips = 2400;
 } // namespace
 
-Form41::Form41(QWidget* table)
+BaccaratRulesChart::BaccaratRulesChart(QWidget* table)
     : ChartWindow(table, table, Qt::WindowDoesNotAcceptFocus), mode_(ChartMode::Player) {
     setObjectName(QStringLiteral("Form41"));
     setWindowTitle(QStringLiteral("Baccaract Rules"));
     setWindowIcon(QIcon(data_file(QStringLiteral("baccarat.ico"))));
     setAccessibleName(QStringLiteral("Baccarat rules chart"));
 
-    Player_Rules = make_grid(ChartMode::Player, {1900, 1100}, kGridTwips);
-    Player_Rules->setObjectName(QStringLiteral("Player_Rules"));
-    Player_stood = make_grid(ChartMode::BankerStood, {1900, 1100}, kGridTwips);
-    Player_stood->setObjectName(QStringLiteral("Player_stood"));
+    player_grid_ = make_grid(ChartMode::Player, {1900, 1100}, kGridTwips);
+    player_grid_->setObjectName(QStringLiteral("Player_Rules"));
+    banker_stood_grid_ = make_grid(ChartMode::BankerStood, {1900, 1100}, kGridTwips);
+    banker_stood_grid_->setObjectName(QStringLiteral("Player_stood"));
     std::vector<int> drew(11, kDrewColumnTwips);
     drew[0] = 1900;
-    player_drew = make_grid(ChartMode::BankerDrew, drew, 10000);
-    player_drew->setObjectName(QStringLiteral("player_drew"));
+    banker_drew_grid_ = make_grid(ChartMode::BankerDrew, drew, 10000);
+    banker_drew_grid_->setObjectName(QStringLiteral("player_drew"));
 
-    label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("label"));
     QFont label_font(QStringLiteral("Liberation Sans"));
     label_font.setPointSizeF(9.75);
-    label->setFont(label_font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
+    title_->setFont(label_font);
+    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_->setWordWrap(true);
+    title_->move(px_point(kLabelLeftTwips, kLabelTopTwips));
 
     move(px_point(1035, 2970));
     setFixedSize(px_size(kDrewWindowTwips, kChartHeightTwips - kFrameTwips));
 }
 
-QTableWidget* Form41::make_grid(ChartMode mode, const std::vector<int>& column_twips,
-                                int grid_width_twips) {
+QTableWidget* BaccaratRulesChart::make_grid(ChartMode mode, const std::vector<int>& column_twips,
+                                            int grid_width_twips) {
     const ChartGrid cells = chart_grid(mode);
     QTableWidget* grid = make_read_only_grid(cells.rows, cells.columns, this);
     QFont grid_font(QStringLiteral("Liberation Serif"));
@@ -75,36 +75,36 @@ QTableWidget* Form41::make_grid(ChartMode mode, const std::vector<int>& column_t
     return grid;
 }
 
-QTableWidget* Form41::grid_of(ChartMode mode) const {
+QTableWidget* BaccaratRulesChart::grid_of(ChartMode mode) const {
     switch (mode) {
     case ChartMode::Player:
-        return Player_Rules;
+        return player_grid_;
     case ChartMode::BankerStood:
-        return Player_stood;
+        return banker_stood_grid_;
     case ChartMode::BankerDrew:
         break;
     }
-    return player_drew;
+    return banker_drew_grid_;
 }
 
-void Form41::show_rules_chart(ChartMode mode) {
+void BaccaratRulesChart::show_rules_chart(ChartMode mode) {
     mode_ = mode;
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    for (auto* grid : {Player_Rules, Player_stood, player_drew})
+    for (auto* grid : {player_grid_, banker_stood_grid_, banker_drew_grid_})
         grid->hide();
     grid_of(mode)->show();
-    label->setText(QString::fromUtf8(chart_title(mode)));
+    title_->setText(QString::fromUtf8(chart_title(mode)));
     const int window_twips = mode == ChartMode::BankerDrew ? kDrewWindowTwips : kGridTwips;
     setFixedSize(px(window_twips), height());
-    label->setFixedWidth(px(mode == ChartMode::BankerDrew ? kDrewLabelTwips : kLabelTwips));
-    label->adjustSize();
-    label->move(px_point(kLabelLeftTwips, kLabelTopTwips));
+    title_->setFixedWidth(px(mode == ChartMode::BankerDrew ? kDrewLabelTwips : kLabelTwips));
+    title_->adjustSize();
+    title_->move(px_point(kLabelLeftTwips, kLabelTopTwips));
     show();
     make_topmost();
     give_focus_back();
 }
 
-void Form41::hide_rules_chart() {
+void BaccaratRulesChart::hide_rules_chart() {
     hide();
 }
 
