@@ -52,8 +52,8 @@ TEST(PokerHoldAdvice, FastVerdictMatchesTheMachineOnEveryHand) {
                         const Hand machine = jkv::poker::rank_hand(h).hand;
                         ++by_machine[at(machine)];
                         if (jkv::poker::hand_of(h) != machine && ++mismatches < 5)
-                            ADD_FAILURE() << h[0] << ' ' << h[1] << ' ' << h[2] << ' ' << h[3]
-                                          << ' ' << h[4];
+                            ADD_FAILURE()
+                                << h[0] << ' ' << h[1] << ' ' << h[2] << ' ' << h[3] << ' ' << h[4];
                     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(jkv::poker::count_hands_containing({}), by_machine);
@@ -61,8 +61,8 @@ TEST(PokerHoldAdvice, FastVerdictMatchesTheMachineOnEveryHand) {
 
 // The hands containing a few fixed cards, counted one by one with the machine's rule.
 TEST(PokerHoldAdvice, CountsHandsContainingFixedCards) {
-    for (const char* fixed : {"Ah", "Tc Jc", "5d 5s", "2c 7h", "Qs Ks As", "9d 9h 9s", "3c 4c 5c 6c",
-                              "Kc Kd Ks Kh", "2c 2d 7h 7s Jc"}) {
+    for (const char* fixed : {"Ah", "Tc Jc", "5d 5s", "2c 7h", "Qs Ks As", "9d 9h 9s",
+                              "3c 4c 5c 6c", "Kc Kd Ks Kh", "2c 2d 7h 7s Jc"}) {
         const auto t = cards(fixed);
         HandCounts expected{};
         std::vector<int> rest;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <thread>
 
 namespace {
@@ -21,56 +20,49 @@ PayTable table(std::array<std::int64_t, 9> pays) {
 const PayTable kNineSix = table({800, 50, 25, 9, 6, 4, 3, 2, 1});
 const PayTable kEightFive = table({800, 50, 25, 8, 5, 4, 3, 2, 1});
 
-// The smallest of the 24 suit renamings of a deal, as a sorted code list.
-std::array<std::uint8_t, 5> smallest_renaming(const std::array<int, 5>& deal) {
-    std::array<int, 4> perm{0, 1, 2, 3};
-    std::array<std::uint8_t, 5> best{255, 255, 255, 255, 255};
-    do {
-        std::array<std::uint8_t, 5> image{};
-        for (int i = 0; i < 5; ++i) {
-            const int c = deal[static_cast<std::size_t>(i)];
-            image[static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(13 * perm[static_cast<std::size_t>(c / 13)] + c % 13);
-        }
-        std::sort(image.begin(), image.end());
-        best = std::min(best, image);
-    } while (std::next_permutation(perm.begin(), perm.end()));
-    return best;
+// The place of a sorted five-card deal among all of them (combinatorial numbering).
+int deal_index(const std::array<std::uint8_t, 5>& d) {
+    auto choose = [](int n, int k) {
+        long long c = 1;
+        for (int i = 0; i < k; ++i)
+            c = c * (n - i) / (i + 1);
+        return static_cast<int>(c);
+    };
+    int index = 0;
+    for (int j = 0; j < 5; ++j)
+        index += choose(d[static_cast<std::size_t>(j)], j + 1);
+    return index;
 }
 
 TEST(PokerMachine, DealClassesCoverEveryDealOnce) {
-    // Each deal's class found by trying every renaming of its suits, and how many deals share it.
-    std::vector<std::array<std::uint8_t, 5>> keys;
-    keys.reserve(2'598'960);
-    std::array<int, 5> h{};
-    for (h[0] = 0; h[0] < 52; ++h[0])
-        for (h[1] = h[0] + 1; h[1] < 52; ++h[1])
-            for (h[2] = h[1] + 1; h[2] < 52; ++h[2])
-                for (h[3] = h[2] + 1; h[3] < 52; ++h[3])
-                    for (h[4] = h[3] + 1; h[4] < 52; ++h[4])
-                        keys.push_back(smallest_renaming(h));
-    std::sort(keys.begin(), keys.end());
-    std::map<std::array<std::uint8_t, 5>, std::uint32_t> members;
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t j = i;
-        while (j < keys.size() && keys[j] == keys[i])
-            ++j;
-        members[keys[i]] = static_cast<std::uint32_t>(j - i);
-        i = j;
-    }
-
+    // Every renaming of the suits of each class's deal: the deals they make are the class, as
+    // many as its weight, and no deal belongs to two classes.
+    std::vector<int> owner(2'598'960, -1);
     const auto classes = jkv::poker::deal_classes();
-    ASSERT_EQ(classes.size(), members.size());
     std::uint64_t deals = 0;
-    for (const auto& c : classes) {
-        const std::array<int, 5> codes{c.codes[0], c.codes[1], c.codes[2], c.codes[3], c.codes[4]};
-        const auto found = members.find(smallest_renaming(codes));
-        ASSERT_NE(found, members.end());
-        EXPECT_EQ(c.weight, found->second);
-        members.erase(found); // a second deal of the same class would now fail
-        deals += c.weight;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        std::array<int, 4> perm{0, 1, 2, 3};
+        std::uint32_t members = 0;
+        do {
+            std::array<std::uint8_t, 5> image{};
+            for (std::size_t i = 0; i < 5; ++i) {
+                const int c = classes[k].codes[i];
+                image[i] =
+                    static_cast<std::uint8_t>(13 * perm[static_cast<std::size_t>(c / 13)] + c % 13);
+            }
+            std::sort(image.begin(), image.end());
+            int& o = owner[static_cast<std::size_t>(deal_index(image))];
+            if (o == static_cast<int>(k))
+                continue;
+            ASSERT_EQ(o, -1) << "a deal in two classes";
+            o = static_cast<int>(k);
+            ++members;
+        } while (std::next_permutation(perm.begin(), perm.end()));
+        EXPECT_EQ(classes[k].weight, members);
+        deals += members;
     }
     EXPECT_EQ(deals, 2'598'960u);
+    EXPECT_EQ(std::count(owner.begin(), owner.end(), -1), 0);
 }
 
 // The published figure for nine-six jacks or better under best play.
