@@ -175,7 +175,8 @@ HoldAdvice advise_hold(const std::array<int, 5>& dealt, const PayTable& pays) {
         for (int i = 0; i < 5; ++i)
             if (m & (1u << i))
                 subset[n++] = dealt[static_cast<std::size_t>(i)];
-        counts[m] = count_hands_containing(std::span<const int>(subset, static_cast<std::size_t>(n)));
+        counts[m] =
+            count_hands_containing(std::span<const int>(subset, static_cast<std::size_t>(n)));
     }
     draws_from_subset_counts(counts);
 

@@ -219,7 +219,9 @@ std::vector<DealClass> deal_classes() {
     for (unsigned mask = 0; mask < (1u << 13); ++mask)
         if (std::popcount(mask) <= 5)
             by_size[static_cast<std::size_t>(std::popcount(mask))].push_back(mask);
-    auto key = [](unsigned mask) { return (static_cast<unsigned>(std::popcount(mask)) << 13) | mask; };
+    auto key = [](unsigned mask) {
+        return (static_cast<unsigned>(std::popcount(mask)) << 13) | mask;
+    };
 
     std::vector<DealClass> classes;
     std::array<unsigned, 4> sets{};
