@@ -16,7 +16,6 @@
 #include "shell/table_registry.h"
 #include "slots/outcome.h"
 #include "slots/register.h"
-#include "slots/slots_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,8 +66,8 @@ std::map<QString, TableDriver> make_drivers() {
     std::map<QString, TableDriver> d;
     d["form10"] = {"form10",
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<form10&>(t);
-                       type(fx, "10", [&] { w.c_bet->click(); });
+                       type(fx, "10",
+                            [&] { t.findChild<QPushButton*>(QStringLiteral("c_bet"))->click(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
                        // "Two Cherries.", the reels starting 0, 2 and 5 steps apart.
@@ -77,11 +76,10 @@ std::map<QString, TableDriver> make_drivers() {
                        fx.random.push_upto(slot_machine::second_draw_range(r), 0);
                        for (int delay : {0, 2, 5})
                            fx.random.push_upto(5, delay);
-                       dynamic_cast<form10&>(t).c_pull->click();
+                       t.findChild<QPushButton*>(QStringLiteral("c_pull"))->click();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<form10&>(t);
-                       fx.clock.run_until([&] { return !w.playing(); });
+                       fx.clock.run_until([&] { return !t.step_running(); });
                        let_messages_close(fx);
                    },
                    sum_of_areas,
