@@ -414,6 +414,9 @@ Task<> SlotMachineWindow::play() {
         InputHold hold(this);
         co_await wait_ms(t0 + 2150 - game_clock().now_ms());
     }
+    // Each part after a wait goes on only while the play is still this step's.
+    if (round_.phase() != SlotRound::Phase::ArmDown)
+        co_return;
     for (int i = 0; i < 12; ++i)
         drop_arm(-step);
 
@@ -421,7 +424,8 @@ Task<> SlotMachineWindow::play() {
     render();
     while (round_.phase() == SlotRound::Phase::Spinning) {
         co_await wait_ms(round_.next_tick_ms());
-        round_.spin_tick();
+        if (!round_.spin_tick())
+            co_return;
         render();
     }
     reel_window_->repaint();
@@ -445,8 +449,9 @@ Task<> SlotMachineWindow::settle_play(ReelsStopped stopped) {
         co_await wait_ms(*tray_pause_until - game_clock().now_ms());
 
     // From here on in one piece: a step ended while it waited has paid nothing yet.
+    if (!round_.settle())
+        co_return;
     clear_placed_chips();
-    round_.settle();
     render();
     show_allowed_commands();
     place_auto_wager(coin_slot());

@@ -4,7 +4,7 @@
 #include "baccarat/table.h"
 #include "blackjack/form1.h"
 #include "blackjack/register.h"
-#include "poker/form30.h"
+#include "poker/poker_window.h"
 #include "poker/register.h"
 #include "roulette/bet_menu.h"
 #include "roulette/form50.h"
@@ -147,17 +147,17 @@ std::map<QString, TableDriver> make_drivers() {
                   first_area};
     d["form30"] = {"form30",
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<poker::Form30&>(t);
-                       type(fx, "10", [&] { w.M_Bet->trigger(); });
+                       type(fx, "10",
+                            [&] { t.findChild<QAction*>(QStringLiteral("M_Bet"))->trigger(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<poker::Form30&>(t);
                        // A pair of tens: no win.
                        deal_next(fx, {card(10), card(10, 1), card(2, 2), card(7, 3), card(9, 1)});
-                       w.deal_hand();
+                       dynamic_cast<poker::PokerWindow&>(t).deal_hand();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       dynamic_cast<poker::Form30&>(t).draw_and_evaluate();
+                       dynamic_cast<poker::PokerWindow&>(t).draw_and_evaluate();
+                       fx.clock.run_until([&] { return !t.step_running(); });
                        let_messages_close(fx);
                    },
                    sum_of_areas,
