@@ -123,6 +123,26 @@ int main(int argc, char** argv) {
                     kind.name, sum_pull.percent(), sum_idle.percent(),
                     sum_idle.cpu_ms > 0 ? sum_pull.cpu_ms / sum_idle.cpu_ms : 0.0);
     }
-    delete w;
+
+    // Closing the window in the middle of the spin: how long until it is gone.
+    random.push_upto(jkv::slot_machine::kOutcomeDraw, 0);
+    for (int delay : {0, 2, 5})
+        random.push_upto(5, delay);
+    w->add_wager(w->coin_slot(), jkv::Money::dollars(10), jkv::WagerSource::Typed);
+    w->pull();
+    idle(3000); // past the arm hold, the reels running
+    bool gone = false;
+    double gone_ms = 0;
+    QElapsedTimer closing;
+    QObject::connect(w, &QObject::destroyed, [&] {
+        gone = true;
+        gone_ms = closing.nsecsElapsed() / 1e6;
+    });
+    closing.start();
+    w->close();
+    run_until([&] { return gone; });
+    std::printf("closed mid-spin: gone after %.1f ms\n", gone_ms);
+    if (!gone)
+        delete w;
     return 0;
 }

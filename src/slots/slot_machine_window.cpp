@@ -15,11 +15,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace jkv::slot_machine {
