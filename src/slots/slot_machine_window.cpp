@@ -13,6 +13,7 @@
 #include "slots/slots_art.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
