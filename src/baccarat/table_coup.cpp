@@ -4,8 +4,8 @@
 #include "baccarat/table_layout.h"
 
 #include "baccarat/coup.h"
-#include "shell/services.h"
 #include "shell/message.h"
+#include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 

@@ -11,6 +11,7 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 
 #include <QAbstractEventDispatcher>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
+#include <QTimer>
 
 namespace jkv {
 
@@ -55,6 +57,8 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 }
 
 TableWindow::~TableWindow() {
+    step_.reset();
+    cancelled_steps_.clear();
     // The chips go before the widgets that hold them.
     rack_.reset();
     delete chart_.data();
@@ -68,10 +72,12 @@ void TableWindow::build_menus() {
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
     New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(New_Game, &QAction::triggered, this, [this] {
-        if (step_running_)
+        if (step_running_) {
             new_requested_ = true;
-        else
-            new_game();
+            return;
+        }
+        cancel_step();
+        new_game();
     });
     for (const OtherTable& other : description_.other_tables) {
         QAction* a = game_menu_->addAction(other.caption);
@@ -123,6 +129,7 @@ void TableWindow::switch_to(const OtherTable& other) {
         message(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
         return;
     }
+    cancel_step();
     switch_table(this, other.id);
 }
 
@@ -373,9 +380,8 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     wager_placed(area, how);
 }
 
-bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
-    const std::optional<QString> answer = services().prompts->input_box(
-        this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
+bool TableWindow::settle_typed_wager(WagerArea& area, const std::optional<QString>& answer,
+                                     QString& refusal, int& refusal_style) {
     const TypedWager w =
         read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
     TypedWager::Kind kind = w.kind;
@@ -383,19 +389,44 @@ bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
         kind = TypedWager::Kind::TooLarge;
     switch (kind) {
     case TypedWager::Kind::None:
-        message(QString::fromLatin1(kNoWagerText), kInformationStyle);
+        refusal = QString::fromLatin1(kNoWagerText);
+        refusal_style = kInformationStyle;
         return false;
     case TypedWager::Kind::Negative:
-        message(QString::fromLatin1(kNegativeWagerText), kExclamationStyle);
+        refusal = QString::fromLatin1(kNegativeWagerText);
+        refusal_style = kExclamationStyle;
         return false;
     case TypedWager::Kind::TooLarge:
-        message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
+        refusal = QString::fromStdString(too_large_wager_text());
+        refusal_style = kExclamationStyle;
         return false;
     case TypedWager::Kind::Amount:
         break;
     }
     add_wager(area, w.amount, WagerSource::Typed);
     return true;
+}
+
+bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
+    const std::optional<QString> answer = services().prompts->input_box(
+        this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
+    QString refusal;
+    int style = kInformationStyle;
+    if (settle_typed_wager(area, answer, refusal, style))
+        return true;
+    message(refusal, style);
+    return false;
+}
+
+Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
+    const std::optional<QString> answer =
+        co_await ask_input(this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
+    QString refusal;
+    int style = kInformationStyle;
+    if (settle_typed_wager(area, answer, refusal, style))
+        co_return true;
+    co_await message_step(refusal, style);
+    co_return false;
 }
 
 void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
@@ -470,6 +501,49 @@ int TableWindow::message(const QString& text, int style) {
     return message_box(text, style, windowTitle(), this);
 }
 
+Task<int> TableWindow::message_step(QString text, int style) {
+    emit announced(text, style);
+    co_return co_await jkv::message(text, style, windowTitle(), this);
+}
+
+bool TableWindow::start_step(Task<> step) {
+    if (step_running() || closing_done_)
+        return false;
+    step_ = std::move(step);
+    step_.start();
+    return true;
+}
+
+void TableWindow::cancel_step() {
+    if (step_.done())
+        return;
+    if (!inside_coroutine()) {
+        step_.reset();
+        return;
+    }
+    // A step that closes its own table is still on the stack: it goes once it has let go.
+    cancelled_steps_.push_back(std::move(step_));
+    QTimer::singleShot(0, this, [this] { destroy_cancelled_steps(); });
+}
+
+void TableWindow::destroy_cancelled_steps() {
+    if (inside_coroutine()) {
+        QTimer::singleShot(0, this, [this] { destroy_cancelled_steps(); });
+        return;
+    }
+    cancelled_steps_.clear();
+}
+
+QAction* TableWindow::add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                                  std::function<void()> handler, bool enabled) {
+    QAction* action = menu->addAction(text);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
 void TableWindow::open_options() {
     options_ = jkv::open_options(this, options_setup(), [this] { apply_options(); });
 }
@@ -492,12 +566,13 @@ void TableWindow::run_closing_steps() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
-    // Closing under a running step would pull the window away from under it.
+    // Closing under a running step of the old kind would pull the window away from under it.
     if (step_running_) {
         close_requested_ = true;
         event->ignore();
         return;
     }
+    cancel_step();
     run_closing_steps();
     event->accept();
     delete_when_idle();
@@ -512,13 +587,22 @@ void TableWindow::delete_when_idle() {
     // loop has nothing left to do, and so no step of it is still running.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
     if (!dispatcher || thread()->loopLevel() == 0) {
-        deleteLater();
+        delete_when_no_step_runs();
         return;
     }
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        if (thread()->loopLevel() == 1)
+        if (thread()->loopLevel() == 1 && !inside_coroutine())
             delete this;
     });
+}
+
+void TableWindow::delete_when_no_step_runs() {
+    // Not under a coroutine of the program still on the stack (a step closing its own table).
+    if (inside_coroutine()) {
+        QTimer::singleShot(0, this, [this] { delete_when_no_step_runs(); });
+        return;
+    }
+    deleteLater();
 }
 
 } // namespace jkv

@@ -54,7 +54,9 @@
 #endif
 #include "shell/options_dialog.h"
 #include "shell/table_registry.h"
+#include "shell/task.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -205,9 +207,26 @@ class TableWindow : public QMainWindow, public Table {
     // typed wager): New and closing asked for meanwhile are held until the outermost step has
     // finished. A step started inside another runs at once, as part of it.
     void run_step(const std::function<void()>& step);
-    bool step_running() const { return step_running_; }
+    // Runs a step of play, a coroutine: at once until its first wait, the rest as its waits
+    // end. One step at a time: while one runs, another is refused (false, and it never runs).
+    // Closing the window, New and switching tables end the running step where it waits.
+    bool start_step(Task<> step);
+    bool step_running() const { return step_running_ || !step_.done(); }
+    // Ends the running step where it waits; from inside the step itself, once it has let go.
+    void cancel_step();
     // message_box with this window's caption as title.
     int message(const QString& text, int style);
+    // The same as a step: the message window (with sound off, until it closes) or the yes/no
+    // answer.
+    Task<int> message_step(QString text, int style);
+    // The Bet command as a step: asks for an amount (title = caption, default "25"). 0, empty,
+    // no number or Cancel: "No Wager Placed!"; a negative or too large amount is refused;
+    // otherwise the amount goes onto the area as add_wager(…, Typed). Gives whether a wager was
+    // placed.
+    Task<bool> ask_wager(WagerArea& area, QString prompt);
+    // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
+    QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                         std::function<void()> handler, bool enabled = true);
     void show_drop_markers(bool shown);
     void open_options();
 
@@ -295,6 +314,11 @@ class TableWindow : public QMainWindow, public Table {
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
+    void delete_when_no_step_runs();
+    void destroy_cancelled_steps();
+    // Typed-wager outcome: the message for a refused kind, or the wager placed.
+    bool settle_typed_wager(WagerArea& area, const std::optional<QString>& answer, QString& refusal,
+                            int& refusal_style);
 
     TableDescription description_;
     Picture* background_ = nullptr;
@@ -314,6 +338,8 @@ class TableWindow : public QMainWindow, public Table {
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     bool step_running_ = false;
+    Task<> step_;
+    std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
     bool new_requested_ = false;
     bool close_requested_ = false;
 };

@@ -31,16 +31,26 @@ int message_box(const QString& text, int style, const QString& title, QWidget* o
     if (style == kYesNoStyle) {
         answer = services().prompts->yes_no(owner, text, title) ? kAnswerYes : kAnswerNo;
     } else {
-        if (current_window())
-            current_window()->discard();
-        auto* window = new MessageWindow(owner);
-        current_window() = window;
-        window->show_message(text, title);
+        show_message_window(text, title, owner);
         if (!shared().Sound_Active)
             wait_for_message_closed();
     }
     shared().Pending_Sound.clear();
     return answer;
+}
+
+MessageWindow* show_message_window(const QString& text, const QString& title, QWidget* owner) {
+    if (current_window())
+        current_window()->discard();
+    auto* window = new MessageWindow(owner);
+    current_window() = window;
+    window->show_message(text, title);
+    return window;
+}
+
+MessageWindow* open_message_window() {
+    MessageWindow* window = current_window();
+    return window && !window->is_closed() ? window : nullptr;
 }
 
 void about_box(QWidget* window) {

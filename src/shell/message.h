@@ -15,6 +15,11 @@ enum MessageAnswer { kAnswerNone = 0, kAnswerYes = 6, kAnswerNo = 7 };
 int message_box(const QString& text, int style, const QString& title, QWidget* owner);
 // The About command of every table.
 void about_box(QWidget* window);
+class MessageWindow;
+// Shows the message window with text and title over owner, replacing one still up.
+MessageWindow* show_message_window(const QString& text, const QString& title, QWidget* owner);
+// The message window that is up, if any.
+MessageWindow* open_message_window();
 // True while a message window is up.
 bool message_window_open();
 // Waits, events going on, until no message window is up.

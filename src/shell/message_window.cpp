@@ -59,24 +59,14 @@ MessageWindow::MessageWindow(QWidget* owner)
 }
 
 void MessageWindow::show_message(const QString& text, const QString& title) {
-    // Events run in between: a click, the owner closing (and this window with it) end the show.
-    const QPointer<MessageWindow> self(this);
-    const auto pump = [&self] {
-        process_events(Pump::All);
-        return self && !self->closed_;
-    };
     raise();
     Label2->setText(title);
     Label1->setText(text);
     Label1->setAccessibleName(text);
     setAccessibleName(text);
-    if (!pump())
-        return;
 
     const QSize text_size = Label1->sizeHint();
     Label1->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
-    if (!pump())
-        return;
     const int w = text_size.width() + kMarginPx;
     const int h = text_size.height() + kMarginPx;
     resize(w, h);
@@ -90,13 +80,9 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     }
     move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
 
-    if (!pump())
-        return;
     show();
     Timer1->start();
     raise();
-    repaint();
-    pump();
 }
 
 void MessageWindow::close_message() {
@@ -108,6 +94,7 @@ void MessageWindow::close_message() {
     if (Table* table = table_with_caption(Label2->text()))
         table->bring_to_front();
     close();
+    emit closed();
 }
 
 void MessageWindow::discard() {
@@ -116,6 +103,7 @@ void MessageWindow::discard() {
     closed_ = true;
     Timer1->stop();
     close();
+    emit closed();
 }
 
 void MessageWindow::mousePressEvent(QMouseEvent* event) {

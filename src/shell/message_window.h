@@ -28,6 +28,10 @@ class MessageWindow final : public QFrame {
     QLabel* Label2;
     std::unique_ptr<GameTimer> Timer1;
 
+  signals:
+    // Once, when it closes for any reason.
+    void closed();
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 

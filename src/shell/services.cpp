@@ -8,8 +8,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <thread>
 
@@ -68,8 +71,36 @@ class SteadyClock final : public Clock {
         return std::make_unique<PreciseTimer>(parent);
     }
 
+    std::unique_ptr<PendingWait> after_ms(qint64 n, std::function<void()> done) override {
+        auto wait = std::make_unique<TimerWait>();
+        wait->timer.setSingleShot(true);
+        wait->timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wait->timer, &QTimer::timeout, std::move(done));
+        wait->timer.start(static_cast<int>(std::clamp<qint64>(n, 0, INT_MAX)));
+        return wait;
+    }
+
   private:
+    struct TimerWait final : PendingWait {
+        QTimer timer;
+    };
     QElapsedTimer elapsed_;
+};
+
+// A dialog asked without waiting: closing it with the question withdrawn.
+class DialogWait final : public PendingWait {
+  public:
+    explicit DialogWait(QDialog* dialog) : dialog_(dialog) {}
+    ~DialogWait() override {
+        if (dialog_) {
+            dialog_->disconnect();
+            dialog_->deleteLater();
+            dialog_->hide();
+        }
+    }
+
+  private:
+    QPointer<QDialog> dialog_;
 };
 
 class DialogPrompts final : public Prompts {
@@ -98,6 +129,42 @@ class DialogPrompts final : public Prompts {
     void show_error(const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
         box.exec();
+    }
+
+    std::unique_ptr<PendingWait>
+    ask_input(QWidget* owner, const QString& title, const QString& prompt,
+              const QString& default_text,
+              std::function<void(std::optional<QString>)> answered) override {
+        auto* dialog = new QInputDialog(owner);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(title);
+        dialog->setLabelText(prompt);
+        dialog->setTextValue(default_text);
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            label->setWordWrap(true);
+        dialog->resize(kPromptWidth, dialog->sizeHint().height());
+        QObject::connect(dialog, &QDialog::finished, dialog,
+                         [dialog, answered = std::move(answered)](int result) {
+                             answered(result == QDialog::Accepted
+                                          ? std::optional<QString>(dialog->textValue())
+                                          : std::nullopt);
+                         });
+        dialog->open();
+        return std::make_unique<DialogWait>(dialog);
+    }
+
+    std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
+                                            const QString& title,
+                                            std::function<void(bool)> answered) override {
+        auto* box = new QMessageBox(QMessageBox::Question, title, text,
+                                    QMessageBox::Yes | QMessageBox::No, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [box, answered = std::move(answered)](int) {
+                             answered(box->clickedButton() == box->button(QMessageBox::Yes));
+                         });
+        box->open();
+        return std::make_unique<DialogWait>(box);
     }
 };
 

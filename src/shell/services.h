@@ -32,11 +32,22 @@ class GameTimer : public QObject {
     void timeout();
 };
 
+// What withdraws something the program waits for (a wait on the clock, an open dialog) when it
+// goes.
+class PendingWait {
+  public:
+    virtual ~PendingWait() = default;
+};
+
 // The steady millisecond clock, and every wait the program makes on it.
 class Clock {
   public:
     virtual ~Clock() = default;
     virtual qint64 now_ms() const = 0;
+    // Calls done once n milliseconds have passed on this clock (n <= 0: once the events already
+    // queued have run). Dropping the returned object withdraws the wait. The program's coroutines
+    // wait through this (steps.h).
+    virtual std::unique_ptr<PendingWait> after_ms(qint64 n, std::function<void()> done) = 0;
     // Waits n milliseconds, letting events through as the mode says; at once when the clock reads
     // less than at the start.
     virtual void wait_ms(qint64 n, Pump mode) = 0;
@@ -59,6 +70,22 @@ class Prompts {
     // A plain message box with an OK button: what went wrong and where (start-up errors, a
     // settings file that could not be written).
     virtual void show_error(const QString& title, const QString& text) = 0;
+
+    // The same questions without waiting: the answer comes through the callback, and dropping
+    // the returned object withdraws the question (closes its dialog). By default they ask the
+    // question above and answer at once.
+    virtual std::unique_ptr<PendingWait>
+    ask_input(QWidget* owner, const QString& title, const QString& prompt,
+              const QString& default_text, std::function<void(std::optional<QString>)> answered) {
+        answered(input_box(owner, title, prompt, default_text));
+        return nullptr;
+    }
+    virtual std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
+                                                    const QString& title,
+                                                    std::function<void(bool)> answered) {
+        answered(yes_no(owner, text, title));
+        return nullptr;
+    }
 };
 
 // The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.
@@ -73,6 +100,9 @@ class SoundOutput {
     // reports success, so that no caller waits forever.
     virtual bool try_start(const QString& file) = 0;
     virtual bool is_playing() = 0;
+    // How long, at most, until the cue now sounding has ended (0 when none sounds): a cue
+    // refused by try_start is asked for again after that. A backend that cannot tell says 10.
+    virtual qint64 busy_for_ms() { return is_playing() ? 10 : 0; }
 };
 
 class Beeper {

@@ -11,6 +11,7 @@
 #include "support/menu_texts.h"
 #include "support/table_fixture.h"
 
+#include "support/printing.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,15 +23,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
-// Readable failures for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral("|")).toStdString() << '}';
-}
+#include <gtest/gtest.h>
 
 namespace jkv::baccarat {
 namespace {

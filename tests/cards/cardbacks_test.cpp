@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
+#include "support/printing.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,16 +37,7 @@ QImage plain(QSize size, QColor colour) {
     return image;
 }
 
-// Two pictures are the same when every pixel is.
-bool same_pixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixelColor(x, y) != b.pixelColor(x, y))
-                return false;
-    return true;
-}
+using testing::same_pixels;
 
 QImage shoe_cell(int i) {
     return shoe_strip().copy(0, i * kShoeCellSize.height(), kShoeCellSize.width(),

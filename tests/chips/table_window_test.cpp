@@ -3,6 +3,7 @@
 #include "chips/table_window.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/menu_texts.h"
@@ -19,6 +20,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace jkv {
 namespace {
@@ -612,6 +617,96 @@ TEST_F(TableWindowTest, NewAndClosingWaitForTheRunningStep) {
     EXPECT_EQ(w.new_games, 1);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(fx.help.closes, 1);
+}
+
+// A step that records how far it got, waiting in the middle; its frame says when it goes.
+struct StepLog {
+    std::vector<std::string> events;
+    struct Trace {
+        StepLog* log;
+        ~Trace() { log->events.push_back("destroyed"); }
+    };
+    Task<> step(qint64 wait) {
+        Trace t{this};
+        events.push_back("started");
+        co_await wait_ms(wait);
+        events.push_back("finished");
+    }
+};
+
+TEST_F(TableWindowTest, OneStepAtATimeAndTheNextOnceItHasEnded) {
+    fx.clock.hold_waits(true);
+    StepLog first, second;
+    EXPECT_TRUE(w.start_step(first.step(500)));
+    EXPECT_TRUE(w.step_running());
+    EXPECT_FALSE(w.start_step(second.step(10)));
+    EXPECT_TRUE(second.events.empty()) << "a refused step never runs";
+    fx.clock.advance(500);
+    EXPECT_FALSE(w.step_running());
+    EXPECT_EQ(first.events, (std::vector<std::string>{"started", "finished", "destroyed"}));
+    EXPECT_TRUE(w.start_step(second.step(10)));
+    fx.clock.advance(10);
+    EXPECT_EQ(second.events, (std::vector<std::string>{"started", "finished", "destroyed"}));
+}
+
+TEST_F(TableWindowTest, ClosingNewAndSwitchingEndTheRunningStepWhereItWaits) {
+    struct Case {
+        const char* what;
+        std::function<void(TestTable&)> act;
+        bool window_stays;
+    };
+    const Case cases[] = {
+        {"close", [](TestTable& t) { t.close(); }, false},
+        {"New", [](TestTable& t) { t.New_Game->trigger(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableFixture<TestTable> table;
+        table.clock.hold_waits(true);
+        StepLog log;
+        ASSERT_TRUE(table.window->start_step(log.step(14000)));
+        c.act(*table.window);
+        EXPECT_EQ(log.events, (std::vector<std::string>{"started", "destroyed"}));
+        EXPECT_EQ(table.clock.pending_waits(), 0);
+        EXPECT_FALSE(table.window->step_running());
+        EXPECT_EQ(table.window->isVisible(), c.window_stays);
+        table.clock.advance(20000);
+        EXPECT_EQ(log.events, (std::vector<std::string>{"started", "destroyed"}));
+    }
+}
+
+TEST_F(TableWindowTest, AStepThatClosesItsOwnTableEndsOnceItHasLetGo) {
+    fx.clock.hold_waits(true);
+    StepLog log;
+    auto closing_step = [&]() -> Task<> {
+        StepLog::Trace t{&log};
+        co_await wait_ms(10);
+        w.close();
+        log.events.push_back("went on");
+        co_await wait_ms(10);
+        log.events.push_back("never");
+    };
+    ASSERT_TRUE(w.start_step(closing_step()));
+    fx.clock.advance(10);
+    EXPECT_FALSE(w.isVisible());
+    QApplication::processEvents();
+    fx.clock.advance(100);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"went on", "destroyed"}));
+}
+
+TEST_F(TableWindowTest, TheTypedWagerAsAStep) {
+    fx.prompts.answer(QStringLiteral("35"));
+    fx.prompts.answer(QStringLiteral("-5"));
+    std::vector<bool> placed;
+    auto step = [&]() -> Task<> {
+        placed.push_back(co_await w.ask_wager(*w.player, QStringLiteral("Enter")));
+        placed.push_back(co_await w.ask_wager(*w.player, QStringLiteral("Enter")));
+    };
+    ASSERT_TRUE(w.start_step(step()));
+    EXPECT_EQ(placed, (std::vector<bool>{true, false}));
+    EXPECT_EQ(w.player->amount(), Money::dollars(35));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 35));
+    EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 TEST_F(TableWindowTest, SpaceBarMinimises) {

@@ -9,12 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include <ostream>
+#include "support/printing.h"
 
-// Readable parameters and failures for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <ostream>
 
 namespace jkv::testing {
 

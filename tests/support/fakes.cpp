@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "shell/steps.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
@@ -90,6 +92,40 @@ void FakeClock::wait_until(const std::function<bool()>& done, Pump mode) {
         std::fprintf(stderr, "FakeClock: a wait of the program never ended\n");
         std::abort();
     }
+}
+
+// A held wait: a single-shot timer of the fake clock.
+struct FakeClock::HeldWait final : PendingWait {
+    explicit HeldWait(FakeClock* c) : clock(c) { clock->held_.push_back(this); }
+    ~HeldWait() override { std::erase(clock->held_, this); }
+    HeldWait(const HeldWait&) = delete;
+    HeldWait& operator=(const HeldWait&) = delete;
+    FakeClock* clock;
+    std::unique_ptr<GameTimer> timer;
+};
+
+std::unique_ptr<PendingWait> FakeClock::after_ms(qint64 n, std::function<void()> done) {
+    const Pump mode = any_input_held() ? Pump::PaintOnly : Pump::All;
+    if (!hold_waits_) {
+        wait_ms(n, mode);
+        done();
+        return nullptr;
+    }
+    waits_.push_back({now_, n, mode});
+    auto wait = std::make_unique<HeldWait>(this);
+    wait->timer = make_timer(nullptr);
+    wait->timer->set_single_shot(true);
+    QObject::connect(wait->timer.get(), &GameTimer::timeout, std::move(done));
+    wait->timer->start(static_cast<int>(std::max<qint64>(0, n)));
+    return wait;
+}
+
+int FakeClock::pending_waits() const {
+    int n = 0;
+    for (const HeldWait* w : held_)
+        if (w->timer->is_active())
+            ++n;
+    return n;
 }
 
 bool FakeClock::run_until(const std::function<bool()>& done, qint64 limit_ms) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -26,6 +27,14 @@ class FakeClock final : public Clock {
     void wait_ms(qint64 n, Pump mode) override;
     void wait_until(const std::function<bool()>& done, Pump mode) override;
     std::unique_ptr<GameTimer> make_timer(QObject* parent) override;
+    // Completes at once, in virtual time, unless waits are held (see hold_waits).
+    std::unique_ptr<PendingWait> after_ms(qint64 n, std::function<void()> done) override;
+
+    // Held, a coroutine's wait stays pending until advance() or run_until() reaches its end, so
+    // that a test can act in the middle of a step. Not held (the default), waits complete at once.
+    void hold_waits(bool held) { hold_waits_ = held; }
+    // Waits held and not yet over.
+    int pending_waits() const;
 
     // Test driving: runs timers and events until done() holds; false when it never did within
     // limit_ms of virtual time or when nothing was left to run.
@@ -50,7 +59,10 @@ class FakeClock final : public Clock {
     // Runs until done() or limit; returns whether done() held.
     bool run(const std::function<bool()>& done, Pump mode, qint64 limit, bool advance_when_idle);
 
+    struct HeldWait;
     qint64 now_ = 1'000'000;
+    bool hold_waits_ = false;
+    std::vector<HeldWait*> held_;
     std::vector<FakeTimer*> timers_;
     std::vector<WaitRecord> waits_;
 };
@@ -138,6 +150,7 @@ class FakeSound final : public SoundOutput {
     bool open() override { return device_present; }
     bool try_start(const QString& file) override;
     bool is_playing() override { return clock_->now_ms() < busy_until_; }
+    qint64 busy_for_ms() override { return std::max<qint64>(0, busy_until_ - clock_->now_ms()); }
 
     bool device_present = true;
     qint64 cue_ms = 800;
