@@ -91,7 +91,10 @@ BlackjackWindow::BlackjackWindow()
     apply_controls({round_.allowed(), std::nullopt});
 }
 
-BlackjackWindow::~BlackjackWindow() = default;
+BlackjackWindow::~BlackjackWindow() {
+    // A step still waiting goes while the round it renders is still here.
+    cancel_step();
+}
 
 void BlackjackWindow::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
@@ -182,22 +185,26 @@ void BlackjackWindow::build_control_panel() {
         const char* name;
         const char* caption;
         double left, top;
-        std::function<void()> command;
+        Command command; // none: the Bet command
     };
     const Button buttons[] = {
-        {&bet_button_, "c_bet", "&Bet", 0, 240, [this] { ask_wager(); }},
-        {&deal_button_, "C_deal", "&Deal", 840, 240, [this] { play(&BlackjackRound::deal); }},
-        {&hit_button_, "C_hit", "&Hit", 0, 600, [this] { play(&BlackjackRound::hit); }},
-        {&stand_button_, "c_stand", "&Stand", 840, 600, [this] { play(&BlackjackRound::stand); }},
-        {&split_button_, "c_split", "Spli&t", 0, 960, [this] { play(&BlackjackRound::split); }},
-        {&double_button_, "C_double", "&Double", 840, 960,
-         [this] { play(&BlackjackRound::double_down); }},
+        {&bet_button_, "c_bet", "&Bet", 0, 240, nullptr},
+        {&deal_button_, "C_deal", "&Deal", 840, 240, &BlackjackRound::deal},
+        {&hit_button_, "C_hit", "&Hit", 0, 600, &BlackjackRound::hit},
+        {&stand_button_, "c_stand", "&Stand", 840, 600, &BlackjackRound::stand},
+        {&split_button_, "c_split", "Spli&t", 0, 960, &BlackjackRound::split},
+        {&double_button_, "C_double", "&Double", 840, 960, &BlackjackRound::double_down},
     };
     for (const Button& b : buttons) {
         QPushButton* button = Control_Panel->add_button(
             QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
-        auto command = b.command;
-        connect(button, &QPushButton::clicked, this, [this, command] { run_from_panel(command); });
+        const Command command = b.command;
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            if (command)
+                play_from_panel(command);
+            else
+                bet_command(true);
+        });
         *b.member = button;
     }
 }
@@ -208,22 +215,26 @@ void BlackjackWindow::build_play_menu() {
         const char* name;
         const char* caption;
         Qt::Key key;
-        std::function<void()> command;
+        Command command; // none: the Bet command
     };
     const Item items[] = {
-        {&bet_item_, "M_Bet", "&Bet", Qt::Key_B, [this] { ask_wager(); }},
-        {&deal_item_, "M_Deal", "&Deal", Qt::Key_D, [this] { play(&BlackjackRound::deal); }},
-        {&hit_item_, "M_Hit", "&Hit", Qt::Key_H, [this] { play(&BlackjackRound::hit); }},
-        {&stand_item_, "M_Stand", "&Stand", Qt::Key_S, [this] { play(&BlackjackRound::stand); }},
-        {&split_item_, "m_split", "Spli&t", Qt::Key_T, [this] { play(&BlackjackRound::split); }},
-        {&double_item_, "Double_Down", "D&ouble Down", Qt::Key_O,
-         [this] { play(&BlackjackRound::double_down); }},
+        {&bet_item_, "M_Bet", "&Bet", Qt::Key_B, nullptr},
+        {&deal_item_, "M_Deal", "&Deal", Qt::Key_D, &BlackjackRound::deal},
+        {&hit_item_, "M_Hit", "&Hit", Qt::Key_H, &BlackjackRound::hit},
+        {&stand_item_, "M_Stand", "&Stand", Qt::Key_S, &BlackjackRound::stand},
+        {&split_item_, "m_split", "Spli&t", Qt::Key_T, &BlackjackRound::split},
+        {&double_item_, "Double_Down", "D&ouble Down", Qt::Key_O, &BlackjackRound::double_down},
     };
     for (const Item& i : items) {
-        QAction* a = play_menu()->addAction(QString::fromLatin1(i.caption));
+        const Command command = i.command;
+        QAction* a = add_command(play_menu(), QString::fromLatin1(i.caption),
+                                 QKeySequence(Qt::CTRL | i.key), [this, command] {
+                                     if (command)
+                                         play(command);
+                                     else
+                                         bet_command(false);
+                                 });
         a->setObjectName(QString::fromLatin1(i.name));
-        a->setShortcut(QKeySequence(Qt::CTRL | i.key));
-        connect(a, &QAction::triggered, this, i.command);
         *i.member = a;
     }
 }
@@ -243,16 +254,14 @@ void BlackjackWindow::build_window_menu() {
         {"DD_Soft", "Double Down Soft", Qt::Key_F9, "DD Soft"},
     };
     for (const Item& i : items) {
-        QAction* a = window_menu()->addAction(QString::fromLatin1(i.caption));
-        a->setObjectName(QString::fromLatin1(i.name));
-        a->setShortcut(QKeySequence(i.key));
         const QString chart = QString::fromLatin1(i.chart);
-        connect(a, &QAction::triggered, this, [this, chart] { show_chart(chart); });
+        add_command(window_menu(), QString::fromLatin1(i.caption), QKeySequence(i.key),
+                    [this, chart] { show_chart(chart); })
+            ->setObjectName(QString::fromLatin1(i.name));
     }
-    QAction* hide = window_menu()->addAction(QStringLiteral("Hide"));
-    hide->setObjectName(QStringLiteral("Window_hide"));
-    hide->setShortcut(QKeySequence(Qt::Key_F12));
-    connect(hide, &QAction::triggered, this, &TableWindow::hide_chart);
+    add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12), [this] {
+        hide_chart();
+    })->setObjectName(QStringLiteral("Window_hide"));
 }
 
 // --- window commands -----------------------------------------------------------------------------

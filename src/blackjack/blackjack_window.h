@@ -7,6 +7,7 @@
 #include "blackjack/blackjack_round.h"
 #include "blackjack/strategy_chart.h"
 #include "chips/table_window.h"
+#include "shell/task.h"
 
 #include <array>
 #include <deque>
@@ -53,19 +54,25 @@ class BlackjackWindow : public TableWindow {
 
     // A player's command: forwarded to the round as a step of play; what it reports is rendered.
     void play(Command command);
-    void ask_wager();
+    void play_from_panel(Command command);
+    void bet_command(bool from_the_panel);
+    Task<> command_step(Command command);
+    Task<> bet_step();
+    Task<> from_panel(Task<> command);
+    Task<> new_game_step();
     void show_chart(const QString& name);
     void card_pressed(int element, Qt::MouseButton button);
 
-    // Rendering the round's events in order.
-    void render();
+    // Rendering the round's events in order: at once, or waiting for a message, a cue or an
+    // answer.
+    Task<> render();
     void render_instant();
     void take_round_events();
     static bool is_instant(const RoundEvent& e);
-    void render_event(const RoundEvent& e);
+    Task<> render_waiting(RoundEvent e);
     void render_now(const RoundEvent& e);
-    void announce(const Announcement& a);
-    void finish_deal();
+    Task<> announce(Announcement a);
+    Task<> finish_deal();
     void wager_if_automatic();
 
     // What the felt shows.

@@ -10,6 +10,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 #include "shell/vbtext.h"
 
@@ -42,33 +43,54 @@ bool sound_on() {
 // --- commands ------------------------------------------------------------------------------------
 
 void BlackjackWindow::play(Command command) {
-    if (step_running())
-        return;
-    run_step([this, command] {
-        round_.set_sound_on(sound_on());
-        if ((round_.*command)())
-            render();
-    });
+    start_step(command_step(command));
 }
 
-void BlackjackWindow::ask_wager() {
-    if (step_running())
-        return;
-    run_step([this] {
-        wager_prompt(area_of(round_.current_hand()),
-                     QString::fromStdString(card_table_wager_prompt_text()));
-    });
+void BlackjackWindow::play_from_panel(Command command) {
+    start_step(from_panel(command_step(command)));
+}
+
+void BlackjackWindow::bet_command(bool from_the_panel) {
+    start_step(from_the_panel ? from_panel(bet_step()) : bet_step());
+}
+
+Task<> BlackjackWindow::command_step(Command command) {
+    round_.set_sound_on(sound_on());
+    if ((round_.*command)())
+        co_await render();
+}
+
+Task<> BlackjackWindow::bet_step() {
+    co_await ask_wager(area_of(round_.current_hand()),
+                       QString::fromStdString(card_table_wager_prompt_text()));
+}
+
+Task<> BlackjackWindow::from_panel(Task<> command) {
+    // The panel is disabled while its command runs, and enabled again however the step ends.
+    struct PanelDisabled {
+        QPointer<QWidget> panel;
+        explicit PanelDisabled(QWidget* p) : panel(p) { panel->setEnabled(false); }
+        ~PanelDisabled() {
+            if (panel)
+                panel->setEnabled(true);
+        }
+        PanelDisabled(const PanelDisabled&) = delete;
+        PanelDisabled& operator=(const PanelDisabled&) = delete;
+    } disabled(Control_Panel);
+    co_await command;
 }
 
 void BlackjackWindow::new_game() {
-    run_step([this] {
-        // What the abandoned deal had still to show goes with it.
-        pending_.clear();
-        round_.set_sound_on(sound_on());
-        round_.new_game();
-        render();
-        restart_bankroll(true);
-    });
+    // The running step has ended already; what it had still to show goes with its deal.
+    pending_.clear();
+    round_.set_sound_on(sound_on());
+    round_.new_game();
+    start_step(new_game_step());
+}
+
+Task<> BlackjackWindow::new_game_step() {
+    co_await render();
+    restart_bankroll(true);
 }
 
 void BlackjackWindow::card_pressed(int element, Qt::MouseButton button) {
@@ -135,12 +157,15 @@ bool BlackjackWindow::is_instant(const RoundEvent& e) {
            !std::holds_alternative<ReadyForWager>(e);
 }
 
-void BlackjackWindow::render() {
+Task<> BlackjackWindow::render() {
     take_round_events();
     while (!pending_.empty()) {
-        const RoundEvent e = std::move(pending_.front());
+        RoundEvent e = std::move(pending_.front());
         pending_.pop_front();
-        render_event(e);
+        if (is_instant(e))
+            render_now(e);
+        else
+            co_await render_waiting(std::move(e));
         take_round_events();
     }
 }
@@ -154,22 +179,20 @@ void BlackjackWindow::render_instant() {
     }
 }
 
-void BlackjackWindow::render_event(const RoundEvent& e) {
+Task<> BlackjackWindow::render_waiting(RoundEvent e) {
     if (const auto* a = std::get_if<Announced>(&e)) {
-        announce(a->announcement);
+        co_await announce(a->announcement);
     } else if (const auto* q = std::get_if<InsuranceAsked>(&e)) {
         shared().Pending_Sound = to_q(q->announcement.cue);
-        const bool yes = message(to_q(q->announcement.text), kYesNoStyle) == kAnswerYes;
+        const int answer = co_await message_step(to_q(q->announcement.text), kYesNoStyle);
         round_.set_sound_on(sound_on());
-        round_.answer_insurance(yes);
+        round_.answer_insurance(answer == kAnswerYes);
     } else if (const auto* c = std::get_if<CuePlayed>(&e)) {
-        play_sound(to_q(c->cue));
+        co_await cue(to_q(c->cue));
     } else if (std::holds_alternative<DealOver>(e)) {
-        finish_deal();
+        co_await finish_deal();
     } else if (std::holds_alternative<ReadyForWager>(e)) {
         wager_if_automatic();
-    } else {
-        render_now(e);
     }
 }
 
@@ -212,16 +235,16 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
         e);
 }
 
-void BlackjackWindow::announce(const Announcement& a) {
+Task<> BlackjackWindow::announce(Announcement a) {
     shared().Pending_Sound = to_q(a.cue);
-    message(to_q(a.text), kExclamationStyle);
+    co_await message_step(to_q(a.text), kExclamationStyle);
 }
 
-void BlackjackWindow::finish_deal() {
+Task<> BlackjackWindow::finish_deal() {
     felt_table_->setEnabled(false);
     // With sound on the message returns at once: the next deal waits for the last one to go.
     if (sound_on())
-        wait_for_message_closed();
+        co_await message_closed();
     for (int e = 1; e < kElementsPerHand; ++e)
         felt_->destroy_card(e);
     clear_score_labels();

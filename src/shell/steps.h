@@ -57,12 +57,14 @@ template <class Sender, class Signal> Task<> next_signal(Sender* sender, Signal 
         ~Connection() { QObject::disconnect(c); }
     };
     QPointer<Sender> guarded(sender);
-    co_await Callback<Connection>([guarded, signal](std::function<void()> done) {
+    // A named awaiter: g++ 12 destroys the captures of a lambda inside a co_await operand twice.
+    Callback<Connection> emitted([guarded, signal](std::function<void()> done) {
         if (!guarded)
             return Connection();
         return Connection(QObject::connect(guarded.data(), signal, guarded.data(),
                                            [done = std::move(done)](auto&&...) { done(); }));
     });
+    co_await emitted;
 }
 
 // Whether any window's input is held back now.

@@ -43,7 +43,8 @@ class BlackjackTable : public ::testing::Test {
     }
     // Lets every announcement go, so that the table waits again.
     void settle() {
-        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
+        ASSERT_TRUE(
+            fx.clock.run_until([this] { return !message_window_open() && !w->step_running(); }));
     }
     void run(QAction* a) {
         a->trigger();
