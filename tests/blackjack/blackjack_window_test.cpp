@@ -7,6 +7,7 @@
 #include "find.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/table_fixture.h"
 
@@ -839,6 +840,140 @@ TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
     run(item("M_Stand"));
     EXPECT_EQ(score(0)->accessibleName(), "Dealer score, none");
 }
+
+// --- ending a step in the middle -----------------------------------------------------------------
+
+// A table to switch to: any window that the registry can show.
+void register_stand_in_baccarat() {
+    static const bool registered = [] {
+        register_table(QStringLiteral("form40"), [] {
+            auto* stand_in = new QWidget;
+            stand_in->setObjectName(QStringLiteral("stand-in baccarat"));
+            stand_in->setAttribute(Qt::WA_DeleteOnClose);
+            return stand_in;
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+enum class Ending { Close, New, Switch };
+
+struct StepCase {
+    const char* name;
+    bool sound;
+    bool hold_waits; // the clock's waits stay pending
+    std::vector<int> cards;
+    const char* action;     // the command that starts the step, after the deal
+    int said_before_end;    // announcements made when the step waits
+    Money bankroll_at_wait; // what the bankroll holds then
+};
+
+class StepEnding : public BlackjackTable,
+                   public ::testing::WithParamInterface<std::tuple<StepCase, Ending>> {};
+
+TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
+    const auto& [c, ending] = GetParam();
+    register_stand_in_baccarat();
+    if (!c.sound)
+        sound_off();
+    wager("10");
+    fx.random.push_cards(c.cards);
+    run(item("M_Deal"));
+    ASSERT_TRUE(w->round().deal_active());
+    fx.clock.hold_waits(c.hold_waits);
+    item(c.action)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->step_running());
+    ASSERT_EQ(said.size(), c.said_before_end);
+    ASSERT_EQ(shared().Bankroll, c.bankroll_at_wait);
+    const int announced = static_cast<int>(said.size());
+
+    QPointer<BlackjackWindow> window(w);
+    switch (ending) {
+    case Ending::New:
+        w->New_Game->trigger();
+        break;
+    case Ending::Close:
+        w->close();
+        break;
+    case Ending::Switch:
+        w->table_items.at(0)->trigger(); // "&Baccarat"
+        break;
+    }
+    fx.clock.hold_waits(false);
+    ASSERT_TRUE(fx.clock.run_until([&] { return !message_window_open(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(static_cast<int>(said.size()), announced); // nothing more of the ended deal
+
+    if (ending == Ending::New) {
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(w->step_running());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(label("stake_label")->text(), "10000");
+        EXPECT_EQ(cards_on_felt(), 0);
+        EXPECT_EQ(w->round().phase(), Phase::WaitingForWager);
+        EXPECT_TRUE(item("M_Bet")->isEnabled());
+        EXPECT_FALSE(item("M_Hit")->isEnabled());
+        EXPECT_TRUE(find<QWidget>("Control_Panel")->isEnabled());
+        // The table plays on.
+        wager("10");
+        script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+        run(item("M_Deal"));
+        run(item("M_Stand"));
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+    } else {
+        EXPECT_FALSE(window);
+        EXPECT_EQ(shared().Bankroll, c.bankroll_at_wait);
+    }
+    if (ending == Ending::Switch) {
+        bool shown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown = shown || (top->objectName() == "stand-in baccarat" && top->isVisible());
+        EXPECT_TRUE(shown);
+    }
+}
+
+std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepCase, Ending>>& info) {
+    static const char* const endings[] = {"Close", "New", "Switch"};
+    std::string name = std::string(std::get<0>(info.param).name) + "_" +
+                       endings[static_cast<int>(std::get<1>(info.param))];
+    for (char& ch : name)
+        if (ch == ' ')
+            ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfStep, StepEnding,
+    ::testing::Combine(::testing::Values(
+                           // Sound off: "Hand 1 Wins!" waits to be read, the win not paid yet.
+                           StepCase{"announcement",
+                                    false,
+                                    false,
+                                    {card(10), card(10, kHearts), card(9), card(8, kHearts)},
+                                    "M_Stand",
+                                    1,
+                                    Money::dollars(9990)},
+                           // Sound on: "Hand 1 has 21!!" still sounds when "ooh" is to start.
+                           StepCase{"cue",
+                                    true,
+                                    true,
+                                    {card(10), card(10, kHearts), card(5), card(9, kHearts),
+                                     card(6, kSpades)},
+                                    "M_Hit",
+                                    1,
+                                    Money::dollars(9990)},
+                           // Sound on: all paid, the next deal waits for the last message to go.
+                           StepCase{"last message",
+                                    true,
+                                    false,
+                                    {card(10), card(10, kHearts), card(9), card(8, kHearts)},
+                                    "M_Stand",
+                                    2,
+                                    Money::dollars(10010)}),
+                       ::testing::Values(Ending::Close, Ending::New, Ending::Switch)),
+    step_case_name);
 
 } // namespace
 } // namespace jkv::blackjack
