@@ -1,6 +1,7 @@
 #include "blackjack/blackjack_round.h"
 
 #include "shell/random_source.h"
+#include "support/cards.h"
 
 #include <array>
 #include <deque>
@@ -12,12 +13,8 @@
 namespace jkv::blackjack {
 namespace {
 
-// Card codes: suit block by suit block (clubs, diamonds, hearts, spades), ace to king.
-constexpr int card(int rank, int suit = 0) {
-    return 13 * suit + rank - 1;
-}
-constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
-constexpr int kDiamonds = 1, kHearts = 2, kSpades = 3;
+using jkv::testing::card;
+using jkv::testing::cards;
 
 // Deals the scripted codes in order (from a deck where none of them is dealt yet).
 class ScriptedCards final : public RandomSource {
@@ -54,8 +51,8 @@ struct Seen {
 
 class Round : public ::testing::Test {
   protected:
-    ScriptedCards cards;
-    BlackjackRound round{cards};
+    ScriptedCards source;
+    BlackjackRound round{source};
     Seen seen;
 
     void take() { read(round.take_events()); }
@@ -87,7 +84,7 @@ class Round : public ::testing::Test {
     // A wager of `dollars` and the deal of these cards: hand one, hole card, hand one, up card,
     // then whatever is split, hit or drawn.
     void deal(int dollars, const std::vector<int>& codes) {
-        cards.push(codes);
+        source.push(codes);
         ASSERT_TRUE(round.wager(Money::dollars(dollars)));
         ASSERT_TRUE(round.deal());
         take();
@@ -122,7 +119,7 @@ TEST_F(Round, WholeDeals) {
     const std::vector<DealCase> cases = {
         {"dealer stands on ace six",
          10,
-         {card(10), card(kAce, kHearts), card(9), card(6, kHearts)},
+         cards("Tc Ah 9c 6h"),
          {Act::Stand},
          true,
          {"Dealer Stands", "Hand 1 Wins!"},
@@ -131,7 +128,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(20))}},
         {"dealer ace ace five: soft 17 stands",
          10,
-         {card(10), card(kAce, kHearts), card(8), card(kAce, kSpades), card(5, kHearts)},
+         cards("Tc Ah 8c As 5h"),
          {Act::InsureNo, Act::Stand},
          true,
          {"Dealer has an Ace. Do you want insurance?", "Dealer Stands", "Hand 1 Wins!"},
@@ -140,7 +137,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(20))}},
         {"dealer five five ace stands on soft 21",
          10,
-         {card(10), card(5, kHearts), card(kQueen), card(5, kSpades), card(kAce, kHearts)},
+         cards("Tc 5h Qc 5s Ah"),
          {Act::Stand},
          true,
          {"Dealer Stands", "Hand 1 Loses"},
@@ -149,7 +146,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Lose, d0)}},
         {"dealer draws to 26 and busts",
          10,
-         {card(10), card(10, kHearts), card(2), card(6, kHearts), card(kKing, kSpades)},
+         cards("Tc Th 2c 6h Ks"),
          {Act::Stand},
          true,
          {"Dealer Busts", "Hand 1 Wins!"},
@@ -158,7 +155,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(20))}},
         {"dealer busts with sound off: only the win",
          10,
-         {card(10), card(10, kHearts), card(2), card(6, kHearts), card(kKing, kSpades)},
+         cards("Tc Th 2c 6h Ks"),
          {Act::Stand},
          false,
          {"Hand 1 Wins!"},
@@ -167,7 +164,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(20))}},
         {"ace king against no dealer blackjack",
          10,
-         {card(kAce), card(10, kHearts), card(kKing), card(9, kHearts)},
+         cards("Ac Th Kc 9h"),
          {},
          true,
          {"Hand 1 has 21!!", "Hand 1 Wins with 21!"},
@@ -176,7 +173,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(25))}},
         {"ace king against dealer ace queen pushes",
          10,
-         {card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts)},
+         cards("Ac Ah Kc Qh"),
          {},
          true,
          {"Hand 1 has 21!!", "Hand 1 Push"},
@@ -185,7 +182,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Push, Money::dollars(10))}},
         {"dealer blackjack with sound on",
          10,
-         {card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)},
+         cards("Tc Ah 8c Qh"),
          {},
          true,
          {"Dealer has 21!", "Hand 1 Loses"},
@@ -194,7 +191,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Lose, d0)}},
         {"dealer blackjack with sound off",
          10,
-         {card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)},
+         cards("Tc Ah 8c Qh"),
          {},
          false,
          {"Hand 1 Loses"},
@@ -203,7 +200,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Lose, d0)}},
         {"insurance on 25 against dealer blackjack",
          25,
-         {card(10), card(kKing, kHearts), card(8), card(kAce, kHearts)},
+         cards("Tc Kh 8c Ah"),
          {Act::InsureYes},
          true,
          {"Dealer has an Ace. Do you want insurance?",
@@ -213,7 +210,7 @@ TEST_F(Round, WholeDeals) {
          {insurance(Money::cents(12'50), O::Win, Money::dollars(25)), hand(1, 25, O::Lose, d0)}},
         {"insurance lost, then the hand wins",
          25,
-         {card(10), card(7, kHearts), card(kQueen), card(kAce, kHearts)},
+         cards("Tc 7h Qc Ah"),
          {Act::InsureYes, Act::Stand},
          true,
          {"Dealer has an Ace. Do you want insurance?",
@@ -224,7 +221,7 @@ TEST_F(Round, WholeDeals) {
          {insurance(Money::cents(12'50), O::Lose, d0), hand(1, 25, O::Win, Money::dollars(50))}},
         {"seven seven seven is paid one and a half",
          10,
-         {card(7), card(10, kHearts), card(7, kDiamonds), card(8, kHearts), card(7, kSpades)},
+         cards("7c Th 7d 8h 7s"),
          {Act::Hit},
          true,
          {"Hand 1 has 21!!", "Dealer Stands", "Hand 1 Wins with 21!"},
@@ -233,7 +230,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(25))}},
         {"a bust without hand two ends the deal",
          10,
-         {card(10), card(10, kHearts), card(6), card(9, kHearts), card(kKing, kSpades)},
+         cards("Tc Th 6c 9h Ks"),
          {Act::Hit},
          true,
          {"Hand 1, You Busted!"},
@@ -242,7 +239,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Lose, d0)}},
         {"double down on 11 takes one card",
          10,
-         {card(5), card(10, kHearts), card(6), card(7, kHearts), card(9, kSpades)},
+         cards("5c Th 6c 7h 9s"),
          {Act::Double},
          true,
          {"Dealer Stands", "Hand 1 Wins!"},
@@ -251,8 +248,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 20, O::Win, Money::dollars(40))}},
         {"split eights: 21 on hand one, a bust on hand two",
          10,
-         {card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
-          card(10, kDiamonds), card(kKing, kHearts), card(kKing, kSpades)},
+         cards("8c Th 8d 7h 3c Td Kh Ks"),
          {Act::Split, Act::Hit, Act::Hit},
          true,
          {"Hand 1 has 21!!", "Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"},
@@ -261,8 +257,7 @@ TEST_F(Round, WholeDeals) {
          {hand(2, 10, O::Lose, d0), hand(1, 10, O::Win, Money::dollars(25))}},
         {"dealer bust pays both split hands",
          10,
-         {card(8), card(10, kHearts), card(8, kDiamonds), card(6, kHearts), card(10),
-          card(9, kDiamonds), card(kKing, kSpades)},
+         cards("8c Th 8d 6h Tc 9d Ks"),
          {Act::Split, Act::Stand, Act::Stand},
          true,
          {"Dealer Busts", "Hand 1 Wins!", "Hand 2 Wins!"},
@@ -271,8 +266,7 @@ TEST_F(Round, WholeDeals) {
          {hand(1, 10, O::Win, Money::dollars(20)), hand(2, 10, O::Win, Money::dollars(20))}},
         {"busting both split hands: the dealer never plays",
          10,
-         {card(9), card(10, kHearts), card(9, kDiamonds), card(7, kHearts), card(5),
-          card(5, kDiamonds), card(kKing), card(kKing, kDiamonds)},
+         cards("9c Th 9d 7h 5c 5d Kc Kd"),
          {Act::Split, Act::Double, Act::Hit},
          true,
          {"Hand 1, You Busted!", "Hand 2, You Busted!"},
@@ -282,10 +276,10 @@ TEST_F(Round, WholeDeals) {
     };
     for (const DealCase& c : cases) {
         SCOPED_TRACE(c.name);
-        cards = ScriptedCards();
-        BlackjackRound r(cards);
+        source = ScriptedCards();
+        BlackjackRound r(source);
         r.set_sound_on(c.sound);
-        cards.push(c.cards);
+        source.push(c.cards);
         seen = Seen();
         auto collect = [&] { read(r.take_events()); };
         ASSERT_TRUE(r.wager(Money::dollars(c.wager)));
@@ -319,7 +313,7 @@ TEST_F(Round, WholeDeals) {
         EXPECT_EQ(seen.net, c.net + Money::dollars(c.wager));
         ASSERT_EQ(seen.settled.size(), 1u);
         EXPECT_EQ(seen.settled[0].wagers, c.settled);
-        EXPECT_EQ(cards.draws, static_cast<int>(c.cards.size()));
+        EXPECT_EQ(source.draws, static_cast<int>(c.cards.size()));
         // Every deal ends back at the wager, from a complete deck.
         EXPECT_EQ(r.phase(), Phase::WaitingForWager);
         EXPECT_FALSE(r.deal_active());
@@ -367,12 +361,9 @@ struct StateCase {
 };
 
 TEST(RoundCommands, AcceptedOrRefusedByState) {
-    const std::vector<int> pair = {card(8),          card(10, kHearts), card(8, kDiamonds),
-                                   card(7, kHearts), card(2),           card(3, kDiamonds),
-                                   card(2, kSpades)};
-    const std::vector<int> no_pair = {card(9), card(10, kHearts), card(8), card(7, kHearts),
-                                      card(2)};
-    const std::vector<int> ace_up = {card(9), card(10, kHearts), card(8), card(kAce, kHearts)};
+    const std::vector<int> pair = cards("8c Th 8d 7h 2c 3d 2s");
+    const std::vector<int> no_pair = cards("9c Th 8c 7h 2c");
+    const std::vector<int> ace_up = cards("9c Th 8c Ah");
     //                                 wager  deal   insure hit    stand  double split
     const std::vector<StateCase> cases = {
         {"waiting for a wager", {}, {}, {true, false, false, false, false, false, false}},
@@ -409,22 +400,22 @@ TEST(RoundCommands, AcceptedOrRefusedByState) {
     for (const StateCase& c : cases) {
         for (int cmd = 0; cmd < kCmdCount; ++cmd) {
             SCOPED_TRACE(std::string(c.name) + ", command " + std::to_string(cmd));
-            ScriptedCards cards;
-            cards.push(c.cards);
-            BlackjackRound r(cards);
+            ScriptedCards source;
+            source.push(c.cards);
+            BlackjackRound r(source);
             for (int step : c.setup)
                 ASSERT_TRUE(run(r, step));
             (void)r.take_events();
             const Phase phase = r.phase();
             const Allowed allowed = r.allowed();
-            const int draws = cards.draws;
+            const int draws = source.draws;
             const bool accepted = run(r, cmd);
             EXPECT_EQ(accepted, c.accepts[static_cast<std::size_t>(cmd)]);
             if (!accepted) { // a refused command changes nothing and reports nothing
                 EXPECT_TRUE(r.take_events().empty());
                 EXPECT_EQ(r.phase(), phase);
                 EXPECT_EQ(r.allowed(), allowed);
-                EXPECT_EQ(cards.draws, draws);
+                EXPECT_EQ(source.draws, draws);
             }
         }
     }
@@ -451,29 +442,27 @@ TEST_F(Round, AnAutomaticWagerKeepsBetDisabledWhenChipsAreAdded) {
 // --- what advice reads ---------------------------------------------------------------------------
 
 TEST_F(Round, HandsUpCardAndTheCardsDealtSoFar) {
-    deal(10, {card(9), card(10, kHearts), card(5), card(7, kHearts), card(2, kSpades)});
+    deal(10, cards("9c Th 5c 7h 2s"));
     EXPECT_EQ(round.phase(), Phase::PlayerTurn);
     EXPECT_EQ(round.current_hand(), kHandOne);
-    EXPECT_EQ(round.hand(kHandOne).cards, (std::vector<int>{card(9), card(5)}));
-    EXPECT_EQ(round.hand(kDealer).cards, (std::vector<int>{card(10, kHearts), card(7, kHearts)}));
-    EXPECT_EQ(round.dealer_up_card(), card(7, kHearts));
+    EXPECT_EQ(round.hand(kHandOne).cards, (cards("9c 5c")));
+    EXPECT_EQ(round.hand(kDealer).cards, (cards("Th 7h")));
+    EXPECT_EQ(round.dealer_up_card(), card("7h"));
     EXPECT_FALSE(round.hole_card_shown());
     EXPECT_EQ(round.allowed(), (Allowed{.hit = true, .stand = true, .double_down = true}));
     ASSERT_TRUE(round.hit());
     take();
     const std::vector<int> dealt(round.dealt_cards().begin(), round.dealt_cards().end());
-    EXPECT_EQ(dealt, (std::vector<int>{card(9), card(10, kHearts), card(5), card(7, kHearts),
-                                       card(2, kSpades)}));
+    EXPECT_EQ(dealt, (cards("9c Th 5c 7h 2s")));
     // The hole card is face down: the player has not seen it.
-    EXPECT_EQ(round.seen_cards(),
-              (std::vector<int>{card(9), card(5), card(7, kHearts), card(2, kSpades)}));
+    EXPECT_EQ(round.seen_cards(), (cards("9c 5c 7h 2s")));
     EXPECT_EQ(round.deck().cards_left(), 47);
     EXPECT_EQ(round.totals(kHandOne), (Totals{16, std::nullopt}));
     EXPECT_EQ(round.allowed(), (Allowed{.hit = true, .stand = true}));
 }
 
 TEST_F(Round, InsuranceIsHalfTheWagerAndShowsUntilSettled) {
-    deal(25, {card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
+    deal(25, cards("Tc 9h 8c Ah"));
     EXPECT_EQ(round.phase(), Phase::InsuranceOffered);
     EXPECT_EQ(round.allowed(), Allowed{}); // nothing but the answer
     ASSERT_TRUE(round.answer_insurance(true));
@@ -490,8 +479,7 @@ TEST_F(Round, InsuranceIsHalfTheWagerAndShowsUntilSettled) {
 // --- where the cards go --------------------------------------------------------------------------
 
 TEST_F(Round, SplitMovesTheSecondCardAndDealsOneToEachHand) {
-    deal(10, {card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
-              card(10, kDiamonds), card(5, kSpades)});
+    deal(10, cards("8c Th 8d 7h 3c Td 5s"));
     ASSERT_TRUE(round.split());
     std::vector<RoundEvent> events = round.take_events();
     std::vector<CardPlace> places;
@@ -505,12 +493,11 @@ TEST_F(Round, SplitMovesTheSecondCardAndDealsOneToEachHand) {
         if (const auto* c = std::get_if<ControlsChanged>(&e))
             clickable = c->clickable;
     }
-    EXPECT_EQ(moved, card(8, kDiamonds));
+    EXPECT_EQ(moved, card("8d"));
     EXPECT_EQ(places, (std::vector<CardPlace>{{kHandOne, 1}, {kHandTwo, 1}}));
     EXPECT_EQ(clickable, (CardPlace{kHandOne, 1}));
-    EXPECT_EQ(round.hand(kHandOne).cards, (std::vector<int>{card(8), card(3)}));
-    EXPECT_EQ(round.hand(kHandTwo).cards,
-              (std::vector<int>{card(8, kDiamonds), card(10, kDiamonds)}));
+    EXPECT_EQ(round.hand(kHandOne).cards, (cards("8c 3c")));
+    EXPECT_EQ(round.hand(kHandTwo).cards, (cards("8d Td")));
     EXPECT_EQ(round.hand(kHandTwo).wager, Money::dollars(10));
     EXPECT_TRUE(round.split_made());
 
@@ -528,7 +515,7 @@ TEST_F(Round, SplitMovesTheSecondCardAndDealsOneToEachHand) {
 }
 
 TEST_F(Round, TheDealStartsFaceDownForTheHoleCard) {
-    deal(10, {card(9), card(10, kHearts), card(8), card(7, kHearts)});
+    deal(10, cards("9c Th 8c 7h"));
     ASSERT_EQ(seen.dealt.size(), 4u);
     const std::vector<std::pair<CardPlace, bool>> want = {
         {{kHandOne, 0}, true}, {{kDealer, 0}, false}, {{kHandOne, 1}, true}, {{kDealer, 1}, true}};
@@ -542,8 +529,7 @@ TEST_F(Round, TheDealStartsFaceDownForTheHoleCard) {
 }
 
 TEST_F(Round, NewAbandonsTheDealWithoutSettlingIt) {
-    deal(25, {card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
-              card(10, kDiamonds)});
+    deal(25, cards("8c Th 8d 7h 3c Td"));
     ASSERT_TRUE(round.split());
     take();
     const Money before = seen.net;
@@ -562,8 +548,8 @@ TEST_F(Round, NewAbandonsTheDealWithoutSettlingIt) {
     EXPECT_EQ(round.deck().cards_left(), 52);
     EXPECT_EQ(round.hand(kHandOne).wager, Money());
     // The next deal starts afresh, the same cards available again.
-    deal(10, {card(8), card(10, kHearts), card(9), card(7, kHearts)});
-    EXPECT_EQ(round.hand(kHandOne).cards, (std::vector<int>{card(8), card(9)}));
+    deal(10, cards("8c Th 9c 7h"));
+    EXPECT_EQ(round.hand(kHandOne).cards, (cards("8c 9c")));
 }
 
 } // namespace

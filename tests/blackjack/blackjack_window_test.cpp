@@ -9,6 +9,7 @@
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 #include <QCheckBox>
@@ -21,12 +22,8 @@
 namespace jkv::blackjack {
 namespace {
 
-// Card codes: suit block by suit block (clubs, diamonds, hearts, spades), ace to king.
-constexpr int card(int rank, int suit = 0) {
-    return 13 * suit + rank - 1;
-}
-constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
-constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+using jkv::testing::card;
+using jkv::testing::cards;
 
 class BlackjackTable : public ::testing::Test {
   protected:
@@ -37,7 +34,7 @@ class BlackjackTable : public ::testing::Test {
 
     // The next draws, in dealing order: hand one, hole card, hand one, up card, then whatever
     // is split, hit or drawn.
-    void script(std::initializer_list<int> codes) { fx.random.push_cards(codes); }
+    void script(const std::vector<int>& codes) { fx.random.push_cards(codes); }
     void wager(const QString& typed) {
         fx.prompts.answer(typed);
         item("M_Bet")->trigger();
@@ -103,15 +100,15 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
         QString caption;
     };
     const Case cases[] = {
-        {card(kAce), card(6, kHearts), QString::fromUtf8("7 \u219417")},
-        {card(10), card(2, kHearts), QStringLiteral("12   ")},
-        {card(kAce), card(kAce, kHearts), QString::fromUtf8("2 \u219412")},
-        {card(kKing), card(kQueen, kHearts), QStringLiteral("20   ")},
+        {card("Ac"), card("6h"), QString::fromUtf8("7 \u219417")},
+        {card("Tc"), card("2h"), QStringLiteral("12   ")},
+        {card("Ac"), card("Ah"), QString::fromUtf8("2 \u219412")},
+        {card("Kc"), card("Qh"), QStringLiteral("20   ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         wager("10");
-        script({c.first, card(9, kSpades), c.second, card(8, kSpades)});
+        script({c.first, card("9s"), c.second, card("8s")});
         run(item("M_Deal"));
         EXPECT_EQ(score(1)->text(), c.caption);
         EXPECT_EQ(score(0)->text(), QString()); // the dealer's score waits
@@ -125,7 +122,7 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
 
 TEST_F(BlackjackTable, DealerStandsOnAceSix) {
     wager("10");
-    script({card(10), card(kAce, kHearts), card(9), card(6, kHearts)});
+    script(cards("Tc Ah 9c 6h"));
     run(item("M_Deal"));
     run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
@@ -137,7 +134,7 @@ TEST_F(BlackjackTable, DealerStandsOnAceSix) {
 TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
     wager("10");
     fx.prompts.answer_yes_no(false);
-    script({card(10), card(kAce, kHearts), card(8), card(kAce, kSpades), card(5, kHearts)});
+    script(cards("Tc Ah 8c As 5h"));
     run(item("M_Deal"));
     EXPECT_EQ(said.value(0), "Dealer has an Ace. Do you want insurance?");
     run(item("M_Stand"));
@@ -148,7 +145,7 @@ TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
 
 TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
     wager("10");
-    script({card(10), card(5, kHearts), card(kQueen), card(5, kSpades), card(kAce, kHearts)});
+    script(cards("Tc 5h Qc 5s Ah"));
     run(item("M_Deal"));
     run(item("M_Stand"));
     // A soft 21 reached by drawing is a stand, and counts 21 against the player's 20.
@@ -159,7 +156,7 @@ TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
 
 TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(6, kHearts), card(kKing, kSpades)});
+    script(cards("Tc Th 2c 6h Ks"));
     run(item("M_Deal"));
     run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!"}));
@@ -170,7 +167,7 @@ TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
 
 TEST_F(BlackjackTable, AceKingAgainstNoDealerBlackjackPaysTwoAndAHalfTimesBack) {
     wager("10");
-    script({card(kAce), card(10, kHearts), card(kKing), card(9, kHearts)});
+    script(cards("Ac Th Kc 9h"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(cues(), (QStringList{"bj4", "bj2", "bigcheer"}));
@@ -182,7 +179,7 @@ TEST_F(BlackjackTable, AceKingAgainstNoDealerBlackjackPaysTwoAndAHalfTimesBack) 
 
 TEST_F(BlackjackTable, AceKingAgainstDealerAceQueenPushes) {
     wager("10");
-    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts)});
+    script(cards("Ac Ah Kc Qh"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
@@ -190,7 +187,7 @@ TEST_F(BlackjackTable, AceKingAgainstDealerAceQueenPushes) {
 
 TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
     wager("10");
-    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
+    script(cards("Tc Ah 8c Qh"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has 21!", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj9", "bj10", "ahh"}));
@@ -202,7 +199,7 @@ TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
 TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
     sound_off();
     wager("10");
-    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
+    script(cards("Tc Ah 8c Qh"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 Loses"}));
     EXPECT_TRUE(cues().isEmpty());
@@ -214,7 +211,7 @@ TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
 TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
     wager("25");
     fx.prompts.answer_yes_no(true);
-    script({card(10), card(kKing, kHearts), card(8), card(kAce, kHearts)});
+    script(cards("Tc Kh 8c Ah"));
     run(item("M_Deal"));
     ASSERT_EQ(fx.prompts.questions_asked.size(), 1u);
     EXPECT_EQ(fx.prompts.questions_asked[0].prompt, "Dealer has an Ace. Do you want insurance?");
@@ -231,7 +228,7 @@ TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
 TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
     wager("25");
     fx.prompts.answer_yes_no(true);
-    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
+    script(cards("Tc 9h 8c Ah"));
     run(item("M_Deal"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!"}));
@@ -245,7 +242,7 @@ TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
 TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
     wager("25");
     fx.prompts.answer_yes_no(false);
-    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
+    script(cards("Tc 9h 8c Ah"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has an Ace. Do you want insurance?"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
@@ -255,7 +252,7 @@ TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
 
 TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
     wager("10");
-    script({card(7), card(10, kHearts), card(7, kDiamonds), card(8, kHearts), card(7, kSpades)});
+    script(cards("7c Th 7d 8h 7s"));
     run(item("M_Deal"));
     run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Dealer Stands", "Hand 1 Wins with 21!"}));
@@ -265,7 +262,7 @@ TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
 
 TEST_F(BlackjackTable, HittingToExactlyTwentyOneStandsByItself) {
     wager("10");
-    script({card(10), card(10, kHearts), card(5), card(9, kHearts), card(6, kSpades)});
+    script(cards("Tc Th 5c 9h 6s"));
     run(item("M_Deal"));
     run(item("M_Hit"));
     EXPECT_EQ(said.value(0), "Hand 1 has 21!!");
@@ -276,7 +273,7 @@ TEST_F(BlackjackTable, HittingToExactlyTwentyOneStandsByItself) {
 
 TEST_F(BlackjackTable, BustWithoutHandTwoLeavesTheHoleCardDown) {
     wager("10");
-    script({card(10), card(10, kHearts), card(6), card(9, kHearts), card(kKing, kSpades)});
+    script(cards("Tc Th 6c 9h Ks"));
     run(item("M_Deal"));
     QString hole_at_bust;
     QObject::connect(w, &TableWindow::announced, [&](const QString&, int) {
@@ -295,7 +292,7 @@ TEST_F(BlackjackTable, BustWithoutHandTwoLeavesTheHoleCardDown) {
 
 TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
     wager("10");
-    script({card(5), card(10, kHearts), card(6), card(7, kHearts), card(9, kSpades)});
+    script(cards("5c Th 6c 7h 9s"));
     run(item("M_Deal"));
     EXPECT_TRUE(item("Double_Down")->isEnabled());
     QString caption_after_double;
@@ -312,7 +309,7 @@ TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
 
 TEST_F(BlackjackTable, KingQueenIsNoPair) {
     wager("10");
-    script({card(kKing), card(9, kHearts), card(kQueen), card(8, kHearts)});
+    script(cards("Kc 9h Qc 8h"));
     run(item("M_Deal"));
     EXPECT_FALSE(item("m_split")->isEnabled());
     EXPECT_FALSE(button("c_split")->isEnabled());
@@ -321,11 +318,8 @@ TEST_F(BlackjackTable, KingQueenIsNoPair) {
 
 TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     wager("10");
-    script({
-        card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts),
-        card(3),            // hand one's new second card: 11
-        card(10, kDiamonds) // hand two's second card: 18
-    });
+    // Hand one's new second card makes 11, hand two's 18.
+    script(cards("8c Th 8d 7h 3c Td"));
     run(item("M_Deal"));
     ASSERT_TRUE(item("m_split")->isEnabled());
     const int panel_left = w->Control_Panel->x();
@@ -348,7 +342,7 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_TRUE(felt_card(22)->isEnabled()); // the clickable card
     EXPECT_FALSE(felt_card(42)->isEnabled());
 
-    script({card(kKing, kHearts)}); // hand one: 21, stands, hand two begins
+    script(cards("Kh")); // hand one: 21, stands, hand two begins
     run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!"}));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-Two");
@@ -359,7 +353,7 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_TRUE(felt_card(42)->isEnabled());
     EXPECT_TRUE(item("Double_Down")->isEnabled());
 
-    script({card(kKing, kSpades)}); // hand two busts; the dealer stands on 17
+    script(cards("Ks")); // hand two busts; the dealer stands on 17
     run(item("M_Hit"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"}));
@@ -373,12 +367,11 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
 
 TEST_F(BlackjackTable, DealerBustPaysBothSplitHands) {
     wager("10");
-    script({card(8), card(10, kHearts), card(8, kDiamonds), card(6, kHearts), card(10),
-            card(9, kDiamonds)});
+    script(cards("8c Th 8d 6h Tc 9d"));
     run(item("M_Deal"));
     run(item("m_split"));
     run(item("M_Stand")); // hand one 18
-    script({card(kKing, kSpades)});
+    script(cards("Ks"));
     run(item("M_Stand")); // hand two 17; the dealer draws to 26
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!", "Hand 2 Wins!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
@@ -386,7 +379,7 @@ TEST_F(BlackjackTable, DealerBustPaysBothSplitHands) {
 
 TEST_F(BlackjackTable, RightButtonOnTheClickableCardStands) {
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    script(cards("Tc Th 9c 8h"));
     run(item("M_Deal"));
     const QPoint first = fx.in_window(felt_card(21), QPoint(5, 5));
     QTest::mousePress(fx.handle(), Qt::RightButton, {}, first);
@@ -406,7 +399,7 @@ TEST_F(BlackjackTable, RightButtonOnTheClickableCardStands) {
 
 TEST_F(BlackjackTable, LeftButtonOnTheClickableCardHits) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
+    script(cards("Tc Th 2c 8h 3c"));
     run(item("M_Deal"));
     CardPicture* last = felt_card(22);
     const QPoint corner = fx.in_window(last, last->rect().bottomRight() - QPoint(4, 4));
@@ -422,8 +415,7 @@ TEST_F(BlackjackTable, LeftButtonOnTheClickableCardHits) {
 
 TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
     wager("25");
-    script({card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
-            card(10, kDiamonds)});
+    script(cards("8c Th 8d 7h 3c Td"));
     run(item("M_Deal"));
     run(item("m_split"));
     ASSERT_EQ(shared().Bankroll, Money::dollars(9950));
@@ -467,7 +459,7 @@ TEST_F(BlackjackTable, ControlsFollowTheMomentsOfADeal) {
     EXPECT_TRUE(label("Shoe")->isVisible());
     buttons_match_menus();
 
-    script({card(9), card(10, kHearts), card(9, kDiamonds), card(8, kHearts), card(2)});
+    script(cards("9c Th 9d 8h 2c"));
     run(item("M_Deal"));
     EXPECT_EQ(state(), (std::array<bool, 6>{false, false, true, true, true, true}));
     EXPECT_FALSE(felt_card(0)->isEnabled());
@@ -491,7 +483,7 @@ TEST_F(BlackjackTable, ControlsFollowTheMomentsOfADeal) {
 
 TEST_F(BlackjackTable, PanelButtonsRunTheActions) {
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    script(cards("Tc Th 9c 8h"));
     QTest::mouseClick(button("C_deal"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(w->round().deal_active());
@@ -508,7 +500,7 @@ TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
     fx.prompts.answer("30");
     QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(wager_label(1)->text(), "Bet = 30");
-    script({card(4), card(10, kHearts), card(3), card(7, kHearts), card(9)});
+    script(cards("4c Th 3c 7h 9c"));
     QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
     settle();
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // double on 7: a nine, 16, and stand
@@ -586,7 +578,7 @@ TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
     EXPECT_EQ(wager_label(1)->text(), "Bet = 35");
 
     // The chips lying on the wager go with the hand.
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    script(cards("Tc Th 9c 8h"));
     fx.press(felt_card(0)); // a press on the shoe deals
     fx.release(felt_card(0));
     settle();
@@ -601,8 +593,8 @@ TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
     shared().Auto_Bet_Dollar = "25";
     shared().Auto_Deal_Use = 1;
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts),            // won
-            card(5), card(9, kHearts), card(6, kDiamonds), card(8, kSpades)}); // dealt at once
+    script(cards("Tc Th 9c 8h")); // won
+    script(cards("5c 9h 6d 8s")); // dealt at once
     run(item("M_Deal"));
     run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
@@ -619,7 +611,7 @@ TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
     shared().Auto_Bet_Dollar = "25";
     shared().Auto_Deal_Use = 0;
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+    script(cards("Tc Th 9c 8h"));
     run(item("M_Deal"));
     run(item("M_Stand"));
     EXPECT_FALSE(w->round().deal_active());
@@ -650,7 +642,7 @@ TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
 // No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
 TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
     wager("10");
-    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
+    script(cards("Tc Th 6c 8h"));
     run(item("M_Deal"));
     ASSERT_TRUE(item("M_Hit")->isEnabled());
     fx.double_click(w->stake_label);
@@ -671,7 +663,7 @@ TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
     shared().Use_Auto_Bet = -1;
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 1;
-    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
+    script(cards("Tc Th 6c 8h"));
     run(w->New_Game);
     ASSERT_TRUE(w->round().deal_active());
     ChipRack& chips = w->chips();
@@ -686,8 +678,7 @@ TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
     wager("10");
     // Player ace-king against dealer ace-queen (push); the next deal starts inside the first and
     // must not be settled by it.
-    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts), card(10),
-            card(10, kHearts), card(9), card(8, kHearts)});
+    script(cards("Ac Ah Kc Qh Tc Th 9c 8h"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
     EXPECT_TRUE(w->round().deal_active());
@@ -796,7 +787,7 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
 
 TEST_F(BlackjackTable, ChartKeepsTheKeysWithTheTable) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
+    script(cards("Tc Th 2c 8h 3c"));
     run(item("M_Deal"));
     item("HS_Hard")->trigger();
     w->chart()->activateWindow();
@@ -829,7 +820,7 @@ TEST_F(BlackjackTable, BringToFrontPutsTheChartOnTopAgain) {
 
 TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
     wager("10");
-    script({card(kAce, kSpades), card(10, kHearts), card(6), card(8, kHearts)});
+    script(cards("As Th 6c 8h"));
     run(item("M_Deal"));
     EXPECT_EQ(face(21), "Ace of Spades");
     EXPECT_EQ(face(1), "Face-down card");
@@ -918,7 +909,7 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
         EXPECT_TRUE(find<QWidget>("Control_Panel")->isEnabled());
         // The table plays on.
         wager("10");
-        script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
+        script(cards("Tc Th 9c 8h"));
         run(item("M_Deal"));
         run(item("M_Stand"));
         EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
@@ -948,29 +939,13 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKindOfStep, StepEnding,
     ::testing::Combine(::testing::Values(
                            // Sound off: "Hand 1 Wins!" waits to be read, the win not paid yet.
-                           StepCase{"announcement",
-                                    false,
-                                    false,
-                                    {card(10), card(10, kHearts), card(9), card(8, kHearts)},
-                                    "M_Stand",
-                                    1,
-                                    Money::dollars(9990)},
+                           StepCase{"announcement", false, false, cards("Tc Th 9c 8h"), "M_Stand",
+                                    1, Money::dollars(9990)},
                            // Sound on: "Hand 1 has 21!!" still sounds when "ooh" is to start.
-                           StepCase{"cue",
-                                    true,
-                                    true,
-                                    {card(10), card(10, kHearts), card(5), card(9, kHearts),
-                                     card(6, kSpades)},
-                                    "M_Hit",
-                                    1,
+                           StepCase{"cue", true, true, cards("Tc Th 5c 9h 6s"), "M_Hit", 1,
                                     Money::dollars(9990)},
                            // Sound on: all paid, the next deal waits for the last message to go.
-                           StepCase{"last message",
-                                    true,
-                                    false,
-                                    {card(10), card(10, kHearts), card(9), card(8, kHearts)},
-                                    "M_Stand",
-                                    2,
+                           StepCase{"last message", true, false, cards("Tc Th 9c 8h"), "M_Stand", 2,
                                     Money::dollars(10010)}),
                        ::testing::Values(Ending::Close, Ending::New, Ending::Switch)),
     step_case_name);
