@@ -1,7 +1,7 @@
 #include "program_fixture.h"
 
 #include "baccarat/register.h"
-#include "blackjack/form1.h"
+#include "blackjack/blackjack_window.h"
 #include "blackjack/register.h"
 #include "poker/poker_window.h"
 #include "poker/register.h"
@@ -128,25 +128,26 @@ std::map<QString, TableDriver> make_drivers() {
                    sum_of_areas,
                    10,
                    first_area};
-    d["form1"] = {"form1",
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      auto& w = dynamic_cast<blackjack::Form1&>(t);
-                      type(fx, "10", [&] { w.M_Bet->trigger(); });
-                  },
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      auto& w = dynamic_cast<blackjack::Form1&>(t);
-                      // Hand one 10 + 9 stands against the dealer's 10 + 8.
-                      deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
-                      w.M_Deal->trigger();
-                      let_messages_close(fx);
-                  },
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      dynamic_cast<blackjack::Form1&>(t).M_Stand->trigger();
-                      let_messages_close(fx);
-                  },
-                  sum_of_areas,
-                  10,
-                  first_area};
+    d["form1"] = {
+        "form1",
+        [](ProgramFixture& fx, TableWindow& t) {
+            auto& w = dynamic_cast<blackjack::BlackjackWindow&>(t);
+            type(fx, "10", [&] { w.findChild<QAction*>("M_Bet")->trigger(); });
+        },
+        [](ProgramFixture& fx, TableWindow& t) {
+            auto& w = dynamic_cast<blackjack::BlackjackWindow&>(t);
+            // Hand one 10 + 9 stands against the dealer's 10 + 8.
+            deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
+            w.findChild<QAction*>("M_Deal")->trigger();
+            let_messages_close(fx);
+        },
+        [](ProgramFixture& fx, TableWindow& t) {
+            dynamic_cast<blackjack::BlackjackWindow&>(t).findChild<QAction*>("M_Stand")->trigger();
+            let_messages_close(fx);
+        },
+        sum_of_areas,
+        10,
+        first_area};
     d["form30"] = {"form30",
                    [](ProgramFixture& fx, TableWindow& t) {
                        type(fx, "10",
