@@ -4,13 +4,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace jkv {
@@ -21,8 +30,16 @@ using SteadyTime = std::chrono::steady_clock;
 
 constexpr int kChannel = 0;
 constexpr int kDefaultToneMs = 150;
+// The cues are generated in this format: a device opened in it plays them without conversion.
+constexpr int kCueRate = 22050;
+constexpr int kCueChannels = 1;
+constexpr Uint16 kCueFormat = AUDIO_S16SYS;
+// 23 ms a period at the cue rate; closing the stream waits two periods.
+constexpr int kPeriodFrames = 512;
 // A cue still "playing" this long after its end means the device has stopped consuming sound.
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
+// While a cue sounds, how often the sound thread looks for the device going away.
+constexpr auto kDeviceCheck = std::chrono::milliseconds(100);
 
 void put_u16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -33,13 +50,14 @@ void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put_u16(out, v >> 16);
 }
 void put_tag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // The tone a cue without a playable file sounds: a short 880 Hz beep, faded at both ends, as a
 // mono 16-bit wave file in memory.
 std::vector<std::uint8_t> default_tone_wave() {
-    constexpr int rate = 22050;
+    constexpr int rate = kCueRate;
     constexpr int samples = rate * kDefaultToneMs / 1000;
     constexpr int fade = rate * 10 / 1000;
     std::vector<std::uint8_t> wave;
@@ -65,103 +83,277 @@ std::vector<std::uint8_t> default_tone_wave() {
     return wave;
 }
 
-// SDL2_mixer on one channel. A cue is refused while the channel still plays; a finished cue's
-// sound is freed before the next one starts.
-class DeviceSound final : public SoundOutput {
+enum class Answer { Pending, Present, Absent };
+
+// What the GUI thread, the sound thread and SDL's audio thread share, guarded by m. The sound
+// thread never calls SDL while holding m: SDL's audio thread takes m in its callbacks.
+struct Shared {
+    std::mutex m;
+    std::condition_variable wake;  // the sound thread waits on it
+    std::condition_variable ended; // destruction waits on it
+    Answer answer = Answer::Pending;
+    bool busy = false;              // a cue was taken and has not ended (waiting or sounding)
+    std::optional<QString> request; // a cue taken and not started yet
+    bool channel_done = false;
+    bool stop = false;
+    bool thread_ended = false;
+    QObject* owner = nullptr; // told of every change of answer; null once gone
+};
+
+// SDL's callbacks are plain functions: the sound thread that holds the mixer.
+std::atomic<Shared*> g_mixer_owner{nullptr};
+
+void channel_finished(int) {
+    if (Shared* shared = g_mixer_owner.load()) {
+        std::lock_guard lock(shared->m);
+        shared->channel_done = true;
+        shared->wake.notify_all();
+    }
+}
+
+struct FirstMix {
+    const std::function<void()>* notify;
+    bool told = false;
+};
+
+void first_mix_effect(int, void*, int, void* data) {
+    auto* first = static_cast<FirstMix*>(data);
+    if (!first->told) {
+        first->told = true;
+        (*first->notify)();
+    }
+}
+
+void first_mix_done(int, void* data) {
+    delete static_cast<FirstMix*>(data);
+}
+
+void post_update(QObject* owner);
+
+// The sound thread: owns SDL and the mixer, opens the device, starts the cues it is handed and
+// closes the stream when nothing has sounded for a while.
+class Player {
   public:
-    ~DeviceSound() override {
-        if (!opened_)
-            return;
-        Mix_HaltChannel(-1);
-        free_finished();
-        if (tone_)
-            Mix_FreeChunk(tone_);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-    }
+    Player(std::shared_ptr<Shared> shared, DeviceSoundOptions options)
+        : shared_(std::move(shared)), options_(std::move(options)) {}
 
-    bool open() override {
-        if (!tried_) {
-            tried_ = true;
-            opened_ = open_device();
+    void run() {
+        const bool up = start_sdl();
+        const bool ok = up && open_stream();
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->answer = ok ? Answer::Present : Answer::Absent;
+            if (!ok) {
+                shared_->request.reset();
+                shared_->busy = false;
+            }
         }
-        check_device();
-        return opened_ && !lost_;
-    }
-
-    bool try_start(const QString& file) override {
-        if (!open())
-            return true; // no device: nothing sounds and nobody waits
-        if (channel_busy())
-            return false;
-        free_finished();
-        Mix_Chunk* chunk = load(file);
-        const bool own = chunk != nullptr;
-        if (!chunk)
-            chunk = tone_;
-        if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
-            if (own)
-                Mix_FreeChunk(chunk);
-            return true;
+        tell();
+        if (ok) {
+            make_tone();
+            idle_since_ = SteadyTime::now();
+            serve();
         }
-        playing_ = own ? chunk : nullptr;
-        ends_ = SteadyTime::now() + length_of(chunk);
-        return true;
+        stop_sdl(up);
+        std::lock_guard lock(shared_->m);
+        shared_->thread_ended = true;
+        shared_->ended.notify_all();
     }
-
-    bool is_playing() override { return open() && channel_busy(); }
 
   private:
-    bool open_device() {
+    bool start_sdl() {
         SDL_SetMainReady();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Jackvale");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Jackvale cues");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
-            return false;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-            return false;
+        g_mixer_owner.store(shared_.get());
+        return SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0;
+    }
+
+    void stop_sdl(bool up) {
+        if (stream_open_) {
+            Mix_HaltChannel(-1);
+            close_stream();
         }
+        free_playing();
+        for (auto& [file, chunk] : kept_)
+            Mix_FreeChunk(chunk);
+        kept_.clear();
+        if (tone_)
+            Mix_FreeChunk(tone_);
+        tone_ = nullptr;
+        g_mixer_owner.store(nullptr);
+        if (up)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    }
+
+    void serve() {
+        for (;;) {
+            std::optional<QString> next;
+            bool finished = false;
+            {
+                std::unique_lock lock(shared_->m);
+                const auto ready = [&] {
+                    return shared_->stop || shared_->channel_done ||
+                           (!playing_ && shared_->request.has_value());
+                };
+                if (playing_)
+                    shared_->wake.wait_for(lock, kDeviceCheck, ready);
+                else if (stream_open_)
+                    shared_->wake.wait_until(lock, idle_since_ + options_.close_after, ready);
+                else
+                    shared_->wake.wait(lock, ready);
+                if (shared_->stop)
+                    return;
+                if (std::exchange(shared_->channel_done, false) && playing_) {
+                    playing_ = false;
+                    finished = true;
+                    shared_->busy = false;
+                    idle_since_ = SteadyTime::now();
+                }
+                if (!playing_ && shared_->request) {
+                    next = std::move(shared_->request);
+                    shared_->request.reset();
+                }
+            }
+            if (finished)
+                free_playing();
+            if (next && !play(*next))
+                return lose_device();
+            if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
+                return lose_device();
+            if (!playing_ && stream_open_ &&
+                SteadyTime::now() >= idle_since_ + options_.close_after)
+                close_stream();
+        }
+    }
+
+    bool open_stream() {
+        if (Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
+            return false;
         Mix_AllocateChannels(1);
-        Mix_QuerySpec(&frequency_, &format_, &channels_);
+        Mix_ChannelFinished(&channel_finished);
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        if (frequency != frequency_ || format != format_ || channels != channels_) {
+            // Sound kept in the old format would play wrongly.
+            for (auto& [file, chunk] : kept_)
+                Mix_FreeChunk(chunk);
+            kept_.clear();
+            if (tone_)
+                Mix_FreeChunk(tone_);
+            tone_ = nullptr;
+            frequency_ = frequency;
+            format_ = format;
+            channels_ = channels;
+        }
+        stream_open_ = true;
+        if (options_.stream_changed)
+            options_.stream_changed(true);
+        return true;
+    }
+
+    void close_stream() {
+        Mix_CloseAudio();
+        stream_open_ = false;
+        if (options_.stream_changed)
+            options_.stream_changed(false);
+    }
+
+    void make_tone() {
+        if (tone_)
+            return;
         const std::vector<std::uint8_t> wave = default_tone_wave();
         tone_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    }
+
+    bool cue_format() const {
+        return frequency_ == kCueRate && format_ == kCueFormat && channels_ == kCueChannels;
+    }
+
+    // The cue's sound in the device's format: the file as it is when the device takes the cue
+    // format, otherwise converted once and kept.
+    Mix_Chunk* load(const QString& file, bool* owned) {
+        *owned = false;
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            return nullptr;
+        if (const auto kept = kept_.find(file); kept != kept_.end())
+            return kept->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(file).constData());
+        if (!chunk)
+            return nullptr;
+        if (cue_format())
+            *owned = true;
+        else
+            kept_.emplace(file, chunk);
+        return chunk;
+    }
+
+    // False when the device could not be opened again.
+    bool play(const QString& file) {
+        if (!stream_open_ && !open_stream())
+            return false;
+        make_tone();
+        bool owned = false;
+        Mix_Chunk* chunk = load(file, &owned);
+        if (!chunk)
+            chunk = tone_;
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->channel_done = false;
+        }
+        if (chunk && options_.cue_sounding)
+            Mix_RegisterEffect(kChannel, &first_mix_effect, &first_mix_done,
+                               new FirstMix{&options_.cue_sounding});
+        if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
+            Mix_UnregisterAllEffects(kChannel);
+            if (owned)
+                Mix_FreeChunk(chunk);
+            std::lock_guard lock(shared_->m);
+            shared_->busy = false;
+            idle_since_ = SteadyTime::now();
+            return true;
+        }
+        playing_ = true;
+        playing_chunk_ = owned ? chunk : nullptr;
+        ends_ = SteadyTime::now() + length_of(chunk);
         return true;
+    }
+
+    void free_playing() {
+        if (playing_chunk_)
+            Mix_FreeChunk(playing_chunk_);
+        playing_chunk_ = nullptr;
     }
 
     // The audio server going away is reported as a removed output device.
-    void check_device() {
-        if (!opened_ || lost_)
-            return;
+    bool device_removed() {
         SDL_Event event;
+        bool removed = false;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEADDED,
                               SDL_AUDIODEVICEREMOVED) > 0) {
             if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture)
-                lose_device();
+                removed = true;
         }
+        return removed;
     }
 
     void lose_device() {
-        lost_ = true;
-        Mix_HaltChannel(-1);
-        free_finished();
-    }
-
-    bool channel_busy() {
-        if (!Mix_Playing(kChannel))
-            return false;
-        if (SteadyTime::now() > ends_ + kStuckGrace) {
-            lose_device();
-            return false;
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->answer = Answer::Absent;
+            shared_->request.reset();
+            shared_->busy = false;
         }
-        return true;
-    }
-
-    Mix_Chunk* load(const QString& file) const {
-        if (file.isEmpty() || !QFileInfo(file).isFile())
-            return nullptr;
-        return Mix_LoadWAV(QFile::encodeName(file).constData());
+        if (stream_open_) {
+            Mix_HaltChannel(-1);
+            close_stream();
+        }
+        playing_ = false;
+        tell();
     }
 
     std::chrono::milliseconds length_of(const Mix_Chunk* chunk) const {
@@ -172,28 +364,136 @@ class DeviceSound final : public SoundOutput {
         return std::chrono::milliseconds(frames * 1000 / frequency_);
     }
 
-    void free_finished() {
-        if (playing_ && !Mix_Playing(kChannel)) {
-            Mix_FreeChunk(playing_);
-            playing_ = nullptr;
-        }
+    void tell() {
+        std::lock_guard lock(shared_->m);
+        if (shared_->owner)
+            post_update(shared_->owner);
     }
 
-    bool tried_ = false;
-    bool opened_ = false;
-    bool lost_ = false;
+    std::shared_ptr<Shared> shared_;
+    DeviceSoundOptions options_;
+    bool stream_open_ = false;
+    bool playing_ = false;
     int frequency_ = 0;
     Uint16 format_ = 0;
     int channels_ = 0;
     Mix_Chunk* tone_ = nullptr;
-    Mix_Chunk* playing_ = nullptr;
+    Mix_Chunk* playing_chunk_ = nullptr;
+    std::map<QString, Mix_Chunk*> kept_;
     SteadyTime::time_point ends_{};
+    SteadyTime::time_point idle_since_{};
 };
+
+// The GUI thread's side: hands cues to the sound thread and answers from what it last reported,
+// so that no call waits on the audio server.
+class DeviceSound final : public SoundOutput {
+  public:
+    explicit DeviceSound(DeviceSoundOptions options)
+        : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
+        shared_->owner = this;
+    }
+
+    ~DeviceSound() override {
+        std::unique_lock lock(shared_->m);
+        shared_->owner = nullptr;
+        if (!thread_.joinable())
+            return;
+        shared_->stop = true;
+        shared_->wake.notify_all();
+        const bool ended = shared_->ended.wait_for(lock, options_.exit_wait,
+                                                   [&] { return shared_->thread_ended; });
+        lock.unlock();
+        // A thread stuck on a server that never answers is left to the end of the process.
+        if (ended)
+            thread_.join();
+        else
+            thread_.detach();
+    }
+
+    bool open() override {
+        begin();
+        return update();
+    }
+
+    bool try_start(const QString& file) override {
+        if (!open())
+            return true; // no device: nothing sounds and nobody waits
+        std::lock_guard lock(shared_->m);
+        if (shared_->busy)
+            return false;
+        shared_->busy = true;
+        shared_->request = file;
+        shared_->wake.notify_all();
+        return true;
+    }
+
+    bool is_playing() override {
+        if (!open())
+            return false;
+        std::lock_guard lock(shared_->m);
+        return shared_->busy;
+    }
+
+    bool answered() override {
+        begin();
+        update();
+        std::lock_guard lock(shared_->m);
+        return shared_->answer != Answer::Pending || timed_out_;
+    }
+
+    // Brings the answer up to date (the deadline may have passed) and tells when it changed.
+    bool update() {
+        bool present = false;
+        {
+            std::lock_guard lock(shared_->m);
+            if (shared_->answer == Answer::Pending && !timed_out_ &&
+                SteadyTime::now() >= deadline_) {
+                timed_out_ = true;
+                shared_->request.reset();
+                shared_->busy = false;
+            }
+            present = shared_->answer == Answer::Present ||
+                      (shared_->answer == Answer::Pending && !timed_out_);
+        }
+        if (present != reported_) {
+            reported_ = present;
+            emit presence_changed(present);
+        }
+        return present;
+    }
+
+  private:
+    void begin() {
+        if (begun_)
+            return;
+        begun_ = true;
+        deadline_ = SteadyTime::now() + options_.open_deadline;
+        thread_ =
+            std::thread([shared = shared_, options = options_] { Player(shared, options).run(); });
+        if (QCoreApplication::instance())
+            QTimer::singleShot(options_.open_deadline + std::chrono::milliseconds(1), this,
+                               [this] { update(); });
+    }
+
+    DeviceSoundOptions options_;
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+    bool begun_ = false;
+    bool timed_out_ = false;
+    bool reported_ = true; // what open() answers before the device has
+    SteadyTime::time_point deadline_{};
+};
+
+void post_update(QObject* owner) {
+    auto* sound = static_cast<DeviceSound*>(owner);
+    QMetaObject::invokeMethod(
+        sound, [sound] { sound->update(); }, Qt::QueuedConnection);
+}
 
 } // namespace
 
-std::unique_ptr<SoundOutput> make_device_sound() {
-    return std::make_unique<DeviceSound>();
+std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options) {
+    return std::make_unique<DeviceSound>(std::move(options));
 }
 
 } // namespace jkv
