@@ -69,7 +69,8 @@ void install_first_window_probe() {
 // Whether the welcome picture would load, without loading it, for a start that shows no
 // welcome window.
 bool picture_readable(const QString& file) {
-    return QFileInfo(file).isFile() && QImageReader(file).canRead();
+    QImageReader reader(file);
+    return QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid();
 }
 
 // The wave-output test; on means -1, as the Sounds menu item sets it.
