@@ -1,8 +1,8 @@
-// The reference for the start-up benchmark: a plain Qt window of the table's size, built with the
-// same libraries as the program, that ends the moment it is on the screen.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
+// The reference for the start-up and idle benchmarks: a plain Qt window of the table's size,
+// linked with the program's libraries, that opens the audio device the way the program does
+// (the program's own sound service, in the background) and shows itself. With
+// JKV_EXIT_ON_FIRST_WINDOW set it ends the moment it is on the screen; otherwise it stays idle.
+#include "shell/real_services.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,14 +23,12 @@ class ExitOnExpose final : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Asked for, so that the linker keeps the sound libraries and they load as in the program.
-    SDL_version version;
-    SDL_GetVersion(&version);
-    if (!Mix_Linked_Version())
-        return 1;
     QApplication app(argc, argv);
     ExitOnExpose probe;
-    app.installEventFilter(&probe);
+    if (!qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
+        app.installEventFilter(&probe);
+    auto sound = jkv::make_device_sound();
+    sound->open();
     QWidget window;
     window.resize(640, 480);
     window.show();

@@ -35,7 +35,7 @@ constexpr int kCueRate = 22050;
 constexpr int kCueChannels = 1;
 constexpr Uint16 kCueFormat = AUDIO_S16SYS;
 // 23 ms a period at the cue rate; closing the stream waits two periods.
-constexpr int kPeriodFrames = 512;
+constexpr int kPeriodFrames = 128;
 // A cue still "playing" this long after its end means the device has stopped consuming sound.
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
 // While a cue sounds, how often the sound thread looks for the device going away.
@@ -130,6 +130,67 @@ void first_mix_done(int, void* data) {
 
 void post_update(QObject* owner);
 
+// A cue's sound in the device's format. The mixer only plays it (allocated = 0), this owns it.
+struct Sound {
+    Sound() = default;
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound() { SDL_free(data); }
+    Mix_Chunk chunk{};
+    Uint8* data = nullptr;
+    bool converted = false;
+};
+
+// The device's format, as it opened.
+struct DeviceFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const DeviceFormat&) const = default;
+};
+
+// A wave file's sound in the device's format, converted only when the file is in another; null
+// when it cannot be read. Needs no open mixer, so that it is ready before the stream opens.
+std::unique_ptr<Sound> decode(SDL_RWops* wave, const DeviceFormat& device) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!wave || !SDL_LoadWAV_RW(wave, 1, &spec, &samples, &length))
+        return nullptr;
+    SDL_AudioCVT cvt{};
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format,
+                                         static_cast<Uint8>(device.channels), device.frequency);
+    if (needed < 0) {
+        SDL_FreeWAV(samples);
+        return nullptr;
+    }
+    auto sound = std::make_unique<Sound>();
+    if (needed == 0) {
+        sound->data = samples;
+    } else {
+        cvt.len = static_cast<int>(length);
+        cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
+        if (!cvt.buf) {
+            SDL_FreeWAV(samples);
+            return nullptr;
+        }
+        SDL_memcpy(cvt.buf, samples, length);
+        SDL_FreeWAV(samples);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_free(cvt.buf);
+            return nullptr;
+        }
+        sound->data = cvt.buf;
+        length = static_cast<Uint32>(cvt.len_cvt);
+        sound->converted = true;
+    }
+    sound->chunk.allocated = 0;
+    sound->chunk.abuf = sound->data;
+    sound->chunk.alen = length;
+    sound->chunk.volume = MIX_MAX_VOLUME;
+    return sound;
+}
+
 // The sound thread: owns SDL and the mixer, opens the device, starts the cues it is handed and
 // closes the stream when nothing has sounded for a while.
 class Player {
@@ -150,7 +211,6 @@ class Player {
         }
         tell();
         if (ok) {
-            make_tone();
             idle_since_ = SteadyTime::now();
             serve();
         }
@@ -175,13 +235,9 @@ class Player {
             Mix_HaltChannel(-1);
             close_stream();
         }
-        free_playing();
-        for (auto& [file, chunk] : kept_)
-            Mix_FreeChunk(chunk);
+        playing_sound_.reset();
         kept_.clear();
-        if (tone_)
-            Mix_FreeChunk(tone_);
-        tone_ = nullptr;
+        tone_.reset();
         g_mixer_owner.store(nullptr);
         if (up)
             SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
@@ -217,7 +273,7 @@ class Player {
                 }
             }
             if (finished)
-                free_playing();
+                playing_sound_.reset();
             if (next && !play(*next))
                 return lose_device();
             if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
@@ -228,32 +284,34 @@ class Player {
         }
     }
 
-    bool open_stream() {
-        if (Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
-                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
-            return false;
+    bool open_stream() { return start_stream() && stream_started(); }
+
+    // Only the opening: a cue started right after it is mixed into the stream's first period.
+    bool start_stream() {
+        return Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                       SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+    }
+
+    // The rest of opening; false when the device came up in another format than before.
+    bool stream_started() {
+        stream_open_ = true;
         Mix_AllocateChannels(1);
         Mix_ChannelFinished(&channel_finished);
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        if (frequency != frequency_ || format != format_ || channels != channels_) {
-            // Sound kept in the old format would play wrongly.
-            for (auto& [file, chunk] : kept_)
-                Mix_FreeChunk(chunk);
+        DeviceFormat opened;
+        Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
+        const bool same = opened == format_;
+        const bool first = format_.frequency == 0;
+        if (!same) {
+            // Sound kept in another format would play wrongly.
             kept_.clear();
-            if (tone_)
-                Mix_FreeChunk(tone_);
-            tone_ = nullptr;
-            frequency_ = frequency;
-            format_ = format;
-            channels_ = channels;
+            tone_.reset();
+            format_ = opened;
+            tone_ = decode_tone();
         }
-        stream_open_ = true;
         if (options_.stream_changed)
             options_.stream_changed(true);
-        return true;
+        return same || first;
     }
 
     void close_stream() {
@@ -263,70 +321,82 @@ class Player {
             options_.stream_changed(false);
     }
 
-    void make_tone() {
-        if (tone_)
-            return;
+    std::unique_ptr<Sound> decode_tone() const {
         const std::vector<std::uint8_t> wave = default_tone_wave();
-        tone_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+        return decode(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), format_);
     }
 
-    bool cue_format() const {
-        return frequency_ == kCueRate && format_ == kCueFormat && channels_ == kCueChannels;
-    }
-
-    // The cue's sound in the device's format: the file as it is when the device takes the cue
-    // format, otherwise converted once and kept.
-    Mix_Chunk* load(const QString& file, bool* owned) {
-        *owned = false;
+    // The cue's sound: the file as it is when it is in the device's format (the cues are
+    // generated so), otherwise converted once and kept; null when it cannot be read.
+    Sound* load(const QString& file, std::unique_ptr<Sound>* owned) {
         if (file.isEmpty() || !QFileInfo(file).isFile())
             return nullptr;
         if (const auto kept = kept_.find(file); kept != kept_.end())
-            return kept->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(file).constData());
-        if (!chunk)
+            return kept->second.get();
+        std::unique_ptr<Sound> sound =
+            decode(SDL_RWFromFile(QFile::encodeName(file).constData(), "rb"), format_);
+        if (!sound)
             return nullptr;
-        if (cue_format())
-            *owned = true;
+        Sound* raw = sound.get();
+        if (sound->converted)
+            kept_.emplace(file, std::move(sound));
         else
-            kept_.emplace(file, chunk);
-        return chunk;
+            *owned = std::move(sound);
+        return raw;
     }
 
     // False when the device could not be opened again.
     bool play(const QString& file) {
-        if (!stream_open_ && !open_stream())
+        // The sound is ready before the stream opens, and starts right after: the stream's first
+        // period carries it.
+        std::unique_ptr<Sound> owned;
+        Sound* sound = load(file, &owned);
+        if (!sound)
+            sound = tone_.get();
+        const bool fresh = !stream_open_;
+        if (fresh && !start_stream())
             return false;
-        make_tone();
-        bool owned = false;
-        Mix_Chunk* chunk = load(file, &owned);
-        if (!chunk)
-            chunk = tone_;
         {
             std::lock_guard lock(shared_->m);
             shared_->channel_done = false;
         }
-        if (chunk && options_.cue_sounding)
-            Mix_RegisterEffect(kChannel, &first_mix_effect, &first_mix_done,
-                               new FirstMix{&options_.cue_sounding});
-        if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
-            Mix_UnregisterAllEffects(kChannel);
-            if (owned)
-                Mix_FreeChunk(chunk);
+        bool started = start_cue(sound);
+        if (fresh && !stream_started()) {
+            // Opened in another format after all: the sound is decoded again for it.
+            Mix_HaltChannel(-1);
+            owned.reset();
+            sound = load(file, &owned);
+            if (!sound)
+                sound = tone_.get();
+            {
+                std::lock_guard lock(shared_->m);
+                shared_->channel_done = false;
+            }
+            started = start_cue(sound);
+        }
+        if (!started) {
             std::lock_guard lock(shared_->m);
             shared_->busy = false;
             idle_since_ = SteadyTime::now();
             return true;
         }
         playing_ = true;
-        playing_chunk_ = owned ? chunk : nullptr;
-        ends_ = SteadyTime::now() + length_of(chunk);
+        playing_sound_ = std::move(owned);
+        ends_ = SteadyTime::now() + length_of(sound->chunk);
         return true;
     }
 
-    void free_playing() {
-        if (playing_chunk_)
-            Mix_FreeChunk(playing_chunk_);
-        playing_chunk_ = nullptr;
+    bool start_cue(Sound* sound) {
+        if (!sound)
+            return false;
+        if (options_.cue_sounding)
+            Mix_RegisterEffect(kChannel, &first_mix_effect, &first_mix_done,
+                               new FirstMix{&options_.cue_sounding});
+        if (Mix_PlayChannel(kChannel, &sound->chunk, 0) < 0) {
+            Mix_UnregisterAllEffects(kChannel);
+            return false;
+        }
+        return true;
     }
 
     // The audio server going away is reported as a removed output device.
@@ -353,15 +423,16 @@ class Player {
             close_stream();
         }
         playing_ = false;
+        playing_sound_.reset();
         tell();
     }
 
-    std::chrono::milliseconds length_of(const Mix_Chunk* chunk) const {
-        const int bytes_per_frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-        if (bytes_per_frame <= 0 || frequency_ <= 0)
+    std::chrono::milliseconds length_of(const Mix_Chunk& chunk) const {
+        const int bytes_per_frame = SDL_AUDIO_BITSIZE(format_.format) / 8 * format_.channels;
+        if (bytes_per_frame <= 0 || format_.frequency <= 0)
             return std::chrono::milliseconds(0);
-        const auto frames = static_cast<std::int64_t>(chunk->alen) / bytes_per_frame;
-        return std::chrono::milliseconds(frames * 1000 / frequency_);
+        const auto frames = static_cast<std::int64_t>(chunk.alen) / bytes_per_frame;
+        return std::chrono::milliseconds(frames * 1000 / format_.frequency);
     }
 
     void tell() {
@@ -374,12 +445,10 @@ class Player {
     DeviceSoundOptions options_;
     bool stream_open_ = false;
     bool playing_ = false;
-    int frequency_ = 0;
-    Uint16 format_ = 0;
-    int channels_ = 0;
-    Mix_Chunk* tone_ = nullptr;
-    Mix_Chunk* playing_chunk_ = nullptr;
-    std::map<QString, Mix_Chunk*> kept_;
+    DeviceFormat format_;
+    std::unique_ptr<Sound> tone_;
+    std::unique_ptr<Sound> playing_sound_; // the sounding cue, unless kept
+    std::map<QString, std::unique_ptr<Sound>> kept_;
     SteadyTime::time_point ends_{};
     SteadyTime::time_point idle_since_{};
 };
