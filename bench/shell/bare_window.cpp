@@ -2,7 +2,14 @@
 // linked with the program's libraries, that opens the audio device the way the program does
 // (the program's own sound service, in the background) and shows itself. With
 // JKV_EXIT_ON_FIRST_WINDOW set it ends the moment it is on the screen; otherwise it stays idle.
+// With JKV_BARE_HOLD_STREAM set it opens the device on the GUI thread at 44.1 kHz stereo instead
+// and keeps the stream open, as a sound service that never closes it: the idle benchmark's
+// measure of what a held stream costs.
+#define SDL_MAIN_HANDLED
 #include "shell/real_services.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -28,7 +35,13 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
         app.installEventFilter(&probe);
     auto sound = jkv::make_device_sound();
-    sound->open();
+    if (qEnvironmentVariableIsEmpty("JKV_BARE_HOLD_STREAM")) {
+        sound->open();
+    } else {
+        SDL_SetMainReady();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024))
+            return 1;
+    }
     QWidget window;
     window.resize(640, 480);
     window.show();

@@ -20,7 +20,8 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args, co
 // Runs program to its end; milliseconds it took, or -1 when it failed or took over limit_s.
 double run_timed(const std::string& program, const std::vector<std::string>& args, const Env& env,
                  double limit_s = 120);
-// User plus system processor time of a child so far, in milliseconds (from /proc/pid/stat).
+// User plus system processor time of a child so far, all its threads, in milliseconds (from
+// /proc/pid/stat, in clock ticks).
 double cpu_ms_of(pid_t pid);
 // Ends a child started by spawn.
 void end_child(pid_t pid);

@@ -41,12 +41,13 @@ struct Subject {
     std::string program;
     std::vector<std::string> args;
     double settle_s; // until it sits at its table
+    Env env = {};
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
     const std::string data_dir = argc > 2 ? argv[2] : JKV_BENCH_DATA_DIR;
     const char* qpa = std::getenv("JKV_BENCH_QPA");
     const std::string platform = qpa && *qpa ? qpa : "offscreen";
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     const Env env{{"QT_QPA_PLATFORM", platform}, {"JKV_EXIT_ON_FIRST_WINDOW", ""}};
     const std::vector<Subject> subjects = {
         {"bare window", JKV_BARE_WINDOW, {}, 3},
+        {"bare, stream held open", JKV_BARE_WINDOW, {}, 3, {{"JKV_BARE_HOLD_STREAM", "1"}}},
         {"slot machine form10", JKV_PROGRAM, {"form10"}, 3},
         {"roulette form50", JKV_PROGRAM, {"form50"}, 3},
         {"baccarat form40", JKV_PROGRAM, {"form40"}, 3},
@@ -69,7 +71,9 @@ int main(int argc, char** argv) {
                 platform.c_str());
     double bare = 0;
     for (const Subject& s : subjects) {
-        const pid_t pid = spawn(s.program, s.args, env);
+        Env with = env;
+        with.insert(with.end(), s.env.begin(), s.env.end());
+        const pid_t pid = spawn(s.program, s.args, with);
         if (pid < 0) {
             std::fprintf(stderr, "%s did not start\n", s.what.c_str());
             return 1;
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const double percent = 100.0 * (c1 - c0) / wall;
-        if (s.program == JKV_BARE_WINDOW)
+        if (s.what == "bare window")
             bare = percent;
         std::printf("  %-26s %6.3f %% of a core (%+6.3f against bare)  streams held %d\n",
                     s.what.c_str(), percent, percent - bare, streams);

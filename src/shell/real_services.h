@@ -11,7 +11,7 @@ namespace jkv {
 struct DeviceSoundOptions {
     // A first open that has not answered by then counts as no device; a later answer still turns
     // sound on.
-    std::chrono::milliseconds open_deadline{2500};
+    std::chrono::milliseconds open_deadline{1000};
     // The stream is closed this long after the last cue ended, so that silence costs nothing.
     std::chrono::milliseconds close_after{400};
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
