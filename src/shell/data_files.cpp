@@ -1,5 +1,6 @@
 #include "shell/data_files.h"
 
+#include "shell/settings_file.h"
 #include "shell/shared_state.h"
 
 #include <QBuffer>
@@ -10,8 +11,19 @@
 
 namespace jkv {
 
-QString data_file(const QString& name) {
-    const QString& dir = shared().Data_Dir;
+namespace {
+
+// The folder a data file of that name is written to.
+QString written_folder(const QString& name) {
+    const SharedState& s = shared();
+    const bool settings = name.compare(QLatin1String(kSettingsFileName), Qt::CaseInsensitive) == 0;
+    const QString& own = settings ? s.Settings_Dir : s.Pictures_Dir;
+    return own.isEmpty() ? s.Data_Dir : own;
+}
+
+} // namespace
+
+QString find_in_folder(const QString& dir, const QString& name) {
     if (QFileInfo::exists(dir + name))
         return dir + name;
     const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
@@ -20,11 +32,28 @@ QString data_file(const QString& name) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir + entry;
     }
-    return dir + name;
+    return QString();
+}
+
+QString data_file(const QString& name) {
+    const QString& dir = shared().Data_Dir;
+    const QString own = written_folder(name);
+    if (own != dir) {
+        if (QString path = find_in_folder(own, name); !path.isEmpty())
+            return path;
+    }
+    const QString path = find_in_folder(dir, name);
+    return path.isEmpty() ? dir + name : path;
 }
 
 bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
-    const QString path = data_file(name);
+    const QString dir = written_folder(name);
+    QString path = find_in_folder(dir, name);
+    if (path.isEmpty())
+        path = dir + name;
+    // The player's folders may not exist yet; the data directory is never made.
+    if (dir != shared().Data_Dir)
+        QDir().mkpath(dir);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
