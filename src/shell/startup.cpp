@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/data_files.h"
+#include "shell/data_folders.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
@@ -91,7 +92,7 @@ bool start_program(const QStringList& arguments) {
     if (command_line.isEmpty())
         welcome = std::make_unique<WelcomeWindow>();
 
-    shared().Data_Dir = QDir::currentPath() + QDir::separator();
+    open_data_folders();
 
     if (welcome) {
         welcome->Picture1->raise();
