@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the default build, unpacks it into a temporary root, checks its
+# Builds the Debian package from a build (the default one unless a preset is named), unpacks it into a temporary root, checks its
 # desktop entry, AppStream file, icons and dependencies, and plays the installed program once:
 # started on the offscreen platform from an empty directory with HOME and the XDG folders in a
 # temporary place, its table must open, closing it (SIGTERM closes the table as the player
 # would) must write the settings file into the player's config folder, and nothing may be
 # written next to the installed data.
+#   scripts/check-package.sh [preset]   the build to package, default by default
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/default"
+preset=${1:-default}
+build="$root/build/$preset"
 tmp=$(mktemp -d)
 pid=""
 cleanup() {
@@ -20,7 +22,7 @@ fail() {
   exit 1
 }
 
-cmake --preset default -S "$root" >/dev/null
+cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
 deb=$(ls "$tmp"/package/jackvale_*.deb)
