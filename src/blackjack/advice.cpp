@@ -136,23 +136,29 @@ const std::vector<DealerPath>& dealer_paths(int up) {
 // An open-addressing table from 64-bit keys, for the memos of one piece of advice.
 template <class Value> class FlatMap {
   public:
-    FlatMap() { grow(1u << 12); }
+    FlatMap() { grow(64); }
     const Value* find(std::uint64_t key) const {
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
-            if (keys_[i] == key)
-                return &values_[i];
-            if (keys_[i] == kEmpty)
+            if (slots_[i].key == key)
+                return &slots_[i].value;
+            if (slots_[i].key == kEmpty)
                 return nullptr;
         }
     }
-    void insert(std::uint64_t key, const Value& value) {
-        if (2 * (size_ + 1) > keys_.size())
-            grow(2 * keys_.size());
-        place(key, value);
+    // The key must not be in the table yet.
+    const Value& insert(std::uint64_t key, const Value& value) {
+        if (2 * (size_ + 1) > slots_.size())
+            grow(2 * slots_.size());
+        return place(key, value);
     }
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    // Key and value side by side: one cache line read per probe.
+    struct Slot {
+        std::uint64_t key = kEmpty;
+        Value value{};
+    };
     std::size_t slot(std::uint64_t key) const {
         key ^= key >> 31;
         key *= 0x7FB5D329728EA185ull;
@@ -160,27 +166,24 @@ template <class Value> class FlatMap {
         key *= 0x81DADEF4BC2DD44Dull;
         return static_cast<std::size_t>(key ^ (key >> 33)) & mask_;
     }
-    void place(std::uint64_t key, const Value& value) {
+    const Value& place(std::uint64_t key, const Value& value) {
         std::size_t i = slot(key);
-        while (keys_[i] != kEmpty)
+        while (slots_[i].key != kEmpty)
             i = (i + 1) & mask_;
-        keys_[i] = key;
-        values_[i] = value;
+        slots_[i] = {key, value};
         ++size_;
+        return slots_[i].value;
     }
     void grow(std::size_t capacity) {
-        std::vector<std::uint64_t> keys(capacity, kEmpty);
-        std::vector<Value> values(capacity);
-        keys.swap(keys_);
-        values.swap(values_);
+        std::vector<Slot> old(capacity);
+        old.swap(slots_);
         mask_ = capacity - 1;
         size_ = 0;
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != kEmpty)
-                place(keys[i], values[i]);
+        for (const Slot& s : old)
+            if (s.key != kEmpty)
+                place(s.key, s.value);
     }
-    std::vector<std::uint64_t> keys_;
-    std::vector<Value> values_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
 };
@@ -472,8 +475,7 @@ class Engine {
         for (int i = 0; i < kStandTotals; ++i)
             for (int r = 0; r < kDealerResults; ++r)
                 s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
-        dealer_memo_.insert(d.key(), s);
-        return *dealer_memo_.find(d.key());
+        return dealer_memo_.insert(d.key(), s);
     }
 
   private:
