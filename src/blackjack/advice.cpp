@@ -4,6 +4,7 @@
 #include "cards/card.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -299,6 +300,13 @@ class Engine {
 
     // Hand two's first two cards, for play that starts on hand one of a split.
     std::optional<Hand> hand_two_start;
+    // Asked to stop: the figures are abandoned.
+    std::stop_token stop;
+    bool stopped() {
+        if (!stopped_ && (++polls_ & 4095u) == 0)
+            stopped_ = stop.stop_requested();
+        return stopped_;
+    }
 
     static bool can_draw(const Deck& d) { return d.total >= 2; } // the hole card stays in
 
@@ -375,6 +383,8 @@ class Engine {
             d.key() | (hand_key(h) << 32) | (static_cast<std::uint64_t>(no_draw) << 39);
         if (const double* found = two_memo_.find(key))
             return *found;
+        if (stopped())
+            return 0;
         double best = -1e300;
         if (!stand_is_beaten(d, h, no_draw))
             best = stand_two(d, h, no_draw);
@@ -486,6 +496,8 @@ class Engine {
 
     const DealerTree& tree_;
     std::vector<double> weight_;
+    bool stopped_ = false;
+    unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
@@ -520,7 +532,7 @@ std::vector<int> values_of(std::span<const int> codes) {
 
 } // namespace
 
-std::optional<Advice> advise(const Situation& s, unsigned threads) {
+std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_token stop) {
     const int up_code[1] = {s.up_card};
     const auto root = deck_without({s.hand, s.other_hand, s.dead, up_code});
     if (!root || s.hand.size() < 2 || (s.hand_number != 1 && s.hand_number != 2))
@@ -532,6 +544,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
         return std::nullopt;
 
     Engine e(card_value(s.up_card));
+    e.stop = stop;
     const double no_21 = e.no_21(*root);
     if (no_21 <= 0)
         return std::nullopt;
@@ -580,8 +593,10 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
         const std::size_t workers =
             std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(firsts.size(), 1));
         std::array<double, 11> by_first{};
+        std::atomic<bool> abandoned{false};
         auto work = [&](std::size_t worker) {
             Engine mine(card_value(s.up_card));
+            mine.stop = stop;
             for (std::size_t i = worker; i < firsts.size(); i += workers) {
                 const int x1 = firsts[i];
                 const Deck d1 = root->without(x1);
@@ -595,6 +610,8 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
                 }
                 by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
             }
+            if (mine.stopped())
+                abandoned = true;
         };
         std::vector<std::thread> pool;
         for (std::size_t w = 1; w < workers; ++w)
@@ -606,11 +623,15 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
         for (double part : by_first)
             sum += part;
         set(Action::Split, sum / (static_cast<double>(root->total) * (root->total - 1)));
+        if (abandoned || stop.stop_requested())
+            return std::nullopt;
     }
     for (int act = 0; act < kActionCount; ++act)
         if (a.gain[static_cast<std::size_t>(act)] &&
             *a.gain[static_cast<std::size_t>(act)] > a.of(a.best))
             a.best = static_cast<Action>(act);
+    if (stop.stop_requested())
+        return std::nullopt;
     return a;
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace jkv::blackjack {
@@ -62,7 +63,8 @@ struct Advice {
 // against a ten) to over half a second (small pairs and aces against small cards) on one core;
 // playing hand one of a split takes up to a fifth of a second: call them off the event thread,
 // and give a split threads (one per first card of hand one at most) where it matters.
-std::optional<Advice> advise(const Situation& s, unsigned threads = 1);
+// Nothing either when `stop` is asked to stop before the figures are done.
+std::optional<Advice> advise(const Situation& s, unsigned threads = 1, std::stop_token stop = {});
 
 struct InsuranceAdvice {
     double blackjack_chance = 0; // the hole card is ten-valued
