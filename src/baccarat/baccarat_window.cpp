@@ -10,6 +10,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -24,10 +25,12 @@ namespace {
 
 TableDescription baccarat_description() {
     TableDescription d;
-    d.id = QStringLiteral("form40");
-    d.caption = QStringLiteral("Baccarat");
+    const TableIdentity& me = *table_identity(QStringLiteral("form40"));
+    d.id = me.id;
+    d.caption = me.caption;
     d.icon_file = QStringLiteral("baccarat.ico");
-    d.other_tables = {kBlackjackItem, kPokerItem, kRouletteItem, kSlotsItem};
+    d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form30"),
+                         QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;
     return d;
 }

@@ -10,6 +10,7 @@
 #include "chips/typed_wager.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -25,10 +26,12 @@ namespace {
 
 TableDescription blackjack_description() {
     TableDescription d;
-    d.id = QStringLiteral("form1");
-    d.caption = kCaption;
+    const TableIdentity& me = *table_identity(QStringLiteral("form1"));
+    d.id = me.id;
+    d.caption = me.caption;
     d.icon_file = QStringLiteral("blackjack.ico");
-    d.other_tables = {kBaccaratItem, kPokerItem, kRouletteItem, kSlotsItem};
+    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form30"),
+                         QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;
     d.about_caption = QStringLiteral("&About Jackvale ");
     return d;

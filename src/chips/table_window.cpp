@@ -75,20 +75,21 @@ void TableWindow::build_menus() {
         cancel_step();
         new_game();
     });
-    std::vector<OtherTable> others = description_.other_tables;
-    if (!description_.other_table_ids.empty()) {
-        others.clear();
-        for (const QString& id : description_.other_table_ids) {
-            const TableIdentity* t = registered_table(id);
-            if (!t)
+    std::vector<OtherTable> others;
+    for (const QString& id : description_.other_table_ids) {
+        const TableIdentity* t = table_identity(id);
+        OtherTable other{t ? t->menu_caption : id, id, t ? t->name : id};
+        for (const TableDescription::OwnName& own : description_.own_names) {
+            if (own.id != id)
                 continue;
-            OtherTable other{t->menu_caption, t->id, t->name};
-            for (const auto& [which, caption] : description_.menu_captions)
-                if (which == id)
-                    other.caption = caption;
-            others.push_back(other);
+            if (!own.caption.isEmpty())
+                other.caption = own.caption;
+            if (!own.name.isEmpty())
+                other.name = own.name;
         }
+        others.push_back(other);
     }
+    others.insert(others.end(), description_.other_tables.begin(), description_.other_tables.end());
     for (const OtherTable& other : others) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });

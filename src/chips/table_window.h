@@ -79,21 +79,6 @@ struct OtherTable {
     QString name;    // "baccarat table", for "The baccarat table is not open yet."
 };
 
-// The Game menu items of the five tables. The slot machine and the poker machine caption the
-// blackjack table "&BlackJack", the others "&Blackjack".
-inline const OtherTable kBaccaratItem{QStringLiteral("&Baccarat"), QStringLiteral("form40"),
-                                      QStringLiteral("baccarat table")};
-inline const OtherTable kBlackjackItem{QStringLiteral("&Blackjack"), QStringLiteral("form1"),
-                                       QStringLiteral("blackjack table")};
-inline const OtherTable kBlackJackItem{QStringLiteral("&BlackJack"), QStringLiteral("form1"),
-                                       QStringLiteral("blackjack table")};
-inline const OtherTable kPokerItem{QStringLiteral("&Poker"), QStringLiteral("form30"),
-                                   QStringLiteral("draw poker machine")};
-inline const OtherTable kRouletteItem{QStringLiteral("&Roulette"), QStringLiteral("form50"),
-                                      QStringLiteral("roulette table")};
-inline const OtherTable kSlotsItem{QStringLiteral("&Slots"), QStringLiteral("form10"),
-                                   QStringLiteral("slot machine")};
-
 // How a table places chips on its wager areas by default (placed_chip_position).
 enum class ChipPlacement {
     Slot,      // dropped: centred on the release point; double-click: width-based offset
@@ -105,15 +90,20 @@ enum class WagerSource { Drag, DoubleClick, Typed, Automatic };
 
 // What a table tells the base about itself.
 struct TableDescription {
-    QString id;                           // "form10"
-    QString caption;                      // "Slots"
-    QString icon_file;                    // "slots.ico"; the window comes up without it
-    std::vector<OtherTable> other_tables; // Game menu items between New and Exit, in order
-    // The same by identifier, captioned and named as each table registered itself; a table not
-    // registered has no item. Used instead of other_tables when given.
+    QString id;        // "form10"
+    QString caption;   // "Slots"
+    QString icon_file; // "slots.ico"; the window comes up without it
+    // The Game menu items between New and Exit, in order: the other tables by identifier,
+    // captioned and named as the registry declares them, or as given here.
     std::vector<QString> other_table_ids;
-    // Game-menu captions of this table's own for other tables ("&BlackJack" at the machines).
-    std::vector<std::pair<QString, QString>> menu_captions;
+    // Game-menu captions and message names of this table's own for other tables ("&BlackJack"
+    // at the machines): identifier, caption, name (empty: the registry's).
+    struct OwnName {
+        QString id, caption, name;
+    };
+    std::vector<OwnName> own_names;
+    // Game menu items of tables the registry does not know (tests of the base).
+    std::vector<OtherTable> other_tables;
     bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;

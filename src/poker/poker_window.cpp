@@ -8,6 +8,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -27,10 +28,13 @@ namespace {
 
 TableDescription poker_description() {
     TableDescription d;
-    d.id = QStringLiteral("form30");
-    d.caption = QStringLiteral("Draw Poker");
+    const TableIdentity& me = *table_identity(QStringLiteral("form30"));
+    d.id = me.id;
+    d.caption = me.caption;
     d.icon_file = QStringLiteral("poker.ico");
-    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, kSlotsItem};
+    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
+                         QStringLiteral("form50"), QStringLiteral("form10")};
+    d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}}};
     d.cardbacks_item = true;
     return d;
 }

@@ -12,6 +12,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -27,10 +28,12 @@ namespace {
 
 TableDescription roulette_description() {
     TableDescription d;
-    d.id = QStringLiteral("form50");
-    d.caption = QStringLiteral("Roulette");
+    const TableIdentity& me = *table_identity(QStringLiteral("form50"));
+    d.id = me.id;
+    d.caption = me.caption;
     d.icon_file = QStringLiteral("roulette.ico");
-    d.other_tables = {kBlackjackItem, kBaccaratItem, kPokerItem, kSlotsItem};
+    d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form40"),
+                         QStringLiteral("form30"), QStringLiteral("form10")};
     return d;
 }
 

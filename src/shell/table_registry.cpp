@@ -9,12 +9,8 @@
 namespace jkv {
 
 namespace {
-struct Registered {
-    TableIdentity identity;
-    TableFactory factory;
-};
-std::map<QString, Registered>& factories() {
-    static std::map<QString, Registered> f;
+std::map<QString, TableFactory>& factories() {
+    static std::map<QString, TableFactory> f;
     return f;
 }
 std::vector<QPointer<QWidget>>& tied() {
@@ -23,17 +19,31 @@ std::vector<QPointer<QWidget>>& tied() {
 }
 } // namespace
 
-void register_table(const TableIdentity& identity, TableFactory factory) {
-    factories()[identity.id] = {identity, std::move(factory)};
+const std::vector<TableIdentity>& table_identities() {
+    static const std::vector<TableIdentity> tables{
+        {QStringLiteral("form10"), QStringLiteral("Slots"), QStringLiteral("&Slots"),
+         QStringLiteral("slot machine")},
+        {QStringLiteral("form50"), QStringLiteral("Roulette"), QStringLiteral("&Roulette"),
+         QStringLiteral("roulette table")},
+        {QStringLiteral("form40"), QStringLiteral("Baccarat"), QStringLiteral("&Baccarat"),
+         QStringLiteral("baccarat table")},
+        {QStringLiteral("form1"), QStringLiteral("BlackJack"), QStringLiteral("&Blackjack"),
+         QStringLiteral("blackjack table")},
+        {QStringLiteral("form30"), QStringLiteral("Draw Poker"), QStringLiteral("&Poker"),
+         QStringLiteral("draw poker machine")},
+    };
+    return tables;
+}
+
+const TableIdentity* table_identity(const QString& id) {
+    for (const TableIdentity& t : table_identities())
+        if (t.id == id)
+            return &t;
+    return nullptr;
 }
 
 void register_table(const QString& id, TableFactory factory) {
-    register_table(TableIdentity{id, {}, {}, {}}, std::move(factory));
-}
-
-const TableIdentity* registered_table(const QString& id) {
-    const auto it = factories().find(id);
-    return it == factories().end() ? nullptr : &it->second.identity;
+    factories()[id] = std::move(factory);
 }
 
 bool is_table_registered(const QString& id) {
@@ -44,7 +54,7 @@ QWidget* show_table(const QString& id) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
-    QWidget* window = it->second.factory();
+    QWidget* window = it->second();
     if (window)
         window->show();
     return window;

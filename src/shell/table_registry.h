@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -20,7 +21,7 @@ class Table {
 // Creates a table window, not yet shown. The window deletes itself when closed.
 using TableFactory = std::function<QWidget*()>;
 
-// What names a table, declared once where the table registers.
+// What names a table.
 struct TableIdentity {
     QString id;           // "form40": the settings file and the command line name it so
     QString caption;      // "Baccarat": its window's caption
@@ -28,12 +29,14 @@ struct TableIdentity {
     QString name;         // "baccarat table", as messages name it
 };
 
-void register_table(const TableIdentity& identity, TableFactory factory);
-// A table known only by its identifier (tests of the shell).
+// The casino's tables, declared once here, where they register.
+const std::vector<TableIdentity>& table_identities();
+// The identity of the table with that identifier; nullptr for none.
+const TableIdentity* table_identity(const QString& id);
+
+// Makes the window factory of a table known under its identifier.
 void register_table(const QString& id, TableFactory factory);
 bool is_table_registered(const QString& id);
-// The identity a table registered with; nullptr for one not registered.
-const TableIdentity* registered_table(const QString& id);
 // Creates and shows the table window named by id; nothing (nullptr) for an unknown identifier.
 QWidget* show_table(const QString& id);
 // The open table window whose caption is title, if any.

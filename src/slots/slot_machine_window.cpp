@@ -9,6 +9,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "slots/slots_art.h"
 
@@ -29,13 +30,15 @@ namespace {
 
 TableDescription slots_description() {
     TableDescription d;
-    d.id = QStringLiteral("form10");
-    d.caption = QStringLiteral("Slots");
+    const TableIdentity& me = *table_identity(QStringLiteral("form10"));
+    d.id = me.id;
+    d.caption = me.caption;
     d.icon_file = QStringLiteral("slots.ico");
+    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
+                         QStringLiteral("form50"), QStringLiteral("form30")};
     // The slot machine alone calls the poker machine a plain "poker machine".
-    OtherTable poker = kPokerItem;
-    poker.name = QStringLiteral("poker machine");
-    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, poker};
+    d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
+                   {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
     d.placement = ChipPlacement::Slot;
     return d;
 }

@@ -594,34 +594,34 @@ TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     EXPECT_EQ(fx.help.closes, 0);
 }
 
-TEST(TableWindowMenus, TheGameMenuListsTheRegisteredTablesAsTheyNameThemselves) {
+TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) {
     testing::GameFixture fx;
-    register_table(TableIdentity{QStringLiteral("formA"), QStringLiteral("Alpha"),
-                                 QStringLiteral("&Alpha"), QStringLiteral("alpha table")},
-                   [] { return nullptr; });
-    register_table(TableIdentity{QStringLiteral("formB"), QStringLiteral("Beta"),
-                                 QStringLiteral("&Beta"), QStringLiteral("beta table")},
-                   [] { return nullptr; });
     struct MenuTable : TableWindow {
         MenuTable()
             : TableWindow([] {
                   TableDescription d;
                   d.id = QStringLiteral("formM");
                   d.caption = QStringLiteral("Menus");
-                  d.other_table_ids = {QStringLiteral("formB"), QStringLiteral("formNone"),
-                                       QStringLiteral("formA")};
-                  d.menu_captions = {{QStringLiteral("formA"), QStringLiteral("&ALPHA")}};
+                  d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
+                                       QStringLiteral("form30")};
+                  d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
+                                 {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
                   return d;
               }()) {}
         void new_game() override {}
     };
     MenuTable t;
-    ASSERT_EQ(t.table_items.size(), 2u);
-    EXPECT_EQ(t.table_items[0]->text(), QStringLiteral("&Beta"));
-    EXPECT_EQ(t.table_items[1]->text(), QStringLiteral("&ALPHA"));
-    ASSERT_NE(registered_table(QStringLiteral("formB")), nullptr);
-    EXPECT_EQ(registered_table(QStringLiteral("formB"))->name, QStringLiteral("beta table"));
-    EXPECT_EQ(registered_table(QStringLiteral("formNone")), nullptr);
+    testing::AnnouncementSpy said(&t);
+    ASSERT_EQ(t.table_items.size(), 3u);
+    EXPECT_EQ(t.table_items[0]->text(), QStringLiteral("&Baccarat"));
+    EXPECT_EQ(t.table_items[1]->text(), QStringLiteral("&BlackJack"));
+    EXPECT_EQ(t.table_items[2]->text(), QStringLiteral("&Poker"));
+    t.table_items[2]->trigger(); // not registered in this test
+    EXPECT_EQ(said.texts(), QStringList{"The poker machine is not open yet."});
+    ASSERT_NE(table_identity(QStringLiteral("form50")), nullptr);
+    EXPECT_EQ(table_identity(QStringLiteral("form50"))->caption, QStringLiteral("Roulette"));
+    EXPECT_EQ(table_identity(QStringLiteral("formNone")), nullptr);
+    EXPECT_EQ(table_identities().size(), 5u);
 }
 
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
