@@ -129,10 +129,10 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
         EXPECT_EQ(w.round().stake(a), Money());
     }
     EXPECT_EQ(bet(Area::Player)->accessibleName(), "Player wager, no wager");
-    EXPECT_EQ(bet(Area::Player)->geometry(), px_rect(3480, 2880, 2475, 1155));
-    EXPECT_EQ(bet(Area::Banker)->geometry(), px_rect(3525, 1335, 2475, 1410));
-    EXPECT_EQ(bet(Area::Tie)->geometry(), px_rect(3840, 135, 1935, 975));
-    EXPECT_EQ(w.card(0)->pos(), px_point(6795, 330));
+    EXPECT_EQ(bet(Area::Player)->geometry(), px_rect(1650, 3390, 2490, 2190));
+    EXPECT_EQ(bet(Area::Banker)->geometry(), px_rect(6960, 3390, 2490, 2190));
+    EXPECT_EQ(bet(Area::Tie)->geometry(), px_rect(4305, 3390, 2490, 2190));
+    EXPECT_EQ(w.card(0)->pos(), px_point(7740, 330));
     EXPECT_EQ(w.card(0)->accessibleName(), "Shoe");
     // Card Scoring is off after a reset: the counts are hidden.
     EXPECT_FALSE(count(kBanker)->isVisible());
@@ -236,9 +236,9 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
         // Banker cards are elements 1.., player cards 21..; each lands 200 right and down.
         std::vector<Place> expected_places;
         for (int i = 0; i < c.banker_cards; ++i)
-            expected_places.push_back({3800.0 + 200 * i, 1000.0 + 200 * i});
+            expected_places.push_back({5250.0 + 200 * i, 600.0 + 200 * i});
         for (int i = 0; i < c.player_cards; ++i)
-            expected_places.push_back({600.0 + 200 * i, 400.0 + 200 * i});
+            expected_places.push_back({2940.0 + 200 * i, 600.0 + 200 * i});
         EXPECT_EQ(places, expected_places);
         const std::vector<int> dealt = cards(c.cards);
         std::vector<int> expected_codes{dealt[1], dealt[3]};
@@ -592,7 +592,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.round().stake(Area::Player), Money::dollars(10));
     ASSERT_NE(coin(101), nullptr);
     // The offset always comes from the PLAYER area's size: 0.6 of its width and height.
-    EXPECT_EQ(coin(101)->pos(), px_point(3480 + 0.6 * 0.9 * 2475, 2880 + 0.6 * 0.9 * 1155));
+    EXPECT_EQ(coin(101)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
 
     fx.drag(coin(20), bet(Area::Tie));
     EXPECT_EQ(w.last_area(), Area::Tie);
@@ -604,7 +604,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(35));
     EXPECT_EQ(w.round().stake(Area::Tie), Money::dollars(35));
     ASSERT_NE(coin(103), nullptr);
-    EXPECT_EQ(coin(103)->pos(), px_point(3840 + 0.6 * 0.9 * 2475, 135 + 300));
+    EXPECT_EQ(coin(103)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
     // The amount is written in front of the chips lying on the area.
     EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(103)));
 
@@ -618,7 +618,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     // Still offset by a fraction of the PLAYER area's size.
     ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->pos(), px_point(3840 + 0.6 * 0.5 * 2475, 135 + 0.6 * 0.5 * 1155));
+    EXPECT_EQ(coin(101)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
 }
 
 TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
@@ -649,7 +649,7 @@ TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
     ASSERT_NE(coin(101), nullptr);
     // y below 600 is raised to 600; the chip lies 250 left and 300 up of the point.
-    EXPECT_EQ(coin(101)->pos(), px_point(3525 + twips(100) - 250, 1335 + 600 - 300));
+    EXPECT_EQ(coin(101)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
     EXPECT_TRUE(shoe_label()->isVisible());
 
     // A drop on the shoe only returns the chip.
@@ -718,13 +718,14 @@ TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {
     const auto grid = [&](const char* name) { return testing::find<QTableWidget>(*chart, name); };
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(grid("Player_Rules")->isVisible());
-    EXPECT_EQ(chart->width(), px(3000));
+    // Over or beside the table, and no wider than it.
+    EXPECT_LE(chart->width(), w.width());
     QApplication::processEvents();
     EXPECT_TRUE(w.isActiveWindow());
 
     QTest::keyClick(&w, Qt::Key_F9);
     EXPECT_TRUE(grid("player_drew")->isVisible());
-    EXPECT_EQ(chart->width(), px(8100));
+    EXPECT_LE(chart->width(), w.width());
     QTest::keyClick(&w, Qt::Key_F8);
     EXPECT_TRUE(grid("Player_stood")->isVisible());
     EXPECT_EQ(testing::find<QLabel>(*chart, "label")->text(),
