@@ -711,6 +711,36 @@ TEST_F(TableWithoutPictures, ComesUpAndDeals) {
     EXPECT_EQ(messages.texts().last(), "Banker Wins with a\nNatural 9!");
 }
 
+TEST_F(BaccaratTable, EachCardSlidesFromTheShoeInItsOwnTimeBeforeTheResult) {
+    type_wager("c_bet_player", "10");
+    script("3c 9c 5c Kc"); // player 3, banker 9, player 5, banker K: banker natural 9
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    item("M_Deal")->trigger();
+    // Elements in dealing order: player 21, banker 1, player 22, banker 2.
+    const struct {
+        int element;
+        TwipsPoint place;
+    } order[] = {{21, {2940, 600}}, {1, {5250, 600}}, {22, {3140, 800}}, {2, {5450, 800}}};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(w.card(order[i].element), nullptr);
+        // Half-way: the card on its way, none after it out of the shoe, no message yet.
+        fx.clock.advance(CardFelt::kSlideMs / 2);
+        const CardPicture* c = w.card(order[i].element);
+        EXPECT_FALSE(c->left() == order[i].place.x && c->top() == order[i].place.y);
+        if (i + 1 < std::size(order)) {
+            EXPECT_EQ(w.card(order[i + 1].element), nullptr);
+        }
+        EXPECT_FALSE(message_window_open());
+        fx.clock.advance(CardFelt::kSlideMs - CardFelt::kSlideMs / 2);
+        EXPECT_EQ(c->left(), order[i].place.x);
+        EXPECT_EQ(c->top(), order[i].place.y);
+    }
+    EXPECT_TRUE(message_window_open());
+    EXPECT_EQ(fx.clock.now_ms() - start, 4 * CardFelt::kSlideMs);
+}
+
 TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {
     QTest::keyClick(&w, Qt::Key_F7);
     BaccaratRulesChart* chart = w.rules_chart();
@@ -792,6 +822,9 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
         script("3c 9c 5c Kc");
         fx.clock.hold_waits(true);
         item("M_Deal")->trigger();
+        // The four cards slide from the shoe one after another.
+        EXPECT_TRUE(cues().isEmpty());
+        fx.clock.advance(4 * CardFelt::kSlideMs);
         const Money unpaid = Money::dollars(10000 - 25);
         const Money paid = unpaid + Money::cents(4875);
         switch (moment) {
