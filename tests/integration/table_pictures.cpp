@@ -26,8 +26,11 @@ using namespace jkv::testing;
 
 // The state each table is shown in for the README.
 const std::map<QString, QString> kReadmeState = {
-    {QStringLiteral("form40"), QStringLiteral("three cards each, result message up")},
+    {QStringLiteral("form10"), QStringLiteral("settled")},
     {QStringLiteral("form50"), QStringLiteral("result message up")},
+    {QStringLiteral("form40"), QStringLiteral("three cards each, result message up")},
+    {QStringLiteral("form1"), QStringLiteral("in play")},
+    {QStringLiteral("form30"), QStringLiteral("in play")},
 };
 
 QImage picture_of(TableWindow& table) {
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
 
     int failures = 0;
-    for (const QString& id : walked_tables()) {
+    for (const QString& id : pictured_tables()) {
         ProgramFixture fx;
         TableWindow* table = open_for_walk(fx, id);
         if (!table) {

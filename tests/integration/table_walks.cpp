@@ -119,10 +119,25 @@ std::vector<TableState> roulette_walk() {
     };
 }
 
+// A table walked by its driver alone: the wager, the game started, the game finished.
+std::vector<TableState> driver_walk(const QString& id) {
+    const TableDriver& d = driver(id);
+    return {
+        {QStringLiteral("empty"), [](ProgramFixture&, TableWindow&) {}},
+        {QStringLiteral("wagers placed"), d.wager},
+        {QStringLiteral("in play"), d.start},
+        {QStringLiteral("settled"), d.finish},
+    };
+}
+
 } // namespace
 
 QStringList walked_tables() {
     return {QStringLiteral("form50"), QStringLiteral("form40")};
+}
+
+QStringList pictured_tables() {
+    return kTableIds;
 }
 
 std::vector<TableState> table_walk(const QString& id) {
@@ -131,6 +146,8 @@ std::vector<TableState> table_walk(const QString& id) {
         walk = baccarat_walk();
     else if (id == QLatin1String("form50"))
         walk = roulette_walk();
+    else if (kTableIds.contains(id))
+        walk = driver_walk(id);
     return walk;
 }
 

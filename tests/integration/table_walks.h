@@ -31,8 +31,11 @@ struct TableState {
 // panel up.
 TableWindow* open_for_walk(ProgramFixture& fx, const QString& id);
 
-// The tables whose states are walked, by identifier.
+// The tables walked through all their states and checked in each, by identifier.
 QStringList walked_tables();
+// Every table; those not in walked_tables() are walked by their driver alone (wager, game
+// started, game finished).
+QStringList pictured_tables();
 std::vector<TableState> table_walk(const QString& id);
 
 // The table's design of what may lie over what, with the captions its pictures print.
