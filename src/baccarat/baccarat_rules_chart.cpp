@@ -2,27 +2,35 @@
 
 #include "baccarat/coup.h"
 #include "chips/grid.h"
+#include "odds/true_return.h"
 #include "shell/data_files.h"
-#include "shell/twips.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace jkv::baccarat {
 
 namespace {
-constexpr int kChartHeightTwips = 2895;
-// The part of the window's height taken by its caption and border.
-constexpr int kFrameTwips = 255;
-constexpr int kRowTwips = 255;
-constexpr int kGridTwips = 3000;
-constexpr int kDrewWindowTwips = 8100;
-// The title is 300 twips narrower than the narrow window and 400 narrower than the wide one.
-constexpr int kLabelTwips = 2700;
-constexpr int kDrewLabelTwips = 7700;
-constexpr int kLabelLeftTwips = 150;
-constexpr int kLabelTopTwips = 2400;
+constexpr int kMargin = 12;
+constexpr int kRowPx = 22;
+
+QString percent(double r) {
+    return QString::number(100.0 * r, 'f', 2) + QStringLiteral(" %");
+}
+
+// The true returns of the three bets under this table's rules; worked out once.
+const QString& returns_text() {
+    static const QString text = [] {
+        const odds::BaccaratOdds o = odds::baccarat_odds();
+        return QStringLiteral("Each bet returns on average (stake included):\n"
+                              "PLAYER %1    BANKER %2    TIE %3\n"
+                              "A tie loses the PLAYER and BANKER bets.")
+            .arg(percent(o.player_return), percent(o.banker_return), percent(o.tie_return));
+    }();
+    return text;
+}
 } // namespace
 
 BaccaratRulesChart::BaccaratRulesChart(QWidget* table)
@@ -31,45 +39,37 @@ BaccaratRulesChart::BaccaratRulesChart(QWidget* table)
     setWindowTitle(QStringLiteral("Baccaract Rules"));
     setWindowIcon(QIcon(data_file(QStringLiteral("baccarat.ico"))));
     setAccessibleName(QStringLiteral("Baccarat rules chart"));
-
-    player_grid_ = make_grid(ChartMode::Player, {1900, 1100}, kGridTwips);
-    player_grid_->setObjectName(QStringLiteral("Player_Rules"));
-    banker_stood_grid_ = make_grid(ChartMode::BankerStood, {1900, 1100}, kGridTwips);
-    banker_stood_grid_->setObjectName(QStringLiteral("Player_stood"));
-    std::vector<int> drew(11, kDrewColumnTwips);
-    drew[0] = 1900;
-    banker_drew_grid_ = make_grid(ChartMode::BankerDrew, drew, 10000);
-    banker_drew_grid_->setObjectName(QStringLiteral("player_drew"));
+    ChartLook look;
+    look.cloth = QColor(112, 18, 34); // the table's wine felt
+    set_look(look);
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("label"));
-    QFont label_font(QStringLiteral("Liberation Sans"));
-    label_font.setPointSizeF(9.75);
-    title_->setFont(label_font);
-    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    style_title(title_);
     title_->setWordWrap(true);
-    title_->move(px_point(kLabelLeftTwips, kLabelTopTwips));
 
-    move(px_point(1035, 2970));
-    setFixedSize(px_size(kDrewWindowTwips, kChartHeightTwips - kFrameTwips));
+    player_grid_ = make_grid(ChartMode::Player);
+    player_grid_->setObjectName(QStringLiteral("Player_Rules"));
+    banker_stood_grid_ = make_grid(ChartMode::BankerStood);
+    banker_stood_grid_->setObjectName(QStringLiteral("Player_stood"));
+    banker_drew_grid_ = make_grid(ChartMode::BankerDrew);
+    banker_drew_grid_->setObjectName(QStringLiteral("player_drew"));
+
+    returns_ = new QLabel(returns_text(), this);
+    returns_->setObjectName(QStringLiteral("returns"));
+    style_note(returns_);
+    returns_->setAccessibleName(
+        QString(returns_text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
-QTableWidget* BaccaratRulesChart::make_grid(ChartMode mode, const std::vector<int>& column_twips,
-                                            int grid_width_twips) {
+QTableWidget* BaccaratRulesChart::make_grid(ChartMode mode) {
     const ChartGrid cells = chart_grid(mode);
     QTableWidget* grid = make_read_only_grid(cells.rows, cells.columns, this);
-    QFont grid_font(QStringLiteral("Liberation Serif"));
-    grid_font.setPointSizeF(8.25);
-    grid->setFont(grid_font);
-    grid->move(0, 0);
     fill_chart_grid(
         grid, [&](int row, int column) { return QString::fromUtf8(cells.cell(row, column)); },
-        palette().color(QPalette::Button));
-    for (int row = 0; row < cells.rows; ++row)
-        grid->setRowHeight(row, px(kRowTwips));
-    for (int column = 0; column < cells.columns; ++column)
-        grid->setColumnWidth(column, px(column_twips[column]));
-    grid->resize(px(grid_width_twips), cells.rows * px(kRowTwips) + 1);
+        look().fixed_cell);
+    style_grid(grid);
+    fit_grid(grid, kRowPx);
     disable_keeping_colours(grid);
     grid->hide();
     return grid;
@@ -88,17 +88,27 @@ QTableWidget* BaccaratRulesChart::grid_of(ChartMode mode) const {
 }
 
 void BaccaratRulesChart::show_rules_chart(ChartMode mode) {
+    const bool was_visible = isVisible();
     mode_ = mode;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     for (auto* grid : {player_grid_, banker_stood_grid_, banker_drew_grid_})
         grid->hide();
-    grid_of(mode)->show();
+    QTableWidget* grid = grid_of(mode);
     title_->setText(QString::fromUtf8(chart_title(mode)));
-    const int window_twips = mode == ChartMode::BankerDrew ? kDrewWindowTwips : kGridTwips;
-    setFixedSize(px(window_twips), height());
-    title_->setFixedWidth(px(mode == ChartMode::BankerDrew ? kDrewLabelTwips : kLabelTwips));
+    returns_->adjustSize();
+    const int inner = std::max(grid->width(), returns_->width());
+    title_->setFixedWidth(inner);
     title_->adjustSize();
-    title_->move(px_point(kLabelLeftTwips, kLabelTopTwips));
+    title_->move(kMargin, kMargin);
+    grid->move(kMargin + (inner - grid->width()) / 2, title_->geometry().bottom() + 8);
+    grid->show();
+    returns_->setFixedWidth(inner);
+    returns_->move(kMargin, grid->geometry().bottom() + 10);
+    const QSize size(inner + 2 * kMargin, returns_->geometry().bottom() + kMargin);
+    const bool resized = size != this->size();
+    setFixedSize(size);
+    if (!was_visible || resized)
+        place_by_table();
     show();
     make_topmost();
     give_focus_back();

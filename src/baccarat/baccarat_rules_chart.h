@@ -2,8 +2,6 @@
 
 #include "chips/chart_window.h"
 
-#include <vector>
-
 class QLabel;
 class QTableWidget;
 
@@ -11,7 +9,8 @@ namespace jkv::baccarat {
 
 enum class ChartMode; // baccarat/coup.h
 
-// The baccarat rules chart: a chart window showing one of the three drawing-rule grids.
+// The baccarat rules chart: a chart window on the table's felt showing one of the three
+// drawing-rule grids, and what each bet returns on average.
 class BaccaratRulesChart : public ChartWindow {
     Q_OBJECT
   public:
@@ -24,8 +23,7 @@ class BaccaratRulesChart : public ChartWindow {
     ChartMode mode() const { return mode_; }
 
   private:
-    QTableWidget* make_grid(ChartMode mode, const std::vector<int>& column_twips,
-                            int grid_width_twips);
+    QTableWidget* make_grid(ChartMode mode);
     QTableWidget* grid_of(ChartMode mode) const;
 
     // Controls, with their object names.
@@ -33,10 +31,8 @@ class BaccaratRulesChart : public ChartWindow {
     QTableWidget* banker_stood_grid_ = nullptr; // `Player_stood`
     QTableWidget* banker_drew_grid_ = nullptr;  // `player_drew`
     QLabel* title_ = nullptr;                   // `label`
+    QLabel* returns_ = nullptr;                 // each bet's true return
     ChartMode mode_;
 };
-
-// Standard width of the banker-drew grid's value columns, in twips.
-inline constexpr int kDrewColumnTwips = 620;
 
 } // namespace jkv::baccarat

@@ -70,9 +70,10 @@ BaccaratWindow::BaccaratWindow() : TableWindow(baccarat_description()), round_(*
     build_control_panel();
     build_menus();
 
-    make_bankroll({1380, 3960}, {1200, 3750, 1095, 660},
+    make_bankroll(kBankrollFigure, kMoneyBag,
                   table_font(QStringLiteral("Times New Roman"), 18, true), felt_picture_);
-    make_chip_stacks(background(), {60, 4020, 480, 480}, 375);
+    make_chip_stacks(background(), kChipTemplate, 375);
+    set_message_centre(kMessageCentre);
 
     felt_->load_card_clip();
     felt_->load_shoe();
@@ -129,9 +130,8 @@ void BaccaratWindow::build_felt() {
         label->setObjectName(QStringLiteral("bet_%1").arg(i + 1));
         label->setGeometry(px_rect_of(kBet[i]));
         label->setFont(table_font(QStringLiteral("Times New Roman"), 18));
-        // Across the top, above the area's name printed on the felt; the TIE label's top lies
-        // above the window's edge, so its amount is written in the middle.
-        label->setAlignment(Qt::AlignHCenter | (a == Area::Tie ? Qt::AlignVCenter : Qt::AlignTop));
+        // Across the top, above the area's name printed on the felt.
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QPalette ink = label->palette();
         ink.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(ink);
@@ -143,7 +143,7 @@ void BaccaratWindow::build_felt() {
         auto* count = new QLabel(felt_picture_);
         count->setObjectName(QStringLiteral("Player_count_%1").arg(hand));
         count->setFont(table_font(QStringLiteral("Symbol"), 12));
-        count->setAlignment(hand == kBanker ? Qt::AlignRight : Qt::AlignLeft);
+        count->setAlignment(Qt::AlignLeft);
         QPalette ink = count->palette();
         ink.setColor(QPalette::WindowText, Qt::white);
         count->setPalette(ink);

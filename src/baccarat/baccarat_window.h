@@ -72,6 +72,8 @@ class BaccaratWindow : public TableWindow {
     void place_automatic_wagers();
     // Pays into the bankroll by the round's settlement.
     void settle_round();
+    // The deal's cards, one slide after another, and the counts between them.
+    Task<> deal_events();
     // Renders the round's events; gives the announcement among them.
     std::optional<Announcement> render_events();
     void show_card(const CardDealt& dealt);

@@ -51,11 +51,9 @@ Task<> BaccaratWindow::play_coup(bool from_panel) {
     if (!round_.deal())
         co_return;
     lock_for_coup();
-    render_events();
+    co_await deal_events();
 
     round_.announce();
-    // The last card painted before the message comes up.
-    repaint();
     const std::optional<Announcement> result = render_events();
     shared().Pending_Sound = QString::fromStdString(result->pending_cue);
     co_await message_step(QString::fromStdString(result->text), kExclamationStyle);
@@ -86,6 +84,22 @@ std::optional<Announcement> BaccaratWindow::render_events() {
                    },
                    event);
     return announcement;
+}
+
+Task<> BaccaratWindow::deal_events() {
+    // Each card slides from the shoe in its own time; what the round reports between the cards
+    // (a count) shows when its card has landed.
+    for (const RoundEvent& event : round_.take_events()) {
+        if (const auto* dealt = std::get_if<CardDealt>(&event)) {
+            const int element = kFirstElement[dealt->hand] + dealt->position;
+            const TwipsPoint first = kFirstCard[dealt->hand];
+            felt_->create_card(element);
+            co_await felt_->deal(element, dealt->code, first.x + kCardStep * dealt->position,
+                                 first.y + kCardStep * dealt->position);
+        } else if (const auto* count = std::get_if<CountShown>(&event)) {
+            show_count(*count);
+        }
+    }
 }
 
 void BaccaratWindow::show_card(const CardDealt& dealt) {

@@ -144,6 +144,13 @@ void TableWindow::switch_to(const OtherTable& other) {
     switch_table(this, other.id);
 }
 
+std::optional<QPoint> TableWindow::message_centre() const {
+    if (!message_centre_)
+        return std::nullopt;
+    const QWidget* on = felt_ ? felt_ : background_;
+    return on->mapToGlobal(px_point(message_centre_->x, message_centre_->y));
+}
+
 void TableWindow::bring_to_front() {
     if (isMinimized())
         showNormal();

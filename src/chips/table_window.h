@@ -123,6 +123,7 @@ class TableWindow : public QMainWindow, public Table {
     QString table_id() const override { return description_.id; }
     // Also puts the chart window on top again while it shows.
     void bring_to_front() override;
+    std::optional<QPoint> message_centre() const override;
 
     // The table's chart window (rules or strategy chart); nullptr until one is opened.
     ChartWindow* chart_window() const { return chart_; }
@@ -246,6 +247,9 @@ class TableWindow : public QMainWindow, public Table {
     // prefix ("Bet = " or ""), and what the area is called ("Player wager").
     WagerArea& add_wager_area(QWidget* target, QLabel* display, const QString& caption_prefix,
                               const QString& name);
+    // Where the table's messages are centred (twips of the felt, or of the background when the
+    // table has no felt), where the usual place would cover what the player reads.
+    void set_message_centre(TwipsPoint centre) { message_centre_ = centre; }
     // Widgets shown while a chip is dragged; they let the mouse through to what lies under them.
     void set_drop_markers(std::vector<QWidget*> markers);
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
@@ -325,6 +329,7 @@ class TableWindow : public QMainWindow, public Table {
     InWindowDrag* drag_ = nullptr;
     QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
+    std::optional<TwipsPoint> message_centre_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;

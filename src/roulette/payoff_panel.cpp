@@ -1,8 +1,8 @@
 #include "roulette/payoff_panel.h"
 
-#include "chips/control_panel.h"
-#include "shell/twips.h"
+#include "odds/true_return.h"
 
+#include <QGridLayout>
 #include <QMouseEvent>
 
 namespace jkv::roulette {
@@ -12,42 +12,102 @@ namespace {
 struct Row {
     const char* name;
     const char* odds;
-    int left;
-    int odds_left;
-    int top;
+    BetKind kind; // the bet whose true return the row shows
 };
 
 constexpr Row kRows[] = {
-    {"Straight Bet", "35:1", 240, 1500, 360},  {"Column Bet", "2:1", 240, 1500, 750},
-    {"Street Bet", "11:1", 240, 1500, 1080},   {"Dozens Bet", "2:1", 240, 1500, 1440},
-    {"Five - Number", "6:1", 240, 1500, 1800}, {"Split  Bet", "17:1", 240, 1500, 2160},
-    {"High - Low", "1:1", 2400, 3800, 360},    {"Odd - Even", "1:1", 2400, 3800, 720},
-    {"Red_Black", "1:1", 2400, 3800, 1080},    {"Corner", "8:1", 2400, 3800, 1440},
-    {"Six - Number", "5:1", 2400, 3800, 1800},
+    {"Straight Bet", "35:1", BetKind::Straight},
+    {"Column Bet", "2:1", BetKind::Column},
+    {"Street Bet", "11:1", BetKind::Street},
+    {"Dozens Bet", "2:1", BetKind::Dozen},
+    {"Five - Number", "6:1", BetKind::FiveNumber},
+    {"Split  Bet", "17:1", BetKind::Split},
+    {"High - Low", "1:1", BetKind::Low},
+    {"Odd - Even", "1:1", BetKind::Even},
+    {"Red_Black", "1:1", BetKind::Red},
+    {"Corner", "8:1", BetKind::Corner},
+    {"Six - Number", "5:1", BetKind::SixLine},
 };
+
+// The marquee's colours: dark wood, gold lettering, cream text.
+constexpr const char* kGold = "#ECC460";
+constexpr const char* kCream = "#F6ECCE";
+
+QString percent(double r) {
+    return QString::number(100.0 * r, 'f', 2) + QStringLiteral(" %");
+}
+
+// Each kind's return over the 38 pockets, worked out once.
+double true_return(BetKind kind) {
+    static const std::vector<odds::RouletteBetOdds> all = odds::roulette_odds();
+    for (const odds::RouletteBetOdds& o : all)
+        if (o.kind == kind)
+            return o.lowest;
+    return 0;
+}
+
+QLabel* cell(const QString& text, QWidget* parent, bool heading, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSizeF(10.5);
+    f.setBold(heading);
+    label->setFont(f);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(QString::fromLatin1(heading ? kGold : kCream)));
+    return label;
+}
 
 } // namespace
 
 PayoffPanel::PayoffPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Bets"), parent) {
     setObjectName(QStringLiteral("payoff"));
-    setGeometry(px_rect(4860, 120, 4455, 2595));
-    setStyleSheet(raised_panel_style(objectName()));
+    setStyleSheet(QStringLiteral("QGroupBox#payoff { background: #2A1006; border: 2px solid %1;"
+                                 " border-radius: 6px; margin-top: 0px; padding-top: 26px; }"
+                                 "QGroupBox#payoff::title { subcontrol-origin: padding;"
+                                 " subcontrol-position: top center; top: 6px; color: %1;"
+                                 " font: bold 12pt \"Liberation Serif\"; }")
+                      .arg(QString::fromLatin1(kGold)));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(14, 4, 14, 10);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(cell(QStringLiteral("Bet"), this, true, Qt::AlignLeft), 0, 0);
+    grid->addWidget(cell(QStringLiteral("Pays"), this, true, Qt::AlignRight), 0, 1);
+    QLabel* returns_heading = cell(QStringLiteral("Returns"), this, true, Qt::AlignRight);
+    returns_heading->setToolTip(
+        QStringLiteral("What each bet returns on average, stake included, over the 38 pockets"));
+    grid->addWidget(returns_heading, 0, 2);
+    int row = 1;
     for (const Row& r : kRows) {
-        // The odds of the "Column Bet" row stay on the row line (720) while its name sits at 750.
-        const int odds_top = r.top == 750 ? 720 : r.top;
-        auto* name = new QLabel(QString::fromLatin1(r.name), this);
-        name->setGeometry(px_rect(r.left, r.top, 1200, 315));
-        auto* odds = new QLabel(QString::fromLatin1(r.odds), this);
-        odds->setGeometry(px_rect(r.odds_left, odds_top, 600, 315));
+        QLabel* name = cell(QString::fromLatin1(r.name), this, false, Qt::AlignLeft);
+        QLabel* odds = cell(QString::fromLatin1(r.odds), this, false, Qt::AlignRight);
+        QLabel* returns = cell(percent(true_return(r.kind)), this, false, Qt::AlignRight);
         name->setObjectName(QStringLiteral("Label1"));
         odds->setObjectName(QStringLiteral("Label2"));
+        returns->setObjectName(QStringLiteral("Label3"));
         odds->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" pays ") +
                                 QString::fromLatin1(r.odds));
+        returns->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" returns ") +
+                                   returns->text());
+        grid->addWidget(name, row, 0);
+        grid->addWidget(odds, row, 1);
+        grid->addWidget(returns, row, 2);
         bet_names_.push_back(name);
         odds_.push_back(odds);
+        returns_.push_back(returns);
+        ++row;
     }
+    adjustSize();
     hide();
+}
+
+void PayoffPanel::showEvent(QShowEvent* event) {
+    // At the top right of the window, over the marquee and the high numbers.
+    if (const QWidget* p = parentWidget())
+        move(p->width() - width() - 8, 8);
+    QGroupBox::showEvent(event);
 }
 
 void PayoffPanel::mousePressEvent(QMouseEvent* event) {

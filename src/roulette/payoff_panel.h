@@ -6,7 +6,8 @@
 
 namespace jkv::roulette {
 
-// The "Payoffs of Winning Bets" panel: two columns of bet names and their odds. A click hides it.
+// The "Payoffs of Winning Bets" panel, in the marquee's look: each bet's name, its odds and
+// what it returns on average. A click hides it.
 class PayoffPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -14,10 +15,12 @@ class PayoffPanel : public QGroupBox {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     std::vector<QLabel*> bet_names_; // `Label1`
     std::vector<QLabel*> odds_;      // `Label2`
+    std::vector<QLabel*> returns_;   // each bet's true return
 };
 
 } // namespace jkv::roulette

@@ -84,7 +84,11 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
         const QScreen* screen = QApplication::primaryScreen();
         over = screen ? screen->geometry() : QRect(0, 0, 640, 480);
     }
-    move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
+    const auto* table = dynamic_cast<const Table*>(owner_.data());
+    if (const std::optional<QPoint> centre = table ? table->message_centre() : std::nullopt)
+        move(centre->x() - w / 2, centre->y() - h / 2);
+    else
+        move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
 
     show();
     Timer1->start();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -16,6 +18,9 @@ class Table {
     virtual QString table_id() const = 0;
     // Brings the window (and any chart it keeps on top) to the front.
     virtual void bring_to_front() = 0;
+    // Where the table's messages are centred, in screen pixels; none for the usual place (a
+    // sixth down the window, centred across it).
+    virtual std::optional<QPoint> message_centre() const { return std::nullopt; }
 };
 
 // Creates a table window, not yet shown. The window deletes itself when closed.

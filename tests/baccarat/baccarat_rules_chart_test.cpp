@@ -1,6 +1,7 @@
 #include "baccarat/baccarat_rules_chart.h"
 
 #include "baccarat/coup.h"
+#include "odds/true_return.h"
 
 #include "find_by_name.h"
 #include "shell/twips.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -31,22 +33,19 @@ struct ChartFixture : ::testing::Test {
     }
     QTableWidget* grid(const char* name) const { return testing::find<QTableWidget>(*chart, name); }
     QLabel* title() const { return testing::find<QLabel>(*chart, "label"); }
+    QLabel* returns() const { return testing::find<QLabel>(*chart, "returns"); }
 };
 
-TEST_F(ChartFixture, EachModeShowsItsGridTitleAndWidth) {
+TEST_F(ChartFixture, EachModeShowsItsGridAndTitleCentredInsideTheChart) {
     struct Case {
         ChartMode mode;
         const char* grid;
         const char* title;
-        int window_twips;
-        int label_twips; // 300 narrower than the narrow window, 400 than the wide one
     } cases[] = {
-        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat", 3000, 2700},
-        {ChartMode::BankerDrew, "player_drew", "Banker Rules for Baccarat, Player Drew A Card",
-         8100, 7700},
-        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat", 3000, 2700},
-        {ChartMode::BankerStood, "Player_stood", "Banker Rules for Baccarat, Player Stood", 3000,
-         2700},
+        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat"},
+        {ChartMode::BankerDrew, "player_drew", "Banker Rules for Baccarat, Player Drew A Card"},
+        {ChartMode::Player, "Player_Rules", "Player Rules for Baccarat"},
+        {ChartMode::BankerStood, "Player_stood", "Banker Rules for Baccarat, Player Stood"},
     };
     for (const auto& c : cases) {
         chart->show_rules_chart(c.mode);
@@ -55,42 +54,71 @@ TEST_F(ChartFixture, EachModeShowsItsGridTitleAndWidth) {
         for (const char* name : {"Player_Rules", "Player_stood", "player_drew"})
             EXPECT_EQ(grid(name)->isVisible(), std::string_view(name) == c.grid) << c.title;
         EXPECT_EQ(title()->text(), c.title);
-        EXPECT_EQ(chart->width(), px(c.window_twips)) << c.title;
-        EXPECT_EQ(title()->width(), px(c.label_twips)) << c.title;
-        EXPECT_EQ(title()->x(), px(150));
+        const QRect inside = chart->rect().adjusted(4, 4, -4, -4);
+        for (QWidget* w : {static_cast<QWidget*>(title()), static_cast<QWidget*>(grid(c.grid)),
+                           static_cast<QWidget*>(returns())}) {
+            EXPECT_TRUE(inside.contains(w->geometry()))
+                << c.title << " " << w->objectName().toStdString();
+            // Centred across the chart, within a pixel.
+            EXPECT_LE(std::abs(w->geometry().center().x() - chart->rect().center().x()), 1)
+                << c.title;
+        }
+        EXPECT_LT(title()->geometry().bottom(), grid(c.grid)->y());
+        EXPECT_LT(grid(c.grid)->geometry().bottom(), returns()->y());
+        // The title on one line when the chart is wide enough for it.
+        EXPECT_GE(title()->width(), title()->fontMetrics().horizontalAdvance(title()->text()));
     }
     chart->hide_rules_chart();
     EXPECT_FALSE(chart->isVisible());
 }
 
-TEST_F(ChartFixture, GridsHoldTheChartCellsAndTakeNoClicks) {
-    struct Case {
-        ChartMode mode;
-        QTableWidget* grid;
-        std::vector<int> column_twips;
-    } cases[] = {
-        {ChartMode::Player, grid("Player_Rules"), {1900, 1100}},
-        {ChartMode::BankerStood, grid("Player_stood"), {1900, 1100}},
-        {ChartMode::BankerDrew, grid("player_drew"), {1900, kDrewColumnTwips}},
-    };
-    for (const auto& c : cases) {
-        const ChartGrid cells = chart_grid(c.mode);
-        ASSERT_EQ(c.grid->rowCount(), cells.rows);
-        ASSERT_EQ(c.grid->columnCount(), cells.columns);
+TEST_F(ChartFixture, ShowsEveryBetsTrueReturnFromTheTablesRules) {
+    chart->show_rules_chart(ChartMode::Player);
+    const odds::BaccaratOdds o = odds::baccarat_odds();
+    const QString text = returns()->text();
+    for (double r : {o.player_return, o.banker_return, o.tie_return})
+        EXPECT_TRUE(text.contains(QString::number(100 * r, 'f', 2) + QStringLiteral(" %")))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PLAYER")));
+    EXPECT_TRUE(text.contains(QStringLiteral("BANKER")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TIE")));
+}
+
+TEST_F(ChartFixture, GridsHoldTheChartCellsReadablyAndTakeNoClicks) {
+    for (const char* name : {"Player_Rules", "Player_stood", "player_drew"}) {
+        QTableWidget* g = grid(name);
+        const ChartMode mode = std::string_view(name) == "Player_Rules"   ? ChartMode::Player
+                               : std::string_view(name) == "Player_stood" ? ChartMode::BankerStood
+                                                                          : ChartMode::BankerDrew;
+        const ChartGrid cells = chart_grid(mode);
+        ASSERT_EQ(g->rowCount(), cells.rows);
+        ASSERT_EQ(g->columnCount(), cells.columns);
+        int width = 0;
+        for (int column = 0; column < cells.columns; ++column)
+            width += g->columnWidth(column);
+        // Every column shows: none cut off at the grid's right edge.
+        EXPECT_LE(width, g->width()) << name;
         for (int row = 0; row < cells.rows; ++row)
             for (int column = 0; column < cells.columns; ++column) {
-                const QTableWidgetItem* item = c.grid->item(row, column);
+                const QTableWidgetItem* item = g->item(row, column);
                 ASSERT_NE(item, nullptr);
                 EXPECT_EQ(item->text(), QString::fromUtf8(cells.cell(row, column)));
                 EXPECT_EQ(item->textAlignment(), int(Qt::AlignCenter));
+                // The whole text fits its cell, in the cell's own font; the first row's
+                // captions wrapped between words.
+                const QFontMetrics fm(item->font());
+                const QRect text =
+                    fm.boundingRect(QRect(0, 0, g->columnWidth(column) - 4, 1000),
+                                    row == 0 ? int(Qt::TextWordWrap) : 0, item->text());
+                EXPECT_LE(text.width() + 4, g->columnWidth(column))
+                    << name << " " << item->text().toStdString();
+                EXPECT_LE(text.height(), g->rowHeight(row))
+                    << name << " " << item->text().toStdString();
             }
-        EXPECT_EQ(c.grid->columnWidth(0), px(c.column_twips[0]));
-        EXPECT_EQ(c.grid->columnWidth(1), px(c.column_twips[1]));
-        EXPECT_EQ(c.grid->pos(), QPoint(0, 0));
-        EXPECT_FALSE(c.grid->isEnabled());
+        // Readable type: at least 10 points.
+        EXPECT_GE(g->font().pointSizeF(), 10.0) << name;
+        EXPECT_FALSE(g->isEnabled());
     }
-    EXPECT_EQ(grid("Player_Rules")->width(), px(3000));
-    EXPECT_EQ(grid("player_drew")->width(), px(10000));
 }
 
 TEST_F(ChartFixture, StaysOnTopAndGivesTheKeyboardBack) {

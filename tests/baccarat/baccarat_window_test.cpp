@@ -129,10 +129,10 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
         EXPECT_EQ(w.round().stake(a), Money());
     }
     EXPECT_EQ(bet(Area::Player)->accessibleName(), "Player wager, no wager");
-    EXPECT_EQ(bet(Area::Player)->geometry(), px_rect(3480, 2880, 2475, 1155));
-    EXPECT_EQ(bet(Area::Banker)->geometry(), px_rect(3525, 1335, 2475, 1410));
-    EXPECT_EQ(bet(Area::Tie)->geometry(), px_rect(3840, 135, 1935, 975));
-    EXPECT_EQ(w.card(0)->pos(), px_point(6795, 330));
+    EXPECT_EQ(bet(Area::Player)->geometry(), px_rect(1650, 3390, 2490, 2190));
+    EXPECT_EQ(bet(Area::Banker)->geometry(), px_rect(6960, 3390, 2490, 2190));
+    EXPECT_EQ(bet(Area::Tie)->geometry(), px_rect(4305, 3390, 2490, 2190));
+    EXPECT_EQ(w.card(0)->pos(), px_point(7740, 330));
     EXPECT_EQ(w.card(0)->accessibleName(), "Shoe");
     // Card Scoring is off after a reset: the counts are hidden.
     EXPECT_FALSE(count(kBanker)->isVisible());
@@ -236,9 +236,9 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
         // Banker cards are elements 1.., player cards 21..; each lands 200 right and down.
         std::vector<Place> expected_places;
         for (int i = 0; i < c.banker_cards; ++i)
-            expected_places.push_back({3800.0 + 200 * i, 1000.0 + 200 * i});
+            expected_places.push_back({5250.0 + 200 * i, 600.0 + 200 * i});
         for (int i = 0; i < c.player_cards; ++i)
-            expected_places.push_back({600.0 + 200 * i, 400.0 + 200 * i});
+            expected_places.push_back({2940.0 + 200 * i, 600.0 + 200 * i});
         EXPECT_EQ(places, expected_places);
         const std::vector<int> dealt = cards(c.cards);
         std::vector<int> expected_codes{dealt[1], dealt[3]};
@@ -592,7 +592,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.round().stake(Area::Player), Money::dollars(10));
     ASSERT_NE(coin(101), nullptr);
     // The offset always comes from the PLAYER area's size: 0.6 of its width and height.
-    EXPECT_EQ(coin(101)->pos(), px_point(3480 + 0.6 * 0.9 * 2475, 2880 + 0.6 * 0.9 * 1155));
+    EXPECT_EQ(coin(101)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
 
     fx.drag(coin(20), bet(Area::Tie));
     EXPECT_EQ(w.last_area(), Area::Tie);
@@ -604,7 +604,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(35));
     EXPECT_EQ(w.round().stake(Area::Tie), Money::dollars(35));
     ASSERT_NE(coin(103), nullptr);
-    EXPECT_EQ(coin(103)->pos(), px_point(3840 + 0.6 * 0.9 * 2475, 135 + 300));
+    EXPECT_EQ(coin(103)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
     // The amount is written in front of the chips lying on the area.
     EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(103)));
 
@@ -618,7 +618,7 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     // Still offset by a fraction of the PLAYER area's size.
     ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->pos(), px_point(3840 + 0.6 * 0.5 * 2475, 135 + 0.6 * 0.5 * 1155));
+    EXPECT_EQ(coin(101)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
 }
 
 TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
@@ -649,7 +649,7 @@ TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
     ASSERT_NE(coin(101), nullptr);
     // y below 600 is raised to 600; the chip lies 250 left and 300 up of the point.
-    EXPECT_EQ(coin(101)->pos(), px_point(3525 + twips(100) - 250, 1335 + 600 - 300));
+    EXPECT_EQ(coin(101)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
     EXPECT_TRUE(shoe_label()->isVisible());
 
     // A drop on the shoe only returns the chip.
@@ -711,6 +711,36 @@ TEST_F(TableWithoutPictures, ComesUpAndDeals) {
     EXPECT_EQ(messages.texts().last(), "Banker Wins with a\nNatural 9!");
 }
 
+TEST_F(BaccaratTable, EachCardSlidesFromTheShoeInItsOwnTimeBeforeTheResult) {
+    type_wager("c_bet_player", "10");
+    script("3c 9c 5c Kc"); // player 3, banker 9, player 5, banker K: banker natural 9
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    item("M_Deal")->trigger();
+    // Elements in dealing order: player 21, banker 1, player 22, banker 2.
+    const struct {
+        int element;
+        TwipsPoint place;
+    } order[] = {{21, {2940, 600}}, {1, {5250, 600}}, {22, {3140, 800}}, {2, {5450, 800}}};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(w.card(order[i].element), nullptr);
+        // Half-way: the card on its way, none after it out of the shoe, no message yet.
+        fx.clock.advance(CardFelt::kSlideMs / 2);
+        const CardPicture* c = w.card(order[i].element);
+        EXPECT_FALSE(c->left() == order[i].place.x && c->top() == order[i].place.y);
+        if (i + 1 < std::size(order)) {
+            EXPECT_EQ(w.card(order[i + 1].element), nullptr);
+        }
+        EXPECT_FALSE(message_window_open());
+        fx.clock.advance(CardFelt::kSlideMs - CardFelt::kSlideMs / 2);
+        EXPECT_EQ(c->left(), order[i].place.x);
+        EXPECT_EQ(c->top(), order[i].place.y);
+    }
+    EXPECT_TRUE(message_window_open());
+    EXPECT_EQ(fx.clock.now_ms() - start, 4 * CardFelt::kSlideMs);
+}
+
 TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {
     QTest::keyClick(&w, Qt::Key_F7);
     BaccaratRulesChart* chart = w.rules_chart();
@@ -718,13 +748,14 @@ TEST_F(BaccaratTable, RulesChartFromTheWindowMenu) {
     const auto grid = [&](const char* name) { return testing::find<QTableWidget>(*chart, name); };
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(grid("Player_Rules")->isVisible());
-    EXPECT_EQ(chart->width(), px(3000));
+    // Over or beside the table, and no wider than it.
+    EXPECT_LE(chart->width(), w.width());
     QApplication::processEvents();
     EXPECT_TRUE(w.isActiveWindow());
 
     QTest::keyClick(&w, Qt::Key_F9);
     EXPECT_TRUE(grid("player_drew")->isVisible());
-    EXPECT_EQ(chart->width(), px(8100));
+    EXPECT_LE(chart->width(), w.width());
     QTest::keyClick(&w, Qt::Key_F8);
     EXPECT_TRUE(grid("Player_stood")->isVisible());
     EXPECT_EQ(testing::find<QLabel>(*chart, "label")->text(),
@@ -791,6 +822,9 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
         script("3c 9c 5c Kc");
         fx.clock.hold_waits(true);
         item("M_Deal")->trigger();
+        // The four cards slide from the shoe one after another.
+        EXPECT_TRUE(cues().isEmpty());
+        fx.clock.advance(4 * CardFelt::kSlideMs);
         const Money unpaid = Money::dollars(10000 - 25);
         const Money paid = unpaid + Money::cents(4875);
         switch (moment) {

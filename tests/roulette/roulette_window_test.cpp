@@ -398,6 +398,18 @@ TEST_F(RouletteWindowTest, PayoffsPanelShowsAndHides) {
     EXPECT_EQ(names[0]->text(), QStringLiteral("Straight Bet"));
     EXPECT_EQ(odds[0]->text(), QStringLiteral("35:1"));
     EXPECT_EQ(names[8]->text(), QStringLiteral("Red_Black"));
+    // Each row's true return over the 38 pockets: 36/38 but the five-number bet's 35/38.
+    const QList<QLabel*> returns = payoff->findChildren<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_EQ(returns.size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(returns[i]->text(), names[i]->text() == QStringLiteral("Five - Number")
+                                          ? QStringLiteral("92.11 %")
+                                          : QStringLiteral("94.74 %"))
+            << names[i]->text().toStdString();
+    // Inside the window, every row showing.
+    EXPECT_TRUE(w.background()->rect().contains(payoff->geometry()));
+    for (QLabel* l : names + odds + returns)
+        EXPECT_TRUE(payoff->rect().contains(l->geometry())) << l->text().toStdString();
     hide_item->trigger();
     EXPECT_FALSE(payoff->isVisible());
     payoffs_item->trigger();

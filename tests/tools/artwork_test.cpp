@@ -71,7 +71,7 @@ const Expected kDataPictures[] = {
     {"wheel6.bmp", 214, 214},
     {"wheel7.bmp", 214, 214},
     {"spin.ico", 32, 32},
-    {"baccarat_felt.bmp", 640, 300},
+    {"baccarat_felt.bmp", 640, 392},
     {"blackjack_felt.bmp", 640, 325},
     {"poker_felt.bmp", 640, 300},
     {"baccarat_back.bmp", 640, 460},
@@ -180,7 +180,7 @@ TEST(WindowBackgrounds, WhatShowsBesideTheFeltKeepsTheTablesColours) {
     };
     const Case cases[] = {
         // Below the baccarat felt: wine and wood, red above green and blue.
-        {"baccarat_back.bmp", 273, 460,
+        {"baccarat_back.bmp", 392, 460,
          [](const QColor& c) { return c.red() > c.green() + 15 && c.red() > c.blue(); }},
         // Above the blackjack felt: a dark room.
         {"blackjack_back.bmp", 0, 135, [](const QColor& c) { return c.lightness() < 80; }},
@@ -199,7 +199,7 @@ TEST(WindowBackgrounds, WhatShowsBesideTheFeltKeepsTheTablesColours) {
         EXPECT_TRUE(c.fits(avg)) << avg.name().toStdString();
         // A picture, not a flat fill: the band holds many colours.
         std::set<QRgb> colours;
-        for (int y = c.top; y < c.bottom; y += 3)
+        for (int y = c.top; y < c.bottom; ++y)
             for (int x = 0; x < img.width(); x += 3)
                 colours.insert(img.pixel(x, y) & 0xF8F8F8);
         EXPECT_GT(colours.size(), 100u);

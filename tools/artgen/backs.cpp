@@ -18,7 +18,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 460;
 
 // Where the felts lie in the client area, in pixels.
-constexpr int kBaccaratFeltBottom = 273; // 300 px from y -27
+constexpr int kBaccaratFeltBottom = 392; // the felt from the top, 392 px tall
 constexpr int kBlackjackFeltTop = 135;   // 325 px aligned to the bottom
 constexpr int kPokerFeltTop = 63;        // 300 px from y 63
 constexpr int kPokerFeltBottom = 363;

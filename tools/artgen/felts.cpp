@@ -1,5 +1,6 @@
 #include "families.h"
 
+#include "baccarat/baccarat_window_layout.h"
 #include "shell/twips.h"
 
 #include <QRadialGradient>
@@ -87,16 +88,22 @@ void card_place(QPainter& p, const QRectF& card) {
     p.restore();
 }
 
+QRectF tw(const jkv::TwipsRect& r) {
+    return tw(r.left, r.top, r.width, r.height);
+}
+
 QImage baccarat() {
+    using namespace jkv::baccarat;
     const QColor wine(112, 18, 34);
-    QImage img = felt(640, 300, wine, 101);
+    const QRectF whole = tw(kFelt);
+    QImage img = felt(int(whole.width()), int(whole.height()), wine, 101);
     QPainter p(&img);
     antialias(p);
 
     // The three wager areas follow the shapes that light up while a chip is dragged.
-    const QRectF player = tw(3540, 2880, 2475, 1155);
-    const QRectF banker = tw(3540, 1365, 2475, 1410);
-    const QRectF tie = tw(3645, -825, 2250, 2145);
+    const QRectF player = tw(kBetCircle[area_index(Area::Player)]);
+    const QRectF banker = tw(kBetCircle[area_index(Area::Banker)]);
+    const QRectF tie = tw(kBetCircle[area_index(Area::Tie)]);
     const double arc = 14;
     // Lighter panels inside the areas keep the black amount written on them readable.
     const QColor panel(255, 232, 210, 125);
@@ -107,34 +114,43 @@ QImage baccarat() {
     print_outline(p, rounded(banker.adjusted(-3, -3, 3, 3), arc + 3), 2.2);
     print_outline(p, oval(tie.adjusted(-3, -3, 3, 3)), 2.2);
 
+    // Where each hand's cards land, captioned above.
+    const QSizeF card(67, 75);
+    for (Hand hand : {kPlayer, kBanker}) {
+        const QPointF first = tw(kFirstCard[hand].x, kFirstCard[hand].y, 0, 0).topLeft();
+        card_place(p, QRectF(first, card));
+    }
+
     const QFont name = serif_bold(21);
     const QFont pays = font(QStringLiteral("Liberation Sans"), 10, QFont::Bold);
+    const QFont hand_name = font(QStringLiteral("Liberation Sans"), 11, QFont::Bold);
     const QColor ink(74, 4, 16);
-    print_text(p, QStringLiteral("PLAYER"), name, QPointF(player.center().x(), 238), ink);
-    print_text(p, QStringLiteral("PAYS 1 TO 1"), pays, QPointF(player.center().x(), 259), ink);
-    print_text(p, QStringLiteral("BANKER"), name, QPointF(banker.center().x(), 141), ink);
-    print_text(p, QStringLiteral("PAYS 19 TO 20"), pays, QPointF(banker.center().x(), 164), ink);
-    print_text(p, QStringLiteral("TIE"), name, QPointF(tie.center().x(), 52), ink);
-    print_text(p, QStringLiteral("PAYS 9 TO 1"), pays, QPointF(tie.center().x(), 73), ink);
+    for (const PrintedCaption& c : kPrintedCaptions) {
+        const QRectF box = tw(c.box);
+        const bool big = c.box.height > 200;
+        print_text(p, QString::fromLatin1(c.text),
+                   c.in_wager_area ? (big ? name : pays) : hand_name, box.center(),
+                   c.in_wager_area ? ink : kPrintGold);
+    }
 
-    // The title on the dealer's side.
-    print_text(p, QStringLiteral("BACCARAT"), serif_bold(30), QPointF(525, 160), kPrintGold);
+    // The title on the dealer's side, under the shoe.
+    const double x = tw(kShoe).center().x();
+    print_text(p, QStringLiteral("BACCARAT"), serif_bold(25), QPointF(x, 112), kPrintGold);
     QPainterPath rule;
-    rule.moveTo(440, 182);
-    rule.lineTo(610, 182);
+    rule.moveTo(x - 78, 130);
+    rule.lineTo(x + 78, 130);
     print_outline(p, rule, 1.2);
     p.setPen(QPen(kPrintGold, 0.8));
     for (int s = 0; s < 4; ++s) {
         p.setBrush(suit_is_red(s) ? QColor(232, 60, 60) : QColor(20, 20, 20));
-        p.drawPath(suit_path(s, QRectF(483 + s * 22, 190, 16, 17)));
+        p.drawPath(suit_path(s, QRectF(x - 42 + s * 22, 137, 16, 17)));
     }
     print_text(p, QStringLiteral("JACKVALE CASINO"),
-               font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), QPointF(525, 228),
-               kPrintCream);
-    print_text(p, QStringLiteral("Player draws on 0 - 5, stands on 6 - 7"),
-               font(QStringLiteral("DejaVu Serif"), 10, QFont::Normal, true), QPointF(525, 252),
-               kPrintCream);
-    paint_shoe_mat(p, tw(6795, 330, 1245, 885));
+               font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), QPointF(x, 172), kPrintCream);
+    const QFont rules = font(QStringLiteral("DejaVu Serif"), 10, QFont::Normal, true);
+    print_text(p, QStringLiteral("Player draws on 0 - 5,"), rules, QPointF(x, 192), kPrintCream);
+    print_text(p, QStringLiteral("stands on 6 - 7"), rules, QPointF(x, 206), kPrintCream);
+    paint_shoe_mat(p, tw(kShoe));
     p.end();
     return img;
 }

@@ -1,6 +1,8 @@
 // Mock-ups of the tables as the windows lay them out, for looking at the art in place.
 #include "mockups.h"
 
+#include "baccarat/baccarat_window_layout.h"
+
 #include "shell/twips.h"
 
 #include <map>
@@ -103,20 +105,26 @@ std::vector<std::pair<QString, QImage>> mockups(const Pictures& all) {
         out.emplace_back(QStringLiteral("mock_blackjack.png"), s.finish());
     }
     {
+        using namespace jkv::baccarat;
         Scene s(all, QStringLiteral("baccarat_felt.bmp"));
-        s.put(QStringLiteral("shoe.bmp"), 6795, 330);
-        s.text(QStringLiteral("Deal"), 6795 + 300, 330 + 180, times(18), Qt::yellow);
-        s.card(5, 600, 400);
-        s.card(13 + 11, 800, 600);
-        s.card(26 + 8, 3800, 1000);
-        s.card(39 + 12, 4000, 1200);
-        s.text(QStringLiteral("Bet = 25"), 3480, 2880, times(18), Qt::black, Qt::AlignHCenter,
-               2475);
-        s.text(QStringLiteral("Bet = 50"), 3525, 1335, times(18), Qt::black, Qt::AlignHCenter,
-               2475);
-        s.put(QStringLiteral("red_Coin.ico"), 3480 + 1500, 2880 + 600);
-        s.stacks(60, 4020, 375);
-        s.bank(1200, 3750, 660, 3960, times(18, true));
+        s.put(QStringLiteral("shoe.bmp"), kShoe.left, kShoe.top);
+        s.text(QStringLiteral("Deal"), kShoe.left + kShoeLabel.x, kShoe.top + kShoeLabel.y,
+               times(18), Qt::yellow);
+        const jkv::TwipsPoint player = kFirstCard[kPlayer];
+        const jkv::TwipsPoint banker = kFirstCard[kBanker];
+        s.card(5, player.x, player.y);
+        s.card(13 + 11, player.x + kCardStep, player.y + kCardStep);
+        s.card(26 + 8, banker.x, banker.y);
+        s.card(39 + 12, banker.x + kCardStep, banker.y + kCardStep);
+        const jkv::TwipsRect p_bet = kBet[area_index(Area::Player)];
+        const jkv::TwipsRect b_bet = kBet[area_index(Area::Banker)];
+        s.text(QStringLiteral("Bet = 25"), p_bet.left, p_bet.top, times(18), Qt::black,
+               Qt::AlignHCenter, p_bet.width);
+        s.text(QStringLiteral("Bet = 50"), b_bet.left, b_bet.top, times(18), Qt::black,
+               Qt::AlignHCenter, b_bet.width);
+        s.put(QStringLiteral("red_Coin.ico"), p_bet.left + 1000, p_bet.top + 400);
+        s.stacks(kChipTemplate.left, kChipTemplate.top, 375);
+        s.bank(kMoneyBag.left, kMoneyBag.top, kMoneyBag.height, kBankrollFigure.y, times(18, true));
         out.emplace_back(QStringLiteral("mock_baccarat.png"), s.finish());
     }
     {
