@@ -5,6 +5,8 @@
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
+#include "history/recorder.h"
+#include "history/statistics_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/services.h"
@@ -54,6 +56,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    history::recorder().database();
 }
 
 TableWindow::~TableWindow() {
@@ -127,6 +130,9 @@ void TableWindow::build_menus() {
         card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
+    M_statistics = window_menu_->addAction(QStringLiteral("&Statistics"));
+    M_statistics->setObjectName(QStringLiteral("M_statistics"));
+    connect(M_statistics, &QAction::triggered, this, &TableWindow::open_statistics);
 
     help_menu_ = bar->addMenu(QStringLiteral("&Help"));
     Help_Game = help_menu_->addAction(QStringLiteral("&Help"));
@@ -162,8 +168,21 @@ void TableWindow::hide_chart() {
         chart_->hide();
 }
 
+history::StatisticsWindow* TableWindow::statistics_window() const {
+    return statistics_.data();
+}
+
+void TableWindow::open_statistics() {
+    if (!statistics_)
+        statistics_ = new history::StatisticsWindow(this);
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
 void TableWindow::close_own_windows() {
     delete chart_.data();
+    delete statistics_.data();
     table_closing();
 }
 

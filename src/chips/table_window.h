@@ -39,6 +39,8 @@
 //   panel_dropped_on_felt() says.
 // - Chart window: made on first use, put above every window again whenever the table comes to the
 //   front.
+// - History: the round history opens with the first table (a fault says so once); the Window menu
+//   starts with "&Statistics", the statistics window, which closes with the table.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
@@ -69,6 +71,10 @@ class QAction;
 class QMenu;
 
 namespace jkv {
+
+namespace history {
+class StatisticsWindow;
+}
 
 class InWindowDrag;
 
@@ -143,6 +149,9 @@ class TableWindow : public QMainWindow, public Table {
         return static_cast<Chart&>(*chart_);
     }
     void hide_chart();
+    // The statistics of the round history, opened (or brought up) by the Window menu's item.
+    history::StatisticsWindow* statistics_window() const;
+    void open_statistics();
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
@@ -161,6 +170,7 @@ class TableWindow : public QMainWindow, public Table {
     QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
     QAction* Help_Game = nullptr;       // "&Help" (F1)
     QAction* about = nullptr;           // "&About Jackvale"
+    QAction* M_statistics = nullptr;    // "&Statistics" of the Window menu
     std::vector<QAction*> table_items;  // the Game menu's other tables, in order
 
     // Shared controls, made by the make_ calls below.
@@ -341,6 +351,7 @@ class TableWindow : public QMainWindow, public Table {
     InWindowDrag* drag_ = nullptr;
     QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
+    QPointer<history::StatisticsWindow> statistics_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     bool step_running_ = false;
