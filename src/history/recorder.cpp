@@ -3,6 +3,7 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace jkv::history {
@@ -17,8 +18,18 @@ QString history_file() {
 }
 
 Recorder& recorder() {
-    static Recorder r;
-    return r;
+    static Recorder* r = [] {
+        auto* made = new Recorder;
+        // Closed with the application, while Qt's SQL driver is still there.
+        qAddPostRoutine([] { recorder().close(); });
+        return made;
+    }();
+    return *r;
+}
+
+void Recorder::close() {
+    db_.close();
+    opened_ = false;
 }
 
 HistoryDatabase& Recorder::database() {

@@ -30,6 +30,8 @@ class Recorder : public QObject {
     QString status();
     // Removes every round (after the caller asked the player).
     bool clear();
+    // Closes the file; the next use opens it again.
+    void close();
 
   signals:
     // A round was recorded or the history was cleared.
