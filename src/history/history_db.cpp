@@ -140,10 +140,18 @@ bool HistoryDatabase::open(const QString& path) {
         return fail_open(classify(db_.lastError(), Fault::CannotOpen), words_of(db_.lastError()));
 
     QSqlQuery q(db_);
+    // Set before the file is first read, so that no shared-memory index is made and the locks are
+    // kept until the program ends.
+    if (!q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
+    // A file of a later version is left exactly as it is.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
+    if (q.value(0).toInt() > kSchemaVersion)
+        return fail_open(Fault::CannotOpen,
+                         QStringLiteral("the file comes from a later version of the program"));
+    q.finish();
     const QStringList setup = {
-        // Set before the file is first read, so that no shared-memory index is made and the
-        // locks are kept until the program ends.
-        QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"),
         QStringLiteral("PRAGMA journal_mode = WAL"),
         // Durable across a killed program; only a power cut can undo the last rounds.
         QStringLiteral("PRAGMA synchronous = NORMAL"),
