@@ -69,10 +69,9 @@ struct HandMadeHistory : Files, ::testing::WithParamInterface<Written> {
             testing::write_version_1(file());
             ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
         }
-        // A later session with no rounds yet must not hide the second one's rounds: the
-        // recorded history keeps its second session open, the migrated one has opened a third.
-        if (GetParam() == Written::MigratedFromVersion1)
-            ASSERT_EQ(db.session(), 3);
+        // The recorded history is still in its second session; opening the migrated one started
+        // a third.
+        ASSERT_EQ(db.session(), GetParam() == Written::Recorded ? 2 : 3);
     }
 };
 
