@@ -87,57 +87,81 @@ Winner winner(int banker_total, int player_total) {
     return Winner::Player;
 }
 
+Area winning_area(Winner winner) {
+    switch (winner) {
+    case Winner::Banker:
+        return Area::Banker;
+    case Winner::Player:
+        return Area::Player;
+    case Winner::Tie:
+        break;
+    }
+    return Area::Tie;
+}
+
+namespace {
+
+// What a win of the banker or of the player announces and pays: the two differ only in these.
+struct SideWin {
+    const char* natural_cue;
+    const char* plain_cue;
+    const char* natural_text; // then the total and "!"
+    const char* plain_text;   // then the total, " Over" and the other hand's total
+    const char* cheer;        // after a natural, with a wager on the side
+    const char* sigh;         // after a plain win, with a wager on the side
+    Money odds;               // winnings per dollar staked
+};
+
+constexpr SideWin kBankerWin{"bac2",          "bac3",     "Banker Wins with a\nNatural",
+                             "Banker Wins\n", "bigCheer", "Ooh",
+                             Money::cents(95)};
+constexpr SideWin kPlayerWin{"bac4",           "bac5",     "Player Wins with a Natural",
+                             "Player Wins",    "bigcheer", "ooh",
+                             Money::dollars(1)};
+constexpr Money kTieOdds = Money::dollars(9);
+
+// The stake back with its winnings; nothing for a stake that is not above 0.
+Money paid_back(Money stake, Money odds) {
+    return stake > Money() ? stake.times(odds) + stake : Money();
+}
+
+void settle_side_win(const SideWin& side, int count, int total, int other_total, Money stake,
+                     Settlement& s) {
+    const bool natural = is_natural(count, total);
+    if (natural) {
+        s.pending_cue = side.natural_cue;
+        s.text = side.natural_text + str_num(total) + "!";
+    } else {
+        s.pending_cue = side.plain_cue;
+        s.text = side.plain_text + str_num(total) + " Over" + str_num(other_total);
+    }
+    if (!stake.is_zero())
+        s.sound = natural ? side.cheer : side.sigh;
+    else
+        s.sound = "ahh";
+    s.payment = paid_back(stake, side.odds);
+}
+
+} // namespace
+
 Settlement settle(const CoupHands& hands, const Wagers& wagers) {
     const int b = hands.banker_total;
     const int p = hands.player_total;
-    const Money zero;
     Settlement s;
     s.winner = winner(b, p);
     switch (s.winner) {
-    case Winner::Banker: {
-        const bool natural = is_natural(hands.banker_count, b);
-        if (natural) {
-            s.pending_cue = "bac2";
-            s.text = "Banker Wins with a\nNatural" + str_num(b) + "!";
-        } else {
-            s.pending_cue = "bac3";
-            s.text = "Banker Wins\n" + str_num(b) + " Over" + str_num(p);
-        }
-        if (wagers.banker != zero)
-            s.sound = natural ? "bigCheer" : "Ooh";
-        else
-            s.sound = "ahh";
-        if (wagers.banker > zero)
-            s.payment = wagers.banker.times(Money::cents(95)) + wagers.banker;
+    case Winner::Banker:
+        settle_side_win(kBankerWin, hands.banker_count, b, p, wagers.banker, s);
         break;
-    }
-    case Winner::Player: {
-        const bool natural = is_natural(hands.player_count, p);
-        if (natural) {
-            s.pending_cue = "bac4";
-            s.text = "Player Wins with a Natural" + str_num(p) + "!";
-        } else {
-            s.pending_cue = "bac5";
-            s.text = "Player Wins" + str_num(p) + " Over" + str_num(b);
-        }
-        if (wagers.player != zero)
-            s.sound = natural ? "bigcheer" : "ooh";
-        else
-            s.sound = "ahh";
-        if (wagers.player > zero)
-            s.payment = wagers.player + wagers.player;
+    case Winner::Player:
+        settle_side_win(kPlayerWin, hands.player_count, p, b, wagers.player, s);
         break;
-    }
     case Winner::Tie:
         s.pending_cue = "bac1";
         s.text = "A tie!" + str_num(b) + " to" + str_num(p) + "!";
         s.pay_before_sound = true;
-        if (wagers.tie > zero) {
-            s.payment = wagers.tie * 9 + wagers.tie;
-            s.sound = "bigcheer";
-        } else {
-            s.sound = "ahh";
-        }
+        s.payment = paid_back(wagers.tie, kTieOdds);
+        s.sound = s.payment > Money() ? "bigcheer" : "ahh";
         break;
     }
     return s;

@@ -5,6 +5,7 @@
 #include "shell/money.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,8 +15,12 @@ namespace jkv::baccarat {
 // Hand 0 is the banker, hand 1 the player.
 enum Hand { kBanker = 0, kPlayer = 1 };
 
-// Wager areas, as the wager labels `bet`(1..3) number them.
-enum Area { kPlayerArea = 1, kBankerArea = 2, kTieArea = 3 };
+// The three wager areas, in the order of the wager labels `bet`(1..3).
+enum class Area { Player, Banker, Tie };
+inline constexpr std::array<Area, 3> kAreas{Area::Player, Area::Banker, Area::Tie};
+constexpr std::size_t area_index(Area area) {
+    return static_cast<std::size_t>(area);
+}
 
 // The baccarat total 0..9 of the cards in dealing order: ten-valued cards count 0 and the total
 // drops by ten whenever it reaches ten.
@@ -41,12 +46,21 @@ std::optional<Hand> next_draw(std::span<const int> banker, std::span<const int> 
 
 enum class Winner { Banker, Player, Tie };
 Winner winner(int banker_total, int player_total);
+// The area whose wager a result pays.
+Area winning_area(Winner winner);
 
 // The three wagers of the coup.
 struct Wagers {
     Money player;
     Money banker;
     Money tie;
+
+    Money& of(Area area) {
+        return area == Area::Player ? player : area == Area::Banker ? banker : tie;
+    }
+    const Money& of(Area area) const {
+        return area == Area::Player ? player : area == Area::Banker ? banker : tie;
+    }
 };
 
 // Everything the table does to announce and settle one coup.

@@ -1,10 +1,10 @@
 #include "baccarat/register.h"
 
-#include "baccarat/table.h"
+#include "baccarat/baccarat_window.h"
 #include "shell/table_registry.h"
 
 namespace jkv {
 void register_baccarat_table() {
-    register_table(QStringLiteral("form40"), [] { return new baccarat::Form40; });
+    register_table(QStringLiteral("form40"), [] { return new baccarat::BaccaratWindow; });
 }
 } // namespace jkv

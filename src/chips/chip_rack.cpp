@@ -87,6 +87,15 @@ void ChipWidget::set_colour(ChipColour colour, const QPixmap& picture) {
     update();
 }
 
+bool ChipWidget::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) // deletes the chip: nothing to count after it
+        return QWidget::event(event);
+    ++event_depth_;
+    const bool handled = QWidget::event(event);
+    --event_depth_;
+    return handled;
+}
+
 void ChipWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (picture_.isNull()) {
@@ -155,10 +164,14 @@ void ChipRack::remove(int k) {
     const auto it = coins_.find(k);
     if (it == coins_.end())
         return;
-    // The chip may be the one whose mouse event is being handled: it goes when that is over.
+    // Deleted at once, so that removed chips never pile up; the chip whose own event is being
+    // handled goes when that is over.
     if (ChipWidget* w = it->second.data()) {
         w->hide();
-        w->deleteLater();
+        if (w->handling_event())
+            w->deleteLater();
+        else
+            delete w;
     }
     coins_.erase(it);
 }

@@ -34,7 +34,11 @@ class ChipWidget : public QWidget {
     std::function<void(int index)> on_press;
     std::function<void(int index)> on_double_click;
 
+    // Whether one of the chip's own events is being handled (it may then not be deleted at once).
+    bool handling_event() const { return event_depth_ > 0; }
+
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -43,6 +47,7 @@ class ChipWidget : public QWidget {
     int index_;
     ChipColour colour_;
     QPixmap picture_;
+    int event_depth_ = 0;
 };
 
 // The `Coin` collection of one table window: the hidden template `Coin`(0), the three stacks

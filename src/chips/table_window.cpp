@@ -274,6 +274,12 @@ void TableWindow::finish_load() {
     show_bankroll();
     build_chip_stacks();
     Sound->setChecked(shared().Sound_Active != 0);
+    // The device answers in the background: the item follows a late answer.
+    connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
+        Sound->setEnabled(present);
+        shared().Sound_Active = present ? -1 : 0;
+        Sound->setChecked(present);
+    });
     adjustSize();
     centre_on_screen(this);
 }
@@ -291,8 +297,19 @@ void TableWindow::show_bankroll() {
 }
 
 void TableWindow::credit_bankroll(Money amount) {
-    shared().Bankroll += amount;
+    credit_bankroll_quietly(amount);
     show_bankroll();
+}
+
+void TableWindow::credit_bankroll_quietly(Money amount) {
+    const BankrollPayment paid = pay_into_bankroll(shared().Bankroll, amount);
+    shared().Bankroll = paid.bankroll;
+    if (paid.unpaid > Money()) {
+        // Said without holding up the step that pays: the round goes on as it would.
+        const QString text = QString::fromStdString(bankroll_cut_text(paid.unpaid));
+        emit announced(text, kInformationStyle);
+        start_detached(announce(text, kInformationStyle, windowTitle(), this));
+    }
 }
 
 void TableWindow::debit_bankroll(Money amount) {

@@ -187,8 +187,11 @@ class TableWindow : public QMainWindow, public Table {
 
     void build_chip_stacks();
     void show_bankroll();
-    // Adds to or takes from the bankroll, and shows it.
+    // Adds to or takes from the bankroll, and shows it. A win is paid up to the largest
+    // bankroll; when it is cut, a message says so.
     void credit_bankroll(Money amount);
+    // The same without showing the new figure (the table shows it later in its own step).
+    void credit_bankroll_quietly(Money amount);
     void debit_bankroll(Money amount);
     // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
     // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the

@@ -1,20 +1,10 @@
 #include "chips/typed_wager.h"
 
+#include "shell/vbtext.h"
+
 namespace jkv {
 
 namespace {
-// True when the text starts (after blanks) with a number, whatever its size.
-bool has_leading_number(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    if (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        return true;
-    return i + 1 < text.size() && text[i] == '.' && text[i + 1] >= '0' && text[i + 1] <= '9';
-}
-
 constexpr Money kLargest = Money::dollars(Money::kMaxDollars);
 } // namespace
 
@@ -24,7 +14,7 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer) {
         return result;
     const std::optional<Money> value = Money::parse_leading(*answer);
     if (!value) {
-        if (has_leading_number(*answer))
+        if (leading_number(*answer))
             result.kind = TypedWager::Kind::TooLarge;
         return result;
     }
@@ -36,9 +26,23 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer) {
 }
 
 bool wager_fits(Money staked, Money bankroll, Money amount) {
-    // Both sides stay within the largest amount, so that later products (a win of 20 times the
-    // wager) cannot overflow either.
+    // Wager and bankroll both stay within the largest amount (the bankroll above by
+    // pay_into_bankroll, below by this), so that a win of many times the wager cannot overflow.
     return amount <= kLargest && staked <= kLargest - amount && bankroll >= -kLargest + amount;
+}
+
+BankrollPayment pay_into_bankroll(Money bankroll, Money win) {
+    if (win <= Money())
+        return {bankroll + win, Money()};
+    const Money room = bankroll >= kLargestBankroll ? Money() : kLargestBankroll - bankroll;
+    if (win <= room)
+        return {bankroll + win, Money()};
+    return {bankroll + room, win - room};
+}
+
+std::string bankroll_cut_text(Money unpaid) {
+    return "The bankroll is full at " + kLargestBankroll.to_text() + " dollars. " +
+           unpaid.to_text() + " dollars of this win were not paid.";
 }
 
 std::string too_large_wager_text() {

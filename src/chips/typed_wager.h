@@ -27,6 +27,19 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer);
 // the program keeps.
 bool wager_fits(Money staked, Money bankroll, Money amount);
 
+// The largest bankroll the program keeps: wins are paid up to it.
+inline constexpr Money kLargestBankroll = Money::dollars(Money::kMaxDollars);
+
+// A win paid into the bankroll, up to kLargestBankroll: the new bankroll and what was not paid.
+// A bankroll already above the largest (it cannot get there by wins) keeps what it has.
+struct BankrollPayment {
+    Money bankroll;
+    Money unpaid;
+};
+BankrollPayment pay_into_bankroll(Money bankroll, Money win);
+// The message of a win cut at the largest bankroll.
+std::string bankroll_cut_text(Money unpaid);
+
 // The messages of a refused typed wager.
 inline constexpr const char* kNoWagerText = "No Wager Placed!";
 inline constexpr const char* kNegativeWagerText = "A wager cannot be negative.";

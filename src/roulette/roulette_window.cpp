@@ -288,7 +288,7 @@ Task<> RouletteWindow::spin_step() {
     if (!settled)
         co_return;
     const SpinSettlement& s = settled->settlement;
-    shared().Bankroll += s.credit;
+    credit_bankroll_quietly(s.credit);
     history::record_round(history_record(*settled, shared().Bankroll));
     history_board_->add(settled->code);
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);

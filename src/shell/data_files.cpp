@@ -4,9 +4,20 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace jkv {
 
@@ -23,8 +34,86 @@ QString data_file(const QString& name) {
     return dir + name;
 }
 
+namespace {
+// Why the file at path may not be replaced, or nothing when it may: the rename of an atomic
+// write would put a plain file in the place of a device, a FIFO or a folder.
+std::optional<QString> refusal_to_replace(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile()) // nothing there yet, or an ordinary file (through links)
+        return std::nullopt;
+    if (info.isSymLink())
+        return QStringLiteral("the file %1 is a link to %2, which is not an ordinary file; it was "
+                              "left as it is")
+            .arg(path, info.symLinkTarget());
+    return QStringLiteral("the file %1 is not an ordinary file; it was left as it is").arg(path);
+}
+} // namespace
+
+bool read_ordinary_file(const QString& path, qint64 max_bytes, QByteArray* bytes, QString* error) {
+    bytes->clear();
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a FIFO would wait for a writer for ever), then looked at.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = QStringLiteral("it is not an ordinary file");
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+#else
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("it is not an ordinary file");
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+#endif
+    *bytes = file.read(max_bytes);
+    return true;
+}
+
+int remove_stale_temporary_files(const QString& name) {
+    const QString& dir = shared().Data_Dir;
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    for (const QFileInfo& entry : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString file_name = entry.fileName();
+        if (file_name.size() != name.size() + 7 || entry.isSymLink() || !entry.isFile() ||
+            !file_name.startsWith(name, Qt::CaseInsensitive) ||
+            !suffix.match(file_name.mid(name.size())).hasMatch())
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
     const QString path = data_file(name);
+    if (const std::optional<QString> refusal = refusal_to_replace(path)) {
+        if (error)
+            *error = *refusal;
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

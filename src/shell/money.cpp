@@ -1,7 +1,10 @@
 #include "shell/money.h"
 
+#include "shell/vbtext.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace jkv {
 
@@ -20,93 +23,57 @@ std::int64_t divide_half_even(i128 num, i128 den) {
     i128 twice = 2 * r;
     if (twice > den || (twice == den && (q % 2 != 0)))
         q += 1;
+    if (q > std::numeric_limits<std::int64_t>::max() ||
+        q < std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("amount of money out of range");
     return static_cast<std::int64_t>(q);
 }
 
 } // namespace
 
 std::optional<Money> Money::parse_leading(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    i128 whole = 0;
-    bool any_digit = false;
-    const i128 limit = static_cast<i128>(kMaxDollars);
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        whole = whole * 10 + (text[i] - '0');
-        if (whole > limit)
-            return std::nullopt;
-        any_digit = true;
-        ++i;
-    }
-    i128 frac = 0; // in units of 10^-digits
-    i128 frac_den = 1;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            if (frac_den < static_cast<i128>(1'000'000'000'000'000'000LL)) {
-                frac = frac * 10 + (text[i] - '0');
-                frac_den *= 10;
-            }
-            any_digit = true;
-            ++i;
-        }
-    }
-    if (!any_digit)
+    const std::optional<LeadingNumber> n = leading_number(text);
+    if (!n)
         return std::nullopt;
-    // An exponent, as a number's leading part may carry one ("1e3" is 1000).
-    int exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool exp_negative = false;
-        if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
-            exp_negative = text[j] == '-';
-            ++j;
-        }
-        bool exp_digit = false;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            exponent = std::min(exponent * 10 + (text[j] - '0'), 9999);
-            exp_digit = true;
-            ++j;
-        }
-        if (!exp_digit)
-            exponent = 0;
-        else if (exp_negative)
-            exponent = -exponent;
+    const std::string& d = n->digits;
+    const i128 max_units = static_cast<i128>(kMaxDollars) * kScale;
+    constexpr std::int64_t kMaxUnitDigits = 16; // max_units has 16 digits
+    // The amount in units is d x 10^shift; its whole part has d.size() + shift digits.
+    const std::int64_t shift = n->exponent + 4;
+    const std::int64_t whole_digits = static_cast<std::int64_t>(d.size()) + shift;
+    if (d.empty() || whole_digits < 0)
+        return Money(); // zero, or below a tenth of the last place
+    if (whole_digits > kMaxUnitDigits)
+        return std::nullopt;
+    const std::size_t kept = static_cast<std::size_t>(
+        std::min<std::int64_t>(whole_digits, static_cast<std::int64_t>(d.size())));
+    i128 units = 0;
+    for (std::size_t k = 0; k < kept; ++k)
+        units = units * 10 + (d[k] - '0');
+    for (std::int64_t k = static_cast<std::int64_t>(d.size()); k < whole_digits; ++k)
+        units *= 10;
+    if (kept < d.size()) {
+        // d has no trailing zeros: digits past the first dropped one make it more than a half.
+        const char first = d[kept];
+        const bool more = kept + 1 < d.size();
+        if (first > '5' || (first == '5' && (more || units % 2 != 0)))
+            ++units;
     }
-    const i128 max_units = limit * kScale;
-    i128 num = (whole * frac_den + frac) * kScale;
-    i128 den = frac_den;
-    for (int k = 0; k < exponent && num != 0; ++k) {
-        num *= 10;
-        if (num / den > max_units)
-            return std::nullopt;
-    }
-    for (int k = 0; k > exponent && num != 0; --k) {
-        if (den > num * 10) { // already well below the last place: rounds to 0
-            num = 0;
-            break;
-        }
-        den *= 10;
-    }
-    const i128 units = divide_half_even(num, den);
     if (units > max_units)
         return std::nullopt;
-    return Money(static_cast<std::int64_t>(negative ? -units : units));
+    return Money(static_cast<std::int64_t>(n->negative ? -units : units));
 }
 
 std::string Money::to_text() const {
-    std::int64_t a = units_ < 0 ? -units_ : units_;
+    // Unsigned, so that the most negative count has a magnitude too.
+    const std::uint64_t a =
+        units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
     std::string s = units_ < 0 ? "-" : "";
-    s += std::to_string(a / kScale);
-    std::int64_t f = a % kScale;
+    const auto scale = static_cast<std::uint64_t>(kScale);
+    s += std::to_string(a / scale);
+    const std::uint64_t f = a % scale;
     if (f != 0) {
-        std::string digits = std::to_string(f + kScale).substr(1);
+        std::string digits = std::to_string(f + scale).substr(1);
         while (!digits.empty() && digits.back() == '0')
             digits.pop_back();
         s += "." + digits;

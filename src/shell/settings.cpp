@@ -56,6 +56,48 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
+// A file saved as UTF-16 (it starts with the byte-order mark) as the 8-bit text it holds: the
+// settings are plain ASCII, so a code unit above 255 is no character of ours.
+std::string from_utf16(std::string_view text) {
+    const bool little = static_cast<unsigned char>(text[0]) == 0xFF;
+    std::string out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(text[little ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(text[little ? i + 1 : i]);
+        out += hi == 0 ? static_cast<char>(lo) : '?';
+    }
+    return out;
+}
+
+bool is_utf16(std::string_view text) {
+    return text.size() >= 2 &&
+           ((text.substr(0, 2) == "\xFF\xFE") || text.substr(0, 2) == "\xFE\xFF");
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\0';
+}
+
+// Line 1 as a table identifier: past byte-order marks, without blanks (spaces, tabs, NULs)
+// around it, as editors leave them.
+std::string table_identifier(std::string_view line) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    for (;;) {
+        if (line.substr(0, kBom.size()) == kBom)
+            line.remove_prefix(kBom.size());
+        else if (is_utf16(line)) // a mark left over from a second conversion
+            line.remove_prefix(2);
+        else if (!line.empty() && is_blank(line.front()))
+            line.remove_prefix(1);
+        else
+            break;
+    }
+    while (!line.empty() && is_blank(line.back()))
+        line.remove_suffix(1);
+    return std::string(line);
+}
+
 std::string key_name(const Field& f) {
     std::string k = f.key;
     return k.substr(0, k.size() - 3);
@@ -66,11 +108,16 @@ std::string key_name(const Field& f) {
 SettingsRead parse_settings(std::string_view text, const Settings& current) {
     SettingsRead read;
     read.values = current;
+    std::string decoded;
+    if (is_utf16(text)) {
+        decoded = from_utf16(text);
+        text = decoded;
+    }
     const auto lines = split_lines(text);
     if (lines.empty()) {
         read.failures.push_back("line 1 (the start table) is missing");
     } else {
-        read.start_table = std::string(lines[0]);
+        read.start_table = table_identifier(lines[0]);
     }
     int line_number = 2;
     for (const Field& f : kFields) {

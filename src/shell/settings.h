@@ -35,7 +35,9 @@ struct SettingsRead {
     std::vector<std::string> failures;
 };
 
-// Reads the settings file's text by position. Lines end in CR LF, LF or CR; a value is the text
+// Reads the settings file's text by position (a file saved as UTF-16 with its byte-order mark is
+// read as the text it holds). Line 1 is the start table identifier, read past a byte-order mark
+// and without blanks around it. Lines end in CR LF, LF or CR; a value is the text
 // after the first "=" (the whole line when there is none), read as a number and rounded half to
 // even. A missing line, or a value outside its field's range, is a failed step.
 SettingsRead parse_settings(std::string_view text, const Settings& current);

@@ -3,8 +3,6 @@
 #include "shell/data_files.h"
 #include "shell/shared_state.h"
 
-#include <QFile>
-
 namespace jkv {
 
 namespace {
@@ -12,18 +10,19 @@ namespace {
 constexpr qint64 kMaxSettingsBytes = 1 << 20;
 } // namespace
 
+QString settings_file_path() {
+    return data_file(QString::fromLatin1(kSettingsFileName));
+}
+
 QString read_settings(QStringList* failures) {
-    const QString path = data_file(QString::fromLatin1(kSettingsFileName));
-    QFile file(path);
+    remove_stale_temporary_files(QString::fromLatin1(kSettingsFileName));
+    const QString path = settings_file_path();
     QByteArray bytes;
+    QString error;
     // A file that cannot be opened fails the opening and then every line's read, as an empty one.
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (failures)
-            failures->append(QStringLiteral("The settings file %1 could not be opened: %2.")
-                                 .arg(path, file.errorString()));
-    } else {
-        bytes = file.read(kMaxSettingsBytes);
-    }
+    if (!read_ordinary_file(path, kMaxSettingsBytes, &bytes, &error) && failures)
+        failures->append(
+            QStringLiteral("The settings file %1 could not be opened: %2.").arg(path, error));
     const SettingsRead read = parse_settings(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), shared());
     static_cast<Settings&>(shared()) = read.values;

@@ -125,9 +125,13 @@ void start_detached(Task<> step) {
     steps.back()->start();
 }
 
+// Awaiters are named before they are awaited: g++ 12 destroys a temporary made inside a co_await
+// expression twice.
+
 Task<> wait_ms(qint64 n) {
-    co_await Callback<std::unique_ptr<PendingWait>>(
+    Callback<std::unique_ptr<PendingWait>> wait(
         [n](std::function<void()> done) { return game_clock().after_ms(n, std::move(done)); });
+    co_await wait;
 }
 
 Task<> cue(QString name) {
@@ -169,19 +173,20 @@ Task<> message_closed() {
 }
 
 Task<bool> ask_yes_no(QWidget* owner, QString text, QString title) {
-    co_return co_await Callback<std::unique_ptr<PendingWait>, bool>(
-        [&](std::function<void(bool)> answered) {
-            return services().prompts->ask_yes_no(owner, text, title, std::move(answered));
-        });
+    Callback<std::unique_ptr<PendingWait>, bool> answer([&](std::function<void(bool)> answered) {
+        return services().prompts->ask_yes_no(owner, text, title, std::move(answered));
+    });
+    co_return co_await answer;
 }
 
 Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString prompt,
                                        QString default_text) {
-    co_return co_await Callback<std::unique_ptr<PendingWait>, std::optional<QString>>(
+    Callback<std::unique_ptr<PendingWait>, std::optional<QString>> answer(
         [&](std::function<void(std::optional<QString>)> answered) {
             return services().prompts->ask_input(owner, title, prompt, default_text,
                                                  std::move(answered));
         });
+    co_return co_await answer;
 }
 
 bool any_input_held() {

@@ -65,12 +65,14 @@ template <class Sender, class Signal> Task<> next_signal(Sender* sender, Signal 
             QObject::disconnect(end);
         }
     };
-    co_await Callback<Connections>([sender, signal](std::function<void()> done) {
+    // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
+    Callback<Connections> emitted([sender, signal](std::function<void()> done) {
         Connections c;
         c.signal = QObject::connect(sender, signal, sender, [done](auto&&...) { done(); });
         c.end = QObject::connect(sender, &QObject::destroyed, [done] { done(); });
         return c;
     });
+    co_await emitted;
 }
 
 // Runs a step that no window owns (an announcement from a dialog): its frame goes once it has

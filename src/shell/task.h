@@ -162,7 +162,10 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 // withdraws it when destroyed (or nothing). The callback may come at once, inside start(); then
 // the coroutine does not suspend at all (how the fake clock of the tests completes waits).
 //
-//     co_await Callback<Handle, bool>([&](auto done) { return ask(..., done); });
+//     Callback<Handle, bool> answer([&](auto done) { return ask(..., done); });
+//     const bool yes = co_await answer;
+//
+// Name it before awaiting it: g++ 12 destroys a temporary made inside a co_await expression twice.
 template <class Withdraw, class T = void> class Callback {
     struct Nothing {};
     using Value = std::conditional_t<std::is_void_v<T>, Nothing, T>;

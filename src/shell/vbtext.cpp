@@ -2,6 +2,7 @@
 
 #include "shell/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -20,40 +21,83 @@ std::string settings_number(std::int64_t n) {
     return str_num(n) + " ";
 }
 
-double val(std::string_view text) {
+namespace {
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+// An exponent beyond this reads as this: far past where any value is still 0 or infinite.
+constexpr std::int64_t kExponentBound = 1'000'000'000;
+} // namespace
+
+std::optional<LeadingNumber> leading_number(std::string_view text) {
+    LeadingNumber n;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    std::string number;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        number += text[i++];
-    bool digits = false;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        number += text[i++];
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        number += text[i++];
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            number += text[i++];
-            digits = true;
+        n.negative = text[i++] == '-';
+    bool any_digit = false;
+    std::int64_t point_shift = 0; // digits kept after the decimal point, less zeros dropped
+    std::size_t zeros = 0;        // trailing zeros not yet known to be significant
+    const auto take = [&](char c, bool after_point) {
+        any_digit = true;
+        if (c == '0') {
+            if (n.digits.empty()) { // a leading zero
+                if (after_point)
+                    --point_shift;
+                return;
+            }
+            ++zeros;
+        } else {
+            n.digits.append(zeros, '0');
+            zeros = 0;
+            n.digits += c;
         }
+        if (after_point)
+            --point_shift;
+    };
+    while (i < text.size() && is_digit(text[i]))
+        take(text[i++], false);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i]))
+            take(text[i++], true);
     }
-    if (!digits)
-        return 0.0;
+    if (!any_digit)
+        return std::nullopt;
+    std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
+        bool exp_negative = false;
         if (j < text.size() && (text[j] == '-' || text[j] == '+'))
-            exponent += text[j++];
-        bool exp_digits = false;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            exponent += text[j++];
-            exp_digits = true;
+            exp_negative = text[j++] == '-';
+        if (j < text.size() && is_digit(text[j])) {
+            while (j < text.size() && is_digit(text[j])) {
+                exponent = std::min(exponent * 10 + (text[j] - '0'), kExponentBound);
+                ++j;
+            }
+            if (exp_negative)
+                exponent = -exponent;
+            i = j;
         }
-        if (exp_digits)
-            number += exponent;
     }
+    n.length = i;
+    if (n.digits.empty()) {
+        n.exponent = 0;
+        return n;
+    }
+    n.exponent = exponent + point_shift + static_cast<std::int64_t>(zeros);
+    return n;
+}
+
+double val(std::string_view text) {
+    const std::optional<LeadingNumber> n = leading_number(text);
+    if (!n || n->digits.empty())
+        return n && n->negative ? -0.0 : 0.0;
+    // The C library rounds a decimal text of any length correctly; no decimal point is written,
+    // so its locale plays no part.
+    const std::string number =
+        (n->negative ? "-" : "") + n->digits + "e" + std::to_string(n->exponent);
     return std::strtod(number.c_str(), nullptr);
 }
 

@@ -15,8 +15,20 @@ std::string str_num(std::int64_t n);
 // The same for an amount of money (" 12.5", "-3").
 std::string str_money(Money m);
 
-// The numeric value of a text's leading number: leading blanks skipped, then an optional sign,
-// digits, an optional decimal part and exponent; whatever follows is ignored. No number gives 0.
+// The leading number of a text, exactly as written: leading blanks (space, tab) skipped, then an
+// optional sign, digits with an optional decimal part (at least one digit), and an optional
+// exponent ("e" or "E", optional sign, digits; without digits it is not part of the number).
+// Whatever follows is ignored. Its value is (negative ? -1 : 1) x digits x 10^exponent.
+struct LeadingNumber {
+    bool negative = false;
+    std::string digits; // significant digits, no leading or trailing zeros; empty for zero
+    std::int64_t exponent = 0;
+    std::size_t length = 0; // characters of the text that the number takes, blanks included
+};
+// Nothing when the text does not start with a number.
+std::optional<LeadingNumber> leading_number(std::string_view text);
+
+// The numeric value of a text's leading number, the nearest double; no number gives 0.
 double val(std::string_view text);
 
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, 25.6 -> 26).

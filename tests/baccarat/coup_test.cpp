@@ -1,6 +1,7 @@
 #include "baccarat/coup.h"
 
 #include "shell/vbtext.h"
+#include "support/cards.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,25 +10,19 @@
 namespace jkv::baccarat {
 namespace {
 
-// Card codes of the club suit by rank (the suit plays no part).
-constexpr int kAce = 0, k2 = 1, k3 = 2, k4 = 3, k5 = 4, k6 = 5, k7 = 6, k8 = 7, k9 = 8, k10 = 9,
-              kJack = 10, kQueen = 11, kKing = 12;
-// The same ranks in other suits.
-constexpr int kQueenOfSpades = 3 * 13 + 11, kNineOfHearts = 2 * 13 + 8;
+using jkv::testing::cards;
 
 TEST(HandTotal, TenValuedCardsCountZeroAndTotalsWrap) {
     struct Case {
         std::vector<int> codes;
         int total;
     } cases[] = {
-        {{kQueen, k9}, 9},    {{kQueenOfSpades, kNineOfHearts}, 9},
-        {{kKing, k5, k4}, 9}, {{k10, kJack}, 0},
-        {{k7, k8}, 5},        {{k9, k9, k9}, 7},
-        {{kAce, kKing}, 1},   {{k5, k5}, 0},
-        {{k6, k4, kAce}, 1},  {{}, 0},
+        {cards("Qc 9c"), 9},    {cards("Qs 9h"), 9},    {cards("Kc 5c 4c"), 9}, {cards("Tc Jc"), 0},
+        {cards("7c 8c"), 5},    {cards("9c 9c 9c"), 7}, {cards("Ac Kc"), 1},    {cards("5c 5c"), 0},
+        {cards("6c 4c Ac"), 1}, {cards(""), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hand_total(c.codes), c.total) << testing::PrintToString(c.codes);
+        EXPECT_EQ(hand_total(c.codes), c.total) << ::testing::PrintToString(c.codes);
 }
 
 TEST(CountCaption, TotalPaddedToFiveCharacters) {
@@ -48,29 +43,29 @@ TEST(NextDraw, FollowsTheDrawingRules) {
         std::vector<int> banker, player;
         std::optional<Hand> next;
     } cases[] = {
-        {"banker 9 against player 8", {k9, kKing}, {k3, k5}, std::nullopt},
-        {"banker 8 against player 9", {k3, k5}, {k9, kKing}, std::nullopt},
-        {"banker natural against player 2", {k8, k10}, {kAce, kAce}, std::nullopt},
-        {"player natural against banker 0", {k10, kKing}, {k4, k4}, std::nullopt},
-        {"player 6 stands, banker 5 draws", {k2, k3}, {k6, kKing}, kBanker},
-        {"player 7 stands, banker 6 stands", {k6, kQueen}, {k7, kJack}, std::nullopt},
-        {"player 7 stands, banker 7 stands", {k7, kQueen}, {k3, k4}, std::nullopt},
-        {"player 5 draws", {k7, kQueen}, {k2, k3}, kPlayer},
-        {"player 0 draws", {k7, kQueen}, {k10, kKing}, kPlayer},
-        {"player drew an 8, banker 3 stands", {k3, kKing}, {kAce, kAce, k8}, std::nullopt},
-        {"player drew an 8, banker 4 stands", {k4, kKing}, {kAce, kAce, k8}, std::nullopt},
-        {"player drew an 8, banker 5 stands", {k5, kKing}, {kAce, kAce, k8}, std::nullopt},
-        {"player drew an 8, banker 6 stands", {k6, kKing}, {kAce, kAce, k8}, std::nullopt},
-        {"player drew an 8, banker 2 draws", {k2, kKing}, {kAce, kAce, k8}, kBanker},
-        {"player drew a king, banker 3 draws", {k3, kKing}, {kAce, kAce, kKing}, kBanker},
-        {"player drew a king, banker 4 stands", {k4, kKing}, {kAce, kAce, kKing}, std::nullopt},
-        {"player drew a king, banker 5 stands", {k5, kKing}, {kAce, kAce, kKing}, std::nullopt},
-        {"player drew a king, banker 6 stands", {k6, kKing}, {kAce, kAce, kKing}, std::nullopt},
-        {"player drew a 7, banker 6 draws", {k6, kKing}, {kAce, kAce, k7}, kBanker},
-        {"player drew an ace, banker 2 draws", {k2, kKing}, {kAce, k2, kAce}, kBanker},
-        {"player drew a 2, banker 7 stands", {k7, kKing}, {kAce, k2, k2}, std::nullopt},
-        {"banker drew after player stood", {k2, k3, k4}, {k6, kKing}, std::nullopt},
-        {"both hands drew", {k2, k3, k4}, {kAce, kAce, kKing}, std::nullopt},
+        {"banker 9 against player 8", cards("9c Kc"), cards("3c 5c"), std::nullopt},
+        {"banker 8 against player 9", cards("3c 5c"), cards("9c Kc"), std::nullopt},
+        {"banker natural against player 2", cards("8c Tc"), cards("Ac Ac"), std::nullopt},
+        {"player natural against banker 0", cards("Tc Kc"), cards("4c 4c"), std::nullopt},
+        {"player 6 stands, banker 5 draws", cards("2c 3c"), cards("6c Kc"), kBanker},
+        {"player 7 stands, banker 6 stands", cards("6c Qc"), cards("7c Jc"), std::nullopt},
+        {"player 7 stands, banker 7 stands", cards("7c Qc"), cards("3c 4c"), std::nullopt},
+        {"player 5 draws", cards("7c Qc"), cards("2c 3c"), kPlayer},
+        {"player 0 draws", cards("7c Qc"), cards("Tc Kc"), kPlayer},
+        {"player drew an 8, banker 3 stands", cards("3c Kc"), cards("Ac Ac 8c"), std::nullopt},
+        {"player drew an 8, banker 4 stands", cards("4c Kc"), cards("Ac Ac 8c"), std::nullopt},
+        {"player drew an 8, banker 5 stands", cards("5c Kc"), cards("Ac Ac 8c"), std::nullopt},
+        {"player drew an 8, banker 6 stands", cards("6c Kc"), cards("Ac Ac 8c"), std::nullopt},
+        {"player drew an 8, banker 2 draws", cards("2c Kc"), cards("Ac Ac 8c"), kBanker},
+        {"player drew a king, banker 3 draws", cards("3c Kc"), cards("Ac Ac Kc"), kBanker},
+        {"player drew a king, banker 4 stands", cards("4c Kc"), cards("Ac Ac Kc"), std::nullopt},
+        {"player drew a king, banker 5 stands", cards("5c Kc"), cards("Ac Ac Kc"), std::nullopt},
+        {"player drew a king, banker 6 stands", cards("6c Kc"), cards("Ac Ac Kc"), std::nullopt},
+        {"player drew a 7, banker 6 draws", cards("6c Kc"), cards("Ac Ac 7c"), kBanker},
+        {"player drew an ace, banker 2 draws", cards("2c Kc"), cards("Ac 2c Ac"), kBanker},
+        {"player drew a 2, banker 7 stands", cards("7c Kc"), cards("Ac 2c 2c"), std::nullopt},
+        {"banker drew after player stood", cards("2c 3c 4c"), cards("6c Kc"), std::nullopt},
+        {"both hands drew", cards("2c 3c 4c"), cards("Ac Ac Kc"), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(next_draw(c.banker, c.player), c.next) << c.what;

@@ -112,6 +112,14 @@ TEST(TypedWager, ReadsTheLeadingNumberExactly) {
         {std::string("100000000001"), K::TooLarge, Money()},
         {std::string("99999999999999999999999"), K::TooLarge, Money()},
         {std::string("-99999999999999999999999"), K::TooLarge, Money()},
+        // Every digit counts towards the rounding, however far past the last place it is.
+        {std::string("0.000050000000000000000001"), K::Amount, Money::from_units(1)},
+        {std::string("1202.0000500000000000005"), K::Amount, Money::from_units(12020001)},
+        {std::string("0.00005000000000000000000"), K::None, Money()}, // an exact half: to even
+        // The exponent applies before the limit is checked.
+        {std::string("1000000000000e-5"), K::Amount, Money::dollars(10'000'000)},
+        {std::string("10000000000000000000000000e-15"), K::Amount, Money::dollars(10'000'000'000)},
+        {std::string("1000000000001e-1"), K::TooLarge, Money()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.value_or("<cancel>"));
@@ -127,6 +135,32 @@ TEST(TypedWager, FitsOnlyWithinTheLargestAmount) {
     EXPECT_FALSE(wager_fits(Money::dollars(1), Money::dollars(10000), max));
     EXPECT_FALSE(wager_fits(Money(), -max, Money::dollars(1)));
     EXPECT_TRUE(wager_fits(Money::dollars(25), Money::dollars(-20), Money::dollars(30)));
+}
+
+TEST(Bankroll, WinsArePaidUpToTheLargestBankroll) {
+    const Money max = kLargestBankroll;
+    EXPECT_EQ(max, Money::dollars(Money::kMaxDollars));
+    struct Case {
+        Money bankroll, win, after, unpaid;
+    } cases[] = {
+        {Money::dollars(10000), Money::dollars(50), Money::dollars(10050), Money()},
+        {max - Money::dollars(50), Money::dollars(50), max, Money()},
+        {max - Money::dollars(50), Money::dollars(80), max, Money::dollars(30)},
+        {max, Money::cents(1), max, Money::cents(1)},
+        {-max, Money::dollars(50), -max + Money::dollars(50), Money()},
+        {Money::dollars(5), Money(), Money::dollars(5), Money()},
+        // Products of the largest wager, far beyond the bankroll's room, still come out exact.
+        {max - Money::dollars(1), max * 800, max, max * 800 - Money::dollars(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bankroll.to_text() + " + " + c.win.to_text());
+        const BankrollPayment p = pay_into_bankroll(c.bankroll, c.win);
+        EXPECT_EQ(p.bankroll, c.after);
+        EXPECT_EQ(p.unpaid, c.unpaid);
+    }
+    EXPECT_EQ(
+        bankroll_cut_text(Money::dollars(30)),
+        "The bankroll is full at 100000000000 dollars. 30 dollars of this win were not paid.");
 }
 
 TEST(TypedWager, PromptTextsJoinTheirPieces) {

@@ -1,6 +1,7 @@
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/table_window.h"
+#include "chips/typed_wager.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <functional>
 #include <string>
@@ -243,6 +245,40 @@ TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) 
     EXPECT_EQ(w.chips().placed_count(), 2);
 }
 
+// Without an event loop running (a test, a long automatic session) removed chips are gone at once
+// and do not pile up; a chip removed by its own double-click goes once that is over.
+TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
+    for (int i = 0; i < 50; ++i) {
+        w.build_chip_stacks();
+        w.add_wager(*w.player, Money::dollars(10), WagerSource::Typed);
+        w.chips().add_placed(w.bet->parentWidget(), ChipColour::White);
+        w.clear_placed_chips();
+    }
+    EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31); // the template and 30 stack chips
+
+    shared().Bankroll = Money::dollars(10);
+    w.build_chip_stacks();
+    QPointer<ChipWidget> last = coin(1);
+    ASSERT_TRUE(last);
+    fx.double_click(last);
+    EXPECT_FALSE(last); // placed, the stacks rebuilt from nothing: gone without an event loop
+    EXPECT_EQ(w.chips().stack_count(), 0);
+
+    // A chip whose own press rebuilds the stacks outlives that press, and only it.
+    shared().Bankroll = Money::dollars(10000);
+    w.build_chip_stacks();
+    QPointer<ChipWidget> pressed = coin(30);
+    QPointer<ChipWidget> other = coin(20);
+    w.chips().on_press = [this](int) { w.build_chip_stacks(); };
+    QTest::mousePress(pressed.data(), Qt::LeftButton);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pressed);
+    w.clear_placed_chips(); // the chip the double-click put on the table
+    EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31);
+}
+
 TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
     shared().Bankroll = Money::dollars(115);
     fx.double_click(w.stake_label);
@@ -307,6 +343,26 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
     EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
     EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+// Wins are paid up to the largest bankroll; a cut win says so once, and what was paid shows.
+TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
+    shared().Bankroll = kLargestBankroll - Money::dollars(30);
+    w.credit_bankroll(Money::dollars(30));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_TRUE(messages.isEmpty());
+
+    shared().Bankroll = kLargestBankroll - Money::dollars(30);
+    w.credit_bankroll(Money::dollars(100));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QString::fromStdString(bankroll_cut_text(Money::dollars(70)))});
+    EXPECT_EQ(w.stake_label->text(), QString::number(Money::kMaxDollars));
+
+    // A win as large as the arithmetic allows, on a full bankroll, neither wraps nor throws.
+    w.credit_bankroll(Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    EXPECT_EQ(messages.size(), 2);
 }
 
 TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
@@ -495,6 +551,20 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     EXPECT_FALSE(w->Sound->isEnabled());
     EXPECT_FALSE(w->Sound->isChecked());
     EXPECT_EQ(shared().Sound_Active, 0);
+}
+
+TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
+    testing::GameFixture fx;
+    auto* w = new TestTable();
+    ASSERT_TRUE(w->Sound->isEnabled());
+    emit fx.sound.presence_changed(false); // the open failed or passed its deadline
+    EXPECT_FALSE(w->Sound->isEnabled());
+    EXPECT_FALSE(w->Sound->isChecked());
+    EXPECT_EQ(shared().Sound_Active, 0);
+    emit fx.sound.presence_changed(true); // the server answered after all
+    EXPECT_TRUE(w->Sound->isEnabled());
+    EXPECT_TRUE(w->Sound->isChecked());
+    EXPECT_EQ(shared().Sound_Active, -1);
 }
 
 TEST_F(TableWindowTest, HelpOpensTheHelpFile) {

@@ -1,6 +1,8 @@
 #include "shell/money.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 using jkv::Money;
 
@@ -43,6 +45,17 @@ TEST(Money, ReadsTheLeadingNumberExactly) {
         {"5e-5", 0},
         {"1.5e-4", 2},
         {"1e99999", std::nullopt},
+        {"0.000050000000000000000001", 1}, // just above a half, far past the last place
+        {"1202.0000500000000000005", 12020001},
+        {"0.0000500000000000000000", 0},
+        {"0.00015000000000000000001", 2},
+        {"1000000000000e-5", 100000000000},       // the exponent applies before the limit
+        {"100000000000.00005", 1000000000000000}, // a half rounds to the even largest amount
+        {"100000000000.00006", std::nullopt},
+        {"0.000000000000000000000000000001e30", 10000},
+        {"-0.00005000001", -1},
+        {"00000000000000000000000000012", 120000},
+        {"1e-99999", 0},
     };
     for (const auto& c : cases) {
         const auto m = Money::parse_leading(c.text);
@@ -63,4 +76,21 @@ TEST(Money, DecimalFactorsStayExact) {
         sum += Money::cents(10);
     EXPECT_EQ(sum, Money::dollars(10));
     EXPECT_EQ(Money::cents(-5).to_text(), "-0.05");
+}
+
+TEST(Money, ArithmeticOutOfRangeThrowsInsteadOfWrapping) {
+    const Money most = Money::from_units(std::numeric_limits<std::int64_t>::max());
+    const Money least = Money::from_units(std::numeric_limits<std::int64_t>::min());
+    EXPECT_THROW(most + Money::from_units(1), std::overflow_error);
+    EXPECT_THROW(least - Money::from_units(1), std::overflow_error);
+    EXPECT_THROW(-least, std::overflow_error);
+    EXPECT_THROW(most * 2, std::overflow_error);
+    EXPECT_THROW(most.times(Money::dollars(2)), std::overflow_error);
+    EXPECT_THROW(Money::dollars(std::numeric_limits<std::int64_t>::max() / 1000),
+                 std::overflow_error);
+    Money m = most;
+    EXPECT_THROW(m += Money::from_units(1), std::overflow_error);
+    EXPECT_EQ(m, most); // a refused sum leaves the amount as it was
+    EXPECT_EQ(least.to_text(), "-922337203685477.5808");
+    EXPECT_EQ((most - most).units(), 0);
 }

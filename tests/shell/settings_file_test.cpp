@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using jkv::shared;
@@ -269,4 +274,98 @@ TEST(SettingsFileOnDisk, TheFixturesCopyIsWrittenNeverTheBuildsFile) {
     QFile f(jkv::testing::build_data_dir() + "jkv.INI");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+namespace {
+bool is_fifo(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+bool make_fifo(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+} // namespace
+
+TEST(SettingsFileOnDisk, AFifoIsNotReadAndDoesNotHangTheStart) {
+    GameFixture fx;
+    fx.remove_file("jkv.INI");
+    const QString fifo = fx.data_dir() + "jkv.INI";
+    ASSERT_TRUE(make_fifo(fifo));
+    shared().Volume = 3;
+    QStringList failures;
+    auto reading = std::async(std::launch::async, [&] { return jkv::read_settings(&failures); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Lets the blocked reader go: a writer that comes and goes ends its wait.
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+        reading.wait();
+        FAIL() << "reading the settings waited on the FIFO";
+    }
+    EXPECT_EQ(reading.get(), "");
+    ASSERT_EQ(failures.size(), 16);
+    EXPECT_TRUE(failures[0].contains("not an ordinary file")) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(fifo)) << failures[0].toStdString();
+    EXPECT_EQ(shared().Volume, 3);
+}
+
+// A link to an ordinary file (a dotfiles folder) is written through; anything else it leads to,
+// or a special file in the settings file's own place, is refused with a message naming the path.
+TEST(SettingsFileOnDisk, OnlyAnOrdinaryFileIsReplacedThroughALink) {
+    GameFixture fx;
+    QTemporaryDir elsewhere;
+    const QString settings = fx.data_dir() + "jkv.INI";
+
+    const QString kept = elsewhere.path() + "/jkv.INI";
+    QFile::remove(settings);
+    ASSERT_TRUE(QFile::link(kept, settings)); // not there yet: the write creates it
+    ASSERT_TRUE(jkv::write_settings_file("form10", nullptr));
+    ASSERT_TRUE(jkv::write_settings_file("form40", nullptr));
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+    EXPECT_EQ(QFileInfo(settings).symLinkTarget(), kept);
+    EXPECT_TRUE(fx.read_file("jkv.INI").startsWith("form40\r\n"));
+
+    const QString fifo = elsewhere.path() + "/device";
+    ASSERT_TRUE(make_fifo(fifo));
+    QFile::remove(settings);
+    ASSERT_TRUE(QFile::link(fifo, settings));
+    QString error;
+    EXPECT_FALSE(jkv::write_settings_file("form10", &error));
+    EXPECT_TRUE(error.contains(settings)) << error.toStdString();
+    EXPECT_TRUE(error.contains(fifo)) << error.toStdString();
+    EXPECT_TRUE(is_fifo(fifo));
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+
+    QFile::remove(settings);
+    ASSERT_TRUE(make_fifo(settings));
+    error.clear();
+    EXPECT_FALSE(jkv::write_settings_file("form10", &error));
+    EXPECT_TRUE(error.contains(settings)) << error.toStdString();
+    EXPECT_TRUE(is_fifo(settings));
+
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir(fx.data_dir()).mkdir("jkv.INI"));
+    EXPECT_FALSE(jkv::write_settings_file("form10", &error));
+    EXPECT_TRUE(QFileInfo(settings).isDir());
+    EXPECT_EQ(QDir(fx.data_dir()).entryList({"jkv.INI.*"}, QDir::AllEntries), QStringList{});
+}
+
+TEST(SettingsFileOnDisk, WhatAnInterruptedWriteLeftIsRemovedAtTheNextRead) {
+    GameFixture fx;
+    fx.write_file("jkv.INI", kSample);
+    const QStringList stale = {"jkv.INI.Ab12Cd", "JKV.ini.zz99ZZ"};
+    const QStringList others = {"jkv.INI.bak", "jkv.INI.Ab12Cd7", "jkv.INI.Ab-2Cd",
+                                "jkv.INX.Ab12Cd", "startup.bmp.Ab12Cd"};
+    for (const QString& name : stale + others)
+        fx.write_file(name, "form50\r\n");
+    const QString linked = fx.data_dir() + "jkv.INI.Link00";
+    ASSERT_TRUE(QFile::link(fx.data_dir() + "jkv.INI", linked));
+
+    QStringList failures;
+    EXPECT_EQ(jkv::read_settings(&failures), "form10");
+    EXPECT_TRUE(failures.isEmpty());
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFileInfo::exists(fx.data_dir() + name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(fx.data_dir() + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(linked).isSymLink()); // a link is nobody's temporary file
+    EXPECT_EQ(fx.read_file("jkv.INI"), kSample);
 }

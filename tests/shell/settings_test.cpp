@@ -143,3 +143,47 @@ TEST(SettingsFile, AVeryLongLineIsReadWithoutHarm) {
     EXPECT_EQ(read.failures.size(), 1u);
     EXPECT_EQ(read.values.Speed, 7);
 }
+
+// Editors save a first line with a byte-order mark or blanks around it; the identifier is what
+// lies between.
+TEST(SettingsFile, TheStartTableIsReadPastAByteOrderMarkAndBlanks) {
+    const std::string rest = format_settings("", sample()).substr(2);
+    struct Case {
+        std::string first_line;
+        std::string table;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "form10",
+         "form10"},
+        {"form10 ", "form10"},
+        {" \tform10\t ", "form10"},
+        {std::string("form10\0", 7), "form10"},
+        {"\xEF\xBB\xBF form10 ", "form10"},
+        {"\xEF\xBB\xBF", ""},
+        {"form 10", "form 10"}, // blanks inside are the name's own
+        {"FORM10", "FORM10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        const auto read = parse_settings(c.first_line + "\r\n" + rest, Settings{});
+        EXPECT_EQ(read.start_table, c.table);
+        EXPECT_EQ(read.values, sample());
+        EXPECT_TRUE(read.failures.empty());
+    }
+}
+
+TEST(SettingsFile, AFileSavedAsUtf16IsReadAsTheTextItHolds) {
+    const std::string text = format_settings("form30", sample());
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        std::string utf16 = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char ch : text) {
+            utf16 += little ? ch : '\0';
+            utf16 += little ? '\0' : ch;
+        }
+        const auto read = parse_settings(utf16, Settings{});
+        EXPECT_EQ(read.start_table, "form30");
+        EXPECT_EQ(read.values, sample());
+        EXPECT_TRUE(read.failures.empty());
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "shell/money.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(NumbersInTexts, NonNegativeNumbersCarryALeadingBlank) {
@@ -20,9 +21,17 @@ TEST(NumbersInTexts, ValTakesTheLeadingNumericPart) {
         const char* text;
         double value;
     } cases[] = {
-        {"7", 7},        {"  7 ", 7},    {"abc", 0},     {"", 0},   {"12abc", 12},
-        {"-1 ", -1},     {"25.6", 25.6}, {"1e3x", 1000}, {"1e", 1}, {" +4", 4},
-        {"\x01\xff", 0}, {".5", 0.5},    {"-", 0},
+        {"7", 7},        {"  7 ", 7},
+        {"abc", 0},      {"", 0},
+        {"12abc", 12},   {"-1 ", -1},
+        {"25.6", 25.6},  {"1e3x", 1000},
+        {"1e", 1},       {" +4", 4},
+        {"\x01\xff", 0}, {".5", 0.5},
+        {"-", 0},        {"0.1000000000000000000000000001", 0.1},
+        {"000123", 123}, {"1.5e-3x", 0.0015},
+        {"-.25", -0.25}, {"5.", 5},
+        {"2.5E+2", 250}, {"1e-400", 0},
+        {".e5", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(jkv::val(c.text), c.value) << c.text;
@@ -44,4 +53,43 @@ TEST(NumbersInTexts, CintRoundsHalfToEven) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(jkv::cint(c.value), c.result) << c.value;
+}
+
+TEST(NumbersInTexts, ValOfAnOverlargeNumberIsNoInteger) {
+    EXPECT_EQ(jkv::val("1e400"), HUGE_VAL);
+    EXPECT_EQ(jkv::cint(jkv::val("1e400")), std::nullopt);
+}
+
+// The one reading of a leading number that both val and the exact amounts use.
+TEST(NumbersInTexts, LeadingNumberKeepsEveryDigitExactly) {
+    struct Case {
+        const char* text;
+        bool negative;
+        const char* digits;
+        std::int64_t exponent;
+        std::size_t length;
+    } cases[] = {
+        {"25", false, "25", 0, 2},
+        {" -12.50e1x", true, "125", 0, 9},
+        {"\t0.0500", false, "5", -2, 7},
+        {"1200", false, "12", 2, 4},
+        {"1e", false, "1", 0, 1},
+        {"1e+", false, "1", 0, 1},
+        {"3E-2 dollars", false, "3", -2, 4},
+        {"-0.000", true, "", 0, 6},
+        {".5", false, "5", -1, 2},
+        {"1.000000000000000000000000001", false, "1000000000000000000000000001", -27, 29},
+        {"1e99999999999999", false, "1", 1'000'000'000, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto n = jkv::leading_number(c.text);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(n->negative, c.negative);
+        EXPECT_EQ(n->digits, c.digits);
+        EXPECT_EQ(n->exponent, c.exponent);
+        EXPECT_EQ(n->length, c.length);
+    }
+    for (const char* none : {"", "abc", "-", "+.", ". 5", "e5", " - 5"})
+        EXPECT_FALSE(jkv::leading_number(none).has_value()) << none;
 }

@@ -1,0 +1,202 @@
+// The baccarat coup as the window plays it: dealing, announcing and settling by the round's
+// events, then the table cleared for the next coup.
+
+#include "baccarat/baccarat_window.h"
+#include "baccarat/baccarat_window_layout.h"
+
+#include "shell/message.h"
+#include "shell/shared_state.h"
+#include "shell/steps.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace jkv::baccarat {
+
+namespace {
+
+// Keeps a widget of the window disabled while it lives, also when the step holding it is
+// cancelled (which the window does before it goes).
+class DisabledWhileAlive {
+  public:
+    explicit DisabledWhileAlive(QWidget* widget) : widget_(widget) {
+        if (widget_)
+            widget_->setEnabled(false);
+    }
+    ~DisabledWhileAlive() {
+        if (widget_)
+            widget_->setEnabled(true);
+    }
+    DisabledWhileAlive(const DisabledWhileAlive&) = delete;
+    DisabledWhileAlive& operator=(const DisabledWhileAlive&) = delete;
+
+  private:
+    QWidget* widget_;
+};
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+} // namespace
+
+void BaccaratWindow::deal_coup() {
+    start_step(play_coup(/*from_panel=*/false));
+}
+
+Task<> BaccaratWindow::play_coup(bool from_panel) {
+    std::optional<DisabledWhileAlive> panel;
+    if (from_panel)
+        panel.emplace(Control_Panel);
+    if (!round_.deal())
+        co_return;
+    lock_for_coup();
+    render_events();
+
+    round_.announce();
+    // The last card painted before the message comes up.
+    repaint();
+    const std::optional<Announcement> result = render_events();
+    shared().Pending_Sound = QString::fromStdString(result->pending_cue);
+    co_await message_step(QString::fromStdString(result->text), kExclamationStyle);
+    // Closing or New meanwhile abandons the coup unpaid; the payment itself is never split.
+    if (result->pay_before_sound)
+        settle_round();
+    co_await cue(QString::fromStdString(result->sound));
+    if (!result->pay_before_sound)
+        settle_round();
+    co_await new_coup();
+}
+
+void BaccaratWindow::settle_round() {
+    round_.settle();
+    render_events();
+}
+
+std::optional<Announcement> BaccaratWindow::render_events() {
+    std::optional<Announcement> announcement;
+    for (const RoundEvent& event : round_.take_events())
+        std::visit(Overloaded{
+                       [this](const CardDealt& e) { show_card(e); },
+                       [this](const CountShown& e) { show_count(e); },
+                       [&](const Announcement& e) { announcement = e; },
+                       [this](const Payment& e) { credit_bankroll(e.amount); },
+                       // Kept by the round's record; nothing on the felt shows it.
+                       [](const RoundSettled&) {},
+                   },
+                   event);
+    return announcement;
+}
+
+void BaccaratWindow::show_card(const CardDealt& dealt) {
+    const int element = kFirstElement[dealt.hand] + dealt.position;
+    const TwipsPoint first = kFirstCard[dealt.hand];
+    felt_->create_card(element);
+    felt_->deal_card_to(element, dealt.code, first.x + kCardStep * dealt.position,
+                        first.y + kCardStep * dealt.position);
+}
+
+void BaccaratWindow::show_count(const CountShown& count) {
+    QLabel* label = count_labels_[count.hand];
+    label->setText(QString::fromStdString(count_caption(count.total)));
+    label->adjustSize();
+    label->setEnabled(true);
+    label->setAccessibleName(
+        QStringLiteral("%1, %2").arg(QString::fromLatin1(kCountName[count.hand])).arg(count.total));
+}
+
+Task<> BaccaratWindow::new_coup() {
+    setEnabled(false);
+    if (shared().Sound_Active)
+        co_await message_closed();
+    clear_table();
+    setEnabled(true);
+    update();
+}
+
+void BaccaratWindow::clear_table() {
+    felt_picture_->setEnabled(true);
+    for (Area a : kAreas)
+        area(a).clear();
+    clear_placed_chips();
+    round_.new_coup();
+    felt_->destroy_cards();
+    for (Hand hand : {kBanker, kPlayer})
+        blank_count(hand);
+    set_bet_menu_enabled(true);
+    set_bet_buttons_enabled(true);
+    deal_item_->setEnabled(false);
+    deal_button_->setEnabled(false);
+    card(0)->setEnabled(false);
+    // New may have cleared a wager: its "Deal" prompt goes with the shoe's enabling.
+    deal_label_->hide();
+    chips().enable_top_chips();
+    place_automatic_wagers();
+}
+
+void BaccaratWindow::place_automatic_wagers() {
+    if (!auto_wager_applies())
+        return;
+    blank_count(kBanker);
+    blank_count(kPlayer);
+    const Money amount = auto_wager_amount();
+    const SharedState& s = shared();
+    const std::array<int, 3> chosen{{s.Bet_On_Player, s.Bet_On_Banker, s.Bet_On_Tie}};
+    bool any = false;
+    for (Area a : kAreas) {
+        if (chosen[area_index(a)] == 1)
+            add_wager(area(a), amount, WagerSource::Automatic);
+        any = any || round_.stake(a) > Money();
+    }
+    if (any) {
+        set_bet_menu_enabled(false);
+        enable_dealing();
+    }
+}
+
+void BaccaratWindow::lock_for_coup() {
+    felt_picture_->setEnabled(false);
+    deal_item_->setEnabled(false);
+    deal_button_->setEnabled(false);
+    set_bet_menu_enabled(false);
+    set_bet_buttons_enabled(false);
+    deal_label_->hide();
+}
+
+void BaccaratWindow::enable_dealing() {
+    card(0)->setEnabled(true);
+    deal_item_->setEnabled(true);
+    deal_button_->setEnabled(true);
+    deal_label_->show();
+}
+
+void BaccaratWindow::set_bet_menu_enabled(bool enabled) {
+    // The menu widget itself, so that re-enabling the window does not enable it again.
+    bet_menu_->setEnabled(enabled);
+    // The items' shortcuts follow their menu.
+    for (QAction* item : bet_items_)
+        item->setEnabled(enabled);
+}
+
+void BaccaratWindow::set_bet_buttons_enabled(bool enabled) {
+    for (QPushButton* b : bet_buttons_)
+        b->setEnabled(enabled);
+}
+
+void BaccaratWindow::show_counts(bool shown) {
+    for (QLabel* count : count_labels_)
+        count->setVisible(shown);
+}
+
+void BaccaratWindow::blank_count(Hand hand) {
+    count_labels_[hand]->setText(QString());
+    count_labels_[hand]->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+}
+
+void BaccaratWindow::deal_from_shoe() {
+    deal_label_->hide();
+    card(0)->setEnabled(false);
+    deal_coup();
+}
+
+} // namespace jkv::baccarat

@@ -1,0 +1,9 @@
+// jackvale-odds: the true return of every bet of the casino, and draw poker under best play.
+#include "odds/odds_tool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return jkv::odds::run_odds_tool(args, std::cout, std::cerr);
+}
