@@ -130,7 +130,8 @@ void TableWindow::build_menus() {
         card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
-    M_statistics = window_menu_->addAction(QStringLiteral("&Statistics"));
+    // Put at the menu's end by finish_load(), after the table's own items.
+    M_statistics = new QAction(QStringLiteral("&Statistics"), this);
     M_statistics->setObjectName(QStringLiteral("M_statistics"));
     connect(M_statistics, &QAction::triggered, this, &TableWindow::open_statistics);
 
@@ -264,6 +265,8 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 }
 
 void TableWindow::finish_load() {
+    window_menu_->addSeparator();
+    window_menu_->addAction(M_statistics);
     const bool wave = wave_output_present();
     Sound->setEnabled(wave);
     shared().Sound_Active = wave ? -1 : 0;

@@ -40,7 +40,7 @@
 // - Chart window: made on first use, put above every window again whenever the table comes to the
 //   front.
 // - History: the round history opens with the first table (a fault says so once); the Window menu
-//   starts with "&Statistics", the statistics window, which closes with the table.
+//   ends with "&Statistics", the statistics window, which closes with the table.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
@@ -281,7 +281,8 @@ class TableWindow : public QMainWindow, public Table {
     void set_felt(QWidget* felt);
     // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
     // control panel shown and checked by Control_Panel_Visible, bankroll shown, chip stacks
-    // built, "&Sounds" checked by Sound_Active, window centred on the screen.
+    // built, "&Sounds" checked by Sound_Active, window centred on the screen; "&Statistics" at
+    // the end of the Window menu.
     void finish_load();
 
     // --- hooks -----------------------------------------------------------------------------------
