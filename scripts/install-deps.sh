@@ -14,6 +14,7 @@ packages=(
   espeak-ng sox
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "cards/card.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -133,72 +134,32 @@ const std::vector<DealerPath>& dealer_paths(int up) {
     return paths[up];
 }
 
-// The dealer's results from a deck, each weighted by the chance of its cards, the hole card
-// first; the hole cards that make 21 are left out, so the weights add up to `no_21`.
-struct DealerOdds {
-    std::array<double, kDealerResults> result{};
-    double no_21 = 0;
-    // For the settlement: what hand one of each lane gains against the dealer, and the chance of
-    // each total of the dealer's two cards (for lane 13).
-    std::array<double, 14> lane{};
-    std::array<double, 22> two_cards{};
-};
-
-// A hand's result for the settlement: none (no such hand, or its wager already lost), bust or
-// standing on a total with its stake. no_draw: hand one stood on two cards making 21, so the
-// dealer keeps his two cards.
-struct Result {
-    enum Kind : std::uint8_t { None, Bust, Stood };
-    Kind kind = None;
-    std::uint8_t total = 0;
-    std::uint8_t stake = 1;
-    bool no_draw = false;
-
-    std::uint32_t key() const {
-        return static_cast<std::uint32_t>(kind) | (static_cast<std::uint32_t>(total) << 2) |
-               (static_cast<std::uint32_t>(stake) << 7) |
-               (static_cast<std::uint32_t>(no_draw) << 9);
-    }
-    // What the hand gains against a dealer total (0 when the dealer busts).
-    double against(int dealer) const {
-        if (kind == None)
-            return 0;
-        if (kind == Bust)
-            return -stake;
-        if (dealer == 0 || dealer < total)
-            return total == 21 ? 1.5 * stake : stake;
-        return dealer == total ? 0 : -stake;
-    }
-};
-
-Result stood(const Hand& h, int stake, bool no_draw) {
-    return {Result::Stood, static_cast<std::uint8_t>(h.final_total()),
-            static_cast<std::uint8_t>(stake), no_draw};
-}
-Result bust(int stake) {
-    return {Result::Bust, 0, static_cast<std::uint8_t>(stake), false};
-}
-
 // An open-addressing table from 64-bit keys, for the memos of one piece of advice.
 template <class Value> class FlatMap {
   public:
-    FlatMap() { grow(1u << 12); }
+    FlatMap() { grow(64); }
     const Value* find(std::uint64_t key) const {
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
-            if (keys_[i] == key)
-                return &values_[i];
-            if (keys_[i] == kEmpty)
+            if (slots_[i].key == key)
+                return &slots_[i].value;
+            if (slots_[i].key == kEmpty)
                 return nullptr;
         }
     }
-    void insert(std::uint64_t key, const Value& value) {
-        if (2 * (size_ + 1) > keys_.size())
-            grow(2 * keys_.size());
-        place(key, value);
+    // The key must not be in the table yet.
+    const Value& insert(std::uint64_t key, const Value& value) {
+        if (2 * (size_ + 1) > slots_.size())
+            grow(2 * slots_.size());
+        return place(key, value);
     }
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    // Key and value side by side: one cache line read per probe.
+    struct Slot {
+        std::uint64_t key = kEmpty;
+        Value value{};
+    };
     std::size_t slot(std::uint64_t key) const {
         key ^= key >> 31;
         key *= 0x7FB5D329728EA185ull;
@@ -206,60 +167,94 @@ template <class Value> class FlatMap {
         key *= 0x81DADEF4BC2DD44Dull;
         return static_cast<std::size_t>(key ^ (key >> 33)) & mask_;
     }
-    void place(std::uint64_t key, const Value& value) {
+    const Value& place(std::uint64_t key, const Value& value) {
         std::size_t i = slot(key);
-        while (keys_[i] != kEmpty)
+        while (slots_[i].key != kEmpty)
             i = (i + 1) & mask_;
-        keys_[i] = key;
-        values_[i] = value;
+        slots_[i] = {key, value};
         ++size_;
+        return slots_[i].value;
     }
     void grow(std::size_t capacity) {
-        std::vector<std::uint64_t> keys(capacity, kEmpty);
-        std::vector<Value> values(capacity);
-        keys.swap(keys_);
-        values.swap(values_);
+        std::vector<Slot> old(capacity);
+        old.swap(slots_);
         mask_ = capacity - 1;
         size_ = 0;
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != kEmpty)
-                place(keys[i], values[i]);
+        for (const Slot& s : old)
+            if (s.key != kEmpty)
+                place(s.key, s.value);
     }
-    std::vector<std::uint64_t> keys_;
-    std::vector<Value> values_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
 };
 
-// Hand two is played once for every way hand one can have ended, all at the same time: lane 0
-// for no hand one (or one already lost: its stake is then taken off separately), lanes 1-6 for
-// hand one standing on 16 or less, 17, 18, 19, 20 or 21 with one wager, lanes 7-12 the same
-// doubled, lane 13 for hand one standing on an ace and a ten-valued card (the dealer then keeps
-// his two cards).
-constexpr int kLanes = 14;
-constexpr int kNoDrawLane = 13;
-using Lanes = std::array<double, kLanes>;
+// The dealer's paths as a tree by value, tens first, then nines and so on down to aces: a
+// node stands for a number of cards of one value on top of its parent's, so paths that share
+// their tens, nines, ... share the product of their chances up to there.
+struct DealerTree {
+    struct Node {
+        std::uint16_t parent = 0; // nodes come after their parents; node 0 is the root
+        std::uint8_t place = 0;   // falling_place of the node's value and count
+    };
+    struct End {
+        std::uint16_t node = 0;
+        std::uint8_t cards = 0;
+        std::uint8_t result = 0;
+        double orders = 0;
+    };
+    std::vector<Node> nodes;
+    std::vector<End> ends;
+};
 
-int lane_of(const Result& r) {
-    if (r.kind != Result::Stood)
-        return 0;
-    if (r.no_draw)
-        return kNoDrawLane;
-    return (r.stake == 2 ? 6 : 0) + 1 + std::max(0, r.total - 16);
+DealerTree tree_of(const std::vector<DealerPath>& paths) {
+    DealerTree t;
+    t.nodes.push_back({});
+    std::map<std::vector<std::uint8_t>, std::uint16_t> index;
+    for (const DealerPath& p : paths) {
+        std::vector<std::uint8_t> places;
+        for (std::uint8_t place : p.place)
+            if (place)
+                places.push_back(place);
+        // Places rise with the value: tens first.
+        std::sort(places.rbegin(), places.rend());
+        std::uint16_t node = 0;
+        std::vector<std::uint8_t> prefix;
+        for (std::uint8_t place : places) {
+            prefix.push_back(place);
+            const auto [it, fresh] =
+                index.try_emplace(prefix, static_cast<std::uint16_t>(t.nodes.size()));
+            if (fresh)
+                t.nodes.push_back({node, place});
+            node = it->second;
+        }
+        t.ends.push_back({node, p.cards, p.result, p.orders});
+    }
+    return t;
 }
 
-// What hand one of each lane gains against each dealer result (lane 13 is paid apart).
-std::array<std::array<double, kDealerResults>, kLanes> lane_gains() {
-    std::array<std::array<double, kDealerResults>, kLanes> g{};
-    for (int lane = 1; lane < kNoDrawLane; ++lane) {
-        const int stake = lane > 6 ? 2 : 1;
-        const int total = 16 + (lane - 1) % 6;
-        const Result r{Result::Stood, static_cast<std::uint8_t>(total),
-                       static_cast<std::uint8_t>(stake), false};
-        for (int o = 0; o < kDealerResults; ++o)
-            g[lane][o] = r.against(o == kDealerBust ? 0 : 17 + o);
-    }
-    return g;
+const DealerTree& dealer_tree(int up) {
+    static std::array<DealerTree, 11> trees;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int u = 1; u <= 10; ++u)
+            trees[u] = tree_of(dealer_paths(u));
+    });
+    return trees[up];
+}
+
+// Results 0-4 stand on 17-21; what a hand standing on a total gains against the dealer's
+// results, per unit staked: index 0 for 16 or less, 1-5 for 17-21.
+constexpr int kStandTotals = 6;
+int stand_index(int total) {
+    return std::max(0, total - 16);
+}
+
+// What a hand standing on a total gains against a dealer total (0 when the dealer busts).
+double gain_against(int total, int dealer) {
+    if (dealer == 0 || dealer < total)
+        return total == 21 ? 1.5 : 1;
+    return dealer == total ? 0 : -1;
 }
 
 // 1 / n for every deck size.
@@ -270,9 +265,32 @@ const std::array<double, kCardCount + 1> kReciprocal = [] {
     return r;
 }();
 
+// A hand's result: bust, or standing on a total with its stake; no_draw: hand one stood on two
+// cards making 21, so the dealer keeps his two cards.
+struct Result {
+    bool busted = false;
+    int total = 0;
+    int stake = 1;
+    bool no_draw = false;
+};
+
+Result stood(const Hand& h, int stake, bool no_draw) {
+    return {false, h.final_total(), stake, no_draw};
+}
+Result bust(int stake) {
+    return {true, 0, stake, false};
+}
+
+// Every value is an expected gain weighted by the chance that the hole card makes no 21, which
+// only the root divides out; so the cards drawn may be taken before the hole card. For the same
+// reason a hand's expected result against the dealer is the same whether taken when it ends or
+// after every card the other hand draws: the other hand's play, whatever it is, draws cards the
+// dealer would have drawn from at random. So hand two is played for itself, from the deck hand one
+// leaves, and only hand one's 21 on two cards (the dealer then keeps his two cards) changes its
+// game.
 class Engine {
   public:
-    explicit Engine(int up) : up_(up), paths_(dealer_paths(up)), lane_gain_(lane_gains()) {
+    explicit Engine(int up) : tree_(dealer_tree(up)), weight_(tree_.nodes.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -282,11 +300,22 @@ class Engine {
 
     // Hand two's first two cards, for play that starts on hand one of a split.
     std::optional<Hand> hand_two_start;
+    // Asked to stop: the figures are abandoned.
+    std::stop_token stop;
+    bool stopped() {
+        if (!stopped_ && (++polls_ & 4095u) == 0)
+            stopped_ = stop.stop_requested();
+        return stopped_;
+    }
 
     static bool can_draw(const Deck& d) { return d.total >= 2; } // the hole card stays in
 
-    // Every value below is weighted by the chance that the hole card makes no 21, which only
-    // the root divides out; so the cards drawn may be taken before the hole card.
+    // Standing cannot be the best play while a card cannot bust the hand and only leaves it
+    // better placed: a hard 11 or less, or (when the dealer draws) a soft 16 or less. The same
+    // holds with hand two to come, which gains by seeing more cards first.
+    static bool stand_is_beaten(const Deck& d, const Hand& h, bool no_draw) {
+        return can_draw(d) && ((!h.soft && h.low <= 11) || (!no_draw && h.soft && h.high() <= 16));
+    }
 
     // Hand one (or the only hand): best play.
     double play(const Deck& d, const Hand& h) {
@@ -294,7 +323,9 @@ class Engine {
             d.key() | (hand_key(h) << 32) | (hand_two_start ? hand_key(*hand_two_start) << 40 : 0);
         if (const double* found = one_memo_.find(key))
             return *found;
-        double best = stand(d, h);
+        double best = -1e300;
+        if (!stand_is_beaten(d, h, false))
+            best = stand(d, h);
         if (can_draw(d)) {
             best = std::max(best, hit(d, h));
             if (h.two_cards)
@@ -324,7 +355,7 @@ class Engine {
                 value = play(rest, next);
             sum += d.n[v] * value;
         }
-        return sum / d.total;
+        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
     double double_down(const Deck& d, const Hand& h) {
@@ -335,94 +366,80 @@ class Engine {
             const Hand next = h.plus(v);
             sum += d.n[v] * after(d.without(v), next.busted() ? bust(2) : stood(next, 2, false));
         }
-        return sum / d.total;
+        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
-    // Hand one's result moves play on to hand two, or to the dealer.
+    // Hand one's result and, after a split, hand two played from the deck it leaves.
     double after(const Deck& d, const Result& one) {
-        const double lost = one.kind == Result::Bust ? -one.stake * no_21(d) : 0;
-        if (hand_two_start)
-            return play_two(d, *hand_two_start)[static_cast<std::size_t>(lane_of(one))] + lost;
-        if (one.kind != Result::Stood)
-            return lost;
-        const DealerOdds& o = dealer(d);
-        double sum = 0;
-        for (int r = 0; r < kDealerResults; ++r)
-            sum += o.result[r] * one.against(r == kDealerBust ? 0 : 17 + r);
-        return sum;
+        const double mine = settle(d, one);
+        if (!hand_two_start)
+            return mine;
+        return mine + play_two(d, *hand_two_start, one.no_draw);
     }
 
-    // Hand two: best play in every lane.
-    Lanes play_two(const Deck& d, const Hand& h) {
-        const std::uint64_t key = d.key() | (hand_key(h) << 32);
-        if (const Lanes* found = two_memo_.find(key))
+    // Hand two: best play, for itself.
+    double play_two(const Deck& d, const Hand& h, bool no_draw) {
+        const std::uint64_t key =
+            d.key() | (hand_key(h) << 32) | (static_cast<std::uint64_t>(no_draw) << 39);
+        if (const double* found = two_memo_.find(key))
             return *found;
-        Lanes best = stand_two(d, h);
+        if (stopped())
+            return 0;
+        double best = -1e300;
+        if (!stand_is_beaten(d, h, no_draw))
+            best = stand_two(d, h, no_draw);
         if (can_draw(d)) {
-            const Lanes hit = hit_two(d, h);
-            for (int k = 0; k < kLanes; ++k)
-                best[k] = std::max(best[k], hit[k]);
-            if (h.two_cards) {
-                const Lanes dbl = double_two(d, h);
-                for (int k = 0; k < kLanes; ++k)
-                    best[k] = std::max(best[k], dbl[k]);
-            }
+            best = std::max(best, hit_two(d, h, no_draw));
+            if (h.two_cards)
+                best = std::max(best, double_two(d, h, no_draw));
         }
         two_memo_.insert(key, best);
         return best;
     }
 
-    Lanes stand_two(const Deck& d, const Hand& h) { return settle(d, stood(h, 1, false)); }
+    double stand_two(const Deck& d, const Hand& h, bool no_draw) {
+        return settle(d, stood(h, 1, no_draw));
+    }
 
-    Lanes hit_two(const Deck& d, const Hand& h) {
-        Lanes sum{};
+    double hit_two(const Deck& d, const Hand& h, bool no_draw) {
+        double sum = 0;
         for (int v = 1; v <= 10; ++v) {
             if (!d.n[v])
                 continue;
             const Deck rest = d.without(v);
             const Hand next = h.plus(v);
-            const Lanes value = next.busted()   ? settle(rest, bust(1))
-                                : next.has_21() ? settle(rest, stood(next, 1, false))
-                                                : play_two(rest, next);
-            for (int k = 0; k < kLanes; ++k)
-                sum[k] += d.n[v] * value[k];
+            const double value = next.busted()   ? settle(rest, bust(1))
+                                 : next.has_21() ? settle(rest, stood(next, 1, no_draw))
+                                                 : play_two(rest, next, no_draw);
+            sum += d.n[v] * value;
         }
-        for (double& x : sum)
-            x /= d.total;
-        return sum;
+        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
-    Lanes double_two(const Deck& d, const Hand& h) {
-        Lanes sum{};
+    double double_two(const Deck& d, const Hand& h, bool no_draw) {
+        double sum = 0;
         for (int v = 1; v <= 10; ++v) {
             if (!d.n[v])
                 continue;
             const Hand next = h.plus(v);
-            const Lanes value =
-                settle(d.without(v), next.busted() ? bust(2) : stood(next, 2, false));
-            for (int k = 0; k < kLanes; ++k)
-                sum[k] += d.n[v] * value[k];
+            sum += d.n[v] * settle(d.without(v), next.busted() ? bust(2) : stood(next, 2, no_draw));
         }
-        for (double& x : sum)
-            x /= d.total;
-        return sum;
+        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
-    // Both hands done: the dealer plays (or keeps his two cards, lane 13) and settles.
-    Lanes settle(const Deck& d, const Result& two) {
-        const DealerOdds& o = dealer(d);
-        double mine = 0;
-        for (int r = 0; r < kDealerResults; ++r)
-            mine += o.result[r] * two.against(r == kDealerBust ? 0 : 17 + r);
-        Lanes out;
-        for (int k = 0; k < kNoDrawLane; ++k)
-            out[k] = o.lane[k] + mine;
-        // Hand one's 21 beats any two cards the dealer can hold here.
-        double sum = 0;
-        for (int t = 2; t <= 20; ++t)
-            sum += o.two_cards[t] * (1.5 + two.against(t));
-        out[kNoDrawLane] = sum;
-        return out;
+    // What one hand's result gains against the dealer playing from this deck (or keeping his
+    // two cards).
+    double settle(const Deck& d, const Result& r) {
+        if (r.busted)
+            return -r.stake * no_21(d);
+        if (r.no_draw) {
+            double sum = 0;
+            for (int v = 1; v <= 10; ++v)
+                if (!blackjack_hole_[v])
+                    sum += d.n[v] * gain_against(r.total, two_card_total_[v]);
+            return r.stake * sum * kReciprocal[static_cast<std::size_t>(d.total)];
+        }
+        return r.stake * dealer(d)[static_cast<std::size_t>(stand_index(r.total))];
     }
 
     double no_21(const Deck& d) const {
@@ -433,11 +450,12 @@ class Engine {
         return d.total ? static_cast<double>(d.total - bad) / d.total : 0;
     }
 
-    const DealerOdds& dealer(const Deck& d) {
-        if (const std::uint32_t* found = dealer_index_.find(d.key()))
-            return dealer_odds_[*found];
-        dealer_index_.insert(d.key(), static_cast<std::uint32_t>(dealer_odds_.size()));
-        DealerOdds& o = dealer_odds_.emplace_back();
+    using Stands = std::array<double, kStandTotals>;
+
+    // What standing on each total gains against the dealer playing from this deck.
+    const Stands& dealer(const Deck& d) {
+        if (const Stands* found = dealer_memo_.find(d.key()))
+            return *found;
         // falling: n(n-1)...(n-m+1) for the m cards of a value; per_order[k]: 1 / the same for k
         // cards of the whole deck.
         std::array<double, falling_place(10, kMaxOfAValue) + 1> falling{};
@@ -450,27 +468,24 @@ class Engine {
                 falling[static_cast<std::size_t>(falling_place(v, m))] = f;
             }
         }
-        std::array<double, 16> per_order{};
-        per_order[0] = 1;
-        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k)
-            per_order[k] =
-                per_order[k - 1] * kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
-        for (const DealerPath& p : paths_) {
-            double w = p.orders * per_order[p.cards];
-            for (std::uint8_t place : p.place)
-                w *= falling[place];
-            o.result[p.result] += w;
-        }
-        for (double r : o.result)
-            o.no_21 += r;
-        for (int k = 0; k < kNoDrawLane; ++k)
+        weight_[0] = 1;
+        for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
+            weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
+        std::array<std::array<double, kDealerResults>, 16> by_cards{};
+        for (const DealerTree::End& e : tree_.ends)
+            by_cards[e.cards][e.result] += weight_[e.node] * e.orders;
+        std::array<double, kDealerResults> result{};
+        double per_order = 1;
+        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k) {
+            per_order *= kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
             for (int r = 0; r < kDealerResults; ++r)
-                o.lane[k] += o.result[r] * lane_gain_[k][r];
-        for (int v = 1; v <= 10; ++v)
-            if (!blackjack_hole_[v])
-                o.two_cards[two_card_total_[v]] +=
-                    d.n[v] * kReciprocal[static_cast<std::size_t>(d.total)];
-        return o;
+                result[r] += by_cards[k][r] * per_order;
+        }
+        Stands s{};
+        for (int i = 0; i < kStandTotals; ++i)
+            for (int r = 0; r < kDealerResults; ++r)
+                s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
+        return dealer_memo_.insert(d.key(), s);
     }
 
   private:
@@ -479,15 +494,15 @@ class Engine {
                (static_cast<std::uint64_t>(h.two_cards) << 6);
     }
 
-    int up_;
-    const std::vector<DealerPath>& paths_;
-    std::array<std::array<double, kDealerResults>, kLanes> lane_gain_;
+    const DealerTree& tree_;
+    std::vector<double> weight_;
+    bool stopped_ = false;
+    unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
-    FlatMap<Lanes> two_memo_;
-    FlatMap<std::uint32_t> dealer_index_;
-    std::deque<DealerOdds> dealer_odds_;
+    FlatMap<double> two_memo_;
+    FlatMap<Stands> dealer_memo_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
@@ -517,7 +532,7 @@ std::vector<int> values_of(std::span<const int> codes) {
 
 } // namespace
 
-std::optional<Advice> advise(const Situation& s, unsigned threads) {
+std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_token stop) {
     const int up_code[1] = {s.up_card};
     const auto root = deck_without({s.hand, s.other_hand, s.dead, up_code});
     if (!root || s.hand.size() < 2 || (s.hand_number != 1 && s.hand_number != 2))
@@ -529,6 +544,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
         return std::nullopt;
 
     Engine e(card_value(s.up_card));
+    e.stop = stop;
     const double no_21 = e.no_21(*root);
     if (no_21 <= 0)
         return std::nullopt;
@@ -538,19 +554,21 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
     };
     const bool draw = Engine::can_draw(*root);
     if (s.split && s.hand_number == 2) {
-        // Hand one is done: its lane of hand two's play.
-        std::size_t lane = 0;
+        // Hand one is done: its result against the dealer, and hand two's own play.
+        double one = 0;
+        bool no_draw = false;
         if (!s.other_hand.empty()) {
-            const Hand one = hand_of_values(values_of(s.other_hand));
-            if (!one.busted())
-                lane = static_cast<std::size_t>(lane_of(
-                    stood(one, s.other_doubled ? 2 : 1, one.two_cards && one.high() == 21)));
+            const Hand h = hand_of_values(values_of(s.other_hand));
+            if (!h.busted()) {
+                no_draw = h.two_cards && h.high() == 21;
+                one = e.settle(*root, stood(h, s.other_doubled ? 2 : 1, no_draw));
+            }
         }
-        set(Action::Stand, e.stand_two(*root, hand)[lane]);
+        set(Action::Stand, one + e.stand_two(*root, hand, no_draw));
         if (draw) {
-            set(Action::Hit, e.hit_two(*root, hand)[lane]);
+            set(Action::Hit, one + e.hit_two(*root, hand, no_draw));
             if (hand.two_cards)
-                set(Action::Double, e.double_two(*root, hand)[lane]);
+                set(Action::Double, one + e.double_two(*root, hand, no_draw));
         }
     } else {
         if (s.split && s.other_hand.size() >= 2)
@@ -565,42 +583,55 @@ std::optional<Advice> advise(const Situation& s, unsigned threads) {
     const bool pair = s.hand.size() == 2 && card_rank(s.hand[0]) == card_rank(s.hand[1]);
     if (!s.split && pair && root->total >= 3) {
         // Each hand takes a new second card, hand one first; hand one is then played, then two.
-        // Each first card is worked out on its own, and may go to a thread of its own.
+        // The first cards are shared out among the threads, each with its own memos; one thread
+        // keeps every memo for all of them.
         const int c = values[0];
+        std::vector<int> firsts;
+        for (int x1 = 1; x1 <= 10; ++x1)
+            if (root->n[x1])
+                firsts.push_back(x1);
+        const std::size_t workers =
+            std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(firsts.size(), 1));
         std::array<double, 11> by_first{};
-        auto first_card = [&](int x1) {
+        std::atomic<bool> abandoned{false};
+        auto work = [&](std::size_t worker) {
             Engine mine(card_value(s.up_card));
-            const Deck d1 = root->without(x1);
-            double part = 0;
-            for (int x2 = 1; x2 <= 10; ++x2) {
-                if (!d1.n[x2])
-                    continue;
-                mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
-                part +=
-                    d1.n[x2] * mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
+            mine.stop = stop;
+            for (std::size_t i = worker; i < firsts.size(); i += workers) {
+                const int x1 = firsts[i];
+                const Deck d1 = root->without(x1);
+                double part = 0;
+                for (int x2 = 1; x2 <= 10; ++x2) {
+                    if (!d1.n[x2])
+                        continue;
+                    mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
+                    part += d1.n[x2] *
+                            mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
+                }
+                by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
             }
-            by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
+            if (mine.stopped())
+                abandoned = true;
         };
         std::vector<std::thread> pool;
-        for (int x1 = 1; x1 <= 10; ++x1) {
-            if (!root->n[x1])
-                continue;
-            if (pool.size() + 1 < threads)
-                pool.emplace_back(first_card, x1);
-            else
-                first_card(x1);
-        }
+        for (std::size_t w = 1; w < workers; ++w)
+            pool.emplace_back(work, w);
+        work(0);
         for (auto& t : pool)
             t.join();
         double sum = 0;
         for (double part : by_first)
             sum += part;
         set(Action::Split, sum / (static_cast<double>(root->total) * (root->total - 1)));
+        if (abandoned || stop.stop_requested())
+            return std::nullopt;
     }
     for (int act = 0; act < kActionCount; ++act)
         if (a.gain[static_cast<std::size_t>(act)] &&
             *a.gain[static_cast<std::size_t>(act)] > a.of(a.best))
             a.best = static_cast<Action>(act);
+    if (stop.stop_requested())
+        return std::nullopt;
     return a;
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace jkv::blackjack {
@@ -58,10 +59,12 @@ struct Advice {
 // than two cards, or a hand that holds 21 and stands at once.
 //
 // Every decision but a split takes well under a millisecond. A split plays hand one and then
-// hand two exactly, for every card each can draw, and takes a quarter to two seconds on one core
-// (small pairs against small cards the longest): call it off the event thread, and give it
-// threads (up to ten are used, one per first card of hand one) where it matters.
-std::optional<Advice> advise(const Situation& s, unsigned threads = 1);
+// hand two exactly, for every card each can draw, and takes from a twentieth of a second (a pair
+// against a ten) to over half a second (small pairs and aces against small cards) on one core;
+// playing hand one of a split takes up to a fifth of a second: call them off the event thread,
+// and give a split threads (one per first card of hand one at most) where it matters.
+// Nothing either when `stop` is asked to stop before the figures are done.
+std::optional<Advice> advise(const Situation& s, unsigned threads = 1, std::stop_token stop = {});
 
 struct InsuranceAdvice {
     double blackjack_chance = 0; // the hole card is ten-valued

@@ -237,6 +237,7 @@ void BlackjackWindow::build_play_menu() {
         a->setObjectName(QString::fromLatin1(i.name));
         *i.member = a;
     }
+    hint_ = new ActionHint(felt_table_, play_menu(), round_);
 }
 
 void BlackjackWindow::build_window_menu() {

@@ -4,6 +4,7 @@
 // panel and the menus, on the shared table-window base. The round itself is BlackjackRound: the
 // window forwards the player's commands to it and renders what it reports.
 
+#include "blackjack/action_hint.h"
 #include "blackjack/blackjack_round.h"
 #include "blackjack/strategy_chart.h"
 #include "chips/table_window.h"
@@ -32,6 +33,7 @@ class BlackjackWindow : public TableWindow {
     // The round on the table: its hands, the dealer's up card, the cards dealt so far and what
     // the player may do now.
     const BlackjackRound& round() const { return round_; }
+    ActionHint& hint() { return *hint_; }
     // The strategy chart, while it is loaded.
     StrategyChart* chart() const { return static_cast<StrategyChart*>(chart_window()); }
 
@@ -94,6 +96,7 @@ class BlackjackWindow : public TableWindow {
     WagerArea& area_of(int h);
 
     BlackjackRound round_;
+    ActionHint* hint_ = nullptr; // owned by the felt
     // Reported by the round and not rendered yet.
     std::deque<RoundEvent> pending_;
 

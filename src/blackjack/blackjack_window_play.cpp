@@ -149,7 +149,10 @@ void BlackjackWindow::wager_placed(WagerArea& area, WagerSource how) {
 // --- rendering the round -------------------------------------------------------------------------
 
 void BlackjackWindow::take_round_events() {
-    for (RoundEvent& e : round_.take_events())
+    std::vector<RoundEvent> events = round_.take_events();
+    if (!events.empty() && hint_)
+        hint_->round_changed();
+    for (RoundEvent& e : events)
         pending_.push_back(std::move(e));
 }
 

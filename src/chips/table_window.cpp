@@ -75,10 +75,6 @@ void TableWindow::build_menus() {
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
     New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(New_Game, &QAction::triggered, this, [this] {
-        if (step_running_) {
-            new_requested_ = true;
-            return;
-        }
         cancel_step();
         new_game();
     });
@@ -142,7 +138,7 @@ void TableWindow::build_menus() {
         services().help->open_contents(data_file(QStringLiteral("casino.html")), this);
     });
     about = help_menu_->addAction(description_.about_caption);
-    connect(about, &QAction::triggered, this, [this] { about_box(this); });
+    connect(about, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
 }
 
 void TableWindow::switch_to(const OtherTable& other) {
@@ -309,9 +305,7 @@ void TableWindow::credit_bankroll_quietly(Money amount) {
     shared().Bankroll = paid.bankroll;
     if (paid.unpaid > Money()) {
         // Said without holding up the step that pays: the round goes on as it would.
-        const QString text = QString::fromStdString(bankroll_cut_text(paid.unpaid));
-        emit announced(text, kInformationStyle);
-        start_detached(announce(text, kInformationStyle, windowTitle(), this));
+        message(QString::fromStdString(bankroll_cut_text(paid.unpaid)), kInformationStyle);
     }
 }
 
@@ -472,17 +466,6 @@ bool TableWindow::settle_typed_wager(WagerArea& area, const std::optional<QStrin
     return true;
 }
 
-bool TableWindow::wager_prompt(WagerArea& area, const QString& prompt) {
-    const std::optional<QString> answer = services().prompts->input_box(
-        this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
-    QString refusal;
-    int style = kInformationStyle;
-    if (settle_typed_wager(area, answer, refusal, style))
-        return true;
-    message(refusal, style);
-    return false;
-}
-
 Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
     const std::optional<QString> answer =
         co_await ask_input(this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
@@ -533,37 +516,9 @@ void TableWindow::restart_bankroll(bool reseed) {
     show_bankroll();
 }
 
-void TableWindow::run_from_panel(const std::function<void()>& command) {
-    const QPointer<TableWindow> self(this);
-    if (Control_Panel)
-        Control_Panel->setEnabled(false);
-    command();
-    // The command may have closed the window.
-    if (self && Control_Panel)
-        Control_Panel->setEnabled(true);
-}
-
-void TableWindow::run_step(const std::function<void()>& step) {
-    if (step_running_) {
-        step();
-        return;
-    }
-    step_running_ = true;
-    step();
-    step_running_ = false;
-    if (new_requested_) {
-        new_requested_ = false;
-        new_game();
-    }
-    if (close_requested_) {
-        close_requested_ = false;
-        close();
-    }
-}
-
-int TableWindow::message(const QString& text, int style) {
+void TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
-    return message_box(text, style, windowTitle(), this);
+    start_detached(announce(text, style, windowTitle(), this));
 }
 
 Task<int> TableWindow::message_step(QString text, int style) {
@@ -631,12 +586,6 @@ void TableWindow::run_closing_steps() {
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
-    // Closing under a running step of the old kind would pull the window away from under it.
-    if (step_running_) {
-        close_requested_ = true;
-        event->ignore();
-        return;
-    }
     cancel_step();
     run_closing_steps();
     event->accept();

@@ -203,10 +203,6 @@ class TableWindow : public QMainWindow, public Table {
     // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
     // all three stacks when it was the last chip.
     void chip_used(int k);
-    // The Bet command: asks for an amount (title = caption, default "25"). 0, empty, no number
-    // or Cancel: "No Wager Placed!"; a negative or too large amount is refused; otherwise the
-    // amount goes onto the area as add_wager(…, Typed). Returns whether a wager was placed.
-    bool wager_prompt(WagerArea& area, const QString& prompt);
     // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
     void add_wager(WagerArea& area, Money amount, WagerSource how);
     // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
@@ -219,21 +215,16 @@ class TableWindow : public QMainWindow, public Table {
     void clear_placed_chips();
     // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
     void restart_bankroll(bool reseed);
-    // A control-panel button's command: the panel is disabled while it runs.
-    void run_from_panel(const std::function<void()>& command);
-    // A step of play whose waits let events through (a deal, a draw with its announcement, a
-    // typed wager): New and closing asked for meanwhile are held until the outermost step has
-    // finished. A step started inside another runs at once, as part of it.
-    void run_step(const std::function<void()>& step);
     // Runs a step of play, a coroutine: at once until its first wait, the rest as its waits
     // end. One step at a time: while one runs, another is refused (false, and it never runs).
     // Closing the window, New and switching tables end the running step where it waits.
     bool start_step(Task<> step);
-    bool step_running() const { return step_running_ || !step_.done(); }
+    bool step_running() const { return !step_.done(); }
     // Ends the running step where it waits; from inside the step itself, once it has let go.
     void cancel_step();
-    // message_box with this window's caption as title.
-    int message(const QString& text, int style);
+    // Announces text with this window's caption as title, without waiting for it (a step
+    // awaits message_step instead).
+    void message(const QString& text, int style);
     // The same as a step: the message window (with sound off, until it closes) or the yes/no
     // answer.
     Task<int> message_step(QString text, int style);
@@ -358,11 +349,8 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<history::StatisticsWindow> statistics_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
-    bool step_running_ = false;
     Task<> step_;
     std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
-    bool new_requested_ = false;
-    bool close_requested_ = false;
 };
 
 } // namespace jkv

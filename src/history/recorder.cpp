@@ -9,6 +9,9 @@
 namespace jkv::history {
 
 QString history_folder() {
+    // An installed game keeps it in the player's data folder, beside the pictures it writes.
+    if (!shared().Pictures_Dir.isEmpty())
+        return shared().Pictures_Dir;
     const QString& dir = shared().Data_Dir;
     return dir.isEmpty() ? QDir::currentPath() + QDir::separator() : dir;
 }
@@ -38,6 +41,8 @@ HistoryDatabase& Recorder::database() {
         folder_ = folder;
         opened_ = true;
         fault_reported_ = false;
+        if (!shared().Pictures_Dir.isEmpty())
+            QDir().mkpath(folder); // the player's folder may not be made yet
         if (!db_.open(history_file()))
             report_fault();
     }

@@ -12,7 +12,8 @@ namespace jkv::history {
 
 inline constexpr const char* kHistoryFileName = "history.sqlite";
 
-// The folder of the history file: the player's data folder, where the settings live.
+// The folder of the history file: the data folder, or an installed game's player's data folder
+// ($XDG_DATA_HOME/jackvale/).
 QString history_folder();
 QString history_file();
 

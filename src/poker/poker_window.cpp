@@ -177,6 +177,7 @@ void PokerWindow::build_menus() {
         play_menu(), QStringLiteral("&Draw"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { draw_and_evaluate(); }, false);
     draw_item_->setObjectName(QStringLiteral("M_Draw"));
+    hold_hint_ = new HoldHint(felt_, play_menu(), round_);
 
     QAction* see =
         add_command(window_menu(), QStringLiteral("&Payoffs"), QKeySequence(Qt::Key_F11), [this] {
@@ -236,6 +237,7 @@ void PokerWindow::render() {
                 }
             },
             event);
+    hold_hint_->update();
 }
 
 void PokerWindow::show_allowed_commands() {

@@ -6,6 +6,7 @@
 // announcement and payment runs as one step.
 
 #include "chips/table_window.h"
+#include "poker/hold_hint.h"
 #include "poker/machine_hand.h"
 #include "poker/payoff_frame.h"
 #include "poker/poker_round.h"
@@ -40,6 +41,7 @@ class PokerWindow : public TableWindow {
     void toggle_hold(int place);
 
     const PokerRound& round() const { return round_; }
+    const HoldHint& hold_hint() const { return *hold_hint_; }
     WagerArea& wager() { return wager_area(0); }
 
   protected:
@@ -73,6 +75,7 @@ class PokerWindow : public TableWindow {
 
     Picture* felt_ = nullptr; // `table`
     std::unique_ptr<MachineHand> hand_;
+    HoldHint* hold_hint_ = nullptr; // owned by the felt
     QLabel* wager_label_ = nullptr; // `bet`(1)
     QWidget* drop_marker_ = nullptr;
     QPushButton* bet_button_ = nullptr;

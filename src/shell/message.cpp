@@ -3,16 +3,15 @@
 #include "shell/message_window.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
-#include "shell/sound.h"
-
-#include <QPointer>
+#include "shell/steps.h"
 
 namespace jkv {
 
 namespace {
 
-QPointer<MessageWindow>& current_window() {
-    static QPointer<MessageWindow> window;
+// The message window up now; it forgets itself as it goes.
+MessageWindow*& current_window() {
+    static MessageWindow* window = nullptr;
     return window;
 }
 
@@ -23,21 +22,6 @@ const QString& about_text() {
 }
 
 } // namespace
-
-int message_box(const QString& text, int style, const QString& title, QWidget* owner) {
-    if (shared().Sound_Active)
-        play_pending();
-    int answer = kAnswerNone;
-    if (style == kYesNoStyle) {
-        answer = services().prompts->yes_no(owner, text, title) ? kAnswerYes : kAnswerNo;
-    } else {
-        show_message_window(text, title, owner);
-        if (!shared().Sound_Active)
-            wait_for_message_closed();
-    }
-    shared().Pending_Sound.clear();
-    return answer;
-}
 
 MessageWindow* show_message_window(const QString& text, const QString& title, QWidget* owner) {
     if (current_window())
@@ -53,18 +37,18 @@ MessageWindow* open_message_window() {
     return window && !window->is_closed() ? window : nullptr;
 }
 
-void about_box(QWidget* window) {
-    play_sound(QStringLiteral("bigcheer"));
-    message_box(about_text(), kExclamationStyle, QString(), window);
+void message_window_gone(MessageWindow* window) {
+    if (current_window() == window)
+        current_window() = nullptr;
+}
+
+Task<> about_box(QWidget* window) {
+    co_await cue(QStringLiteral("bigcheer"));
+    co_await announce(about_text(), kExclamationStyle, QString(), window);
 }
 
 bool message_window_open() {
-    const QPointer<MessageWindow>& window = current_window();
-    return window && !window->is_closed();
-}
-
-void wait_for_message_closed() {
-    game_clock().wait_until([] { return !message_window_open(); }, Pump::All);
+    return open_message_window() != nullptr;
 }
 
 } // namespace jkv

@@ -1,5 +1,7 @@
 #include "shell/message_window.h"
 
+#include "shell/message.h"
+
 #include "shell/table_registry.h"
 
 #include <QApplication>
@@ -56,6 +58,10 @@ MessageWindow::MessageWindow(QWidget* owner)
     Timer1->set_single_shot(true);
     Timer1->set_interval(kCloseAfterMs);
     connect(Timer1.get(), &GameTimer::timeout, this, &MessageWindow::close_message);
+}
+
+MessageWindow::~MessageWindow() {
+    message_window_gone(this);
 }
 
 void MessageWindow::show_message(const QString& text, const QString& title) {

@@ -15,6 +15,7 @@ class MessageWindow final : public QFrame {
     Q_OBJECT
   public:
     explicit MessageWindow(QWidget* owner);
+    ~MessageWindow() override;
 
     // Shows text with the caller's caption as title, sized to the text and placed over the owner.
     void show_message(const QString& text, const QString& title);

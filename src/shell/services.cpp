@@ -14,15 +14,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <thread>
 
 namespace jkv {
 
 namespace {
-
-QEventLoop::ProcessEventsFlags flags_for(Pump mode) {
-    return mode == Pump::All ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-}
 
 class PreciseTimer final : public GameTimer {
   public:
@@ -46,26 +41,6 @@ class SteadyClock final : public Clock {
   public:
     SteadyClock() { elapsed_.start(); }
     qint64 now_ms() const override { return elapsed_.elapsed(); }
-
-    void wait_ms(qint64 n, Pump mode) override {
-        const qint64 start = now_ms();
-        wait_until(
-            [&] {
-                const qint64 now = now_ms();
-                return now < start || now - start >= n;
-            },
-            mode);
-    }
-
-    void wait_until(const std::function<bool()>& done, Pump mode) override {
-        // Short sleeps between rounds of events: the window stays alive and no core spins.
-        for (;;) {
-            QCoreApplication::processEvents(flags_for(mode));
-            if (done())
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
 
     std::unique_ptr<GameTimer> make_timer(QObject* parent) override {
         return std::make_unique<PreciseTimer>(parent);
@@ -215,10 +190,6 @@ int random_below(int n) {
 
 void reseed_random() {
     services().random->reseed();
-}
-
-void process_events(Pump mode) {
-    QCoreApplication::processEvents(flags_for(mode));
 }
 
 } // namespace jkv

@@ -12,10 +12,6 @@ class QWidget;
 
 namespace jkv {
 
-// Which events a wait lets through. Paint and window-system events always pass; user input
-// (mouse, keys) passes only with Pump::All and is otherwise held back until the wait ends.
-enum class Pump { All, PaintOnly };
-
 // A timer whose ticks follow the program clock, so that a fake clock drives it in tests.
 class GameTimer : public QObject {
     Q_OBJECT
@@ -48,12 +44,6 @@ class Clock {
     // queued have run). Dropping the returned object withdraws the wait. The program's coroutines
     // wait through this (steps.h).
     virtual std::unique_ptr<PendingWait> after_ms(qint64 n, std::function<void()> done) = 0;
-    // Waits n milliseconds, letting events through as the mode says; at once when the clock reads
-    // less than at the start.
-    virtual void wait_ms(qint64 n, Pump mode) = 0;
-    // Waits until done() holds, letting events through as the mode says. done() is checked
-    // after every round of events.
-    virtual void wait_until(const std::function<bool()>& done, Pump mode) = 0;
     virtual std::unique_ptr<GameTimer> make_timer(QObject* parent = nullptr) = 0;
 };
 
@@ -158,8 +148,5 @@ int random_upto(int n);
 // floor(n * r) for a fresh r: 0..n-1, each equally likely.
 int random_below(int n);
 void reseed_random();
-
-// One round of the pending events that the mode lets through, without waiting.
-void process_events(Pump mode = Pump::All);
 
 } // namespace jkv

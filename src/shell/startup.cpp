@@ -1,10 +1,12 @@
 #include "shell/startup.h"
 
 #include "shell/data_files.h"
+#include "shell/data_folders.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 #include "shell/welcome_window.h"
 
@@ -81,7 +83,10 @@ void test_wave_output() {
 
 } // namespace
 
-bool start_program(const QStringList& arguments) {
+namespace {
+
+// The program's start-up, a step: the welcome slides take their time while the program runs.
+Task<bool> start_up(QStringList arguments) {
     install_first_window_probe();
     // The device opens in the background while the windows are built.
     open_sound_device();
@@ -91,7 +96,7 @@ bool start_program(const QStringList& arguments) {
     if (command_line.isEmpty())
         welcome = std::make_unique<WelcomeWindow>();
 
-    shared().Data_Dir = QDir::currentPath() + QDir::separator();
+    open_data_folders();
 
     if (welcome) {
         welcome->Picture1->raise();
@@ -133,12 +138,10 @@ bool start_program(const QStringList& arguments) {
     } else {
         welcome->show();
         welcome->raise();
-        process_events(Pump::All);
         test_wave_output();
-        if (shared().Sound_Active)
-            play_sound(QStringLiteral("theme"));
-        welcome->slide_first_line();
-        welcome->slide_second_line();
+        start_detached(cue(QStringLiteral("theme")));
+        co_await welcome->slide_first_line();
+        co_await welcome->slide_second_line();
     }
 
     QWidget* table = show_table(start_table);
@@ -149,7 +152,26 @@ bool start_program(const QStringList& arguments) {
     if (welcome)
         welcome->close();
     welcome.reset();
-    return table != nullptr;
+    co_return table != nullptr;
+}
+
+Task<bool>& startup_step() {
+    static Task<bool> step;
+    return step;
+}
+
+} // namespace
+
+bool start_program(const QStringList& arguments) {
+    Task<bool>& step = startup_step();
+    step = start_up(arguments);
+    // Ended with the program, before the application and its windows go.
+    static const QMetaObject::Connection at_quit =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { startup_step().reset(); });
+    step.start();
+    // Still sliding: the table comes when the slides are done, and a start that ends without one
+    // closes the welcome window, the last window, which ends the program.
+    return step.done() ? step.result() : true;
 }
 
 void switch_table(QWidget* current, const QString& target) {
@@ -195,14 +217,6 @@ void centre_on_screen(QWidget* window) {
         origin = s.topLeft();
     window->move(origin.x() + (s.width() - size.width()) / 2,
                  origin.y() + (s.height() - size.height()) / 2);
-}
-
-void pause_ms(qint64 n) {
-    game_clock().wait_ms(n, Pump::All);
-}
-
-void busy_wait_ms(qint64 n) {
-    game_clock().wait_ms(n, Pump::PaintOnly);
 }
 
 } // namespace jkv

@@ -20,9 +20,5 @@ void close_table(const QString& tag, QWidget* window);
 void exit_program(const QString& tag, QWidget* window);
 
 void centre_on_screen(QWidget* window);
-// Waits n milliseconds on the clock, events going on.
-void pause_ms(qint64 n);
-// Waits n milliseconds on the clock letting paint and window-system events through, no input.
-void busy_wait_ms(qint64 n);
 
 } // namespace jkv

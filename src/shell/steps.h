@@ -27,11 +27,12 @@ namespace jkv {
 
 // n milliseconds of the program clock (at once for n <= 0, after the events already queued).
 Task<> wait_ms(qint64 n);
-// play_sound as a step: with sound on, waits while an earlier cue still sounds, then starts it.
+// A cue ("name.wav" of the data directory) as a step: with sound on, waits while an earlier cue
+// still sounds, then starts it.
 Task<> cue(QString name);
-// play_pending as a step: Pending_Sound (without its leading blanks), then cleared.
+// The pending cue, Pending_Sound (without its leading blanks), then cleared.
 Task<> pending_cue();
-// message_box as a step: the pending cue first when sound is on; style 36 asks yes/no and gives
+// Announces text: the pending cue first when sound is on; style 36 asks yes/no and gives
 // kAnswerYes or kAnswerNo; other styles show the message window, and with sound off wait until
 // it closes, giving kAnswerNone.
 Task<int> message(QString text, int style, QString title, QWidget* owner);

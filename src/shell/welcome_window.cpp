@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "shell/startup.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 
 #include <QFileInfo>
@@ -86,7 +87,7 @@ void WelcomeWindow::set_top(QLabel* label, int top) {
     label->move(0, px(top));
 }
 
-void WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int direction) {
+Task<> WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int direction) {
     for (QLabel* copy : copies)
         copy->show();
     const int top0 = top_of(copies[0]);
@@ -97,17 +98,17 @@ void WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int dire
         moved = copies[c % 2 == 0 ? 0 : 1];
         set_top(moved, top0 + direction * i);
         emit copy_moved(moved, top0 + direction * i);
-        pause_ms(kSlideStepMs);
+        co_await wait_ms(kSlideStepMs);
     }
     if (moved)
         moved->hide();
 }
 
-void WelcomeWindow::slide_first_line() {
-    slide(Label1, 1700, -1);
+Task<> WelcomeWindow::slide_first_line() {
+    return slide(Label1, 1700, -1);
 }
-void WelcomeWindow::slide_second_line() {
-    slide(Label2, 1500, +1);
+Task<> WelcomeWindow::slide_second_line() {
+    return slide(Label2, 1500, +1);
 }
 
 } // namespace jkv

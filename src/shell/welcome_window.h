@@ -1,5 +1,13 @@
 #pragma once
 
+#ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <concepts>
+#include "shell/task.h"
+#else
+namespace jkv {
+template <class T = void> class Task;
+}
+#endif
+
 #include <QHash>
 #include <QLabel>
 #include <QWidget>
@@ -17,8 +25,8 @@ class WelcomeWindow final : public QWidget {
     // Shows the picture file in `Picture1`; false (and an empty picture) when it cannot be loaded.
     bool load_picture(const QString& file);
     // The first line slides up 1700 twips, then the second line down 1500 twips.
-    void slide_first_line();
-    void slide_second_line();
+    Task<> slide_first_line();
+    Task<> slide_second_line();
 
     // The top of a label copy, in twips.
     int top_of(const QLabel* label) const;
@@ -35,7 +43,7 @@ class WelcomeWindow final : public QWidget {
     void set_top(QLabel* label, int top);
     // Moves the two copies of a line from their top by i = 1, 16, 31, ... up to distance,
     // alternating copies, in the direction given (-1 up, +1 down).
-    void slide(std::array<QLabel*, 2>& copies, int distance, int direction);
+    Task<> slide(std::array<QLabel*, 2>& copies, int distance, int direction);
 
     QHash<const QLabel*, int> tops_;
 };

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stop_token>
 #include <string>
 
 namespace {
@@ -408,6 +409,14 @@ TEST(BlackjackAdvice, ThreadsGiveTheSameFigures) {
     const auto many = jkv::blackjack::advise(at("Ts", "9c 9d"), 4);
     ASSERT_TRUE(one && many);
     EXPECT_EQ(one->gain, many->gain);
+}
+
+TEST(BlackjackAdvice, AStoppedSplitGivesNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(jkv::blackjack::advise(at("2s", "2c 2d"), 1, stop.get_token()));
+    EXPECT_TRUE(
+        jkv::blackjack::advise(at("2s", "2c 2d"), kThreads, std::stop_source().get_token()));
 }
 
 TEST(BlackjackAdvice, KnownPlaysFromAFullDeck) {

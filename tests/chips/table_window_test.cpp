@@ -8,6 +8,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/menu_texts.h"
+#include "support/run_step.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -104,6 +105,10 @@ struct TableWindowTest : ::testing::Test {
     testing::AnnouncementSpy messages{fx.window};
 
     ChipWidget* coin(int k) { return w.chips().coin(k); }
+    // The Bet command, answered by the prompts' script.
+    bool typed_wager() {
+        return testing::run_to_end(w.ask_wager(*w.player, QStringLiteral("Enter")));
+    }
     QPoint twips_pos(QWidget* c) { return {int(twips(c->x())), int(twips(c->y()))}; }
 };
 
@@ -315,7 +320,7 @@ TEST_F(TableWindowTest, TypedWagers) {
             fx.prompts.answer(QString::fromLatin1(c.answer));
         else
             fx.prompts.cancel();
-        const bool placed = w.wager_prompt(*w.player, QStringLiteral("Enter"));
+        const bool placed = typed_wager();
         const auto& asked = fx.prompts.inputs_asked.back();
         EXPECT_EQ(asked.title, QStringLiteral("Test Table"));
         EXPECT_EQ(asked.default_text, QStringLiteral("25"));
@@ -338,9 +343,9 @@ TEST_F(TableWindowTest, TypedWagers) {
 
 TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
     fx.prompts.answer(QStringLiteral("100000000000"));
-    EXPECT_TRUE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
+    EXPECT_TRUE(typed_wager());
     fx.prompts.answer(QStringLiteral("1"));
-    EXPECT_FALSE(w.wager_prompt(*w.player, QStringLiteral("Enter")));
+    EXPECT_FALSE(typed_wager());
     EXPECT_EQ(w.player->amount(), Money::dollars(Money::kMaxDollars));
     EXPECT_EQ(messages.texts().size(), 1);
 }
@@ -634,27 +639,26 @@ TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
     EXPECT_TRUE(other_open);
 }
 
-// A table closed (a switch, the window manager) while one of its own steps waits with events
-// going on is gone only once that step is over and the program idles again.
-TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsItOutlivesTheWait) {
+// A table closed (a switch, the window manager) while one of its own steps waits: the step
+// ends where it waits, and the window goes once the program idles again.
+TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsTheStepEndsAndTheWindowGoes) {
+    fx.clock.hold_waits(true);
     QPointer<TestTable> self(&w);
+    bool went_on = false;
+    auto step = [&]() -> Task<> {
+        co_await wait_ms(2000);
+        went_on = true;
+    };
+    ASSERT_TRUE(w.start_step(step()));
     auto closer = fx.clock.make_timer(nullptr);
     closer->set_single_shot(true);
     QObject::connect(closer.get(), &GameTimer::timeout, [&] { self->close(); });
-    bool alive_after_wait = false;
-    QEventLoop loop; // the program's event loop, around the table's step
-    QTimer::singleShot(0, &loop, [&] {
-        closer->start(500);
-        game_clock().wait_ms(2000, Pump::All);
-        alive_after_wait = !self.isNull();
-        // Uses the window after its wait, as a table's step does.
-        if (self)
-            self->show_bankroll();
-    });
-    QObject::connect(self.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // never reached when all goes well
-    loop.exec();
-    EXPECT_TRUE(alive_after_wait);
+    closer->start(500);
+    fx.clock.advance(600);
+    EXPECT_FALSE(went_on);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fx.clock.advance(2000);
+    EXPECT_FALSE(went_on);
     EXPECT_TRUE(self.isNull());
     EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
 }
@@ -712,34 +716,6 @@ TEST_F(TableWindowTest, AChartHandsTheKeyboardBackToItsTable) {
     QApplication::processEvents();
     EXPECT_TRUE(w.isActiveWindow());
     EXPECT_FALSE(chart.isActiveWindow());
-}
-
-TEST_F(TableWindowTest, PanelIsDisabledWhileItsCommandRuns) {
-    bool ran = false;
-    w.run_from_panel([&] {
-        ran = true;
-        EXPECT_FALSE(w.Control_Panel->isEnabled());
-    });
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(w.Control_Panel->isEnabled());
-}
-
-TEST_F(TableWindowTest, NewAndClosingWaitForTheRunningStep) {
-    bool inner = false;
-    w.run_step([&] {
-        EXPECT_TRUE(w.step_running());
-        w.run_step([&] { inner = true; }); // part of the step, at once
-        EXPECT_TRUE(inner);
-        w.New_Game->trigger();
-        w.close();
-        EXPECT_EQ(w.new_games, 0);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(fx.help.closes, 0);
-    });
-    EXPECT_FALSE(w.step_running());
-    EXPECT_EQ(w.new_games, 1);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(fx.help.closes, 1);
 }
 
 // A step that records how far it got, waiting in the middle; its frame says when it goes.

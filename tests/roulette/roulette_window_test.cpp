@@ -273,7 +273,7 @@ TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     // The frames slow by a tenth each until 14 s have passed, waiting without taking input.
     std::vector<qint64> frame_waits;
     for (const auto& wait : fx.clock.waits())
-        if (wait.mode == Pump::PaintOnly)
+        if (wait.mode == testing::Pump::PaintOnly)
             frame_waits.push_back(wait.length);
     std::vector<qint64> expected;
     double delay = 20;

@@ -1,8 +1,10 @@
 #include "shell/real_services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "shell/steps.h"
 #include "sound_test_kit.h"
 #include "support/game_fixture.h"
+#include "support/run_step.h"
 
 #include <QFile>
 #include <QProcess>
@@ -107,8 +109,8 @@ TEST(DeviceSound, TwoCuesThroughPlaySoundSoundOneAfterTheOther) {
     jkv::services().sound = std::move(watched);
 
     jkv::shared().Sound_Active = -1;
-    jkv::play_sound("first");
-    jkv::play_sound("second");
+    jkv::testing::run_to_end(jkv::cue("first"));
+    jkv::testing::run_to_end(jkv::cue("second"));
     EXPECT_TRUE(wait_quiet(*sound));
 
     std::unique_ptr<SoundOutput> used = std::move(jkv::services().sound);

@@ -3,7 +3,9 @@
 #include "shell/message_window.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "shell/steps.h"
 #include "support/game_fixture.h"
+#include "support/run_step.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -48,7 +50,7 @@ struct MessageFixture : GameFixture {
 TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
     for (const char* word : {"Push!", "Winner", "Bust"}) {
         MessageFixture fx;
-        jkv::message_box(word, jkv::kInformationStyle, "Slots", fx.table);
+        jkv::testing::run_to_end(jkv::message(word, jkv::kInformationStyle, "Slots", fx.table));
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
         const QFontMetrics fm(m->Label1->font());
@@ -66,7 +68,7 @@ TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {
                              "Three Bars! You Win 500 Dollars! And a little more text that wraps "
                              "over more than one line of the message window."};
     for (const QString& text : texts) {
-        jkv::message_box(text, jkv::kExclamationStyle, "Slots", fx.table);
+        jkv::testing::run_to_end(jkv::message(text, jkv::kExclamationStyle, "Slots", fx.table));
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
         const QRect owner = fx.table->frameGeometry();
@@ -81,7 +83,8 @@ TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {
 
 TEST(MessageWindow, LooksAsDrawn) {
     MessageFixture fx;
-    jkv::message_box("Hello there", jkv::kInformationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(
+        jkv::message("Hello there", jkv::kInformationStyle, "Slots", fx.table));
     MessageWindow* m = message_window();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->objectName(), "modal");
@@ -102,7 +105,9 @@ TEST(MessageWindow, LooksAsDrawn) {
 TEST(MessageWindow, WithSoundOnReturnsAtOnceAndClosesItselfAfterThreeSeconds) {
     MessageFixture fx;
     const qint64 t0 = fx.clock.now_ms();
-    EXPECT_EQ(jkv::message_box("Ahh", jkv::kExclamationStyle, "Slots", fx.table), jkv::kAnswerNone);
+    EXPECT_EQ(
+        jkv::testing::run_to_end(jkv::message("Ahh", jkv::kExclamationStyle, "Slots", fx.table)),
+        jkv::kAnswerNone);
     EXPECT_EQ(fx.clock.now_ms(), t0);
     QPointer<MessageWindow> m = message_window();
     ASSERT_TRUE(m);
@@ -120,12 +125,10 @@ TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
     MessageFixture fx;
     shared().Sound_Active = 0;
     const qint64 t0 = fx.clock.now_ms();
-    jkv::message_box("You Lose", jkv::kExclamationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(jkv::message("You Lose", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_FALSE(jkv::message_window_open());
     EXPECT_GE(fx.clock.now_ms() - t0, 3000);
     EXPECT_LT(fx.clock.now_ms() - t0, 3100);
-    ASSERT_FALSE(fx.clock.waits().empty());
-    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
     EXPECT_EQ(fx.table->brought_to_front, 1);
 }
 
@@ -141,7 +144,7 @@ TEST(MessageWindow, WithSoundOffAClickEndsTheWait) {
     });
     clicker->start(1000);
     const qint64 t0 = fx.clock.now_ms();
-    jkv::message_box("Bust!", jkv::kExclamationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(jkv::message("Bust!", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_FALSE(jkv::message_window_open());
     EXPECT_GE(fx.clock.now_ms() - t0, 1000);
     EXPECT_LT(fx.clock.now_ms() - t0, 1100);
@@ -150,7 +153,7 @@ TEST(MessageWindow, WithSoundOffAClickEndsTheWait) {
 TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
     for (const char* where : {"text", "margin"}) {
         MessageFixture fx;
-        jkv::message_box("Winner", jkv::kExclamationStyle, "Slots", fx.table);
+        jkv::testing::run_to_end(jkv::message("Winner", jkv::kExclamationStyle, "Slots", fx.table));
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
         const QPoint at =
@@ -164,10 +167,10 @@ TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
 
 TEST(MessageWindow, ANewMessageReplacesTheOldOne) {
     MessageFixture fx;
-    jkv::message_box("First", jkv::kExclamationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(jkv::message("First", jkv::kExclamationStyle, "Slots", fx.table));
     QPointer<MessageWindow> first = message_window();
     fx.clock.advance(2000);
-    jkv::message_box("Second", jkv::kExclamationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(jkv::message("Second", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_TRUE(first.isNull() || !first->isVisible());
     EXPECT_EQ(visible_message_windows(), 1);
     EXPECT_EQ(message_window()->Label1->text(), "Second");
@@ -179,30 +182,31 @@ TEST(MessageWindow, ANewMessageReplacesTheOldOne) {
 
 TEST(MessageWindow, ClosingTheTableTakesItsMessageWithIt) {
     MessageFixture fx;
-    jkv::message_box("Later", jkv::kExclamationStyle, "Slots", fx.table);
+    jkv::testing::run_to_end(jkv::message("Later", jkv::kExclamationStyle, "Slots", fx.table));
     delete fx.table.data();
     EXPECT_FALSE(jkv::message_window_open());
     fx.clock.advance(5000);
     EXPECT_EQ(visible_message_windows(), 0);
 }
 
-TEST(MessageWindow, WaitForMessageClosedWaitsWithEventsGoingOn) {
+TEST(MessageWindow, WaitingForTheMessageToCloseEndsWhenItsTimerRunsOut) {
     MessageFixture fx;
-    jkv::wait_for_message_closed(); // none up: at once
-    EXPECT_TRUE(fx.clock.waits().empty() || fx.clock.waits().back().length == 0);
-    jkv::message_box("Push", jkv::kExclamationStyle, "Slots", fx.table);
+    const qint64 start = fx.clock.now_ms();
+    jkv::testing::run_to_end(jkv::message_closed()); // none up: at once
+    EXPECT_EQ(fx.clock.now_ms(), start);
+    jkv::testing::run_to_end(jkv::message("Push", jkv::kExclamationStyle, "Slots", fx.table));
     const qint64 t0 = fx.clock.now_ms();
-    jkv::wait_for_message_closed();
+    jkv::testing::run_to_end(jkv::message_closed());
     EXPECT_FALSE(jkv::message_window_open());
     EXPECT_GE(fx.clock.now_ms() - t0, 3000);
-    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
 }
 
 TEST(MessageBox, YesNoStyleAsksThePlatformBoxAndShowsNoWindow) {
     for (bool yes : {true, false}) {
         MessageFixture fx;
         fx.prompts.answer_yes_no(yes);
-        EXPECT_EQ(jkv::message_box("Insurance?", jkv::kYesNoStyle, "BlackJack", fx.table),
+        EXPECT_EQ(jkv::testing::run_to_end(
+                      jkv::message("Insurance?", jkv::kYesNoStyle, "BlackJack", fx.table)),
                   yes ? jkv::kAnswerYes : jkv::kAnswerNo);
         ASSERT_EQ(fx.prompts.questions_asked.size(), 1u);
         EXPECT_EQ(fx.prompts.questions_asked[0].prompt, "Insurance?");
@@ -217,8 +221,9 @@ TEST(MessageBox, PlaysThePendingCueFirstAndClearsIt) {
         MessageFixture fx;
         fx.write_file("bj1.wav", "RIFF");
         shared().Pending_Sound = "bj1";
-        jkv::message_box("Blackjack!", yes_no ? jkv::kYesNoStyle : jkv::kExclamationStyle,
-                         "BlackJack", fx.table);
+        jkv::testing::run_to_end(jkv::message("Blackjack!",
+                                              yes_no ? jkv::kYesNoStyle : jkv::kExclamationStyle,
+                                              "BlackJack", fx.table));
         EXPECT_EQ(fx.sound.cue_names(), QStringList{"bj1"});
         EXPECT_EQ(shared().Pending_Sound, "");
     }
@@ -228,16 +233,18 @@ TEST(MessageBox, WithSoundOffThePendingCueWaitsForTheNextMessageWhichClearsIt) {
     MessageFixture fx;
     shared().Sound_Active = 0;
     shared().Pending_Sound = "bac3";
-    jkv::play_sound("ahh");
+    jkv::testing::run_to_end(jkv::cue("ahh"));
     EXPECT_EQ(shared().Pending_Sound, "bac3");
-    jkv::message_box("Banker Wins", jkv::kExclamationStyle, "Baccarat", nullptr);
+    jkv::testing::run_to_end(
+        jkv::message("Banker Wins", jkv::kExclamationStyle, "Baccarat", nullptr));
     EXPECT_EQ(shared().Pending_Sound, "");
     EXPECT_TRUE(fx.sound.started.empty());
 }
 
 TEST(AboutBox, CheersThenShowsTheAboutLineWithNoTitle) {
     MessageFixture fx;
-    jkv::about_box(fx.table);
+    jkv::Task<> about = jkv::about_box(fx.table);
+    about.start();
     EXPECT_EQ(fx.sound.cue_names(), QStringList{"bigcheer"});
     MessageWindow* m = message_window();
     ASSERT_NE(m, nullptr);
@@ -246,5 +253,6 @@ TEST(AboutBox, CheersThenShowsTheAboutLineWithNoTitle) {
     EXPECT_EQ(m->Label2->text(), "");
     fx.clock.advance(3000);
     EXPECT_FALSE(jkv::message_window_open());
+    EXPECT_TRUE(about.done());
     EXPECT_EQ(fx.table->brought_to_front, 0); // an empty title brings no table forward
 }

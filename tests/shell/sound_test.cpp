@@ -1,6 +1,8 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "shell/steps.h"
 #include "support/game_fixture.h"
+#include "support/run_step.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +18,19 @@ struct SoundFixture : GameFixture {
 TEST(SoundCues, TwoCuesAskedForAtOnceSoundOneAfterTheOther) {
     SoundFixture fx;
     fx.sound.cue_ms = 950;
-    jkv::play_sound("bj1");
-    jkv::play_sound("bj2");
+    jkv::testing::run_to_end(jkv::cue("bj1"));
+    jkv::testing::run_to_end(jkv::cue("bj2"));
     ASSERT_EQ(fx.sound.cue_names(), (QStringList{"bj1", "bj2"}));
     EXPECT_GE(fx.sound.started[1].at, fx.sound.started[0].at + 950);
     EXPECT_LT(fx.sound.started[1].at, fx.sound.started[0].at + 950 + 50);
     EXPECT_GT(fx.sound.refusals, 0);
-    EXPECT_EQ(fx.clock.waits().back().mode, jkv::Pump::All);
+    EXPECT_EQ(fx.clock.waits().back().mode, jkv::testing::Pump::All);
 }
 
 TEST(SoundCues, TheCallerGoesOnWhileItsCuePlays) {
     SoundFixture fx;
     const qint64 t0 = fx.clock.now_ms();
-    jkv::play_sound("theme");
+    jkv::testing::run_to_end(jkv::cue("theme"));
     EXPECT_EQ(fx.clock.now_ms(), t0);
     EXPECT_TRUE(fx.sound.is_playing());
 }
@@ -46,7 +48,7 @@ TEST(SoundCues, ACueIsTheWaveFileOfItsNameInTheDataDirectoryWhateverItsCase) {
         fx.remove_file(QString(c.asked).toLower() + ".wav"); // the build's own cue of that name
         if (c.on_disk)
             fx.write_file(c.on_disk, "RIFF");
-        jkv::play_sound(c.asked);
+        jkv::testing::run_to_end(jkv::cue(c.asked));
         ASSERT_EQ(fx.sound.started.size(), 1u);
         const QString expected =
             fx.data_dir() + (c.on_disk ? c.on_disk : QString(c.asked) + ".wav");
@@ -58,7 +60,7 @@ TEST(SoundCues, APendingCueWithALeadingBlankPlaysItsNumberFile) {
     SoundFixture fx;
     fx.write_file("7roul.wav", "RIFF");
     shared().Pending_Sound = " 7roul";
-    jkv::play_pending();
+    jkv::testing::run_to_end(jkv::pending_cue());
     ASSERT_EQ(fx.sound.started.size(), 1u);
     EXPECT_EQ(fx.sound.started[0].file, fx.data_dir() + "7roul.wav");
     EXPECT_EQ(shared().Pending_Sound, "");
@@ -66,13 +68,13 @@ TEST(SoundCues, APendingCueWithALeadingBlankPlaysItsNumberFile) {
 
 TEST(SoundCues, NoPendingCuePlaysNothing) {
     SoundFixture fx;
-    jkv::play_pending();
+    jkv::testing::run_to_end(jkv::pending_cue());
     EXPECT_TRUE(fx.sound.started.empty());
 }
 
 TEST(SoundCues, AnEmptyNameAsksForTheDefaultSound) {
     SoundFixture fx;
-    jkv::play_sound("");
+    jkv::testing::run_to_end(jkv::cue(""));
     ASSERT_EQ(fx.sound.started.size(), 1u);
     EXPECT_EQ(fx.sound.started[0].file, "");
 }
@@ -81,7 +83,7 @@ TEST(SoundCues, WithSoundOffNothingPlaysAndThePendingCueStays) {
     SoundFixture fx;
     shared().Sound_Active = 0;
     shared().Pending_Sound = " 7roul";
-    jkv::play_sound("jingle1");
+    jkv::testing::run_to_end(jkv::cue("jingle1"));
     EXPECT_TRUE(fx.sound.started.empty());
     EXPECT_EQ(shared().Pending_Sound, " 7roul");
 }
@@ -100,6 +102,6 @@ TEST(SoundCues, WithNoDeviceACueNeverKeepsItsCallerWaiting) {
     fx.sound.device_present = false;
     const qint64 t0 = fx.clock.now_ms();
     for (int i = 0; i < 5; ++i)
-        jkv::play_sound("bigcheer");
+        jkv::testing::run_to_end(jkv::cue("bigcheer"));
     EXPECT_EQ(fx.clock.now_ms(), t0);
 }

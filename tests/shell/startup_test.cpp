@@ -207,7 +207,7 @@ TEST(StartProgram, TheWelcomeLinesSlideInAlternatingStepsWithEventsBetween) {
     // Each step is shown for one frame, events going on.
     int frames = 0;
     for (const auto& w : fx.clock.waits())
-        frames += w.length == 8 && w.mode == jkv::Pump::All ? 1 : 0;
+        frames += w.length == 8 && w.mode == jkv::testing::Pump::All ? 1 : 0;
     EXPECT_EQ(frames, 214);
     EXPECT_EQ(watch.tops_at_end["Label1"][0], 2040 - 1696);
     EXPECT_EQ(watch.tops_at_end["Label2"][0], 4440 + 1486);
@@ -421,16 +421,4 @@ TEST(CentreOnScreen, CentresWindowsAndGridsOnTheScreen) {
     grid.resize(101, 61);
     jkv::centre_on_screen(&grid);
     EXPECT_EQ(grid.pos(), QPoint((screen.width() - 101) / 2, (screen.height() - 61) / 2));
-}
-
-TEST(Waits, PauseLetsEverythingThroughAndBusyWaitOnlyPainting) {
-    GameFixture fx;
-    jkv::pause_ms(1000);
-    jkv::busy_wait_ms(40);
-    ASSERT_EQ(fx.clock.waits().size(), 2u);
-    EXPECT_EQ(fx.clock.waits()[0].length, 1000);
-    EXPECT_EQ(fx.clock.waits()[0].mode, jkv::Pump::All);
-    EXPECT_EQ(fx.clock.waits()[1].length, 40);
-    EXPECT_EQ(fx.clock.waits()[1].mode, jkv::Pump::PaintOnly);
-    EXPECT_EQ(fx.clock.waits()[1].start, fx.clock.waits()[0].start + 1000);
 }

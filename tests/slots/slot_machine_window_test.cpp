@@ -284,8 +284,8 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
     // The arm hold: 2150 ms on the clock, letting no input through; the win pause of 1000 ms.
     bool held = false, paused = false;
     for (const auto& wait : fx.clock.waits()) {
-        held |= wait.mode == Pump::PaintOnly && wait.length >= 2150;
-        paused |= wait.mode == Pump::All && wait.length == 1000;
+        held |= wait.mode == testing::Pump::PaintOnly && wait.length >= 2150;
+        paused |= wait.mode == testing::Pump::All && wait.length == 1000;
     }
     EXPECT_TRUE(held);
     EXPECT_TRUE(paused);
@@ -515,8 +515,9 @@ TEST_F(SlotsTest, ReelsRunUpFromOneMillisecond) {
     play();
     // A losing play: every wait after the arm hold is a wait for the next reel tick.
     const auto& waits = fx.clock.waits();
-    auto hold = std::find_if(waits.begin(), waits.end(),
-                             [](const auto& wait) { return wait.mode == Pump::PaintOnly; });
+    auto hold = std::find_if(waits.begin(), waits.end(), [](const auto& wait) {
+        return wait.mode == testing::Pump::PaintOnly;
+    });
     ASSERT_NE(hold, waits.end());
     std::vector<qint64> ticks;
     for (auto it = hold + 1; it != waits.end(); ++it)

@@ -84,16 +84,6 @@ void FakeClock::wait_ms(qint64 n, Pump mode) {
     now_ = std::max(now_, target);
 }
 
-void FakeClock::wait_until(const std::function<bool()>& done, Pump mode) {
-    const qint64 start = now_;
-    const bool ok = run(done, mode, kLongestWait, true);
-    waits_.push_back({start, now_ - start, mode});
-    if (!ok) {
-        std::fprintf(stderr, "FakeClock: a wait of the program never ended\n");
-        std::abort();
-    }
-}
-
 // A held wait: a single-shot timer of the fake clock.
 struct FakeClock::HeldWait final : PendingWait {
     explicit HeldWait(FakeClock* c) : clock(c) { clock->held_.push_back(this); }

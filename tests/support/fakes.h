@@ -15,6 +15,9 @@ namespace jkv::testing {
 
 class FakeTimer;
 
+// Whether user input could reach the windows during a wait (All) or was held back (PaintOnly).
+enum class Pump { All, PaintOnly };
+
 // A virtual millisecond clock. Waits advance it at once, firing the fake timers that fall due on
 // the way in order of their due times, and letting queued Qt events through between them.
 class FakeClock final : public Clock {
@@ -24,8 +27,6 @@ class FakeClock final : public Clock {
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
     qint64 now_ms() const override { return now_; }
-    void wait_ms(qint64 n, Pump mode) override;
-    void wait_until(const std::function<bool()>& done, Pump mode) override;
     std::unique_ptr<GameTimer> make_timer(QObject* parent) override;
     // Completes at once, in virtual time, unless waits are held (see hold_waits).
     std::unique_ptr<PendingWait> after_ms(qint64 n, std::function<void()> done) override;
@@ -41,7 +42,8 @@ class FakeClock final : public Clock {
     bool run_until(const std::function<bool()>& done, qint64 limit_ms = 10 * 60 * 1000);
     // Moves virtual time on by n milliseconds, firing what falls due.
     void advance(qint64 n);
-    // Every wait made so far, with its mode, for tests of how the code waits.
+    // Every wait made so far, and whether user input was held meanwhile (Pump::PaintOnly), for
+    // tests of how the code waits.
     struct WaitRecord {
         qint64 start;
         qint64 length;
@@ -60,6 +62,7 @@ class FakeClock final : public Clock {
     bool run(const std::function<bool()>& done, Pump mode, qint64 limit, bool advance_when_idle);
 
     struct HeldWait;
+    void wait_ms(qint64 n, Pump mode);
     qint64 now_ = 1'000'000;
     bool hold_waits_ = false;
     std::vector<HeldWait*> held_;
