@@ -254,3 +254,19 @@ TEST(HistoryFaults, AFolderThatCannotHoldTheFileIsReportedOnce) {
 
 } // namespace
 } // namespace jkv::history
+
+namespace jkv::history {
+namespace {
+
+TEST(HistoryFolder, TheDataFolderOrAnInstalledGamesPlayerFolder) {
+    jkv::testing::GameFixture fx;
+    EXPECT_EQ(history_file(), fx.data_dir() + QStringLiteral("history.sqlite"));
+    EXPECT_TRUE(recorder().recording());
+    shared().Pictures_Dir = fx.data_dir() + QStringLiteral("player/jackvale/");
+    EXPECT_EQ(history_file(), shared().Pictures_Dir + QStringLiteral("history.sqlite"));
+    EXPECT_TRUE(recorder().recording()); // the folder made on the way
+    EXPECT_TRUE(QFile::exists(history_file()));
+}
+
+} // namespace
+} // namespace jkv::history
