@@ -3,6 +3,8 @@
 
 #include "baccarat/baccarat_window.h"
 #include "baccarat/baccarat_window_layout.h"
+#include "baccarat/history_record.h"
+#include "history/recorder.h"
 
 #include "shell/message.h"
 #include "shell/shared_state.h"
@@ -79,8 +81,10 @@ std::optional<Announcement> BaccaratWindow::render_events() {
                        [this](const CountShown& e) { show_count(e); },
                        [&](const Announcement& e) { announcement = e; },
                        [this](const Payment& e) { credit_bankroll(e.amount); },
-                       // Kept by the round's record; nothing on the felt shows it.
-                       [](const RoundSettled&) {},
+                       [this](const RoundSettled& e) {
+                           history::record_round(history_record(
+                               e, round_.hand(kPlayer), round_.hand(kBanker), shared().Bankroll));
+                       },
                    },
                    event);
     return announcement;

@@ -3,6 +3,8 @@
 
 #include "blackjack/blackjack_layout.h"
 #include "blackjack/blackjack_window.h"
+#include "blackjack/history_record.h"
+#include "history/recorder.h"
 
 #include "cards/card_felt.h"
 #include "chips/typed_wager.h"
@@ -232,8 +234,9 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
                 start_hand_two();
             } else if constexpr (std::is_same_v<E, ControlsChanged>) {
                 apply_controls(ev);
+            } else if constexpr (std::is_same_v<E, RoundSettled>) {
+                history::record_round(history_record(ev, shared().Bankroll));
             }
-            // A settled round is the history's; the events that wait are render_event's.
         },
         e);
 }

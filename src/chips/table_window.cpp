@@ -5,6 +5,8 @@
 #include "chips/fonts.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
+#include "history/recorder.h"
+#include "history/statistics_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/services.h"
@@ -54,6 +56,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    history::recorder().database();
 }
 
 TableWindow::~TableWindow() {
@@ -124,6 +127,10 @@ void TableWindow::build_menus() {
         card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
+    // Put at the menu's end by finish_load(), after the table's own items.
+    M_statistics = new QAction(QStringLiteral("&Statistics"), this);
+    M_statistics->setObjectName(QStringLiteral("M_statistics"));
+    connect(M_statistics, &QAction::triggered, this, &TableWindow::open_statistics);
 
     help_menu_ = bar->addMenu(QStringLiteral("&Help"));
     Help_Game = help_menu_->addAction(QStringLiteral("&Help"));
@@ -166,8 +173,21 @@ void TableWindow::hide_chart() {
         chart_->hide();
 }
 
+history::StatisticsWindow* TableWindow::statistics_window() const {
+    return statistics_.data();
+}
+
+void TableWindow::open_statistics() {
+    if (!statistics_)
+        statistics_ = new history::StatisticsWindow(this);
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
 void TableWindow::close_own_windows() {
     delete chart_.data();
+    delete statistics_.data();
     table_closing();
 }
 
@@ -249,6 +269,8 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 }
 
 void TableWindow::finish_load() {
+    window_menu_->addSeparator();
+    window_menu_->addAction(M_statistics);
     const bool wave = wave_output_present();
     Sound->setEnabled(wave);
     shared().Sound_Active = wave ? -1 : 0;

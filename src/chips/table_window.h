@@ -39,6 +39,8 @@
 //   panel_dropped_on_felt() says.
 // - Chart window: made on first use, put above every window again whenever the table comes to the
 //   front.
+// - History: the round history opens with the first table (a fault says so once); the Window menu
+//   ends with "&Statistics", the statistics window, which closes with the table.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
@@ -69,6 +71,10 @@ class QAction;
 class QMenu;
 
 namespace jkv {
+
+namespace history {
+class StatisticsWindow;
+}
 
 class InWindowDrag;
 
@@ -134,6 +140,9 @@ class TableWindow : public QMainWindow, public Table {
         return static_cast<Chart&>(*chart_);
     }
     void hide_chart();
+    // The statistics of the round history, opened (or brought up) by the Window menu's item.
+    history::StatisticsWindow* statistics_window() const;
+    void open_statistics();
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
@@ -152,6 +161,7 @@ class TableWindow : public QMainWindow, public Table {
     QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
     QAction* Help_Game = nullptr;       // "&Help" (F1)
     QAction* about = nullptr;           // "&About Jackvale"
+    QAction* M_statistics = nullptr;    // "&Statistics" of the Window menu
     std::vector<QAction*> table_items;  // the Game menu's other tables, in order
 
     // Shared controls, made by the make_ calls below.
@@ -256,7 +266,8 @@ class TableWindow : public QMainWindow, public Table {
     void set_felt(QWidget* felt);
     // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
     // control panel shown and checked by Control_Panel_Visible, bankroll shown, chip stacks
-    // built, "&Sounds" checked by Sound_Active, window centred on the screen.
+    // built, "&Sounds" checked by Sound_Active, window centred on the screen; "&Statistics" at
+    // the end of the Window menu.
     void finish_load();
 
     // --- hooks -----------------------------------------------------------------------------------
@@ -330,6 +341,7 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
     std::optional<TwipsPoint> message_centre_;
+    QPointer<history::StatisticsWindow> statistics_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;

@@ -1,4 +1,6 @@
 #include "poker/poker_window.h"
+#include "history/recorder.h"
+#include "poker/history_record.h"
 
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
@@ -229,7 +231,11 @@ void PokerWindow::render() {
                 } else if constexpr (std::is_same_v<E, Paid>) {
                     credit_bankroll(e.amount);
                 } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                    // Recorded by the round history once there is one.
+                    history::record_round(
+                        history_record(e,
+                                       {round_.code_at(0), round_.code_at(1), round_.code_at(2),
+                                        round_.code_at(3), round_.code_at(4)},
+                                       shared().Bankroll));
                 } else if constexpr (std::is_same_v<E, HandCleared>) {
                     hand_->clear();
                 }

@@ -4,7 +4,10 @@
 #include "chips/picture.h"
 #include "drawing/draw_transparent.h"
 #include "drawing/picture_box.h"
+#include "history/recorder.h"
 #include "roulette/bet_menu.h"
+#include "roulette/history_board.h"
+#include "roulette/history_record.h"
 #include "roulette/payoff_panel.h"
 #include "roulette/spot_label.h"
 #include "roulette/wheel.h"
@@ -42,6 +45,7 @@ constexpr int kTableTopPx = kClientHeight - 350;
 constexpr int kChipTemplateLeft = 60;
 constexpr int kChipTemplateTop = 4800;
 const QColor kKeyYellow(255, 255, 0);
+const QPoint kHistoryBoardAt(6, 80); // pixels of the window background, left of the title
 
 QString dollars(Money m) {
     return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
@@ -74,6 +78,10 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     result_label_->setAlignment(Qt::AlignCenter);
     result_label_->setAutoFillBackground(true);
     result_label_->hide();
+
+    history_board_ = new HistoryBoard(background());
+    history_board_->move(kHistoryBoardAt);
+    history_board_->load_from_history();
 
     table_spin_button_ = new QToolButton(layout_picture_);
     table_spin_button_->setObjectName(QStringLiteral("Spin_icon"));
@@ -284,6 +292,8 @@ Task<> RouletteWindow::spin_step() {
         co_return;
     const SpinSettlement& s = settled->settlement;
     credit_bankroll_quietly(s.credit);
+    history::record_round(history_record(*settled, shared().Bankroll));
+    history_board_->add(settled->code);
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);
 
     co_await message_step(QString::fromStdString(s.message), kInformationStyle);

@@ -22,6 +22,7 @@ class PictureBox;
 namespace jkv::roulette {
 
 class BetMenu;
+class HistoryBoard;
 class PayoffPanel;
 class SpotLabel;
 
@@ -41,6 +42,7 @@ class RouletteWindow : public TableWindow {
     ~RouletteWindow() override;
 
     const RouletteRound& round() const { return round_; }
+    const HistoryBoard& history_board() const { return *history_board_; }
 
   protected:
     void new_game() override;
@@ -72,6 +74,7 @@ class RouletteWindow : public TableWindow {
     PictureBox* layout_picture_ = nullptr;     // the table picture; the wheel is painted onto it
     std::map<int, SpotLabel*> spot_labels_;    // by spot index
     QLabel* result_label_ = nullptr;           // the last winning number
+    HistoryBoard* history_board_ = nullptr;    // the numbers before it
     QToolButton* table_spin_button_ = nullptr; // on the table while bets wait
     PayoffPanel* payoff_panel_ = nullptr;
     QPushButton* panel_spin_button_ = nullptr;

@@ -1,4 +1,6 @@
 #include "slots/slot_machine_window.h"
+#include "history/recorder.h"
+#include "slots/history_record.h"
 
 #include "chips/fonts.h"
 #include "chips/grid.h"
@@ -333,7 +335,7 @@ void SlotMachineWindow::render() {
                 } else if constexpr (std::is_same_v<E, Paid>) {
                     credit_bankroll(e.amount);
                 } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                    // Recorded by the round history once there is one.
+                    history::record_round(history_record(e, shared().Bankroll));
                 }
             },
             event);

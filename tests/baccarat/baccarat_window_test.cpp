@@ -172,7 +172,7 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
     EXPECT_EQ(jkv::testing::item_texts(bet_menu()), QStringList({"&Player", "&Banker", "&Tie"}));
     EXPECT_EQ(jkv::testing::item_texts(w.window_menu()),
               QStringList({"Player Rules", "Banker Rules (Player Stood)",
-                           "Banker Rules(Player Drew)", "Hide"}));
+                           "Banker Rules(Player Drew)", "Hide", "-", "&Statistics"}));
     ASSERT_NE(w.card_select, nullptr);
     EXPECT_EQ(w.card_select->text(), "&Cardbacks");
     QStringList panel;

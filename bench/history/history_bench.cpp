@@ -1,0 +1,184 @@
+// The round history's speed: recording one round (median against the same round recorded into an
+// in-memory database), and opening the statistics window over a file of a million rounds
+// (against the same window over an empty file).
+#include "history/history_db.h"
+#include "history/recorder.h"
+#include "history/statistics_window.h"
+#include "shell/shared_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace jkv;
+using namespace jkv::history;
+
+RoundRecord sample_round(int n) {
+    RoundRecord r;
+    r.table = QStringLiteral("form50");
+    r.wagers = {{QStringLiteral("Straight"), QString::number(n % 36 + 1), Money::dollars(10)},
+                {QStringLiteral("Red"), QStringLiteral("1 3 5 7 9 12 14 16 18 19 21 23 25 27"),
+                 Money::dollars(25)}};
+    r.result = QString::number(n % 38);
+    r.outcome = r.result + QStringLiteral(" red");
+    r.paid = Money::dollars(n % 3 == 0 ? 50 : 0);
+    r.bankroll_after = Money::dollars(10000 + n % 500);
+    return r;
+}
+
+struct Spread {
+    double median, p90, p99, max;
+};
+
+Spread spread(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
+    return {at(0.5), at(0.9), at(0.99), ms.back()};
+}
+
+Spread time_records(const QString& path, int count) {
+    HistoryDatabase db;
+    if (!db.open(path)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (int n = 0; n < count; ++n) {
+        const RoundRecord r = sample_round(n);
+        t.start();
+        db.record(r);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return spread(ms);
+}
+
+// A file of version 1 with the rounds written by plain SQL, ten sessions, five tables.
+void write_rounds(const QString& path, int rounds) {
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bulk"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        const char* steps[] = {
+            "CREATE TABLE sessions(id INTEGER PRIMARY KEY, started INTEGER NOT NULL)",
+            "CREATE TABLE rounds(id INTEGER PRIMARY KEY, session INTEGER NOT NULL REFERENCES "
+            "sessions(id), table_id TEXT NOT NULL, time INTEGER NOT NULL, outcome TEXT NOT NULL, "
+            "result TEXT NOT NULL, wagered INTEGER NOT NULL, paid INTEGER NOT NULL, bankroll "
+            "INTEGER NOT NULL)",
+            "CREATE TABLE wagers(round INTEGER NOT NULL REFERENCES rounds(id), seq INTEGER NOT "
+            "NULL, kind TEXT NOT NULL, target TEXT NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY "
+            "(round, seq)) WITHOUT ROWID",
+            "PRAGMA user_version = 1",
+            "BEGIN",
+            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 10) "
+            "INSERT INTO sessions SELECT i, i FROM s",
+        };
+        for (const char* s : steps)
+            if (!q.exec(QString::fromLatin1(s)))
+                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        q.exec(QStringLiteral(
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                   "INSERT INTO rounds SELECT i, 1 + (i - 1) * 10 / %1, "
+                   "CASE i % 5 WHEN 0 THEN 'form10' WHEN 1 THEN 'form50' WHEN 2 THEN 'form40' "
+                   "WHEN 3 THEN 'form1' ELSE 'form30' END, 1700000000000 + i * 1000, "
+                   "'outcome ' || i, CAST(i % 38 AS TEXT), 100000, "
+                   "CASE WHEN i % 3 = 0 THEN 250000 ELSE 0 END, "
+                   "100000000 + (i % 1000) * 10000 FROM n")
+                   .arg(rounds));
+        q.exec(QStringLiteral(
+            "INSERT INTO wagers SELECT id, 0, 'Straight', result, wagered FROM rounds"));
+        q.exec(QStringLiteral("COMMIT"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bulk"));
+}
+
+// Opens the statistics window and waits until it is painted; then the all-time scope.
+std::pair<double, double> time_window() {
+    QElapsedTimer t;
+    t.start();
+    auto* w = new StatisticsWindow;
+    w->show();
+    QApplication::processEvents();
+    w->grab();
+    const double open_ms = t.nsecsElapsed() / 1e6;
+    t.start();
+    w->findChild<QComboBox*>(QStringLiteral("scope"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    w->grab();
+    const double all_time_ms = t.nsecsElapsed() / 1e6;
+    delete w;
+    return {open_ms, all_time_ms};
+}
+
+std::pair<Spread, Spread> time_windows(const QString& folder, int runs) {
+    shared().Data_Dir = folder + QLatin1Char('/');
+    recorder().database();
+    std::vector<double> open, all;
+    for (int k = 0; k < runs; ++k) {
+        const auto [o, a] = time_window();
+        open.push_back(o);
+        all.push_back(a);
+    }
+    return {spread(open), spread(all)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
+    QTemporaryDir dir;
+
+    const Spread file = time_records(dir.filePath(QStringLiteral("record.sqlite")), 20000);
+    const Spread memory = time_records(QStringLiteral(":memory:"), 20000);
+    std::printf("record one round (20000, 2 wagers each): median %.3f ms, p90 %.3f, p99 %.3f, "
+                "max %.3f (target: median <= 1 ms)\n",
+                file.median, file.p90, file.p99, file.max);
+    std::printf("  reference, the same into an in-memory database: median %.3f ms; ratio %.2f\n",
+                memory.median, file.median / memory.median);
+
+    QDir(dir.path()).mkdir(QStringLiteral("big"));
+    QDir(dir.path()).mkdir(QStringLiteral("empty"));
+    const QString big = dir.filePath(QStringLiteral("big/history.sqlite"));
+    QElapsedTimer t;
+    t.start();
+    write_rounds(big, rounds);
+    std::printf("%d rounds written by plain SQL as version 1: %.0f ms\n", rounds,
+                t.nsecsElapsed() / 1e6);
+    t.start();
+    {
+        HistoryDatabase db;
+        if (!db.open(big)) {
+            std::fprintf(stderr, "migration failed: %s\n", qPrintable(db.fault_detail()));
+            return 1;
+        }
+        for (int n = 0; n < 1000; ++n)
+            db.record(sample_round(n));
+    }
+    std::printf("migrated to the current version (totals of every round): %.0f ms\n",
+                t.nsecsElapsed() / 1e6);
+
+    const auto [empty_open, empty_all] = time_windows(dir.filePath(QStringLiteral("empty")), 11);
+    recorder().close();
+    const auto [big_open, big_all] = time_windows(dir.filePath(QStringLiteral("big")), 11);
+    recorder().close();
+    std::printf("statistics window open and painted, %d rounds: median %.1f ms (max %.1f), "
+                "all-time scope shown: median %.1f ms (target: <= 200 ms)\n",
+                rounds + 1000, big_open.median, big_open.max, big_all.median);
+    std::printf("  reference, over an empty history: open %.1f ms, all time %.1f ms; ratio "
+                "%.2f and %.2f\n",
+                empty_open.median, empty_all.median, big_open.median / empty_open.median,
+                big_all.median / empty_all.median);
+    return 0;
+}

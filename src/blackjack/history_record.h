@@ -1,0 +1,12 @@
+#pragma once
+
+#include "blackjack/blackjack_round.h"
+#include "history/round_record.h"
+
+namespace jkv::blackjack {
+
+// What the history keeps of a deal: each hand's and the insurance's wager with its outcome, the
+// hands' outcomes (counted: "Win", "Push", "Lose", "Win / Lose" after a split) and what came back.
+history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after);
+
+} // namespace jkv::blackjack

@@ -1,0 +1,169 @@
+#include "history/schema.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace jkv::history {
+
+namespace {
+
+bool run_all(QSqlDatabase& db, const QStringList& statements, QSqlError* error) {
+    QSqlQuery q(db);
+    for (const QString& s : statements) {
+        if (!q.exec(s)) {
+            *error = q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+int user_version(QSqlDatabase& db, QSqlError* error) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        *error = q.lastError();
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+const QString kTotalsColumns = QStringLiteral(
+    "INSERT INTO totals(scope, table_id, rounds, wagered, paid, biggest_win, streak, longest_win, "
+    "longest_loss, first_round, last_round) ");
+
+// A round continues the current run when its sign matches, else starts one; an even round ends
+// both kinds of run.
+const QString kNewStreak =
+    QStringLiteral("(CASE WHEN excluded.streak > 0 THEN max(streak, 0) + 1 "
+                   "WHEN excluded.streak < 0 THEN min(streak, 0) - 1 ELSE 0 END)");
+
+const QString kAddToTotals = QStringLiteral(" ON CONFLICT(scope, table_id) DO UPDATE SET "
+                                            "rounds = rounds + 1, "
+                                            "wagered = wagered + excluded.wagered, "
+                                            "paid = paid + excluded.paid, "
+                                            "biggest_win = max(biggest_win, excluded.biggest_win), "
+                                            "streak = %1, "
+                                            "longest_win = max(longest_win, %1), "
+                                            "longest_loss = max(longest_loss, -%1), "
+                                            "last_round = excluded.last_round")
+                                 .arg(kNewStreak);
+
+const QString kCountResult =
+    QStringLiteral(" ON CONFLICT(scope, table_id, result) DO UPDATE SET count = count + 1");
+
+// Version 2's totals of the rounds already there: every round added in order by the same
+// statement that adds a new one.
+QStringList totals_of_existing_rounds() {
+    QStringList out;
+    const struct {
+        const char* scope;
+        const char* table;
+    } scopes[] = {{"session", "table_id"}, {"session", "''"}, {"0", "table_id"}, {"0", "''"}};
+    for (const auto& s : scopes) {
+        out << kTotalsColumns +
+                   QStringLiteral("SELECT %1, %2, 1, wagered, paid, max(paid - wagered, 0), "
+                                  "(paid > wagered) - (paid < wagered), paid > wagered, "
+                                  "paid < wagered, id, id FROM rounds WHERE true ORDER BY id")
+                       .arg(QLatin1String(s.scope), QLatin1String(s.table)) +
+                   kAddToTotals;
+    }
+    for (const char* scope : {"session", "0"}) {
+        out << QStringLiteral("INSERT INTO result_counts(scope, table_id, result, count) "
+                              "SELECT %1, table_id, result, count(*) FROM rounds "
+                              "GROUP BY 1, table_id, result")
+                   .arg(QLatin1String(scope));
+    }
+    return out;
+}
+
+bool migrate_1_to_2(QSqlDatabase& db, QSqlError* error) {
+    QStringList steps = {
+        QStringLiteral("CREATE INDEX rounds_by_table ON rounds(table_id, id)"),
+        // Sums overflowing 64 bits would turn into floating point: refused instead.
+        QStringLiteral("CREATE TABLE totals("
+                       "scope INTEGER NOT NULL, "
+                       "table_id TEXT NOT NULL, "
+                       "rounds INTEGER NOT NULL, "
+                       "wagered INTEGER NOT NULL CHECK (typeof(wagered) = 'integer'), "
+                       "paid INTEGER NOT NULL CHECK (typeof(paid) = 'integer'), "
+                       "biggest_win INTEGER NOT NULL, "
+                       "streak INTEGER NOT NULL, "
+                       "longest_win INTEGER NOT NULL, "
+                       "longest_loss INTEGER NOT NULL, "
+                       "first_round INTEGER NOT NULL, "
+                       "last_round INTEGER NOT NULL, "
+                       "PRIMARY KEY (scope, table_id)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE result_counts("
+                       "scope INTEGER NOT NULL, "
+                       "table_id TEXT NOT NULL, "
+                       "result TEXT NOT NULL, "
+                       "count INTEGER NOT NULL, "
+                       "PRIMARY KEY (scope, table_id, result)) WITHOUT ROWID"),
+    };
+    steps << totals_of_existing_rounds();
+    steps << QStringLiteral("PRAGMA user_version = 2");
+    return run_all(db, steps, error);
+}
+
+} // namespace
+
+bool create_version_1(QSqlDatabase& db, QSqlError* error) {
+    return run_all(db,
+                   {
+                       QStringLiteral("CREATE TABLE sessions("
+                                      "id INTEGER PRIMARY KEY, "
+                                      "started INTEGER NOT NULL)"),
+                       QStringLiteral("CREATE TABLE rounds("
+                                      "id INTEGER PRIMARY KEY, "
+                                      "session INTEGER NOT NULL REFERENCES sessions(id), "
+                                      "table_id TEXT NOT NULL, "
+                                      "time INTEGER NOT NULL, "
+                                      "outcome TEXT NOT NULL, "
+                                      "result TEXT NOT NULL, "
+                                      "wagered INTEGER NOT NULL, "
+                                      "paid INTEGER NOT NULL, "
+                                      "bankroll INTEGER NOT NULL)"),
+                       QStringLiteral("CREATE TABLE wagers("
+                                      "round INTEGER NOT NULL REFERENCES rounds(id), "
+                                      "seq INTEGER NOT NULL, "
+                                      "kind TEXT NOT NULL, "
+                                      "target TEXT NOT NULL, "
+                                      "amount INTEGER NOT NULL, "
+                                      "PRIMARY KEY (round, seq)) WITHOUT ROWID"),
+                       QStringLiteral("PRAGMA user_version = 1"),
+                   },
+                   error);
+}
+
+bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer) {
+    *newer = false;
+    int version = user_version(db, error);
+    if (version < 0)
+        return false;
+    if (version > kSchemaVersion) {
+        *newer = true;
+        return false;
+    }
+    if (version == 0 && !create_version_1(db, error))
+        return false;
+    if (version <= 1 && !migrate_1_to_2(db, error))
+        return false;
+    return true;
+}
+
+const QString& add_to_totals_statement() {
+    static const QString s =
+        kTotalsColumns + QStringLiteral("VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)") + kAddToTotals;
+    return s;
+}
+
+const QString& count_result_statement() {
+    static const QString s =
+        QStringLiteral("INSERT INTO result_counts(scope, table_id, result, count) "
+                       "VALUES (?, ?, ?, 1)") +
+        kCountResult;
+    return s;
+}
+
+} // namespace jkv::history

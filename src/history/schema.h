@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+// The layout of the history file, by version (PRAGMA user_version), and the steps between them.
+//
+// Version 1: sessions (one per run of the program), rounds and their wagers. Money columns hold
+// ten-thousandths of a dollar, times milliseconds since 1970 UTC.
+// Version 2: the running totals per session and table that the statistics window reads (rounds,
+// sums, biggest win, streaks), the counts of results, and an index of rounds by table.
+namespace jkv::history {
+
+inline constexpr int kSchemaVersion = 2;
+
+// The first layout, as files of version 1 have it; new files start from it too, so that every
+// migration runs on every file.
+bool create_version_1(QSqlDatabase& db, QSqlError* error);
+
+// Brings a file of version 0 (new and empty) up to kSchemaVersion, inside the caller's
+// transaction. A file of a later version than this program knows is refused (*newer set).
+bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer);
+
+// The statement that adds a round to the running totals of one scope and table, with the values
+// bound in this order: scope, table, wagered, paid, biggest win (net, at least 0), outcome sign
+// (1 won, -1 lost, 0 even), won (1 or 0), lost (1 or 0), round id, round id.
+const QString& add_to_totals_statement();
+// The statement that counts one more result: scope, table, result.
+const QString& count_result_statement();
+
+} // namespace jkv::history

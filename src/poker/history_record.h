@@ -1,0 +1,14 @@
+#pragma once
+
+#include "history/round_record.h"
+#include "poker/poker_round.h"
+
+#include <array>
+
+namespace jkv::poker {
+
+// What the history keeps of a hand: the wager, the final hand's name (counted) and its five cards.
+history::RoundRecord history_record(const RoundSettled& settled,
+                                    const std::array<int, kPlaces>& cards, Money bankroll_after);
+
+} // namespace jkv::poker

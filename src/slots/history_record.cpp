@@ -1,0 +1,21 @@
+#include "slots/history_record.h"
+
+namespace jkv::slot_machine {
+
+history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after) {
+    history::RoundRecord r;
+    r.table = QStringLiteral("form10");
+    r.wagers.push_back({QString::fromStdString(settled.kind), QString(), settled.wager});
+    r.outcome = QString::fromStdString(settled.outcome);
+    if (!settled.played_out)
+        r.outcome += QStringLiteral(" (abandoned)");
+    QString line = QString::fromStdString(settled.outcome);
+    while (line.endsWith(QLatin1Char('!')))
+        line.chop(1);
+    r.result = settled.multiplier > 0 ? line : QStringLiteral("No win");
+    r.paid = settled.paid_back;
+    r.bankroll_after = bankroll_after;
+    return r;
+}
+
+} // namespace jkv::slot_machine
