@@ -95,7 +95,7 @@ Form1::Form1() : TableWindow(blackjack_description()) {
 void Form1::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
     set_background(QStringLiteral("blackjack_back.bmp"), QColor(20, 16, 14));
-    table = make_felt(QRect(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight)),
+    table = make_felt(px_rect(0, kClientHeightTwips - kFeltHeight, kClientWidthTwips, kFeltHeight),
                       QStringLiteral("blackjack_felt.bmp"), paint_plain_felt,
                       QStringLiteral("Blackjack felt"));
     table->setAutoFillBackground(true);

@@ -2,17 +2,13 @@
 
 #include "shell/data_files.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace jkv {
 
 QPixmap load_picture(const QString& name) {
-    const QString path = data_file(name);
-    if (!QFileInfo::exists(path))
-        return {};
-    return QPixmap(path);
+    return QPixmap::fromImage(load_data_picture(name));
 }
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}

@@ -7,7 +7,8 @@
 
 namespace jkv {
 
-// A picture from the data directory; a null pixmap when the file is missing or unreadable.
+// A picture from the data directory at the density of the screens and the table size (see
+// load_data_picture); a null pixmap when the file is missing or unreadable.
 QPixmap load_picture(const QString& name);
 
 // A picture on a window: the pixmap stretched over the widget (or drawn at its own size), or,

@@ -7,6 +7,7 @@
 #include "chips/typed_wager.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
+#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,7 +49,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
     background_ = new Picture(this);
     background_->setObjectName(QStringLiteral("background"));
-    background_->setFixedSize(kClientWidth, kClientHeight);
+    background_->setFixedSize(px_size(kClientWidthTwips, kClientHeightTwips));
     background_->setAutoFillBackground(true);
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
@@ -66,7 +68,7 @@ TableWindow::~TableWindow() {
 
 void TableWindow::build_menus() {
     QMenuBar* bar = menuBar();
-    bar->setFont(table_font(QStringLiteral("MS Sans Serif"), 9));
+    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
 
     game_menu_ = bar->addMenu(QStringLiteral("&Game"));
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
@@ -126,6 +128,9 @@ void TableWindow::build_menus() {
     if (description_.cardbacks_item)
         card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
+    view_menu_ = bar->addMenu(QStringLiteral("&View"));
+    build_view_menu();
+
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
 
     help_menu_ = bar->addMenu(QStringLiteral("&Help"));
@@ -136,6 +141,62 @@ void TableWindow::build_menus() {
     });
     about = help_menu_->addAction(description_.about_caption);
     connect(about, &QAction::triggered, this, [this] { about_box(this); });
+}
+
+void TableWindow::build_view_menu() {
+    auto* sizes = new QActionGroup(this);
+    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
+                                QStringLiteral("&200 %")};
+    std::size_t i = 0;
+    for (const double scale : kTableScales) {
+        QAction* a = view_menu_->addAction(captions[i++]);
+        a->setCheckable(true);
+        a->setChecked(std::abs(scale - table_scale()) < 1e-9);
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
+        size_items.push_back(a);
+    }
+    view_menu_->addSeparator();
+    const double current = table_scale();
+    const auto* first = std::begin(kTableScales);
+    const auto* last = std::end(kTableScales);
+    const auto* above = std::upper_bound(first, last, current + 1e-9);
+    const auto* below = std::lower_bound(first, last, current - 1e-9);
+    larger = add_command(
+        view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        [this, scale = above == last ? current : *above] { choose_table_size(scale); },
+        above != last);
+    // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
+    larger->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smaller = add_command(
+        view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+        [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
+        below != first);
+}
+
+void TableWindow::choose_table_size(double scale) {
+    const auto keep_checks = [this] {
+        for (std::size_t i = 0; i < size_items.size(); ++i)
+            size_items[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
+    };
+    if (std::abs(scale - table_scale()) < 1e-9)
+        return keep_checks();
+    const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
+                                       [](const WagerArea& a) { return a.amount() > Money(); });
+    if (step_running() || wager_out) {
+        keep_checks();
+        message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
+        return;
+    }
+    if (!is_table_registered(description_.id))
+        return keep_checks();
+    set_table_scale(scale);
+    QString error;
+    if (!write_preferences(Preferences{table_scale()}, &error))
+        message(QStringLiteral("The table size could not be kept: %1.").arg(error),
+                kExclamationStyle);
+    switch_table(this, description_.id);
 }
 
 void TableWindow::switch_to(const OtherTable& other) {

@@ -35,7 +35,8 @@ TableDescription roulette_description() {
 }
 
 // The table picture lies below the window's background strip, at the foot of the client area.
-constexpr int kTableTopPx = kClientHeight - 350;
+constexpr double kTableHeightTwips = 5250;
+constexpr double kTableTopTwips = kClientHeightTwips - kTableHeightTwips;
 constexpr int kChipTemplateLeft = 60;
 constexpr int kChipTemplateTop = 4800;
 const QColor kKeyYellow(255, 255, 0);
@@ -52,7 +53,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     layout_picture_ = new PictureBox(background());
     layout_picture_->setObjectName(QStringLiteral("table"));
     layout_picture_->setAccessibleName(QStringLiteral("Roulette layout"));
-    layout_picture_->setGeometry(0, kTableTopPx, 640, 350);
+    layout_picture_->setGeometry(px_rect(0, kTableTopTwips, kClientWidthTwips, kTableHeightTwips));
     {
         QPalette pal = layout_picture_->palette();
         pal.setColor(QPalette::Window, QColor(8, 102, 50));

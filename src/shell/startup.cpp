@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/data_files.h"
+#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
@@ -96,6 +97,7 @@ bool start_program(const QStringList& arguments) {
     QString start_table = read_settings(&failures);
     for (const QString& failure : failures)
         report_startup_error(failure);
+    apply_table_size_preference();
 
     const QString command_line = arguments.join(QLatin1Char(' '));
     if (!command_line.isEmpty()) {
