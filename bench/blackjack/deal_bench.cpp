@@ -3,15 +3,17 @@
 // settlement and the next deal's preparation; each message window is closed as soon as it shows,
 // and the cues take no time, so that what is measured is the table's own work.
 
-#include "blackjack/form1.h"
+#include "blackjack/blackjack_window.h"
 #include "shell/message.h"
 #include "shell/message_window.h"
 #include "shell/real_services.h"
 #include "support/game_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -57,7 +59,15 @@ int main(int argc, char** argv) {
     MessageCloser closer;
     app.installEventFilter(&closer);
 
-    auto* w = new jkv::blackjack::Form1;
+    auto* w = new jkv::blackjack::BlackjackWindow;
+    auto* bet = w->findChild<QAction*>(QStringLiteral("M_Bet"));
+    auto* deal = w->findChild<QAction*>(QStringLiteral("M_Deal"));
+    auto* stand = w->findChild<QAction*>(QStringLiteral("M_Stand"));
+    // The steps run on the real clock: the events they wait for come through the event loop.
+    auto finish_step = [w] {
+        while (w->step_running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     w->show();
     QApplication::processEvents();
 
@@ -70,13 +80,15 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         fx.prompts.answer("25");
-        w->M_Bet->trigger();
-        w->M_Deal->trigger();
+        bet->trigger();
+        finish_step();
+        deal->trigger();
+        finish_step();
         to_player.push_back(t.nsecsElapsed() / 1e6);
-        w->M_Stand->trigger();
-        jkv::wait_for_message_closed();
+        stand->trigger();
+        finish_step();
         whole.push_back(t.nsecsElapsed() / 1e6);
-        if (w->deal_active || w->card_count[0] != 0) {
+        if (w->round().deal_active() || w->round().hand(0).in_play()) {
             std::fprintf(stderr, "deal %d did not finish\n", i);
             return 1;
         }

@@ -1,10 +1,10 @@
 #include "blackjack/register.h"
 
-#include "blackjack/form1.h"
+#include "blackjack/blackjack_window.h"
 #include "shell/table_registry.h"
 
 namespace jkv {
 void register_blackjack_table() {
-    register_table(QStringLiteral("form1"), [] { return new blackjack::Form1; });
+    register_table(QStringLiteral("form1"), [] { return new blackjack::BlackjackWindow; });
 }
 } // namespace jkv

@@ -24,7 +24,7 @@ QFont grid_font() {
 }
 } // namespace
 
-Form2::Form2(QWidget* table_window) : ChartWindow(table_window, nullptr) {
+StrategyChart::StrategyChart(QWidget* table_window) : ChartWindow(table_window, nullptr) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Blackjack Strategy Grid"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +45,7 @@ Form2::Form2(QWidget* table_window) : ChartWindow(table_window, nullptr) {
             QColor(192, 192, 192));
         disable_keeping_colours(g);
         g->hide();
-        grid[k] = g;
+        grids_[k] = g;
 
         auto* l = new QLabel(
             QString::fromUtf8(chart_caption(k).data(), static_cast<int>(chart_caption(k).size())),
@@ -56,21 +56,21 @@ Form2::Form2(QWidget* table_window) : ChartWindow(table_window, nullptr) {
         l->setFont(lf);
         l->adjustSize();
         l->hide();
-        label[k] = l;
+        captions_[k] = l;
     }
 }
 
-void Form2::show_chart(const QString& name) {
+void StrategyChart::show_chart(const QString& name) {
     show();
     if (isMinimized())
         return;
     for (int k = 0; k < kChartCount; ++k) {
-        grid[k]->hide();
-        label[k]->hide();
+        grids_[k]->hide();
+        captions_[k]->hide();
     }
     const int k = chart_index(name.toStdString());
-    QTableWidget* g = grid[k];
-    QLabel* l = label[k];
+    QTableWidget* g = grids_[k];
+    QLabel* l = captions_[k];
     const ChartLayout lay = chart_layout(g->rowCount(), g->columnCount(), kColumnWidth, kRowHeight,
                                          twips(l->width()), twips(l->height()));
     g->setGeometry(0, 0, px(lay.grid_width), px(lay.grid_height));

@@ -1,20 +1,18 @@
 #pragma once
 
-// The hand on the machine's felt: the shoe card(0) with its label `Shoe`, the five card places
-// card(1..5) with their frames target(1..5) and buttons Draw_Hold(1..5), and this machine's deck.
+// The hand on the machine's felt as the player sees it: the shoe card_0 with its label `Shoe`,
+// the five card places card_1 to card_5 with their frames target_1 to target_5 and buttons
+// Draw_Hold_1 to Draw_Hold_5. It shows what it is told and keeps no record of the hand: the
+// round (poker/poker_round.h) is that record.
 //
-//     MachineHand hand(table);           // controls created inside the felt picture
-//     hand.deal_cards(buttons_visible);  // five cards slid out of the shoe
-//     hand.toggle_hold(2);               // position 2 to be drawn: its back shows
-//     hand.draw_marked();                // replaces the cards still marked "Draw"
-//     hand.ranking();                    // what the five cards make
+//     MachineHand hand(table);          // controls created inside the felt picture
+//     hand.deal_card(0, code, true);    // slid out of the shoe to place 0, its button shown
+//     hand.show_mark(0, true, code);    // place 0 to be drawn: its back shows
 //
-// Positions are in twips inside the felt. Each place keeps its card's code in the tag of card(i),
-// and the caption of Draw_Hold(i) is the state of the place: "Hold" or "Draw".
+// Places are numbered 0 to 4 from the left; positions are in twips inside the felt.
 
 #include "cards/card_picture.h"
-#include "cards/deck.h"
-#include "poker/hand.h"
+#include "poker/poker_round.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -33,46 +31,33 @@ namespace jkv::poker {
 class MachineHand : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kPlaces = 5;
     static constexpr double kPlaceTop = 1750;
     static constexpr double kButtonTop = 1750 + 1200;
-    static double place_left(int i) { return 1600 + 1500.0 * (i - 1); }
+    static double place_left(int place) { return 1600 + 1500.0 * place; }
 
     explicit MachineHand(QWidget* table);
     ~MachineHand() override;
 
-    // The felt's card arrays; the window reaches them through the operations below.
-    CardFelt& felt() const { return *felt_; }
-    Deck deck;
-    QLabel* Shoe = nullptr;
-    // Element 0 of each array is the hidden template of the others.
-    std::array<QLabel*, kPlaces + 1> target{};
-    std::array<QPushButton*, kPlaces + 1> Draw_Hold{};
-
-    CardPicture* card(int i) const;
-    // The code kept by card(i), or -1.
-    int card_code(int i) const;
+    CardPicture* shoe() const;
+    CardPicture* card(int place) const;
     // The face of a card as the card strip shows it.
     QPixmap face(int code) const;
     // The Cardbacks menu item: the chooser, then the shoe reloaded.
     void choose_card_back();
 
-    // Slides card `code` from the shoe to (left, top) in six painted moves.
-    void deal_poker_card(int position, int code, double left, double top);
-    // Five new cards from the deck to the five places, each with its button placed under it
-    // (shown only when buttons_visible) and the card enabled for marking.
-    void deal_cards(bool buttons_visible);
-    // Flips place i (1-5) between "Hold" and "Draw" with a beep; other numbers do nothing.
-    void toggle_hold(int i);
-    bool marked_for_draw(int i) const;
-    // Replaces every card still marked "Draw" from the deck and hides all five buttons.
-    void draw_marked();
-    // The five codes of the places, in order.
-    std::array<int, kPlaces> codes() const;
-    Ranking ranking() const;
-    // Hides the five cards and their buttons and puts every button back to "Hold".
+    // Slides card `code` from the shoe to (left, top) in six painted moves; the card is then
+    // enabled for marking.
+    void slide_card(int place, int code, double left, double top);
+    // A dealt card: slid to its place, its button placed under it (shown only when
+    // buttons_visible), the place shown held or to be drawn.
+    void deal_card(int place, int code, bool to_draw, bool buttons_visible);
+    // A card drawn in place of a marked one: slid to where the card lies.
+    void replace_card(int place, int code);
+    // A place's mark: the button's caption, and the card's back or face when one lies there.
+    void show_mark(int place, bool to_draw, int code);
+    // The five cards and their buttons hidden, every button back to "Hold".
     void clear();
-    // Shows buttons 1 to 5, or hides them all (the options dialog during a hand).
+    // Shows the five buttons, or hides them all.
     void show_hold_buttons(bool visible);
     // "Deal" or "Draw" on the shoe, shown.
     void show_shoe_caption(const QString& caption);
@@ -81,10 +66,15 @@ class MachineHand : public QObject {
   signals:
     // A click on the shoe or on its label.
     void shoe_clicked();
+    // A click on an enabled card or on a place's button.
+    void place_clicked(int place);
 
   private:
-    void name_place(int i);
+    void name_place(int place, int code, bool to_draw);
     std::unique_ptr<CardFelt> felt_;
+    QLabel* shoe_label_ = nullptr;
+    std::array<QLabel*, kPlaces> frames_{};
+    std::array<QPushButton*, kPlaces> hold_buttons_{};
 };
 
 } // namespace jkv::poker

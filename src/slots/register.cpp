@@ -1,10 +1,10 @@
 #include "slots/register.h"
 
 #include "shell/table_registry.h"
-#include "slots/slots_window.h"
+#include "slots/slot_machine_window.h"
 
 namespace jkv {
 void register_slots_table() {
-    register_table(QStringLiteral("form10"), [] { return new form10; });
+    register_table(QStringLiteral("form10"), [] { return new slot_machine::SlotMachineWindow; });
 }
 } // namespace jkv

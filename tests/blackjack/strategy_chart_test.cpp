@@ -1,5 +1,6 @@
 #include "blackjack/strategy.h"
 #include "blackjack/strategy_chart.h"
+#include "find.h"
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
@@ -14,22 +15,22 @@ namespace {
 struct ChartWindow : ::testing::Test {
     testing::GameFixture fx;
     QWidget* table = new QWidget;
-    Form2* chart = new Form2(table);
+    StrategyChart* chart = new StrategyChart(table);
     void SetUp() override {
         table->resize(640, 480);
         table->show();
     }
     int visible_grids() const {
         int n = 0;
-        for (auto* g : chart->grid)
-            n += g->isVisible() ? 1 : 0;
+        for (int k = 0; k < 5; ++k)
+            n += find_chart_grid(chart, k)->isVisible() ? 1 : 0;
         return n;
     }
 };
 
 TEST_F(ChartWindow, PairsChartThenHardHandsChart) {
     chart->show_chart("Split");
-    QTableWidget* pairs = chart->grid[2];
+    QTableWidget* pairs = find_chart_grid(chart, 2);
     EXPECT_TRUE(pairs->isVisible());
     EXPECT_EQ(visible_grids(), 1);
     EXPECT_EQ(pairs->rowCount(), 11);
@@ -40,7 +41,7 @@ TEST_F(ChartWindow, PairsChartThenHardHandsChart) {
     for (int c = 0; c < 11; ++c)
         columns += pairs->columnWidth(c);
     EXPECT_EQ(columns, pairs->width());
-    QLabel* caption = chart->label[2];
+    QLabel* caption = find_chart_caption(chart, 2);
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->text(), "Strategy for Splitting Pairs");
     EXPECT_EQ(caption->y(), pairs->height() + px(100));
@@ -52,17 +53,18 @@ TEST_F(ChartWindow, PairsChartThenHardHandsChart) {
 
     chart->show_chart("HS Hard");
     EXPECT_FALSE(pairs->isVisible());
-    EXPECT_TRUE(chart->grid[0]->isVisible());
+    EXPECT_TRUE(find_chart_grid(chart, 0)->isVisible());
     EXPECT_EQ(visible_grids(), 1);
-    EXPECT_EQ(chart->grid[0]->rowCount(), 7);
+    EXPECT_EQ(find_chart_grid(chart, 0)->rowCount(), 7);
     EXPECT_LT(chart->height(), tall);
-    EXPECT_EQ(chart->height(), chart->grid[0]->height() + chart->label[0]->height() + px(600));
-    EXPECT_EQ(chart->grid[0]->height(), 7 * pairs->height() / 11);
+    EXPECT_EQ(chart->height(), find_chart_grid(chart, 0)->height() +
+                                   find_chart_caption(chart, 0)->height() + px(600));
+    EXPECT_EQ(find_chart_grid(chart, 0)->height(), 7 * pairs->height() / 11);
 }
 
 TEST_F(ChartWindow, CellsAreTheChartsAndCannotBeSelected) {
     chart->show_chart("DD Hard");
-    QTableWidget* g = chart->grid[3];
+    QTableWidget* g = find_chart_grid(chart, 3);
     EXPECT_FALSE(g->isEnabled());
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c) {
@@ -75,7 +77,7 @@ TEST_F(ChartWindow, CellsAreTheChartsAndCannotBeSelected) {
 
 TEST_F(ChartWindow, UnknownNameShowsTheFirstChartAndStaysOnTop) {
     chart->show_chart("whatever");
-    EXPECT_TRUE(chart->grid[0]->isVisible());
+    EXPECT_TRUE(find_chart_grid(chart, 0)->isVisible());
     EXPECT_EQ(chart->shown_chart(), 0);
     EXPECT_TRUE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(chart->windowTitle(), "Blackjack Strategy Grid");

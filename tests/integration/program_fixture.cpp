@@ -1,9 +1,9 @@
 #include "program_fixture.h"
 
 #include "baccarat/register.h"
-#include "blackjack/form1.h"
+#include "blackjack/blackjack_window.h"
 #include "blackjack/register.h"
-#include "poker/form30.h"
+#include "poker/poker_window.h"
 #include "poker/register.h"
 #include "roulette/bet_menu.h"
 #include "roulette/layout.h"
@@ -15,7 +15,6 @@
 #include "shell/table_registry.h"
 #include "slots/outcome.h"
 #include "slots/register.h"
-#include "slots/slots_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +65,8 @@ std::map<QString, TableDriver> make_drivers() {
     std::map<QString, TableDriver> d;
     d["form10"] = {"form10",
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<form10&>(t);
-                       type(fx, "10", [&] { w.c_bet->click(); });
+                       type(fx, "10",
+                            [&] { t.findChild<QPushButton*>(QStringLiteral("c_bet"))->click(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
                        // "Two Cherries.", the reels starting 0, 2 and 5 steps apart.
@@ -76,11 +75,10 @@ std::map<QString, TableDriver> make_drivers() {
                        fx.random.push_upto(slot_machine::second_draw_range(r), 0);
                        for (int delay : {0, 2, 5})
                            fx.random.push_upto(5, delay);
-                       dynamic_cast<form10&>(t).c_pull->click();
+                       t.findChild<QPushButton*>(QStringLiteral("c_pull"))->click();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<form10&>(t);
-                       fx.clock.run_until([&] { return !w.playing(); });
+                       fx.clock.run_until([&] { return !t.step_running(); });
                        let_messages_close(fx);
                    },
                    sum_of_areas,
@@ -130,38 +128,39 @@ std::map<QString, TableDriver> make_drivers() {
                    sum_of_areas,
                    10,
                    first_area};
-    d["form1"] = {"form1",
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      auto& w = dynamic_cast<blackjack::Form1&>(t);
-                      type(fx, "10", [&] { w.M_Bet->trigger(); });
-                  },
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      auto& w = dynamic_cast<blackjack::Form1&>(t);
-                      // Hand one 10 + 9 stands against the dealer's 10 + 8.
-                      deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
-                      w.M_Deal->trigger();
-                      let_messages_close(fx);
-                  },
-                  [](ProgramFixture& fx, TableWindow& t) {
-                      dynamic_cast<blackjack::Form1&>(t).M_Stand->trigger();
-                      let_messages_close(fx);
-                  },
-                  sum_of_areas,
-                  10,
-                  first_area};
+    d["form1"] = {
+        "form1",
+        [](ProgramFixture& fx, TableWindow& t) {
+            auto& w = dynamic_cast<blackjack::BlackjackWindow&>(t);
+            type(fx, "10", [&] { w.findChild<QAction*>("M_Bet")->trigger(); });
+        },
+        [](ProgramFixture& fx, TableWindow& t) {
+            auto& w = dynamic_cast<blackjack::BlackjackWindow&>(t);
+            // Hand one 10 + 9 stands against the dealer's 10 + 8.
+            deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
+            w.findChild<QAction*>("M_Deal")->trigger();
+            let_messages_close(fx);
+        },
+        [](ProgramFixture& fx, TableWindow& t) {
+            dynamic_cast<blackjack::BlackjackWindow&>(t).findChild<QAction*>("M_Stand")->trigger();
+            let_messages_close(fx);
+        },
+        sum_of_areas,
+        10,
+        first_area};
     d["form30"] = {"form30",
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<poker::Form30&>(t);
-                       type(fx, "10", [&] { w.M_Bet->trigger(); });
+                       type(fx, "10",
+                            [&] { t.findChild<QAction*>(QStringLiteral("M_Bet"))->trigger(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       auto& w = dynamic_cast<poker::Form30&>(t);
                        // A pair of tens: no win.
                        deal_next(fx, {card(10), card(10, 1), card(2, 2), card(7, 3), card(9, 1)});
-                       w.deal_hand();
+                       dynamic_cast<poker::PokerWindow&>(t).deal_hand();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       dynamic_cast<poker::Form30&>(t).draw_and_evaluate();
+                       dynamic_cast<poker::PokerWindow&>(t).draw_and_evaluate();
+                       fx.clock.run_until([&] { return !t.step_running(); });
                        let_messages_close(fx);
                    },
                    sum_of_areas,

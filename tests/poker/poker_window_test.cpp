@@ -1,12 +1,16 @@
+#include "cards/card_clip.h"
 #include "cards/cardbacks.h"
 #include "chips/picture.h"
-#include "poker/form30.h"
+#include "poker/poker_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
+#include "support/cards.h"
+#include "support/printing.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -27,53 +31,83 @@ namespace {
 
 using testing::TableFixture;
 
-// "Ah" is the ace of hearts, "Tc" the ten of clubs: rank A 2-9 T J Q K, suit c d h s.
-int code(const std::string& card) {
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "cdhs";
-    return static_cast<int>(suits.find(card[1]) * 13 + ranks.find(card[0]));
-}
-
-std::vector<int> codes(const std::string& cards) {
-    std::istringstream in(cards);
-    std::vector<int> list;
-    for (std::string card; in >> card;)
-        list.push_back(code(card));
-    return list;
-}
-
-bool same_pixels(const QPixmap& a, const QPixmap& b) {
-    return !a.isNull() && a.toImage().convertToFormat(QImage::Format_RGB32) ==
-                              b.toImage().convertToFormat(QImage::Format_RGB32);
-}
+using jkv::testing::card;
+using jkv::testing::cards;
+using jkv::testing::same_pixels;
 
 struct PokerTest : ::testing::Test {
-    TableFixture<Form30> fx;
-    Form30& w = *fx.window;
+    TableFixture<PokerWindow> fx;
+    PokerWindow& w = *fx.window;
     testing::AnnouncementSpy messages{fx.window};
 
+    // A control of the window by its name.
+    template <class T = QWidget> T* find(const QString& name) const {
+        T* found = w.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    Picture* table = find<Picture>("table");
+    QLabel* bet1 = find<QLabel>("bet_1");
+    QWidget* bet_circle = find("bet_circle");
+    QPushButton* c_bet = find<QPushButton>("c_bet");
+    QPushButton* C_deal = find<QPushButton>("C_deal");
+    QPushButton* c_draw = find<QPushButton>("c_draw");
+    PayoffFrame* payoffs = find<PayoffFrame>("payoffs");
+    QAction* M_Bet = find<QAction>("M_Bet");
+    QAction* M_Deal = find<QAction>("M_Deal");
+    QAction* M_Draw = find<QAction>("M_Draw");
+    QAction* See_payoffs = find<QAction>("See_payoffs");
+    QAction* Window_hide = find<QAction>("Window_hide");
+    // card(0) is the shoe, card(1) to card(5) the hand from the left.
+    CardPicture* card(int element) const {
+        return find<CardPicture>(QStringLiteral("card_%1").arg(element));
+    }
+    QPushButton* Draw_Hold(int i) const {
+        return find<QPushButton>(QStringLiteral("Draw_Hold_%1").arg(i));
+    }
+    QLabel* target(int i) const { return find<QLabel>(QStringLiteral("target_%1").arg(i)); }
+    QLabel* Shoe() const { return find<QLabel>("Shoe"); }
+    bool hand_in_play() const { return w.round().hand_in_play(); }
+
     // The next cards the deck gives, in order.
-    void script(const std::string& cards) { fx.random.push_cards(codes(cards)); }
+    void script(const std::string& names) { fx.random.push_cards(cards(names)); }
     void type_wager(const QString& amount) {
         fx.prompts.answer(amount);
-        w.M_Bet->trigger();
+        M_Bet->trigger();
     }
-    int code_at(int i) const { return w.hand->card_code(i); }
+    // Runs the draw's announcement, payment and reset to their end in virtual time.
+    void finish_step() {
+        ASSERT_TRUE(fx.clock.run_until([&] { return !w.step_running(); }));
+    }
+    void draw() {
+        w.draw_and_evaluate();
+        finish_step();
+    }
+    int code_at(int i) const { return w.round().code_at(i - 1); }
+    // The hand on the felt, or once it has been cleared the one its announcement was about.
     std::string hand_cards() const {
+        const std::array<int, kPlaces> codes =
+            w.round().hand_in_play() ? w.round().codes() : announced_codes;
         std::string text;
-        for (int i = 1; i <= 5; ++i)
-            text += std::to_string(code_at(i)) + " ";
-        return text;
-    }
-    std::string expected(const std::string& cards) const {
-        std::string text;
-        for (int c : codes(cards))
+        for (int c : codes)
             text += std::to_string(c) + " ";
         return text;
     }
-    bool shows_face(int i) const {
-        return same_pixels(w.card(i)->picture(), w.hand->face(code_at(i)));
+    std::array<int, kPlaces> announced_codes{};
+    QMetaObject::Connection keep_codes = QObject::connect(
+        &w, &TableWindow::announced, &w, [this] { announced_codes = w.round().codes(); });
+    std::string expected(const std::string& names) const {
+        std::string text;
+        for (int c : cards(names))
+            text += std::to_string(c) + " ";
+        return text;
     }
+    QPixmap face(int code) const {
+        CardClip clip;
+        clip.load();
+        return clip.cell(code);
+    }
+    bool shows_face(int i) const { return same_pixels(card(i)->picture(), face(code_at(i))); }
     Money bankroll() const { return shared().Bankroll; }
     QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
 };
@@ -81,28 +115,28 @@ struct PokerTest : ::testing::Test {
 TEST_F(PokerTest, LoadsReadyForAWager) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Draw Poker"));
     EXPECT_EQ(w.table_id(), QStringLiteral("form30"));
-    EXPECT_TRUE(w.M_Bet->isEnabled());
-    EXPECT_TRUE(w.c_bet->isEnabled());
-    EXPECT_FALSE(w.M_Deal->isEnabled());
-    EXPECT_FALSE(w.C_deal->isEnabled());
-    EXPECT_FALSE(w.M_Draw->isEnabled());
-    EXPECT_FALSE(w.c_draw->isEnabled());
-    EXPECT_FALSE(w.Shoe()->isVisible());
-    EXPECT_FALSE(w.payoffs->isVisible());
-    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_TRUE(M_Bet->isEnabled());
+    EXPECT_TRUE(c_bet->isEnabled());
+    EXPECT_FALSE(M_Deal->isEnabled());
+    EXPECT_FALSE(C_deal->isEnabled());
+    EXPECT_FALSE(M_Draw->isEnabled());
+    EXPECT_FALSE(c_draw->isEnabled());
+    EXPECT_FALSE(Shoe()->isVisible());
+    EXPECT_FALSE(payoffs->isVisible());
+    EXPECT_FALSE(hand_in_play());
     EXPECT_EQ(fx.random.reseeds, 1);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(w.card(i)->isVisible());
-        EXPECT_FALSE(w.Draw_Hold(i)->isVisible());
-        EXPECT_EQ(w.Draw_Hold(i)->text(), QStringLiteral("Hold"));
-        EXPECT_TRUE(w.target(i)->isVisible());
-        EXPECT_FALSE(w.target(i)->isEnabled());
-        EXPECT_EQ(w.target(i)->geometry(), px_rect(1600 + 1500 * (i - 1), 1750, 980, 1095));
+        EXPECT_FALSE(card(i)->isVisible());
+        EXPECT_FALSE(Draw_Hold(i)->isVisible());
+        EXPECT_EQ(Draw_Hold(i)->text(), QStringLiteral("Hold"));
+        EXPECT_TRUE(target(i)->isVisible());
+        EXPECT_FALSE(target(i)->isEnabled());
+        EXPECT_EQ(target(i)->geometry(), px_rect(1600 + 1500 * (i - 1), 1750, 980, 1095));
     }
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
-    EXPECT_EQ(w.bet1->accessibleName(), QStringLiteral("Wager, no wager"));
+    EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, no wager"));
     EXPECT_EQ(w.chips().coin(10)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
 }
 
@@ -112,11 +146,11 @@ TEST_F(PokerTest, MenusAndShortcuts) {
         const char* text;
         QKeySequence key;
     } cases[] = {
-        {w.M_Bet, "&Bet", QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {w.M_Deal, "&Deal", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {w.M_Draw, "&Draw", QKeySequence(Qt::CTRL | Qt::Key_W)},
-        {w.See_payoffs, "&Payoffs", QKeySequence(Qt::Key_F11)},
-        {w.Window_hide, "Hide", QKeySequence(Qt::Key_F12)},
+        {M_Bet, "&Bet", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {M_Deal, "&Deal", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {M_Draw, "&Draw", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {See_payoffs, "&Payoffs", QKeySequence(Qt::Key_F11)},
+        {Window_hide, "Hide", QKeySequence(Qt::Key_F12)},
         {w.New_Game, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {w.Help_Game, "&Help", QKeySequence(Qt::Key_F1)},
         {w.card_select, "&Cardbacks", QKeySequence()},
@@ -134,15 +168,15 @@ TEST_F(PokerTest, MenusAndShortcuts) {
 
 TEST_F(PokerTest, PayoffTableShowsAndHides) {
     QTest::keyClick(&w, Qt::Key_F11);
-    EXPECT_TRUE(w.payoffs->isVisible());
-    EXPECT_EQ(w.payoffs->title(), QStringLiteral("Payoffs of Winning Hands"));
-    EXPECT_EQ(w.payoffs->Label1(20)->text(), QStringLiteral("Royal Flush"));
-    EXPECT_EQ(w.payoffs->Label2(20)->text(), QStringLiteral("4000"));
-    EXPECT_EQ(w.payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
-    EXPECT_EQ(w.payoffs->Label2(28)->text(), QStringLiteral("5"));
-    EXPECT_EQ(w.payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    EXPECT_TRUE(payoffs->isVisible());
+    EXPECT_EQ(payoffs->title(), QStringLiteral("Payoffs of Winning Hands"));
+    EXPECT_EQ(payoffs->Label1(20)->text(), QStringLiteral("Royal Flush"));
+    EXPECT_EQ(payoffs->Label2(20)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
+    EXPECT_EQ(payoffs->Label2(28)->text(), QStringLiteral("5"));
+    EXPECT_EQ(payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
     QTest::keyClick(&w, Qt::Key_F12);
-    EXPECT_FALSE(w.payoffs->isVisible());
+    EXPECT_FALSE(payoffs->isVisible());
 }
 
 TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
@@ -155,14 +189,14 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
                              "a TOP CHIP into the WAGER AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n"
                              " White = 10; Red = 25; Blue = 50"));
     EXPECT_EQ(bankroll(), Money::dollars(9975));
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 25"));
-    EXPECT_EQ(w.bet1->accessibleName(), QStringLiteral("Wager, 25 dollars"));
-    EXPECT_TRUE(w.M_Deal->isEnabled());
-    EXPECT_TRUE(w.C_deal->isEnabled());
-    EXPECT_TRUE(w.card(0)->isEnabled());
-    EXPECT_TRUE(w.Shoe()->isVisible());
-    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Deal"));
-    EXPECT_EQ(w.card(0)->accessibleName(), QStringLiteral("Shoe, Deal"));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 25"));
+    EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, 25 dollars"));
+    EXPECT_TRUE(M_Deal->isEnabled());
+    EXPECT_TRUE(C_deal->isEnabled());
+    EXPECT_TRUE(card(0)->isEnabled());
+    EXPECT_TRUE(Shoe()->isVisible());
+    EXPECT_EQ(Shoe()->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(card(0)->accessibleName(), QStringLiteral("Shoe, Deal"));
 
     type_wager(QStringLiteral("abc"));
     EXPECT_EQ(messages.last_text(), QStringLiteral("No Wager Placed!"));
@@ -170,31 +204,31 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
 }
 
 TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
-    fx.drag(w.chips().coin(20), w.bet1, QPoint(40, 50));
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 25"));
+    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 25"));
     ASSERT_NE(w.chips().coin(101), nullptr);
-    EXPECT_EQ(w.chips().coin(101)->parentWidget(), w.table);
+    EXPECT_EQ(w.chips().coin(101)->parentWidget(), table);
     // 250 left of and 300 above the drop point (600, 750 twips into the label).
     EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
-    EXPECT_FALSE(w.bet_circle->isVisible());
-    EXPECT_TRUE(w.M_Deal->isEnabled());
+    EXPECT_FALSE(bet_circle->isVisible());
+    EXPECT_TRUE(M_Deal->isEnabled());
 
     fx.random.push(0.5);
     fx.random.push(0.5);
     fx.double_click(w.chips().coin(30));
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 75"));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 75"));
     EXPECT_EQ(bankroll(), Money::dollars(9925));
     EXPECT_EQ(w.chips().coin(102)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
 
     // A chip dropped on a chip lying on the wager joins the wager.
     fx.drag(w.chips().coin(19), w.chips().coin(101));
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(w.chips().placed_count(), 3);
 
     // A chip dropped on the shoe goes back to its stack.
-    fx.drag(w.chips().coin(10), w.card(0));
+    fx.drag(w.chips().coin(10), card(0));
     EXPECT_TRUE(w.chips().coin(10)->isVisible());
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 100"));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(bankroll(), Money::dollars(9900));
 }
 
@@ -204,29 +238,29 @@ TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
     EXPECT_EQ(hand_cards(), expected("Ah Kd 7c 7s 2h"));
-    EXPECT_TRUE(w.hand_in_play());
+    EXPECT_TRUE(hand_in_play());
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(w.card(i)->isVisible());
-        EXPECT_TRUE(w.card(i)->isEnabled());
+        EXPECT_TRUE(card(i)->isVisible());
+        EXPECT_TRUE(card(i)->isEnabled());
         EXPECT_TRUE(shows_face(i));
-        EXPECT_EQ(w.card(i)->pos(), px_point(1600 + 1500 * (i - 1), 1750));
-        EXPECT_TRUE(w.Draw_Hold(i)->isVisible());
-        EXPECT_EQ(w.Draw_Hold(i)->x(), w.card(i)->x());
-        EXPECT_EQ(w.Draw_Hold(i)->y(), px(2950));
-        EXPECT_EQ(w.Draw_Hold(i)->width(), w.card(i)->width());
+        EXPECT_EQ(card(i)->pos(), px_point(1600 + 1500 * (i - 1), 1750));
+        EXPECT_TRUE(Draw_Hold(i)->isVisible());
+        EXPECT_EQ(Draw_Hold(i)->x(), card(i)->x());
+        EXPECT_EQ(Draw_Hold(i)->y(), px(2950));
+        EXPECT_EQ(Draw_Hold(i)->width(), card(i)->width());
     }
-    EXPECT_EQ(w.card(1)->accessibleName(), QStringLiteral("Ace of Hearts, held"));
-    EXPECT_EQ(w.Draw_Hold(1)->accessibleName(), QStringLiteral("Card 1: Hold"));
-    EXPECT_FALSE(w.M_Deal->isEnabled());
-    EXPECT_FALSE(w.C_deal->isEnabled());
-    EXPECT_FALSE(w.M_Bet->isEnabled());
-    EXPECT_FALSE(w.c_bet->isEnabled());
-    EXPECT_TRUE(w.M_Draw->isEnabled());
-    EXPECT_TRUE(w.c_draw->isEnabled());
-    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Draw"));
-    EXPECT_TRUE(w.Shoe()->isVisible());
-    EXPECT_TRUE(w.table->isEnabled());
+    EXPECT_EQ(card(1)->accessibleName(), QStringLiteral("Ace of Hearts, held"));
+    EXPECT_EQ(Draw_Hold(1)->accessibleName(), QStringLiteral("Card 1: Hold"));
+    EXPECT_FALSE(M_Deal->isEnabled());
+    EXPECT_FALSE(C_deal->isEnabled());
+    EXPECT_FALSE(M_Bet->isEnabled());
+    EXPECT_FALSE(c_bet->isEnabled());
+    EXPECT_TRUE(M_Draw->isEnabled());
+    EXPECT_TRUE(c_draw->isEnabled());
+    EXPECT_EQ(Shoe()->text(), QStringLiteral("Draw"));
+    EXPECT_TRUE(Shoe()->isVisible());
+    EXPECT_TRUE(table->isEnabled());
     for (int k : {10, 20, 30})
         EXPECT_FALSE(w.chips().coin(k)->isEnabled()) << k;
 }
@@ -237,37 +271,38 @@ TEST_F(PokerTest, WithoutTheSettingNoHoldButtonsShow) {
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
     for (int i = 1; i <= 5; ++i)
-        EXPECT_FALSE(w.Draw_Hold(i)->isVisible()) << i;
-    fx.click(w.card(3));
-    EXPECT_EQ(w.Draw_Hold(3)->text(), QStringLiteral("Draw"));
+        EXPECT_FALSE(Draw_Hold(i)->isVisible()) << i;
+    fx.click(card(3));
+    EXPECT_EQ(Draw_Hold(3)->text(), QStringLiteral("Draw"));
 }
 
 // Each of the six moves of a card is painted: the felt sees the card at every step.
 TEST_F(PokerTest, ACardIsPaintedAtEachOfItsSixMoves) {
     struct PaintWatch : QObject {
-        Form30* w;
+        CardPicture* first;
         std::vector<QPoint> seen;
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint && w->card(1)->isVisible())
-                if (seen.empty() || seen.back() != w->card(1)->pos())
-                    seen.push_back(w->card(1)->pos());
+            if (e->type() == QEvent::Paint && first->isVisible())
+                if (seen.empty() || seen.back() != first->pos())
+                    seen.push_back(first->pos());
             return false;
         }
     } watch;
-    watch.w = &w;
-    w.table->installEventFilter(&watch);
-    const double start_left = w.card(0)->left(), start_top = w.card(0)->top();
-    w.hand->deal_poker_card(1, code("Qh"), 1600, 1750);
-    w.table->removeEventFilter(&watch);
+    watch.first = card(1);
+    type_wager(QStringLiteral("10"));
+    script("Qh Kd 7c 7s 2h");
+    table->installEventFilter(&watch);
+    const double start_left = card(0)->left(), start_top = card(0)->top();
+    w.deal_hand();
+    table->removeEventFilter(&watch);
 
     std::vector<QPoint> moves;
     for (int k = 1; k <= 6; ++k)
         moves.push_back(px_point(start_left + k * (1600 - start_left) / 6,
                                  start_top + k * (1750 - start_top) / 6));
     EXPECT_EQ(watch.seen, moves);
-    EXPECT_TRUE(w.card(1)->isEnabled());
-    EXPECT_EQ(w.card(1)->tag, QString::number(code("Qh")));
-    EXPECT_EQ(w.card(1)->accessibleName(), QStringLiteral("Queen of Hearts, held"));
+    EXPECT_TRUE(card(1)->isEnabled());
+    EXPECT_EQ(card(1)->accessibleName(), QStringLiteral("Queen of Hearts, held"));
 }
 
 TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
@@ -283,8 +318,8 @@ TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
         int position;
         std::function<void()> act;
     } marks[] = {
-        {"click on the card", 2, [&] { fx.click(w.card(2)); }},
-        {"click on the button", 4, [&] { fx.click(w.Draw_Hold(4)); }},
+        {"click on the card", 2, [&] { fx.click(card(2)); }},
+        {"click on the button", 4, [&] { fx.click(Draw_Hold(4)); }},
         {"function key", 5, [&] { QTest::keyClick(&w, Qt::Key_F6); }},
     };
     for (const auto& m : marks) {
@@ -292,22 +327,22 @@ TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
         const int beeps = fx.beeper.beeps;
         m.act();
         EXPECT_EQ(fx.beeper.beeps, beeps + 1);
-        EXPECT_EQ(w.Draw_Hold(m.position)->text(), QStringLiteral("Draw"));
+        EXPECT_EQ(Draw_Hold(m.position)->text(), QStringLiteral("Draw"));
         EXPECT_FALSE(shows_face(m.position));
-        EXPECT_TRUE(same_pixels(w.card(m.position)->picture(), back));
-        EXPECT_TRUE(w.card(m.position)->accessibleName().endsWith(QStringLiteral(", to be drawn")));
-        EXPECT_EQ(w.Draw_Hold(m.position)->accessibleName(),
+        EXPECT_TRUE(same_pixels(card(m.position)->picture(), back));
+        EXPECT_TRUE(card(m.position)->accessibleName().endsWith(QStringLiteral(", to be drawn")));
+        EXPECT_EQ(Draw_Hold(m.position)->accessibleName(),
                   QStringLiteral("Card %1: Draw").arg(m.position));
 
         m.act();
         EXPECT_EQ(fx.beeper.beeps, beeps + 2);
-        EXPECT_EQ(w.Draw_Hold(m.position)->text(), QStringLiteral("Hold"));
+        EXPECT_EQ(Draw_Hold(m.position)->text(), QStringLiteral("Hold"));
         EXPECT_TRUE(shows_face(m.position));
-        EXPECT_TRUE(w.card(m.position)->accessibleName().endsWith(QStringLiteral(", held")));
+        EXPECT_TRUE(card(m.position)->accessibleName().endsWith(QStringLiteral(", held")));
     }
     const int beeps = fx.beeper.beeps;
-    w.toggle_hold(0);
-    w.toggle_hold(6);
+    w.toggle_hold(-1);
+    w.toggle_hold(5);
     EXPECT_EQ(fx.beeper.beeps, beeps);
 }
 
@@ -320,7 +355,7 @@ TEST_F(PokerTest, TheDrawReplacesOnlyTheCardsStillMarked) {
     QTest::keyClick(&w, Qt::Key_F3); // Kd, then held again
     QTest::keyClick(&w, Qt::Key_F3);
     script("7d Ks");
-    w.draw_and_evaluate();
+    draw();
     EXPECT_EQ(hand_cards(), expected("Ah Kd 7d 7s Ks"));
     EXPECT_EQ(messages.last_text(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
 }
@@ -330,7 +365,7 @@ TEST_F(PokerTest, DrawingWithNothingMarkedKeepsAndRanksTheFive) {
     script("Jc 3d Jh 8s 2h");
     w.deal_hand();
     const int draws = fx.random.draws;
-    w.draw_and_evaluate();
+    draw();
     EXPECT_EQ(fx.random.draws, draws);
     EXPECT_EQ(messages.last_text(), QStringLiteral("Pair of Jacks. You Win 125 Dollars!"));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 25 + 125));
@@ -346,13 +381,13 @@ TEST_F(PokerTest, AWinningTenOnTwoPairAddsAHundred) {
 
     bool lit_while_announced = false;
     QObject::connect(&w, &TableWindow::announced, &w,
-                     [&] { lit_while_announced = w.payoffs->is_highlighted(27); });
-    w.draw_and_evaluate();
+                     [&] { lit_while_announced = payoffs->is_highlighted(27); });
+    draw();
 
     EXPECT_EQ(messages.last_text(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
     EXPECT_EQ(messages.back().at(1).toInt(), 48);
     EXPECT_TRUE(lit_while_announced);
-    EXPECT_FALSE(w.payoffs->is_highlighted(27));
+    EXPECT_FALSE(payoffs->is_highlighted(27));
     EXPECT_EQ(bankroll(), Money::dollars(10090));
     EXPECT_EQ(cues(), (QStringList{"poke9", "ooh"}));
     EXPECT_TRUE(shared().Pending_Sound.isEmpty());
@@ -393,10 +428,10 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
         int lit = 0;
         auto seen = QObject::connect(&w, &TableWindow::announced, &w, [&] {
             for (int row = 20; row <= 28; ++row)
-                if (w.payoffs->is_highlighted(row))
+                if (payoffs->is_highlighted(row))
                     lit = row;
         });
-        w.draw_and_evaluate();
+        draw();
         QObject::disconnect(seen);
         EXPECT_EQ(messages.last_text(), QString::fromLatin1(c.text));
         EXPECT_EQ(cues(), c.cues);
@@ -407,42 +442,42 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
 
 TEST_F(PokerTest, NewHandClearsTheMachine) {
     shared().Poker_Buttons_Visible = 1;
-    fx.drag(w.chips().coin(20), w.bet1, QPoint(40, 50));
+    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
     QTest::keyClick(&w, Qt::Key_F2);
-    w.draw_and_evaluate();
+    draw();
 
-    EXPECT_FALSE(w.hand_in_play());
+    EXPECT_FALSE(hand_in_play());
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(w.card(i)->isVisible());
-        EXPECT_FALSE(w.Draw_Hold(i)->isVisible());
-        EXPECT_EQ(w.Draw_Hold(i)->text(), QStringLiteral("Hold"));
+        EXPECT_FALSE(card(i)->isVisible());
+        EXPECT_FALSE(Draw_Hold(i)->isVisible());
+        EXPECT_EQ(Draw_Hold(i)->text(), QStringLiteral("Hold"));
     }
-    EXPECT_TRUE(w.M_Bet->isEnabled());
-    EXPECT_FALSE(w.M_Deal->isEnabled());
-    EXPECT_FALSE(w.card(0)->isEnabled());
-    EXPECT_FALSE(w.M_Draw->isEnabled());
-    EXPECT_FALSE(w.Shoe()->isVisible());
-    EXPECT_EQ(w.bet1->text(), QString());
+    EXPECT_TRUE(M_Bet->isEnabled());
+    EXPECT_FALSE(M_Deal->isEnabled());
+    EXPECT_FALSE(card(0)->isEnabled());
+    EXPECT_FALSE(M_Draw->isEnabled());
+    EXPECT_FALSE(Shoe()->isVisible());
+    EXPECT_EQ(bet1->text(), QString());
     EXPECT_TRUE(w.wager().tag().isEmpty());
     EXPECT_EQ(w.chips().placed_count(), 0);
     EXPECT_EQ(w.chips().coin(101), nullptr);
     EXPECT_TRUE(w.chips().coin(19)->isEnabled());
-    EXPECT_EQ(w.hand->deck.cards_left(), 52);
+    EXPECT_EQ(w.round().deck().cards_left(), 52);
 }
 
 TEST_F(PokerTest, F3BetweenHandsMarksTheSecondCardOfTheNextHand) {
     QTest::keyClick(&w, Qt::Key_F3);
-    EXPECT_EQ(w.Draw_Hold(2)->text(), QStringLiteral("Draw"));
+    EXPECT_EQ(Draw_Hold(2)->text(), QStringLiteral("Draw"));
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
     EXPECT_TRUE(shows_face(2));
-    EXPECT_EQ(w.Draw_Hold(2)->text(), QStringLiteral("Draw"));
+    EXPECT_EQ(Draw_Hold(2)->text(), QStringLiteral("Draw"));
     script("Qs");
-    w.draw_and_evaluate();
+    draw();
     EXPECT_EQ(hand_cards(), expected("Ah Qs 7c 7s 2h"));
 }
 
@@ -463,12 +498,12 @@ TEST_F(PokerTest, AutomaticWagerAndDealStartEveryNextHand) {
         SCOPED_TRACE(n.cards);
         const Money before = bankroll();
         script(n.cards);
-        w.draw_and_evaluate();
-        EXPECT_TRUE(w.hand_in_play());
+        draw();
+        EXPECT_TRUE(hand_in_play());
         EXPECT_TRUE(w.isEnabled());
-        EXPECT_TRUE(w.M_Draw->isEnabled());
-        EXPECT_FALSE(w.M_Bet->isEnabled());
-        EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
+        EXPECT_TRUE(M_Draw->isEnabled());
+        EXPECT_FALSE(M_Bet->isEnabled());
+        EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 10"));
         EXPECT_EQ(hand_cards(), expected(n.cards));
         EXPECT_EQ(bankroll(), before + Money::dollars(n.change));
     }
@@ -482,13 +517,13 @@ TEST_F(PokerTest, AutomaticWagerWithoutAutoDealWaitsForTheDeal) {
     type_wager(QStringLiteral("10"));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
-    w.draw_and_evaluate();
-    EXPECT_FALSE(w.hand_in_play());
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
-    EXPECT_TRUE(w.M_Deal->isEnabled());
-    EXPECT_TRUE(w.card(0)->isEnabled());
-    EXPECT_EQ(w.Shoe()->text(), QStringLiteral("Deal"));
-    EXPECT_TRUE(w.Shoe()->isVisible());
+    draw();
+    EXPECT_FALSE(hand_in_play());
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_TRUE(M_Deal->isEnabled());
+    EXPECT_TRUE(card(0)->isEnabled());
+    EXPECT_EQ(Shoe()->text(), QStringLiteral("Deal"));
+    EXPECT_TRUE(Shoe()->isVisible());
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 10 - 10));
 }
 
@@ -509,20 +544,20 @@ TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
         QTest::mouseClick(dialog->Command2, Qt::LeftButton);
         EXPECT_EQ(shared().Poker_Buttons_Visible, shown ? 1 : 0);
         for (int i = 1; i <= 5; ++i)
-            EXPECT_EQ(w.Draw_Hold(i)->isVisible(), shown) << i;
-        EXPECT_FALSE(w.Draw_Hold(0)->isVisible());
+            EXPECT_EQ(Draw_Hold(i)->isVisible(), shown) << i;
     }
 }
 
 TEST_F(PokerTest, ClickingTheShoeDealsThenDraws) {
-    fx.click(w.card(0));
-    EXPECT_FALSE(w.hand_in_play()); // no wager: the shoe does nothing
+    fx.click(card(0));
+    EXPECT_FALSE(hand_in_play()); // no wager: the shoe does nothing
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
-    fx.click(w.Shoe());
-    EXPECT_TRUE(w.hand_in_play());
-    fx.click(w.card(0), QPoint(5, 5));
-    EXPECT_FALSE(w.hand_in_play());
+    fx.click(Shoe());
+    EXPECT_TRUE(hand_in_play());
+    fx.click(card(0), QPoint(5, 5));
+    finish_step();
+    EXPECT_FALSE(hand_in_play());
     EXPECT_EQ(messages.last_text(), QStringLiteral("Not a Winning Hand"));
 }
 
@@ -531,8 +566,8 @@ TEST_F(PokerTest, NewGameClearsTheWagerWithoutRefund) {
     EXPECT_EQ(bankroll(), Money::dollars(9500));
     w.New_Game->trigger();
     EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_EQ(w.bet1->text(), QString());
-    EXPECT_FALSE(w.M_Deal->isEnabled());
+    EXPECT_EQ(bet1->text(), QString());
+    EXPECT_FALSE(M_Deal->isEnabled());
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
 }
@@ -557,9 +592,9 @@ TEST_F(PokerTest, StacksRebuiltDuringAHandStayLocked) {
     for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
         EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
     fx.double_click(w.chips().coin(w.chips().top_white()));
-    fx.drag(w.chips().coin(w.chips().top_blue()), w.bet1);
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 10"));
-    EXPECT_FALSE(w.M_Deal->isEnabled());
+    fx.drag(w.chips().coin(w.chips().top_blue()), bet1);
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_FALSE(M_Deal->isEnabled());
     EXPECT_EQ(bankroll(), Money::dollars(9990));
 }
 
@@ -570,60 +605,104 @@ TEST_F(PokerTest, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
     shared().Auto_Deal_Use = 1;
     script("Ah Kd 7c 7s 2h");
     w.New_Game->trigger();
-    ASSERT_TRUE(w.hand_in_play());
+    ASSERT_TRUE(hand_in_play());
     for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
         EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
 }
 
-// New and closing asked for while a hand is dealt or announced wait until that step is over, so
-// that a hand is never paid into the fresh bankroll or played on a closed window.
-TEST_F(PokerTest, NewGameDuringTheAnnouncementComesAfterIt) {
-    for (bool sound : {true, false}) {
-        SCOPED_TRACE(sound);
-        shared().Sound_Active = sound ? -1 : 0;
-        type_wager(QStringLiteral("10"));
-        script("Jh Jd 7c 4s 2h");
-        w.deal_hand();
-        QTimer::singleShot(0, [&] { w.New_Game->trigger(); });
-        w.draw_and_evaluate();
-        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
-        EXPECT_EQ(bankroll(), Money::dollars(10000));
-        EXPECT_EQ(w.bet1->text(), QString());
-        EXPECT_FALSE(w.hand_in_play());
-        EXPECT_TRUE(w.M_Bet->isEnabled());
-    }
-}
+// The table a switch goes to.
+class ElsewhereTable : public QWidget, public Table {
+  public:
+    QString table_id() const override { return QStringLiteral("form40"); }
+    void bring_to_front() override {}
+};
 
-TEST_F(PokerTest, NewGameDuringTheDealComesAfterIt) {
-    type_wager(QStringLiteral("10"));
-    script("Jh Jd 7c 4s 2h");
-    QTimer::singleShot(0, [&] { w.New_Game->trigger(); });
-    w.deal_hand();
-    EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_FALSE(w.hand_in_play());
-    EXPECT_FALSE(w.M_Draw->isEnabled());
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_FALSE(w.card(i)->isVisible()) << i;
-}
+// Closing, New and switching tables end the draw's announcement (or a typed wager) where it
+// waits: the window goes at once, a ranked hand is paid once into the bankroll it was played
+// with, never into the fresh one, and nothing of the hand happens afterwards.
+TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
+    register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
+    enum Action { Close, New, Switch };
+    struct Step {
+        const char* what;
+        bool sound;
+        bool hand; // a hand is dealt and drawn; otherwise a refused typed wager
+        std::function<bool(PokerWindow&)> reached;
+        int bankroll_after_close;
+    };
+    const auto phase_is = [](PokerRound::Phase p) {
+        return [p](PokerWindow& w) { return w.round().phase() == p; };
+    };
+    const Step steps[] = {
+        {"announcement, sound off", false, true, phase_is(PokerRound::Phase::Ranked),
+         10000 - 10 + 50},
+        {"cue after the announcement, sound on", true, true, phase_is(PokerRound::Phase::Ranked),
+         10000 - 10 + 50},
+        {"message still up after the payment, sound on", true, true,
+         phase_is(PokerRound::Phase::Paid), 10000 - 10 + 50},
+        {"no wager placed, sound off", false, false,
+         [](PokerWindow&) { return message_window_open(); }, 10000},
+    };
+    for (const Step& s : steps) {
+        for (Action action : {Close, New, Switch}) {
+            SCOPED_TRACE(std::string(s.what) + (action == Close ? ", close"
+                                                : action == New ? ", New"
+                                                                : ", switch"));
+            TableFixture<PokerWindow> fx;
+            QPointer<PokerWindow> w(fx.window);
+            testing::AnnouncementSpy messages{fx.window};
+            shared().Sound_Active = s.sound ? -1 : 0;
+            auto* M_Bet = w->findChild<QAction*>(QStringLiteral("M_Bet"));
+            auto* payoffs = w->findChild<PayoffFrame*>(QStringLiteral("payoffs"));
+            ASSERT_TRUE(M_Bet && payoffs);
+            fx.prompts.answer(QString::fromLatin1(s.hand ? "10" : ""));
+            fx.clock.hold_waits(true);
+            M_Bet->trigger();
+            if (s.hand) {
+                fx.random.push_cards(cards("Jh Jd 7c 4s 2h"));
+                w->deal_hand();
+                w->draw_and_evaluate();
+            }
+            ASSERT_TRUE(fx.clock.run_until([&] { return s.reached(*w); }));
+            ASSERT_TRUE(w->step_running());
+            const int announced = messages.size();
 
-TEST_F(PokerTest, ClosingDuringADealOrAnAnnouncementWaitsForIt) {
-    for (bool during_deal : {true, false}) {
-        SCOPED_TRACE(during_deal);
-        auto* machine = new Form30;
-        machine->show();
-        QPointer<Form30> alive(machine);
-        fx.prompts.answer(QStringLiteral("10"));
-        machine->M_Bet->trigger();
-        script("Jh Jd 7c 4s 2h");
-        if (during_deal)
-            QTimer::singleShot(0, [&] { alive->close(); });
-        machine->deal_hand();
-        if (!during_deal) {
-            QTimer::singleShot(0, [&] { alive->close(); });
-            machine->draw_and_evaluate();
+            switch (action) {
+            case Close:
+                w->close();
+                break;
+            case New:
+                w->New_Game->trigger();
+                break;
+            case Switch:
+                w->table_items.front()->trigger();
+                break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(fx.clock.pending_waits(), 0);
+            if (action == New) {
+                ASSERT_FALSE(w.isNull());
+                EXPECT_FALSE(w->step_running());
+                EXPECT_FALSE(w->round().hand_in_play());
+                EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+                EXPECT_EQ(w->wager().amount(), Money());
+                EXPECT_TRUE(M_Bet->isEnabled());
+                EXPECT_TRUE(w->Control_Panel->isEnabled());
+                EXPECT_FALSE(payoffs->is_highlighted(28));
+                EXPECT_FALSE(w->findChild<CardPicture*>(QStringLiteral("card_1"))->isVisible());
+            } else {
+                EXPECT_TRUE(w.isNull() || !w->isVisible());
+                EXPECT_EQ(shared().Bankroll, Money::dollars(s.bankroll_after_close));
+            }
+            const Money bankroll = shared().Bankroll;
+            fx.clock.hold_waits(false);
+            fx.clock.advance(20000);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shared().Bankroll, bankroll);
+            if (w) {
+                EXPECT_EQ(messages.size(), announced);
+            }
         }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(fx.clock.run_until([&] { return alive.isNull(); }));
     }
 }
 
@@ -631,23 +710,24 @@ TEST_F(PokerTest, ClosingDuringADealOrAnAnnouncementWaitsForIt) {
 TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     shared().Poker_Buttons_Visible = 1;
     w.M_control_panel->trigger(); // the panel starts hidden with the settings' defaults
-    ASSERT_TRUE(w.c_draw->isVisible());
-    fx.drag(w.chips().coin(30), w.bet1, QPoint(50, 60));
-    EXPECT_EQ(w.bet1->text(), QStringLiteral("Bet = 50"));
+    ASSERT_TRUE(c_draw->isVisible());
+    fx.drag(w.chips().coin(30), bet1, QPoint(50, 60));
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 50"));
     script("Qh Qd 4c 9s 2h");
-    fx.click(w.card(0), QPoint(5, 5));
-    ASSERT_TRUE(w.hand_in_play());
-    fx.click(w.Draw_Hold(3));
-    fx.click(w.card(4));
-    fx.click(w.card(5));
+    fx.click(card(0), QPoint(5, 5));
+    ASSERT_TRUE(hand_in_play());
+    fx.click(Draw_Hold(3));
+    fx.click(card(4));
+    fx.click(card(5));
     script("Qc 9d 9h");
-    fx.click(w.c_draw);
+    fx.click(c_draw);
+    finish_step();
     EXPECT_EQ(hand_cards(), expected("Qh Qd Qc 9d 9h"));
     EXPECT_EQ(messages.last_text(), QStringLiteral("Full House! You Win 2000 Dollars!"));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 50 + 2000));
     EXPECT_EQ(w.stake_label->text(), QStringLiteral("11950"));
     EXPECT_EQ(cues(), (QStringList{"poke5", "bigcheer"}));
-    EXPECT_TRUE(w.M_Bet->isEnabled());
+    EXPECT_TRUE(M_Bet->isEnabled());
 }
 
 } // namespace

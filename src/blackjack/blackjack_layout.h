@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace jkv::blackjack::form1_layout {
+namespace jkv::blackjack::blackjack_layout {
 
 inline const QString kCaption = QStringLiteral("BlackJack");
 inline const QString kHandOneCaption = QStringLiteral("BlackJack    Hand-One");
@@ -20,4 +20,4 @@ inline constexpr double kCardStep = 200;
 inline constexpr double kHandTwoOffset = 7450; // hand two's first card, right of hand one's
 inline constexpr double kPanelBesideHandTwo = 2000;
 
-} // namespace jkv::blackjack::form1_layout
+} // namespace jkv::blackjack::blackjack_layout

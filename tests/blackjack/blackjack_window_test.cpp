@@ -1,12 +1,15 @@
-#include "blackjack/form1.h"
+#include "blackjack/blackjack_window.h"
 #include "blackjack/strategy_chart.h"
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/chip_rack.h"
 #include "chips/picture.h"
+#include "find.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
+#include "shell/table_registry.h"
 #include "shell/twips.h"
+#include "support/cards.h"
 #include "support/table_fixture.h"
 
 #include <QCheckBox>
@@ -19,12 +22,8 @@
 namespace jkv::blackjack {
 namespace {
 
-// Card codes: suit block by suit block (clubs, diamonds, hearts, spades), ace to king.
-constexpr int card(int rank, int suit = 0) {
-    return 13 * suit + rank - 1;
-}
-constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;
-constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+using jkv::testing::card;
+using jkv::testing::cards;
 
 class BlackjackTable : public ::testing::Test {
   protected:
@@ -35,14 +34,15 @@ class BlackjackTable : public ::testing::Test {
 
     // The next draws, in dealing order: hand one, hole card, hand one, up card, then whatever
     // is split, hit or drawn.
-    void script(std::initializer_list<int> codes) { fx.random.push_cards(codes); }
+    void script(const std::vector<int>& codes) { fx.random.push_cards(codes); }
     void wager(const QString& typed) {
         fx.prompts.answer(typed);
-        w->M_Bet->trigger();
+        item("M_Bet")->trigger();
     }
     // Lets every announcement go, so that the table waits again.
     void settle() {
-        ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
+        ASSERT_TRUE(
+            fx.clock.run_until([this] { return !message_window_open() && !w->step_running(); }));
     }
     void run(QAction* a) {
         a->trigger();
@@ -53,13 +53,42 @@ class BlackjackTable : public ::testing::Test {
         ASSERT_EQ(shared().Sound_Active, 0);
     }
     QStringList cues() const { return fx.sound.cue_names(); }
+    // The window's controls by the names the table gives them.
+    template <class T> T* find(const QString& name) const {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QAction* item(const QString& name) const { return find<QAction>(name); }
+    QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    QLabel* wager_label(int h) const { return label(QStringLiteral("bet_%1").arg(h)); }
+    QLabel* score(int h) const { return label(QStringLiteral("Player_count_%1").arg(h)); }
+    // card(element) of the felt; nullptr when it holds no card.
+    CardPicture* felt_card(int element) const {
+        return w->findChild<CardPicture*>(QStringLiteral("card_%1").arg(element));
+    }
+    // The elements holding a card, the shoe apart.
+    int cards_on_felt() const {
+        int n = 0;
+        for (CardPicture* c : w->findChildren<CardPicture*>())
+            n += c->objectName() != QLatin1String("card_0") ? 1 : 0;
+        return n;
+    }
     QString face(int element) const {
-        CardPicture* c = w->felt->card(element);
+        CardPicture* c = felt_card(element);
         return c ? c->accessibleName() : QString();
     }
+    std::array<int, 3> card_counts() const {
+        std::array<int, 3> n{};
+        for (int h = 0; h < 3; ++h)
+            n[static_cast<std::size_t>(h)] = static_cast<int>(w->round().hand(h).cards.size());
+        return n;
+    }
+    QList<QLabel*> scores() const { return {score(0), score(1), score(2)}; }
 
-    testing::TableFixture<Form1> fx;
-    Form1* w = fx.window;
+    testing::TableFixture<BlackjackWindow> fx;
+    BlackjackWindow* w = fx.window;
     QStringList said;
 };
 
@@ -71,20 +100,20 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
         QString caption;
     };
     const Case cases[] = {
-        {card(kAce), card(6, kHearts), QString::fromUtf8("7 \u219417")},
-        {card(10), card(2, kHearts), QStringLiteral("12   ")},
-        {card(kAce), card(kAce, kHearts), QString::fromUtf8("2 \u219412")},
-        {card(kKing), card(kQueen, kHearts), QStringLiteral("20   ")},
+        {card("Ac"), card("6h"), QString::fromUtf8("7 \u219417")},
+        {card("Tc"), card("2h"), QStringLiteral("12   ")},
+        {card("Ac"), card("Ah"), QString::fromUtf8("2 \u219412")},
+        {card("Kc"), card("Qh"), QStringLiteral("20   ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         wager("10");
-        script({c.first, card(9, kSpades), c.second, card(8, kSpades)});
-        run(w->M_Deal);
-        EXPECT_EQ(w->Player_count[1]->text(), c.caption);
-        EXPECT_EQ(w->Player_count[0]->text(), QString()); // the dealer's score waits
-        EXPECT_TRUE(w->Player_count[1]->isEnabled());
-        EXPECT_TRUE(w->Player_count[1]->accessibleName().startsWith("Hand one score, "));
+        script({c.first, card("9s"), c.second, card("8s")});
+        run(item("M_Deal"));
+        EXPECT_EQ(score(1)->text(), c.caption);
+        EXPECT_EQ(score(0)->text(), QString()); // the dealer's score waits
+        EXPECT_TRUE(score(1)->isEnabled());
+        EXPECT_TRUE(score(1)->accessibleName().startsWith("Hand one score, "));
         run(w->New_Game);
     }
 }
@@ -93,9 +122,9 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
 
 TEST_F(BlackjackTable, DealerStandsOnAceSix) {
     wager("10");
-    script({card(10), card(kAce, kHearts), card(9), card(6, kHearts)});
-    run(w->M_Deal);
-    run(w->M_Stand);
+    script(cards("Tc Ah 9c 6h"));
+    run(item("M_Deal"));
+    run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
     EXPECT_EQ(cues(), (QStringList{"bj7", "bj1", "ooh"}));
     EXPECT_EQ(fx.random.draws, 4); // no card drawn for the dealer
@@ -105,10 +134,10 @@ TEST_F(BlackjackTable, DealerStandsOnAceSix) {
 TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
     wager("10");
     fx.prompts.answer_yes_no(false);
-    script({card(10), card(kAce, kHearts), card(8), card(kAce, kSpades), card(5, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc Ah 8c As 5h"));
+    run(item("M_Deal"));
     EXPECT_EQ(said.value(0), "Dealer has an Ace. Do you want insurance?");
-    run(w->M_Stand);
+    run(item("M_Stand"));
     EXPECT_EQ(fx.random.draws, 5); // one card, then low 7, high 17 stands
     EXPECT_EQ(said.mid(1), (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
@@ -116,9 +145,9 @@ TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
 
 TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
     wager("10");
-    script({card(10), card(5, kHearts), card(kQueen), card(5, kSpades), card(kAce, kHearts)});
-    run(w->M_Deal);
-    run(w->M_Stand);
+    script(cards("Tc 5h Qc 5s Ah"));
+    run(item("M_Deal"));
+    run(item("M_Stand"));
     // A soft 21 reached by drawing is a stand, and counts 21 against the player's 20.
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj7", "bj10", "ahh"}));
@@ -127,9 +156,9 @@ TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
 
 TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(6, kHearts), card(kKing, kSpades)});
-    run(w->M_Deal);
-    run(w->M_Stand);
+    script(cards("Tc Th 2c 6h Ks"));
+    run(item("M_Deal"));
+    run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
 }
@@ -138,40 +167,40 @@ TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
 
 TEST_F(BlackjackTable, AceKingAgainstNoDealerBlackjackPaysTwoAndAHalfTimesBack) {
     wager("10");
-    script({card(kAce), card(10, kHearts), card(kKing), card(9, kHearts)});
-    run(w->M_Deal);
+    script(cards("Ac Th Kc 9h"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(cues(), (QStringList{"bj4", "bj2", "bigcheer"}));
     EXPECT_EQ(fx.random.draws, 4); // the dealer draws nothing
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
-    EXPECT_FALSE(w->deal_active);
-    EXPECT_TRUE(w->M_Bet->isEnabled());
+    EXPECT_FALSE(w->round().deal_active());
+    EXPECT_TRUE(item("M_Bet")->isEnabled());
 }
 
 TEST_F(BlackjackTable, AceKingAgainstDealerAceQueenPushes) {
     wager("10");
-    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts)});
-    run(w->M_Deal);
+    script(cards("Ac Ah Kc Qh"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
 }
 
 TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
     wager("10");
-    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc Ah 8c Qh"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has 21!", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj9", "bj10", "ahh"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
-    EXPECT_FALSE(w->M_Hit->isEnabled()); // the player never acts
-    EXPECT_FALSE(w->deal_active);
+    EXPECT_FALSE(item("M_Hit")->isEnabled()); // the player never acts
+    EXPECT_FALSE(w->round().deal_active());
 }
 
 TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
     sound_off();
     wager("10");
-    script({card(10), card(kAce, kHearts), card(8), card(kQueen, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc Ah 8c Qh"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 Loses"}));
     EXPECT_TRUE(cues().isEmpty());
     EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
@@ -182,8 +211,8 @@ TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
 TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
     wager("25");
     fx.prompts.answer_yes_no(true);
-    script({card(10), card(kKing, kHearts), card(8), card(kAce, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc Kh 8c Ah"));
+    run(item("M_Deal"));
     ASSERT_EQ(fx.prompts.questions_asked.size(), 1u);
     EXPECT_EQ(fx.prompts.questions_asked[0].prompt, "Dealer has an Ace. Do you want insurance?");
     EXPECT_EQ(fx.prompts.questions_asked[0].title, "BlackJack");
@@ -193,28 +222,28 @@ TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
     // 12.5 bought, 25 back, the main wager lost.
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50 + 25'00));
     EXPECT_EQ(w->stake_label->text(), "9987");
-    EXPECT_EQ(w->insurance_label->text(), QString());
+    EXPECT_EQ(label("insurance_label")->text(), QString());
 }
 
 TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
     wager("25");
     fx.prompts.answer_yes_no(true);
-    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc 9h 8c Ah"));
+    run(item("M_Deal"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!"}));
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50));
     EXPECT_EQ(w->stake_label->text(), "9962");
-    EXPECT_EQ(w->insurance_state, InsuranceState::None);
+    EXPECT_EQ(w->round().insurance(), InsuranceState::None);
     EXPECT_EQ(face(1), "Face-down card"); // the hole card stays down
-    EXPECT_TRUE(w->M_Hit->isEnabled());
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
 }
 
 TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
     wager("25");
     fx.prompts.answer_yes_no(false);
-    script({card(10), card(9, kHearts), card(8), card(kAce, kHearts)});
-    run(w->M_Deal);
+    script(cards("Tc 9h 8c Ah"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has an Ace. Do you want insurance?"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
 }
@@ -223,9 +252,9 @@ TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
 
 TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
     wager("10");
-    script({card(7), card(10, kHearts), card(7, kDiamonds), card(8, kHearts), card(7, kSpades)});
-    run(w->M_Deal);
-    run(w->M_Hit);
+    script(cards("7c Th 7d 8h 7s"));
+    run(item("M_Deal"));
+    run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Dealer Stands", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(cues(), (QStringList{"bj4", "ooh", "bj7", "bj2", "bigcheer"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
@@ -233,45 +262,45 @@ TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
 
 TEST_F(BlackjackTable, HittingToExactlyTwentyOneStandsByItself) {
     wager("10");
-    script({card(10), card(10, kHearts), card(5), card(9, kHearts), card(6, kSpades)});
-    run(w->M_Deal);
-    run(w->M_Hit);
+    script(cards("Tc Th 5c 9h 6s"));
+    run(item("M_Deal"));
+    run(item("M_Hit"));
     EXPECT_EQ(said.value(0), "Hand 1 has 21!!");
     EXPECT_EQ(cues().mid(0, 2), (QStringList{"bj4", "ooh"}));
     EXPECT_EQ(said.value(1), "Dealer Stands"); // straight on to the dealer
-    EXPECT_FALSE(w->deal_active);
+    EXPECT_FALSE(w->round().deal_active());
 }
 
 TEST_F(BlackjackTable, BustWithoutHandTwoLeavesTheHoleCardDown) {
     wager("10");
-    script({card(10), card(10, kHearts), card(6), card(9, kHearts), card(kKing, kSpades)});
-    run(w->M_Deal);
+    script(cards("Tc Th 6c 9h Ks"));
+    run(item("M_Deal"));
     QString hole_at_bust;
     QObject::connect(w, &TableWindow::announced, [&](const QString&, int) {
         if (hole_at_bust.isEmpty())
             hole_at_bust = face(1);
     });
-    run(w->M_Hit);
+    run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1, You Busted!"}));
     EXPECT_EQ(cues(), (QStringList{"bj3", "ahh"}));
     EXPECT_EQ(hole_at_bust, "Face-down card");
     EXPECT_EQ(fx.random.draws, 5);
-    EXPECT_TRUE(w->felt->elements().empty()); // the felt is clear for the next deal
+    EXPECT_TRUE(cards_on_felt() == 0); // the felt is clear for the next deal
     EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
-    EXPECT_TRUE(w->M_Bet->isEnabled());
+    EXPECT_TRUE(item("M_Bet")->isEnabled());
 }
 
 TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
     wager("10");
-    script({card(5), card(10, kHearts), card(6), card(7, kHearts), card(9, kSpades)});
-    run(w->M_Deal);
-    EXPECT_TRUE(w->Double_Down->isEnabled());
+    script(cards("5c Th 6c 7h 9s"));
+    run(item("M_Deal"));
+    EXPECT_TRUE(item("Double_Down")->isEnabled());
     QString caption_after_double;
     QObject::connect(w, &TableWindow::announced, [&](const QString&, int) {
         if (caption_after_double.isEmpty())
-            caption_after_double = w->bet[1]->text();
+            caption_after_double = wager_label(1)->text();
     });
-    run(w->Double_Down);
+    run(item("Double_Down"));
     EXPECT_EQ(caption_after_double, "Bet = 20");
     EXPECT_EQ(fx.random.draws, 5); // one card, then the dealer stands on 17
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
@@ -280,131 +309,126 @@ TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
 
 TEST_F(BlackjackTable, KingQueenIsNoPair) {
     wager("10");
-    script({card(kKing), card(9, kHearts), card(kQueen), card(8, kHearts)});
-    run(w->M_Deal);
-    EXPECT_FALSE(w->m_split->isEnabled());
-    EXPECT_FALSE(w->c_split->isEnabled());
-    EXPECT_TRUE(w->M_Hit->isEnabled());
+    script(cards("Kc 9h Qc 8h"));
+    run(item("M_Deal"));
+    EXPECT_FALSE(item("m_split")->isEnabled());
+    EXPECT_FALSE(button("c_split")->isEnabled());
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
 }
 
 TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     wager("10");
-    script({
-        card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts),
-        card(3),            // hand one's new second card: 11
-        card(10, kDiamonds) // hand two's second card: 18
-    });
-    run(w->M_Deal);
-    ASSERT_TRUE(w->m_split->isEnabled());
+    // Hand one's new second card makes 11, hand two's 18.
+    script(cards("8c Th 8d 7h 3c Td"));
+    run(item("M_Deal"));
+    ASSERT_TRUE(item("m_split")->isEnabled());
     const int panel_left = w->Control_Panel->x();
-    run(w->m_split);
+    run(item("m_split"));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
     EXPECT_EQ(fx.beeper.beeps, 1);
-    EXPECT_EQ(w->bet[2]->text(), "Bet = 10");
+    EXPECT_EQ(wager_label(2)->text(), "Bet = 10");
     EXPECT_EQ(shared().Bankroll, Money::dollars(9980));
-    EXPECT_EQ(w->card_count, (std::array<int, 3>{2, 2, 2}));
+    EXPECT_EQ(card_counts(), (std::array<int, 3>{2, 2, 2}));
     EXPECT_EQ(face(21), "8 of Clubs");
     EXPECT_EQ(face(22), "3 of Clubs");
     EXPECT_EQ(face(41), "8 of Diamonds");
     EXPECT_EQ(face(42), "10 of Diamonds");
-    EXPECT_EQ(w->felt->card(41)->left(), 500 + 7450);
-    EXPECT_EQ(w->felt->card(41)->top(), 400);
-    EXPECT_EQ(w->felt->card(42)->left(), 500 + 7450 - 200);
-    EXPECT_EQ(w->Player_count[1]->text(), "11   ");
-    EXPECT_EQ(w->Player_count[2]->text(), "18   ");
-    EXPECT_FALSE(w->m_split->isEnabled());
-    EXPECT_TRUE(w->felt->card(22)->isEnabled()); // the clickable card
-    EXPECT_FALSE(w->felt->card(42)->isEnabled());
+    EXPECT_EQ(felt_card(41)->left(), 500 + 7450);
+    EXPECT_EQ(felt_card(41)->top(), 400);
+    EXPECT_EQ(felt_card(42)->left(), 500 + 7450 - 200);
+    EXPECT_EQ(score(1)->text(), "11   ");
+    EXPECT_EQ(score(2)->text(), "18   ");
+    EXPECT_FALSE(item("m_split")->isEnabled());
+    EXPECT_TRUE(felt_card(22)->isEnabled()); // the clickable card
+    EXPECT_FALSE(felt_card(42)->isEnabled());
 
-    script({card(kKing, kHearts)}); // hand one: 21, stands, hand two begins
-    run(w->M_Hit);
+    script(cards("Kh")); // hand one: 21, stands, hand two begins
+    run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!"}));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-Two");
     EXPECT_EQ(fx.beeper.beeps, 2);
-    EXPECT_EQ(w->current_hand, 2);
+    EXPECT_EQ(w->round().current_hand(), 2);
     EXPECT_EQ(w->Control_Panel->caption(), "Control Panel >>>");
     EXPECT_EQ(w->Control_Panel->x(), px(7750 - 2000));
-    EXPECT_TRUE(w->felt->card(42)->isEnabled());
-    EXPECT_TRUE(w->Double_Down->isEnabled());
+    EXPECT_TRUE(felt_card(42)->isEnabled());
+    EXPECT_TRUE(item("Double_Down")->isEnabled());
 
-    script({card(kKing, kSpades)}); // hand two busts; the dealer stands on 17
-    run(w->M_Hit);
+    script(cards("Ks")); // hand two busts; the dealer stands on 17
+    run(item("M_Hit"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 25));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
     EXPECT_EQ(w->Control_Panel->x(), panel_left);
     EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
-    EXPECT_EQ(w->bet[2]->text(), QString());
-    EXPECT_FALSE(w->bet[2]->isEnabled());
+    EXPECT_EQ(wager_label(2)->text(), QString());
+    EXPECT_FALSE(wager_label(2)->isEnabled());
 }
 
 TEST_F(BlackjackTable, DealerBustPaysBothSplitHands) {
     wager("10");
-    script({card(8), card(10, kHearts), card(8, kDiamonds), card(6, kHearts), card(10),
-            card(9, kDiamonds)});
-    run(w->M_Deal);
-    run(w->m_split);
-    run(w->M_Stand); // hand one 18
-    script({card(kKing, kSpades)});
-    run(w->M_Stand); // hand two 17; the dealer draws to 26
+    script(cards("8c Th 8d 6h Tc 9d"));
+    run(item("M_Deal"));
+    run(item("m_split"));
+    run(item("M_Stand")); // hand one 18
+    script(cards("Ks"));
+    run(item("M_Stand")); // hand two 17; the dealer draws to 26
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!", "Hand 2 Wins!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
 }
 
 TEST_F(BlackjackTable, RightButtonOnTheClickableCardStands) {
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
-    run(w->M_Deal);
-    const QPoint first = fx.in_window(w->felt->card(21), QPoint(5, 5));
+    script(cards("Tc Th 9c 8h"));
+    run(item("M_Deal"));
+    const QPoint first = fx.in_window(felt_card(21), QPoint(5, 5));
     QTest::mousePress(fx.handle(), Qt::RightButton, {}, first);
     QTest::mouseRelease(fx.handle(), Qt::RightButton, {}, first);
     settle();
-    EXPECT_TRUE(w->deal_active); // a press on another card does nothing
+    EXPECT_TRUE(w->round().deal_active()); // a press on another card does nothing
     EXPECT_TRUE(said.isEmpty());
-    CardPicture* last = w->felt->card(22);
+    CardPicture* last = felt_card(22);
     // The press stands at once and the card goes with the settled hand before the release.
     const QPoint corner = fx.in_window(last, last->rect().bottomRight() - QPoint(4, 4));
     QTest::mousePress(fx.handle(), Qt::RightButton, {}, corner);
     QTest::mouseRelease(fx.handle(), Qt::RightButton, {}, corner);
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
-    EXPECT_FALSE(w->deal_active);
+    EXPECT_FALSE(w->round().deal_active());
 }
 
 TEST_F(BlackjackTable, LeftButtonOnTheClickableCardHits) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
-    run(w->M_Deal);
-    CardPicture* last = w->felt->card(22);
+    script(cards("Tc Th 2c 8h 3c"));
+    run(item("M_Deal"));
+    CardPicture* last = felt_card(22);
     const QPoint corner = fx.in_window(last, last->rect().bottomRight() - QPoint(4, 4));
     QTest::mousePress(fx.handle(), Qt::LeftButton, {}, corner);
     QTest::mouseRelease(fx.handle(), Qt::LeftButton, {}, corner);
     settle();
-    EXPECT_EQ(w->card_count[1], 3);
+    EXPECT_EQ(card_counts()[1], 3);
     EXPECT_EQ(face(23), "3 of Clubs");
-    EXPECT_FALSE(w->felt->card(22)->isEnabled());
-    EXPECT_TRUE(w->felt->card(23)->isEnabled());
-    EXPECT_FALSE(w->Double_Down->isEnabled());
+    EXPECT_FALSE(felt_card(22)->isEnabled());
+    EXPECT_TRUE(felt_card(23)->isEnabled());
+    EXPECT_FALSE(item("Double_Down")->isEnabled());
 }
 
 TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
     wager("25");
-    script({card(8), card(10, kHearts), card(8, kDiamonds), card(7, kHearts), card(3),
-            card(10, kDiamonds)});
-    run(w->M_Deal);
-    run(w->m_split);
+    script(cards("8c Th 8d 7h 3c Td"));
+    run(item("M_Deal"));
+    run(item("m_split"));
     ASSERT_EQ(shared().Bankroll, Money::dollars(9950));
     run(w->New_Game);
-    EXPECT_TRUE(w->felt->elements().empty());
-    EXPECT_EQ(w->bet[1]->text(), QString());
-    EXPECT_EQ(w->bet[2]->text(), QString());
-    EXPECT_EQ(w->card_count, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(cards_on_felt() == 0);
+    EXPECT_EQ(wager_label(1)->text(), QString());
+    EXPECT_EQ(wager_label(2)->text(), QString());
+    EXPECT_EQ(card_counts(), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
     EXPECT_EQ(w->stake_label->text(), "10000");
-    EXPECT_FALSE(w->deal_active);
-    EXPECT_TRUE(w->M_Bet->isEnabled());
-    EXPECT_FALSE(w->M_Hit->isEnabled());
+    EXPECT_FALSE(w->round().deal_active());
+    EXPECT_TRUE(item("M_Bet")->isEnabled());
+    EXPECT_FALSE(item("M_Hit")->isEnabled());
     EXPECT_TRUE(said.isEmpty());
     EXPECT_GE(fx.random.reseeds, 1);
 }
@@ -413,58 +437,58 @@ TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
 
 TEST_F(BlackjackTable, ControlsFollowTheMomentsOfADeal) {
     auto state = [&] {
-        return std::array<bool, 6>{w->M_Bet->isEnabled(),       w->M_Deal->isEnabled(),
-                                   w->M_Hit->isEnabled(),       w->M_Stand->isEnabled(),
-                                   w->Double_Down->isEnabled(), w->m_split->isEnabled()};
+        return std::array<bool, 6>{item("M_Bet")->isEnabled(),       item("M_Deal")->isEnabled(),
+                                   item("M_Hit")->isEnabled(),       item("M_Stand")->isEnabled(),
+                                   item("Double_Down")->isEnabled(), item("m_split")->isEnabled()};
     };
     auto buttons_match_menus = [&] {
-        EXPECT_EQ(w->c_bet->isEnabled(), w->M_Bet->isEnabled());
-        EXPECT_EQ(w->C_deal->isEnabled(), w->M_Deal->isEnabled());
-        EXPECT_EQ(w->C_hit->isEnabled(), w->M_Hit->isEnabled());
-        EXPECT_EQ(w->c_stand->isEnabled(), w->M_Stand->isEnabled());
-        EXPECT_EQ(w->C_double->isEnabled(), w->Double_Down->isEnabled());
-        EXPECT_EQ(w->c_split->isEnabled(), w->m_split->isEnabled());
+        EXPECT_EQ(button("c_bet")->isEnabled(), item("M_Bet")->isEnabled());
+        EXPECT_EQ(button("C_deal")->isEnabled(), item("M_Deal")->isEnabled());
+        EXPECT_EQ(button("C_hit")->isEnabled(), item("M_Hit")->isEnabled());
+        EXPECT_EQ(button("c_stand")->isEnabled(), item("M_Stand")->isEnabled());
+        EXPECT_EQ(button("C_double")->isEnabled(), item("Double_Down")->isEnabled());
+        EXPECT_EQ(button("c_split")->isEnabled(), item("m_split")->isEnabled());
     };
     EXPECT_EQ(state(), (std::array<bool, 6>{true, false, false, false, false, false}));
-    EXPECT_FALSE(w->felt->card(0)->isEnabled());
+    EXPECT_FALSE(felt_card(0)->isEnabled());
     buttons_match_menus();
 
     wager("10");
     EXPECT_EQ(state(), (std::array<bool, 6>{true, true, false, false, false, false}));
-    EXPECT_TRUE(w->felt->card(0)->isEnabled());
-    EXPECT_TRUE(w->Shoe->isVisible());
+    EXPECT_TRUE(felt_card(0)->isEnabled());
+    EXPECT_TRUE(label("Shoe")->isVisible());
     buttons_match_menus();
 
-    script({card(9), card(10, kHearts), card(9, kDiamonds), card(8, kHearts), card(2)});
-    run(w->M_Deal);
+    script(cards("9c Th 9d 8h 2c"));
+    run(item("M_Deal"));
     EXPECT_EQ(state(), (std::array<bool, 6>{false, false, true, true, true, true}));
-    EXPECT_FALSE(w->felt->card(0)->isEnabled());
-    EXPECT_FALSE(w->Shoe->isVisible());
-    EXPECT_TRUE(w->felt->card(22)->isEnabled());
-    EXPECT_FALSE(w->felt->card(21)->isEnabled());
-    EXPECT_FALSE(w->felt->card(1)->isEnabled());
-    EXPECT_FALSE(w->felt->card(2)->isEnabled());
+    EXPECT_FALSE(felt_card(0)->isEnabled());
+    EXPECT_FALSE(label("Shoe")->isVisible());
+    EXPECT_TRUE(felt_card(22)->isEnabled());
+    EXPECT_FALSE(felt_card(21)->isEnabled());
+    EXPECT_FALSE(felt_card(1)->isEnabled());
+    EXPECT_FALSE(felt_card(2)->isEnabled());
     buttons_match_menus();
 
-    run(w->M_Hit);
+    run(item("M_Hit"));
     EXPECT_EQ(state(), (std::array<bool, 6>{false, false, true, true, false, false}));
-    EXPECT_TRUE(w->felt->card(23)->isEnabled());
-    EXPECT_FALSE(w->felt->card(22)->isEnabled());
+    EXPECT_TRUE(felt_card(23)->isEnabled());
+    EXPECT_FALSE(felt_card(22)->isEnabled());
     buttons_match_menus();
 
-    run(w->M_Stand);
+    run(item("M_Stand"));
     EXPECT_EQ(state(), (std::array<bool, 6>{true, false, false, false, false, false}));
     buttons_match_menus();
 }
 
 TEST_F(BlackjackTable, PanelButtonsRunTheActions) {
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
-    QTest::mouseClick(w->C_deal, Qt::LeftButton);
+    script(cards("Tc Th 9c 8h"));
+    QTest::mouseClick(button("C_deal"), Qt::LeftButton);
     settle();
-    EXPECT_TRUE(w->deal_active);
+    EXPECT_TRUE(w->round().deal_active());
     EXPECT_TRUE(w->Control_Panel->isEnabled());
-    QTest::mouseClick(w->c_stand, Qt::LeftButton);
+    QTest::mouseClick(button("c_stand"), Qt::LeftButton);
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
     EXPECT_TRUE(w->Control_Panel->isEnabled());
@@ -475,8 +499,8 @@ TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     fx.prompts.answer("30");
     QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 30");
-    script({card(4), card(10, kHearts), card(3), card(7, kHearts), card(9)});
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 30");
+    script(cards("4c Th 3c 7h 9c"));
     QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
     settle();
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // double on 7: a nine, 16, and stand
@@ -498,26 +522,26 @@ TEST_F(BlackjackTable, CardbacksItemOpensTheChooser) {
     ASSERT_NE(chooser, nullptr);
     chooser->Cancel->click();
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_FALSE(w->felt->card(0)->picture().isNull());
+    EXPECT_FALSE(felt_card(0)->picture().isNull());
 }
 
 // --- wagers --------------------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, TypedWagers) {
     fx.prompts.cancel();
-    w->M_Bet->trigger();
+    item("M_Bet")->trigger();
     settle();
     EXPECT_EQ(said, (QStringList{"No Wager Placed!"}));
-    EXPECT_EQ(w->bet[1]->text(), QString());
-    EXPECT_FALSE(w->M_Deal->isEnabled());
+    EXPECT_EQ(wager_label(1)->text(), QString());
+    EXPECT_FALSE(item("M_Deal")->isEnabled());
 
     wager("25");
-    EXPECT_TRUE(w->M_Deal->isEnabled());
+    EXPECT_TRUE(item("M_Deal")->isEnabled());
     wager("25");
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 50");
-    EXPECT_EQ(w->bet[1]->accessibleName(), "Hand one wager, 50 dollars");
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 50");
+    EXPECT_EQ(wager_label(1)->accessibleName(), "Hand one wager, 50 dollars");
     wager("12.5");
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 62.5");
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 62.5");
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 62'50));
     EXPECT_EQ(w->stake_label->text(), "9937");
     ASSERT_FALSE(fx.prompts.inputs_asked.empty());
@@ -530,32 +554,31 @@ TEST_F(BlackjackTable, TypedWagers) {
 
 TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
     ChipRack& chips = w->chips();
-    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
-    EXPECT_EQ(w->chips_on_bet[1], 1);
-    EXPECT_TRUE(w->M_Deal->isEnabled());
-    EXPECT_TRUE(w->Shoe->isVisible());
-    EXPECT_FALSE(w->bet_circle->isVisible());
+    fx.drag(chips.coin(chips.top_red()), wager_label(1));
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 25");
+    EXPECT_EQ(chips.placed_count(), 1);
+    EXPECT_TRUE(item("M_Deal")->isEnabled());
+    EXPECT_TRUE(label("Shoe")->isVisible());
+    EXPECT_FALSE(find<QWidget>("bet_circle")->isVisible());
     fx.double_click(chips.coin(chips.top_white()));
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 35");
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 35");
     EXPECT_EQ(w->stake_label->text(), "9965");
     EXPECT_EQ(chips.placed_count(), 2);
 
     // Dropped on the shoe, a chip goes back to its stack.
     const int top = chips.top_blue();
-    fx.drag(chips.coin(top), w->felt->card(0));
+    fx.drag(chips.coin(top), felt_card(0));
     EXPECT_TRUE(chips.coin(top)->isVisible());
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 35");
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 35");
 
     // The chips lying on the wager go with the hand.
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
-    fx.press(w->felt->card(0)); // a press on the shoe deals
-    fx.release(w->felt->card(0));
+    script(cards("Tc Th 9c 8h"));
+    fx.press(felt_card(0)); // a press on the shoe deals
+    fx.release(felt_card(0));
     settle();
-    EXPECT_TRUE(w->deal_active);
-    run(w->M_Stand);
+    EXPECT_TRUE(w->round().deal_active());
+    run(item("M_Stand"));
     EXPECT_EQ(chips.placed_count(), 0);
-    EXPECT_EQ(w->chips_on_bet[1], 0);
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 35));
 }
 
@@ -564,16 +587,16 @@ TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
     shared().Auto_Bet_Dollar = "25";
     shared().Auto_Deal_Use = 1;
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts),            // won
-            card(5), card(9, kHearts), card(6, kDiamonds), card(8, kSpades)}); // dealt at once
-    run(w->M_Deal);
-    run(w->M_Stand);
+    script(cards("Tc Th 9c 8h")); // won
+    script(cards("5c 9h 6d 8s")); // dealt at once
+    run(item("M_Deal"));
+    run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
-    EXPECT_TRUE(w->deal_active);
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
+    EXPECT_TRUE(w->round().deal_active());
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 25");
     EXPECT_EQ(face(21), "5 of Clubs");
-    EXPECT_FALSE(w->M_Bet->isEnabled());
-    EXPECT_TRUE(w->M_Hit->isEnabled());
+    EXPECT_FALSE(item("M_Bet")->isEnabled());
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 10 - 25));
 }
 
@@ -582,14 +605,14 @@ TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
     shared().Auto_Bet_Dollar = "25";
     shared().Auto_Deal_Use = 0;
     wager("10");
-    script({card(10), card(10, kHearts), card(9), card(8, kHearts)});
-    run(w->M_Deal);
-    run(w->M_Stand);
-    EXPECT_FALSE(w->deal_active);
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 25");
-    EXPECT_FALSE(w->M_Bet->isEnabled());
-    EXPECT_TRUE(w->M_Deal->isEnabled());
-    EXPECT_TRUE(w->Shoe->isVisible());
+    script(cards("Tc Th 9c 8h"));
+    run(item("M_Deal"));
+    run(item("M_Stand"));
+    EXPECT_FALSE(w->round().deal_active());
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 25");
+    EXPECT_FALSE(item("M_Bet")->isEnabled());
+    EXPECT_TRUE(item("M_Deal")->isEnabled());
+    EXPECT_TRUE(label("Shoe")->isVisible());
 }
 
 // After an automatic wager Bet stays disabled, also when chips are added to it.
@@ -598,33 +621,33 @@ TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 0;
     run(w->New_Game);
-    ASSERT_EQ(w->bet[1]->text(), "Bet = 10");
-    ASSERT_FALSE(w->M_Bet->isEnabled());
+    ASSERT_EQ(wager_label(1)->text(), "Bet = 10");
+    ASSERT_FALSE(item("M_Bet")->isEnabled());
     ChipRack& chips = w->chips();
-    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
+    fx.drag(chips.coin(chips.top_red()), wager_label(1));
     fx.double_click(chips.coin(chips.top_white()));
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 45");
-    EXPECT_FALSE(w->M_Bet->isEnabled());
-    EXPECT_FALSE(w->c_bet->isEnabled());
-    EXPECT_TRUE(w->M_Deal->isEnabled());
-    EXPECT_TRUE(w->Shoe->isVisible());
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 45");
+    EXPECT_FALSE(item("M_Bet")->isEnabled());
+    EXPECT_FALSE(button("c_bet")->isEnabled());
+    EXPECT_TRUE(item("M_Deal")->isEnabled());
+    EXPECT_TRUE(label("Shoe")->isVisible());
 }
 
 // No chip can raise a wager once the cards are out, not even from stacks rebuilt meanwhile.
 TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
     wager("10");
-    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
-    run(w->M_Deal);
-    ASSERT_TRUE(w->M_Hit->isEnabled());
+    script(cards("Tc Th 6c 8h"));
+    run(item("M_Deal"));
+    ASSERT_TRUE(item("M_Hit")->isEnabled());
     fx.double_click(w->stake_label);
     ChipRack& chips = w->chips();
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
         EXPECT_FALSE(chips.coin(top)->isEnabled()) << top;
     fx.double_click(chips.coin(chips.top_white()));
-    fx.drag(chips.coin(chips.top_red()), w->bet[1]);
-    EXPECT_EQ(w->bet[1]->text(), "Bet = 10");
+    fx.drag(chips.coin(chips.top_red()), wager_label(1));
+    EXPECT_EQ(wager_label(1)->text(), "Bet = 10");
     EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
-    run(w->M_Stand);
+    run(item("M_Stand"));
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
         EXPECT_TRUE(chips.coin(top)->isEnabled()) << top;
 }
@@ -634,9 +657,9 @@ TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
     shared().Use_Auto_Bet = -1;
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 1;
-    script({card(10), card(10, kHearts), card(6), card(8, kHearts)});
+    script(cards("Tc Th 6c 8h"));
     run(w->New_Game);
-    ASSERT_TRUE(w->deal_active);
+    ASSERT_TRUE(w->round().deal_active());
     ChipRack& chips = w->chips();
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
         EXPECT_FALSE(chips.coin(top)->isEnabled()) << top;
@@ -649,51 +672,56 @@ TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
     wager("10");
     // Player ace-king against dealer ace-queen (push); the next deal starts inside the first and
     // must not be settled by it.
-    script({card(kAce), card(kAce, kHearts), card(kKing), card(kQueen, kHearts), card(10),
-            card(10, kHearts), card(9), card(8, kHearts)});
-    run(w->M_Deal);
+    script(cards("Ac Ah Kc Qh Tc Th 9c 8h"));
+    run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
-    EXPECT_TRUE(w->deal_active);
+    EXPECT_TRUE(w->round().deal_active());
     EXPECT_EQ(face(1), "Face-down card");
-    EXPECT_TRUE(w->M_Hit->isEnabled());
-    EXPECT_EQ(w->card_count, (std::array<int, 3>{2, 2, 0}));
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
+    EXPECT_EQ(card_counts(), (std::array<int, 3>{2, 2, 0}));
 }
 
 // --- window --------------------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_EQ(w->windowTitle(), "BlackJack");
-    EXPECT_EQ(w->table->geometry(), QRect(0, 460 - 325, 640, 325));
+    EXPECT_EQ(find<QWidget>("table")->geometry(), QRect(0, 460 - 325, 640, 325));
     EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
     EXPECT_EQ(w->Control_Panel->geometry(), px_rect(1020, 240, 1695, 1335));
-    EXPECT_EQ(w->felt->card(0)->left(), 5400);
-    EXPECT_FALSE(w->felt->card(0)->isEnabled());
-    EXPECT_FALSE(w->Shoe->isVisible());
-    EXPECT_FALSE(w->bet[2]->isEnabled());
+    EXPECT_EQ(felt_card(0)->left(), 5400);
+    EXPECT_FALSE(felt_card(0)->isEnabled());
+    EXPECT_FALSE(label("Shoe")->isVisible());
+    EXPECT_FALSE(wager_label(2)->isEnabled());
     EXPECT_EQ(w->stake_label->text(), "10000");
     EXPECT_EQ(w->chips().top_white(), 10);
-    for (QLabel* l : w->Player_count)
+    for (QLabel* l : scores())
         EXPECT_FALSE(l->isEnabled());
     const QStringList captions = {"&Bet", "&Deal", "&Hit", "&Stand", "Spli&t", "&Double"};
-    const QList<QPushButton*> buttons = {w->c_bet,   w->C_deal,  w->C_hit,
-                                         w->c_stand, w->c_split, w->C_double};
+    const QList<QPushButton*> buttons = {button("c_bet"),   button("C_deal"),  button("C_hit"),
+                                         button("c_stand"), button("c_split"), button("C_double")};
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->text(), captions[i]);
         EXPECT_EQ(buttons[i]->size(), px_size(855, 375));
     }
     const QList<std::pair<QAction*, QKeySequence>> keys = {
-        {w->M_Bet, QKeySequence("Ctrl+B")},       {w->M_Deal, QKeySequence("Ctrl+D")},
-        {w->M_Hit, QKeySequence("Ctrl+H")},       {w->M_Stand, QKeySequence("Ctrl+S")},
-        {w->m_split, QKeySequence("Ctrl+T")},     {w->Double_Down, QKeySequence("Ctrl+O")},
-        {w->HS_Hard, QKeySequence("F5")},         {w->HS_Soft, QKeySequence("F6")},
-        {w->Splitting_Pairs, QKeySequence("F7")}, {w->DD_Hard, QKeySequence("F8")},
-        {w->DD_Soft, QKeySequence("F9")},         {w->Window_hide, QKeySequence("F12")},
+        {item("M_Bet"), QKeySequence("Ctrl+B")},
+        {item("M_Deal"), QKeySequence("Ctrl+D")},
+        {item("M_Hit"), QKeySequence("Ctrl+H")},
+        {item("M_Stand"), QKeySequence("Ctrl+S")},
+        {item("m_split"), QKeySequence("Ctrl+T")},
+        {item("Double_Down"), QKeySequence("Ctrl+O")},
+        {item("HS_Hard"), QKeySequence("F5")},
+        {item("HS_Soft"), QKeySequence("F6")},
+        {item("Splitting_Pairs"), QKeySequence("F7")},
+        {item("DD_Hard"), QKeySequence("F8")},
+        {item("DD_Soft"), QKeySequence("F9")},
+        {item("Window_hide"), QKeySequence("F12")},
     };
     for (const auto& [action, key] : keys)
         EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
-    EXPECT_EQ(w->Double_Down->text(), "D&ouble Down");
-    EXPECT_EQ(w->HS_Hard->text(), "Hit or Stand - Hard Hands");
-    EXPECT_EQ(w->Roulete->text(), "&Roulette");
+    EXPECT_EQ(item("Double_Down")->text(), "D&ouble Down");
+    EXPECT_EQ(item("HS_Hard")->text(), "Hit or Stand - Hard Hands");
+    EXPECT_EQ(w->table_items.at(2)->text(), "&Roulette");
     EXPECT_EQ(w->about->text(), "&About Jackvale ");
     ASSERT_NE(w->card_select, nullptr);
 }
@@ -709,7 +737,7 @@ TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
     EXPECT_TRUE(dialog->Card_Scoring_Box->isVisibleTo(dialog));
     dialog->Card_Scoring_Box->setChecked(false);
     dialog->ok();
-    for (QLabel* l : w->Player_count)
+    for (QLabel* l : scores())
         EXPECT_FALSE(l->isVisibleTo(w));
     EXPECT_EQ(shared().Card_Scoring, 0);
 }
@@ -718,52 +746,55 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_F7);
-    Form2* chart = w->chart();
+    StrategyChart* chart = w->chart();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
-    EXPECT_TRUE(chart->grid[2]->isVisible());
-    EXPECT_EQ(chart->grid[2]->rowCount(), 11);
-    EXPECT_EQ(chart->grid[2]->columnCount(), 11);
-    EXPECT_EQ(chart->label[2]->text(), "Strategy for Splitting Pairs");
-    EXPECT_EQ(chart->width(), chart->grid[2]->width());
-    EXPECT_EQ(chart->height(), chart->grid[2]->height() + chart->label[2]->height() + px(600));
+    EXPECT_TRUE(find_chart_grid(chart, 2)->isVisible());
+    EXPECT_EQ(find_chart_grid(chart, 2)->rowCount(), 11);
+    EXPECT_EQ(find_chart_grid(chart, 2)->columnCount(), 11);
+    EXPECT_EQ(find_chart_caption(chart, 2)->text(), "Strategy for Splitting Pairs");
+    EXPECT_EQ(chart->width(), find_chart_grid(chart, 2)->width());
+    EXPECT_EQ(chart->height(), find_chart_grid(chart, 2)->height() +
+                                   find_chart_caption(chart, 2)->height() + px(600));
     const int pairs_height = chart->height();
     EXPECT_TRUE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(QApplication::activeWindow(), w); // the keys stay with the table
 
     QTest::keyClick(w, Qt::Key_F5);
-    EXPECT_FALSE(chart->grid[2]->isVisible());
-    EXPECT_TRUE(chart->grid[0]->isVisible());
-    EXPECT_EQ(chart->grid[0]->rowCount(), 7);
-    EXPECT_EQ(chart->label[0]->text(), "Strategy for Hitting or Standing on Hard Hands");
-    EXPECT_FALSE(chart->label[2]->isVisible());
-    EXPECT_EQ(chart->width(), chart->grid[0]->width());
-    EXPECT_EQ(chart->height(), chart->grid[0]->height() + chart->label[0]->height() + px(600));
+    EXPECT_FALSE(find_chart_grid(chart, 2)->isVisible());
+    EXPECT_TRUE(find_chart_grid(chart, 0)->isVisible());
+    EXPECT_EQ(find_chart_grid(chart, 0)->rowCount(), 7);
+    EXPECT_EQ(find_chart_caption(chart, 0)->text(),
+              "Strategy for Hitting or Standing on Hard Hands");
+    EXPECT_FALSE(find_chart_caption(chart, 2)->isVisible());
+    EXPECT_EQ(chart->width(), find_chart_grid(chart, 0)->width());
+    EXPECT_EQ(chart->height(), find_chart_grid(chart, 0)->height() +
+                                   find_chart_caption(chart, 0)->height() + px(600));
     EXPECT_LT(chart->height(), pairs_height);
 
     QTest::keyClick(w, Qt::Key_F12);
     EXPECT_FALSE(chart->isVisible());
     QTest::keyClick(w, Qt::Key_F8);
     EXPECT_TRUE(chart->isVisible());
-    EXPECT_TRUE(chart->grid[3]->isVisible());
+    EXPECT_TRUE(find_chart_grid(chart, 3)->isVisible());
 }
 
 TEST_F(BlackjackTable, ChartKeepsTheKeysWithTheTable) {
     wager("10");
-    script({card(10), card(10, kHearts), card(2), card(8, kHearts), card(3)});
-    run(w->M_Deal);
-    w->show_chart("HS Hard");
+    script(cards("Tc Th 2c 8h 3c"));
+    run(item("M_Deal"));
+    item("HS_Hard")->trigger();
     w->chart()->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), w);
     QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
     settle();
-    EXPECT_EQ(w->card_count[1], 3);
+    EXPECT_EQ(card_counts()[1], 3);
 }
 
 TEST_F(BlackjackTable, ClosingUnloadsTheChartAndWritesTheSettings) {
-    w->show_chart("Split");
-    QPointer<Form2> chart = w->chart();
+    item("Splitting_Pairs")->trigger();
+    QPointer<StrategyChart> chart = w->chart();
     ASSERT_TRUE(chart);
     w->close();
     QApplication::processEvents();
@@ -773,7 +804,7 @@ TEST_F(BlackjackTable, ClosingUnloadsTheChartAndWritesTheSettings) {
 }
 
 TEST_F(BlackjackTable, BringToFrontPutsTheChartOnTopAgain) {
-    w->show_chart("DD Soft");
+    item("DD_Soft")->trigger();
     w->chart()->lower();
     w->bring_to_front();
     EXPECT_TRUE(w->chart()->isVisible());
@@ -783,17 +814,135 @@ TEST_F(BlackjackTable, BringToFrontPutsTheChartOnTopAgain) {
 
 TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
     wager("10");
-    script({card(kAce, kSpades), card(10, kHearts), card(6), card(8, kHearts)});
-    run(w->M_Deal);
+    script(cards("As Th 6c 8h"));
+    run(item("M_Deal"));
     EXPECT_EQ(face(21), "Ace of Spades");
     EXPECT_EQ(face(1), "Face-down card");
     EXPECT_EQ(face(2), "8 of Hearts");
-    EXPECT_EQ(w->Player_count[1]->accessibleName(), "Hand one score, 7 or 17");
-    EXPECT_EQ(w->bet[1]->accessibleName(), "Hand one wager, 10 dollars");
+    EXPECT_EQ(score(1)->accessibleName(), "Hand one score, 7 or 17");
+    EXPECT_EQ(wager_label(1)->accessibleName(), "Hand one wager, 10 dollars");
     EXPECT_EQ(w->chips().coin(10)->accessibleName(), "White chip, 10 dollars");
-    run(w->M_Stand);
-    EXPECT_EQ(w->Player_count[0]->accessibleName(), "Dealer score, none");
+    run(item("M_Stand"));
+    EXPECT_EQ(score(0)->accessibleName(), "Dealer score, none");
 }
+
+// --- ending a step in the middle -----------------------------------------------------------------
+
+// A table to switch to: any window that the registry can show.
+void register_stand_in_baccarat() {
+    static const bool registered = [] {
+        register_table(QStringLiteral("form40"), [] {
+            auto* stand_in = new QWidget;
+            stand_in->setObjectName(QStringLiteral("stand-in baccarat"));
+            stand_in->setAttribute(Qt::WA_DeleteOnClose);
+            return stand_in;
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+enum class Ending { Close, New, Switch };
+
+struct StepCase {
+    const char* name;
+    bool sound;
+    bool hold_waits; // the clock's waits stay pending
+    std::vector<int> cards;
+    const char* action;     // the command that starts the step, after the deal
+    int said_before_end;    // announcements made when the step waits
+    Money bankroll_at_wait; // what the bankroll holds then
+};
+
+class StepEnding : public BlackjackTable,
+                   public ::testing::WithParamInterface<std::tuple<StepCase, Ending>> {};
+
+TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
+    const auto& [c, ending] = GetParam();
+    register_stand_in_baccarat();
+    if (!c.sound)
+        sound_off();
+    wager("10");
+    fx.random.push_cards(c.cards);
+    run(item("M_Deal"));
+    ASSERT_TRUE(w->round().deal_active());
+    fx.clock.hold_waits(c.hold_waits);
+    item(c.action)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->step_running());
+    ASSERT_EQ(said.size(), c.said_before_end);
+    ASSERT_EQ(shared().Bankroll, c.bankroll_at_wait);
+    const int announced = static_cast<int>(said.size());
+
+    QPointer<BlackjackWindow> window(w);
+    switch (ending) {
+    case Ending::New:
+        w->New_Game->trigger();
+        break;
+    case Ending::Close:
+        w->close();
+        break;
+    case Ending::Switch:
+        w->table_items.at(0)->trigger(); // "&Baccarat"
+        break;
+    }
+    fx.clock.hold_waits(false);
+    ASSERT_TRUE(fx.clock.run_until([&] { return !message_window_open(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(static_cast<int>(said.size()), announced); // nothing more of the ended deal
+
+    if (ending == Ending::New) {
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(w->step_running());
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(label("stake_label")->text(), "10000");
+        EXPECT_EQ(cards_on_felt(), 0);
+        EXPECT_EQ(w->round().phase(), Phase::WaitingForWager);
+        EXPECT_TRUE(item("M_Bet")->isEnabled());
+        EXPECT_FALSE(item("M_Hit")->isEnabled());
+        EXPECT_TRUE(find<QWidget>("Control_Panel")->isEnabled());
+        // The table plays on.
+        wager("10");
+        script(cards("Tc Th 9c 8h"));
+        run(item("M_Deal"));
+        run(item("M_Stand"));
+        EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+    } else {
+        EXPECT_FALSE(window);
+        EXPECT_EQ(shared().Bankroll, c.bankroll_at_wait);
+    }
+    if (ending == Ending::Switch) {
+        bool shown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown = shown || (top->objectName() == "stand-in baccarat" && top->isVisible());
+        EXPECT_TRUE(shown);
+    }
+}
+
+std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepCase, Ending>>& info) {
+    static const char* const endings[] = {"Close", "New", "Switch"};
+    std::string name = std::string(std::get<0>(info.param).name) + "_" +
+                       endings[static_cast<int>(std::get<1>(info.param))];
+    for (char& ch : name)
+        if (ch == ' ')
+            ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfStep, StepEnding,
+    ::testing::Combine(::testing::Values(
+                           // Sound off: "Hand 1 Wins!" waits to be read, the win not paid yet.
+                           StepCase{"announcement", false, false, cards("Tc Th 9c 8h"), "M_Stand",
+                                    1, Money::dollars(9990)},
+                           // Sound on: "Hand 1 has 21!!" still sounds when "ooh" is to start.
+                           StepCase{"cue", true, true, cards("Tc Th 5c 9h 6s"), "M_Hit", 1,
+                                    Money::dollars(9990)},
+                           // Sound on: all paid, the next deal waits for the last message to go.
+                           StepCase{"last message", true, false, cards("Tc Th 9c 8h"), "M_Stand", 2,
+                                    Money::dollars(10010)}),
+                       ::testing::Values(Ending::Close, Ending::New, Ending::Switch)),
+    step_case_name);
 
 } // namespace
 } // namespace jkv::blackjack

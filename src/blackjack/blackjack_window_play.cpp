@@ -1,0 +1,431 @@
+// The blackjack window's play: the player's commands go to the round, and the round's events are
+// rendered on the felt in order, announcements and cues waited for.
+
+#include "blackjack/blackjack_layout.h"
+#include "blackjack/blackjack_window.h"
+
+#include "cards/card_felt.h"
+#include "chips/typed_wager.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "shell/steps.h"
+#include "shell/twips.h"
+#include "shell/vbtext.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace jkv::blackjack {
+
+using namespace blackjack_layout;
+
+namespace {
+
+constexpr int kHandBase[kHandCount] = {0, 20, 40};
+// Elements of a hand lie between its base and the next hand's.
+constexpr int kElementsPerHand = 20;
+const char* const kScoreNames[kHandCount] = {"Dealer score", "Hand one score", "Hand two score"};
+
+QString to_q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+bool sound_on() {
+    return shared().Sound_Active != 0;
+}
+
+} // namespace
+
+// --- commands ------------------------------------------------------------------------------------
+
+void BlackjackWindow::play(Command command) {
+    start_step(command_step(command));
+}
+
+void BlackjackWindow::play_from_panel(Command command) {
+    start_step(from_panel(command_step(command)));
+}
+
+void BlackjackWindow::bet_command(bool from_the_panel) {
+    start_step(from_the_panel ? from_panel(bet_step()) : bet_step());
+}
+
+Task<> BlackjackWindow::command_step(Command command) {
+    round_.set_sound_on(sound_on());
+    if ((round_.*command)())
+        co_await render();
+}
+
+Task<> BlackjackWindow::bet_step() {
+    co_await ask_wager(area_of(round_.current_hand()),
+                       QString::fromStdString(card_table_wager_prompt_text()));
+}
+
+Task<> BlackjackWindow::from_panel(Task<> command) {
+    // The panel is disabled while its command runs, and enabled again however the step ends.
+    struct PanelDisabled {
+        QPointer<QWidget> panel;
+        explicit PanelDisabled(QWidget* p) : panel(p) { panel->setEnabled(false); }
+        ~PanelDisabled() {
+            if (panel)
+                panel->setEnabled(true);
+        }
+        PanelDisabled(const PanelDisabled&) = delete;
+        PanelDisabled& operator=(const PanelDisabled&) = delete;
+    } disabled(Control_Panel);
+    co_await command;
+}
+
+void BlackjackWindow::new_game() {
+    // The running step has ended already; what it had still to show goes with its deal.
+    pending_.clear();
+    round_.set_sound_on(sound_on());
+    round_.new_game();
+    start_step(new_game_step());
+}
+
+Task<> BlackjackWindow::new_game_step() {
+    co_await render();
+    restart_bankroll(true);
+}
+
+void BlackjackWindow::card_pressed(int element, Qt::MouseButton button) {
+    // Run after the press has been delivered: the action may destroy the card that was pressed.
+    QPointer<CardPicture> card = felt_->card(element);
+    QMetaObject::invokeMethod(
+        this,
+        [this, element, button, card] {
+            if (!card || !card->isEnabled())
+                return;
+            if (element == 0)
+                play(&BlackjackRound::deal);
+            else if (button == Qt::LeftButton)
+                play(&BlackjackRound::hit);
+            else if (button == Qt::RightButton)
+                play(&BlackjackRound::stand);
+        },
+        Qt::QueuedConnection);
+}
+
+bool BlackjackWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* card = qobject_cast<CardPicture*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (card && card->isEnabled() && mouse->button() == Qt::RightButton) {
+            for (int e : felt_->elements())
+                if (felt_->card(e) == card)
+                    card_pressed(e, Qt::RightButton);
+            return true;
+        }
+    }
+    return TableWindow::eventFilter(watched, event);
+}
+
+WagerArea* BlackjackWindow::double_click_area() {
+    WagerArea& a = area_of(round_.current_hand());
+    return a.target() && a.target()->isEnabled() ? &a : nullptr;
+}
+
+void BlackjackWindow::wager_placed(WagerArea& area, WagerSource how) {
+    if (area.display())
+        area.display()->raise();
+    const int h = area.index() == 0 ? kHandOne : kHandTwo;
+    const Money added = area.amount() - round_.hand(h).wager;
+    if (!round_.wager(added, how == WagerSource::Automatic)) {
+        // Only hand one takes a wager, and only before the deal.
+        area.set_amount(round_.hand(h).wager);
+        credit_bankroll(added);
+        return;
+    }
+    render_instant();
+}
+
+// --- rendering the round -------------------------------------------------------------------------
+
+void BlackjackWindow::take_round_events() {
+    for (RoundEvent& e : round_.take_events())
+        pending_.push_back(std::move(e));
+}
+
+bool BlackjackWindow::is_instant(const RoundEvent& e) {
+    return !std::holds_alternative<Announced>(e) && !std::holds_alternative<InsuranceAsked>(e) &&
+           !std::holds_alternative<CuePlayed>(e) && !std::holds_alternative<DealOver>(e) &&
+           !std::holds_alternative<ReadyForWager>(e);
+}
+
+Task<> BlackjackWindow::render() {
+    take_round_events();
+    while (!pending_.empty()) {
+        RoundEvent e = std::move(pending_.front());
+        pending_.pop_front();
+        if (is_instant(e))
+            render_now(e);
+        else
+            co_await render_waiting(std::move(e));
+        take_round_events();
+    }
+}
+
+void BlackjackWindow::render_instant() {
+    take_round_events();
+    while (!pending_.empty() && is_instant(pending_.front())) {
+        const RoundEvent e = std::move(pending_.front());
+        pending_.pop_front();
+        render_now(e);
+    }
+}
+
+Task<> BlackjackWindow::render_waiting(RoundEvent e) {
+    if (const auto* a = std::get_if<Announced>(&e)) {
+        co_await announce(a->announcement);
+    } else if (const auto* q = std::get_if<InsuranceAsked>(&e)) {
+        shared().Pending_Sound = to_q(q->announcement.cue);
+        const int answer = co_await message_step(to_q(q->announcement.text), kYesNoStyle);
+        round_.set_sound_on(sound_on());
+        round_.answer_insurance(answer == kAnswerYes);
+    } else if (const auto* c = std::get_if<CuePlayed>(&e)) {
+        co_await cue(to_q(c->cue));
+    } else if (std::holds_alternative<DealOver>(e)) {
+        co_await finish_deal();
+    } else if (std::holds_alternative<ReadyForWager>(e)) {
+        wager_if_automatic();
+    }
+}
+
+void BlackjackWindow::render_now(const RoundEvent& e) {
+    std::visit(
+        [this](const auto& ev) {
+            using E = std::decay_t<decltype(ev)>;
+            if constexpr (std::is_same_v<E, DealStarted>) {
+                chips().set_top_chips_enabled(false);
+            } else if constexpr (std::is_same_v<E, CardDealt>) {
+                show_card(ev);
+            } else if constexpr (std::is_same_v<E, CardMovedToHandTwo>) {
+                move_card_to_hand_two();
+            } else if constexpr (std::is_same_v<E, HoleCardTurned>) {
+                turn_hole_card_over();
+            } else if constexpr (std::is_same_v<E, ScoreShown>) {
+                show_score(ev.hand, ev.totals);
+            } else if constexpr (std::is_same_v<E, Charged>) {
+                debit_bankroll(ev.amount);
+            } else if constexpr (std::is_same_v<E, Paid>) {
+                credit_bankroll(ev.amount);
+            } else if constexpr (std::is_same_v<E, WagerShown>) {
+                area_of(ev.hand).set_amount(ev.amount);
+                if (ev.hand == kHandTwo)
+                    wager_labels_[1]->setEnabled(true);
+            } else if constexpr (std::is_same_v<E, InsuranceShown>) {
+                show_insurance(ev.amount);
+            } else if constexpr (std::is_same_v<E, HandCleared>) {
+                clear_hand(ev.hand);
+            } else if constexpr (std::is_same_v<E, HandSplit>) {
+                setWindowTitle(kHandOneCaption);
+                services().beeper->beep();
+            } else if constexpr (std::is_same_v<E, HandTwoBegun>) {
+                start_hand_two();
+            } else if constexpr (std::is_same_v<E, ControlsChanged>) {
+                apply_controls(ev);
+            }
+            // A settled round is the history's; the events that wait are render_event's.
+        },
+        e);
+}
+
+Task<> BlackjackWindow::announce(Announcement a) {
+    shared().Pending_Sound = to_q(a.cue);
+    co_await message_step(to_q(a.text), kExclamationStyle);
+}
+
+Task<> BlackjackWindow::finish_deal() {
+    felt_table_->setEnabled(false);
+    // With sound on the message returns at once: the next deal waits for the last one to go.
+    if (sound_on())
+        co_await message_closed();
+    for (int e = 1; e < kElementsPerHand; ++e)
+        felt_->destroy_card(e);
+    clear_score_labels();
+    if (saved_panel_left_) {
+        setWindowTitle(kHandOneCaption);
+        Control_Panel->move(*saved_panel_left_, Control_Panel->y());
+        Control_Panel->set_caption(kPanelCaption);
+        saved_panel_left_.reset();
+    }
+    wager_labels_[1]->setEnabled(false);
+    chips().enable_top_chips();
+}
+
+void BlackjackWindow::wager_if_automatic() {
+    if (place_auto_wager(area_of(kHandOne))) {
+        clear_score_labels();
+        if (shared().Auto_Deal_Use == 1) {
+            round_.set_sound_on(sound_on());
+            round_.deal();
+        }
+        felt_table_->setEnabled(true);
+        return;
+    }
+    clear_score_labels();
+    felt_table_->setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+// --- the felt ------------------------------------------------------------------------------------
+
+WagerArea& BlackjackWindow::area_of(int h) {
+    return wager_area(h == kHandTwo ? 1 : 0);
+}
+
+int BlackjackWindow::element_of(CardPlace place) {
+    return kHandBase[place.hand] + place.index + 1;
+}
+
+std::pair<double, double> BlackjackWindow::position_of(CardPlace place) {
+    const double step = kCardStep * place.index;
+    switch (place.hand) {
+    case kDealer:
+        return {kDealerLeft + step, kDealerTop + step};
+    case kHandOne:
+        return {kHandOneLeft + step, kHandOneTop + step};
+    default: // hand two grows towards the middle of the table
+        return {kHandOneLeft + kHandTwoOffset - step, kHandOneTop + step};
+    }
+}
+
+CardPicture* BlackjackWindow::make_card(int element) {
+    const bool existed = felt_->has_card(element);
+    CardPicture* c = felt_->create_card(element);
+    if (c && !existed)
+        c->installEventFilter(this);
+    return c;
+}
+
+void BlackjackWindow::show_card(const CardDealt& dealt) {
+    const int element = element_of(dealt.place);
+    const auto [left, top] = position_of(dealt.place);
+    make_card(element);
+    if (dealt.face_up)
+        felt_->deal_card_to(element, dealt.code, left, top);
+    else
+        felt_->deal_face_down(element, dealt.code, left, top);
+}
+
+void BlackjackWindow::move_card_to_hand_two() {
+    const int from = element_of({kHandOne, 1});
+    const int to = element_of({kHandTwo, 0});
+    const auto [left, top] = position_of({kHandTwo, 0});
+    make_card(to);
+    felt_->copy_card(from, to);
+    if (CardPicture* c = felt_->card(from))
+        c->hide();
+    if (OutlineLabel* s = felt_->shadow(from))
+        s->hide();
+    felt_->slide_card_to(to, left, top, 20);
+    felt_->place_shadow(to);
+}
+
+void BlackjackWindow::turn_hole_card_over() {
+    const int hole = element_of({kDealer, 0});
+    if (!felt_->has_card(hole))
+        return;
+    felt_->turn_over(hole);
+    felt_->card(hole)->show();
+    felt_->card(hole)->lower();
+    if (OutlineLabel* s = felt_->shadow(hole))
+        s->stackUnder(felt_->card(hole));
+}
+
+void BlackjackWindow::clear_hand(int h) {
+    const int base = kHandBase[h];
+    for (int e = base + 1; e < base + kElementsPerHand; ++e)
+        felt_->destroy_card(e);
+    set_score_caption(h, QString());
+    area_of(h).clear();
+    // Only hand one's wager ever takes chips (hand two's opens after the chips are locked).
+    if (h == kHandOne && chips().placed_count() > 0)
+        clear_placed_chips();
+}
+
+void BlackjackWindow::start_hand_two() {
+    setWindowTitle(kHandTwoCaption);
+    services().beeper->beep();
+    saved_panel_left_ = Control_Panel->x();
+    const double hand_two_card_left = position_of({kHandTwo, 1}).first;
+    Control_Panel->move(felt_table_->x() + px(hand_two_card_left - kPanelBesideHandTwo),
+                        Control_Panel->y());
+    Control_Panel->set_caption(kPanelHandTwoCaption);
+}
+
+// --- scores and insurance ------------------------------------------------------------------------
+
+void BlackjackWindow::set_score_caption(int h, const QString& caption) {
+    QLabel* l = score_labels_[static_cast<std::size_t>(h)];
+    l->setText(caption);
+    l->adjustSize();
+    const QString what = QString::fromLatin1(kScoreNames[h]);
+    QString said = caption;
+    said = said.replace(QChar(0x2194), QStringLiteral(" or ")).simplified();
+    l->setAccessibleName(said.isEmpty() ? what + QStringLiteral(", none")
+                                        : what + QStringLiteral(", ") + said);
+}
+
+void BlackjackWindow::clear_score_labels() {
+    for (int h = kDealer; h <= kHandTwo; ++h)
+        set_score_caption(h, QString());
+}
+
+void BlackjackWindow::show_score(int h, const std::optional<Totals>& t) {
+    if (t)
+        set_score_caption(h, to_q(score_caption(*t)));
+    score_labels_[static_cast<std::size_t>(h)]->setEnabled(true);
+}
+
+void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
+    if (!amount) {
+        insurance_label_->setText(QString());
+        insurance_label_->adjustSize();
+        insurance_label_->setAccessibleName(QStringLiteral("No insurance"));
+        return;
+    }
+    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(str_money(*amount)));
+    insurance_label_->adjustSize();
+    insurance_label_->setAccessibleName(
+        QStringLiteral("Insurance, %1 dollars").arg(to_q(amount->to_text())));
+}
+
+// --- controls ------------------------------------------------------------------------------------
+
+void BlackjackWindow::set_bet_enabled(bool on) {
+    bet_item_->setEnabled(on);
+    bet_button_->setEnabled(on);
+}
+
+void BlackjackWindow::set_deal_enabled(bool on) {
+    deal_item_->setEnabled(on);
+    deal_button_->setEnabled(on);
+    felt_->card(0)->setEnabled(on);
+    shoe_label_->setVisible(on);
+}
+
+void BlackjackWindow::apply_controls(const ControlsChanged& c) {
+    const Allowed& a = c.allowed;
+    set_bet_enabled(a.bet);
+    set_deal_enabled(a.deal);
+    hit_item_->setEnabled(a.hit);
+    hit_button_->setEnabled(a.hit);
+    stand_item_->setEnabled(a.stand);
+    stand_button_->setEnabled(a.stand);
+    double_item_->setEnabled(a.double_down);
+    double_button_->setEnabled(a.double_down);
+    split_item_->setEnabled(a.split);
+    split_button_->setEnabled(a.split);
+    const int clickable = c.clickable ? element_of(*c.clickable) : -1;
+    for (int e : felt_->elements())
+        felt_->card(e)->setEnabled(e == clickable);
+}
+
+} // namespace jkv::blackjack

@@ -1,0 +1,396 @@
+#include "poker/poker_window.h"
+
+#include "chips/fonts.h"
+#include "chips/painted_shape.h"
+#include "chips/picture.h"
+#include "chips/typed_wager.h"
+#include "shell/message.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/steps.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace jkv::poker {
+
+namespace {
+
+TableDescription poker_description() {
+    TableDescription d;
+    d.id = QStringLiteral("form30");
+    d.caption = QStringLiteral("Draw Poker");
+    d.icon_file = QStringLiteral("poker.ico");
+    d.other_tables = {kBaccaratItem, kBlackJackItem, kRouletteItem, kSlotsItem};
+    d.cardbacks_item = true;
+    return d;
+}
+
+// `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
+// across the top of the ring, clear of the chips lying in the circle.
+class WagerDisc : public QLabel {
+  public:
+    WagerDisc(QPointF centre, double radius, QWidget* parent)
+        : QLabel(parent), centre_(centre), radius_(radius) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor blue = palette().color(QPalette::Window);
+        QRadialGradient fill(centre_ - QPointF(radius_ * 0.3, radius_ * 0.35), radius_ * 1.4);
+        fill.setColorAt(0.0, blue.lighter(135));
+        fill.setColorAt(0.55, blue);
+        fill.setColorAt(1.0, blue.darker(150));
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(centre_, radius_, radius_);
+
+        const QString caption = text().trimmed();
+        if (caption.isEmpty())
+            return;
+        const QFontMetricsF fm(font());
+        const double w = std::min(fm.horizontalAdvance(caption) + 14, 2 * centre_.x());
+        const QRectF tab(centre_.x() - w / 2, 0.5, w, fm.height() + 2);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.setBrush(blue);
+        p.drawRoundedRect(tab, tab.height() / 2, tab.height() / 2);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(tab, Qt::AlignCenter, caption);
+    }
+
+  private:
+    QPointF centre_;
+    double radius_;
+};
+
+void paint_plain_felt(QPainter& p, const QRect& box) {
+    p.fillRect(box, QColor(0, 110, 40));
+}
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const QString kDeal = QStringLiteral("Deal");
+const QString kDraw = QStringLiteral("Draw");
+
+} // namespace
+
+PokerWindow::PokerWindow(QWidget* parent)
+    : TableWindow(poker_description(), parent), round_(*services().random) {
+    set_background(QStringLiteral("poker_back.bmp"), QColor(192, 0, 0));
+
+    build_felt();
+    build_control_panel();
+    build_menus();
+
+    payoffs_ = new PayoffFrame(background());
+
+    // The bankroll and the stacks lie on the felt, below the card places.
+    make_bankroll({1590, 3960}, {1410, 3690, 1095, 765},
+                  table_font(QStringLiteral("Times New Roman"), 18), felt_);
+    make_chip_stacks(felt_, {75, 4020, 480, 480});
+    add_wager_area(wager_label_, wager_label_, QStringLiteral("Bet = "), QStringLiteral("Wager"));
+    set_drop_markers({drop_marker_});
+
+    reseed_random();
+    finish_load();
+}
+
+PokerWindow::~PokerWindow() {
+    // No frame of a step may outlive the controls it uses.
+    cancel_step();
+}
+
+void PokerWindow::build_felt() {
+    // The felt picture is 640 x 300 pixels; the five card places need its whole width.
+    felt_ = make_felt(px_rect(0, 945, 9600, 4500), QStringLiteral("poker_felt.bmp"),
+                      paint_plain_felt, QStringLiteral("Draw poker felt"));
+
+    hand_ = std::make_unique<MachineHand>(felt_);
+    connect(hand_.get(), &MachineHand::shoe_clicked, this, &PokerWindow::shoe_clicked);
+    connect(hand_.get(), &MachineHand::place_clicked, this, &PokerWindow::toggle_hold);
+
+    // The wager label and the betting circle printed on the felt (the drop marker's place).
+    constexpr TwipsRect kBet{1290, 180, 1470, 1455};
+    constexpr TwipsRect kRing{1230, 205, 1455, 1455};
+    const QPointF centre((kRing.left + kRing.width / 2 - kBet.left) / kTwipsPerPixel,
+                         (kRing.top + kRing.height / 2 - kBet.top) / kTwipsPerPixel);
+    const QRect bet_rect = px_rect(kBet.left, kBet.top, kBet.width, kBet.height);
+    const double radius = std::min({centre.x(), centre.y(), bet_rect.width() - centre.x(),
+                                    bet_rect.height() - centre.y()}) -
+                          0.8;
+    wager_label_ = new WagerDisc(centre, radius, felt_);
+    wager_label_->setObjectName(QStringLiteral("bet_1"));
+    wager_label_->setGeometry(bet_rect);
+    QPalette pal = wager_label_->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    pal.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    wager_label_->setPalette(pal);
+    wager_label_->setFont(table_font(QStringLiteral("Times New Roman"), 12.75));
+    wager_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    drop_marker_ = new PaintedShape(ShapeStyle::oval(QColor(0, 192, 0), Qt::black), felt_);
+    drop_marker_->setObjectName(QStringLiteral("bet_circle"));
+    drop_marker_->setGeometry(px_rect(kRing.left, kRing.top, kRing.width, kRing.height));
+}
+
+void PokerWindow::build_control_panel() {
+    // Above the felt, clear of the wager's caption.
+    make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
+    bet_button_ = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                            {0, 240, 855, 375});
+    deal_button_ = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                             {840, 240, 855, 375});
+    draw_button_ = Control_Panel->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
+                                             {0, 600, 1695, 375});
+    deal_button_->setEnabled(false);
+    draw_button_->setEnabled(false);
+
+    connect(bet_button_, &QPushButton::clicked, this, [this] { start_step(typed_wager()); });
+    connect(deal_button_, &QPushButton::clicked, this, &PokerWindow::deal_hand);
+    connect(draw_button_, &QPushButton::clicked, this, &PokerWindow::draw_and_evaluate);
+}
+
+void PokerWindow::build_menus() {
+    bet_item_ = add_command(play_menu(), QStringLiteral("&Bet"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                            [this] { start_step(typed_wager()); });
+    bet_item_->setObjectName(QStringLiteral("M_Bet"));
+    deal_item_ = add_command(
+        play_menu(), QStringLiteral("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        [this] { deal_hand(); }, false);
+    deal_item_->setObjectName(QStringLiteral("M_Deal"));
+    draw_item_ = add_command(
+        play_menu(), QStringLiteral("&Draw"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        [this] { draw_and_evaluate(); }, false);
+    draw_item_->setObjectName(QStringLiteral("M_Draw"));
+
+    QAction* see =
+        add_command(window_menu(), QStringLiteral("&Payoffs"), QKeySequence(Qt::Key_F11), [this] {
+            payoffs_->show();
+            payoffs_->raise();
+        });
+    see->setObjectName(QStringLiteral("See_payoffs"));
+    QAction* hide = add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12),
+                                [this] { payoffs_->hide(); });
+    hide->setObjectName(QStringLiteral("Window_hide"));
+
+    connect(card_select, &QAction::triggered, this, [this] { hand_->choose_card_back(); });
+
+    for (int place = 0; place < kPlaces; ++place) {
+        auto* key = new QAction(QStringLiteral("Mark card %1").arg(place + 1), this);
+        key->setObjectName(QStringLiteral("mark_card_%1").arg(place + 1));
+        key->setShortcut(QKeySequence(Qt::Key_F2 + place));
+        key->setShortcutContext(Qt::WindowShortcut);
+        connect(key, &QAction::triggered, this, [this, place] { toggle_hold(place); });
+        addAction(key);
+    }
+}
+
+void PokerWindow::render() {
+    const bool buttons_visible = shared().Poker_Buttons_Visible == 1;
+    for (PokerEvent& event : round_.take_events())
+        std::visit(
+            [&](auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, StakeChanged>) {
+                    if (e.stake.is_zero())
+                        wager().clear();
+                    else
+                        wager().set_amount(e.stake);
+                } else if constexpr (std::is_same_v<E, CardDealt>) {
+                    if (e.drawn)
+                        hand_->replace_card(e.place, e.code);
+                    else
+                        hand_->deal_card(e.place, e.code, round_.marked_to_draw(e.place),
+                                         buttons_visible);
+                } else if constexpr (std::is_same_v<E, MarkChanged>) {
+                    services().beeper->beep();
+                    hand_->show_mark(e.place, e.to_draw, round_.code_at(e.place));
+                } else if constexpr (std::is_same_v<E, HandRanked>) {
+                    hand_->show_hold_buttons(false);
+                    last_ranked_ = e;
+                } else if constexpr (std::is_same_v<E, Paid>) {
+                    credit_bankroll(e.amount);
+                } else if constexpr (std::is_same_v<E, RoundSettled>) {
+                    // Recorded by the round history once there is one.
+                } else if constexpr (std::is_same_v<E, HandCleared>) {
+                    hand_->clear();
+                }
+            },
+            event);
+}
+
+void PokerWindow::show_allowed_commands() {
+    bet_item_->setEnabled(round_.can_wager());
+    bet_button_->setEnabled(round_.can_wager());
+    const bool deal = round_.can_deal();
+    deal_item_->setEnabled(deal);
+    deal_button_->setEnabled(deal);
+    hand_->shoe()->setEnabled(deal || round_.hand_in_play());
+    draw_item_->setEnabled(round_.can_draw());
+    draw_button_->setEnabled(round_.can_draw());
+    if (deal)
+        hand_->show_shoe_caption(kDeal);
+    else if (round_.can_draw())
+        hand_->show_shoe_caption(kDraw);
+    else if (!round_.hand_in_play())
+        hand_->hide_shoe_caption();
+}
+
+void PokerWindow::stacks_built() {
+    // Stacks rebuilt during a hand (a double-click on the bankroll, New under automatic dealing)
+    // stay locked like the old ones: no chip may raise a wager once the cards are out.
+    if (round_.hand_in_play())
+        chips().set_top_chips_enabled(false);
+}
+
+Task<> PokerWindow::typed_wager() {
+    Control_Panel->setEnabled(false);
+    co_await ask_wager(wager(), text_of(card_table_wager_prompt_text()));
+    Control_Panel->setEnabled(true);
+}
+
+void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
+    round_.wager(area.amount() - round_.stake());
+    render();
+    wager_label_->raise();
+    // The chips lying on the wager stay in sight above it.
+    for (int n = 1; n <= chips().placed_count(); ++n)
+        if (ChipWidget* chip = chips().coin(100 + n))
+            chip->raise();
+    show_allowed_commands();
+    update();
+}
+
+void PokerWindow::chip_dropped(int k, QWidget* target, QPoint at) {
+    // A chip dropped on the chips already lying on the wager joins them.
+    auto* placed = qobject_cast<ChipWidget*>(target);
+    if (placed && placed->index() > 100 && placed->parentWidget() == wager_label_->parentWidget() &&
+        wager_label_->geometry().intersects(placed->geometry()) && wager_label_->isEnabled()) {
+        const QPoint on_bet =
+            placed->mapTo(wager_label_->parentWidget(), QPoint(px(at.x()), px(at.y()))) -
+            wager_label_->pos();
+        place_chip(k, wager(),
+                   {static_cast<int>(twips(on_bet.x())), static_cast<int>(twips(on_bet.y()))},
+                   WagerSource::Drag);
+        return;
+    }
+    TableWindow::chip_dropped(k, target, at);
+}
+
+void PokerWindow::shoe_clicked() {
+    if (round_.can_deal())
+        deal_hand();
+    else if (round_.can_draw())
+        draw_and_evaluate();
+}
+
+void PokerWindow::deal_hand() {
+    if (!round_.can_deal())
+        return;
+    felt_->setEnabled(false);
+    round_.deal();
+    render();
+    show_allowed_commands();
+    felt_->setEnabled(true);
+    chips().set_top_chips_enabled(false);
+}
+
+void PokerWindow::toggle_hold(int place) {
+    round_.toggle_hold(place);
+    render();
+}
+
+void PokerWindow::draw_and_evaluate() {
+    if (round_.can_draw())
+        start_step(draw_step());
+}
+
+Task<> PokerWindow::draw_step() {
+    Control_Panel->setEnabled(false);
+    round_.draw();
+    render();
+    show_allowed_commands();
+    const HandRanked ranked = *last_ranked_;
+    if (ranked.payoff) {
+        shared().Pending_Sound = text_of(ranked.payoff->cue);
+        lit_row_ = ranked.payoff->row;
+        payoffs_->highlight(*lit_row_);
+        repaint();
+    }
+    co_await message_step(QString::fromStdString(ranked.announcement), kExclamationStyle);
+    co_await cue(QString::fromStdString(ranked.closing_cue));
+    // Each part after a wait in one piece, and only while the hand is still this step's.
+    if (!round_.settle())
+        co_return;
+    render();
+    if (shared().Sound_Active != 0)
+        co_await message_closed();
+    if (round_.phase() != PokerRound::Phase::Paid)
+        co_return;
+    new_hand();
+    if (lit_row_)
+        payoffs_->remove_highlight(*std::exchange(lit_row_, std::nullopt));
+    Control_Panel->setEnabled(true);
+}
+
+void PokerWindow::new_hand() {
+    round_.new_hand();
+    render();
+    clear_placed_chips();
+    show_allowed_commands();
+    chips().enable_top_chips();
+    update();
+
+    if (auto_wager_applies()) {
+        setEnabled(false);
+        add_wager(wager(), auto_wager_amount(), WagerSource::Automatic);
+        if (shared().Auto_Deal_Use == 1)
+            deal_hand();
+        setEnabled(true);
+    }
+}
+
+void PokerWindow::abandon_draw() {
+    round_.abandon();
+    render();
+    if (lit_row_)
+        payoffs_->remove_highlight(*std::exchange(lit_row_, std::nullopt));
+    Control_Panel->setEnabled(true);
+}
+
+void PokerWindow::new_game() {
+    abandon_draw();
+    new_hand();
+    restart_bankroll(true);
+}
+
+void PokerWindow::table_closing() {
+    abandon_draw();
+}
+
+OptionsSetup PokerWindow::options_setup() const {
+    OptionsSetup setup;
+    setup.poker_buttons = true;
+    return setup;
+}
+
+void PokerWindow::apply_options() {
+    // Only during a hand: between hands the buttons appear with the next deal.
+    if (round_.can_draw())
+        hand_->show_hold_buttons(shared().Poker_Buttons_Visible == 1);
+}
+
+} // namespace jkv::poker

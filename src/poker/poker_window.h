@@ -1,0 +1,87 @@
+#pragma once
+
+// The draw poker machine `Form30`: the felt with the shoe and the five card places, one wager
+// area, the Hold/Draw buttons, the payoff table, chips, bankroll and control panel. The hand is
+// the PokerRound of poker/poker_round.h; the window renders its events, and the draw with its
+// announcement and payment runs as one step.
+
+#include "chips/table_window.h"
+#include "poker/machine_hand.h"
+#include "poker/payoff_frame.h"
+#include "poker/poker_round.h"
+#include "shell/task.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace jkv {
+class Picture;
+}
+
+namespace jkv::poker {
+
+class PokerWindow : public TableWindow {
+    Q_OBJECT
+  public:
+    explicit PokerWindow(QWidget* parent = nullptr);
+    ~PokerWindow() override;
+
+    // The Deal controls and the shoe: five cards (refused without a wager or during a hand).
+    void deal_hand();
+    // The Draw controls and the shoe during a hand: the draw, its announcement and payment as a
+    // step, then the reset for the next hand.
+    void draw_and_evaluate();
+    // F2 to F6, a click on a card or on its button: place 0 to 4 between hold and draw.
+    void toggle_hold(int place);
+
+    const PokerRound& round() const { return round_; }
+    WagerArea& wager() { return wager_area(0); }
+
+  protected:
+    void new_game() override;
+    void wager_placed(WagerArea& area, WagerSource how) override;
+    void chip_dropped(int k, QWidget* target, QPoint at) override;
+    OptionsSetup options_setup() const override;
+    void apply_options() override;
+    void stacks_built() override;
+    void table_closing() override;
+
+  private:
+    void build_felt();
+    void build_control_panel();
+    void build_menus();
+    void shoe_clicked();
+    Task<> typed_wager();
+    Task<> draw_step();
+    // Renders the round's events; the last HandRanked is kept for the announcement.
+    void render();
+    // Bet, Deal and Draw controls, the shoe's caption and the top chips as the round allows.
+    void show_allowed_commands();
+    // Clears the machine for the next hand, then the automatic wager and deal.
+    void new_hand();
+    // A draw step ended by New or closing: a ranked hand paid once, the highlight gone.
+    void abandon_draw();
+
+    PokerRound round_;
+    std::optional<HandRanked> last_ranked_;
+    std::optional<int> lit_row_;
+
+    Picture* felt_ = nullptr; // `table`
+    std::unique_ptr<MachineHand> hand_;
+    QLabel* wager_label_ = nullptr; // `bet`(1)
+    QWidget* drop_marker_ = nullptr;
+    QPushButton* bet_button_ = nullptr;
+    QPushButton* deal_button_ = nullptr;
+    QPushButton* draw_button_ = nullptr;
+    PayoffFrame* payoffs_ = nullptr;
+    QAction* bet_item_ = nullptr;
+    QAction* deal_item_ = nullptr;
+    QAction* draw_item_ = nullptr;
+};
+
+} // namespace jkv::poker
