@@ -33,6 +33,7 @@ namespace {
 TwipsRect twips_rect_of(const QWidget* w) {
     return {twips(w->x()), twips(w->y()), twips(w->width()), twips(w->height())};
 }
+constexpr double kChipCursorTwips = 480;
 QPoint to_twips(QPoint pixels) {
     return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
 }
@@ -364,9 +365,15 @@ void TableWindow::start_chip_drag(int k) {
     if (!chip)
         return;
     const QPixmap& pic = rack_->picture(chip->colour());
-    QCursor cursor =
-        pic.isNull() ? QCursor(Qt::DragMoveCursor)
-                     : QCursor(pic.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QCursor cursor(Qt::DragMoveCursor);
+    if (!pic.isNull()) {
+        // The chip as it lies on the table: 32 pixels at 100 %, drawn at the screen's density.
+        const double screen = chip->devicePixelRatioF();
+        const int side = static_cast<int>(std::lround(px(kChipCursorTwips) * screen));
+        QPixmap shape = pic.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shape.setDevicePixelRatio(screen);
+        cursor = QCursor(shape);
+    }
     chip->hide();
     show_drop_markers(true);
     drag_->start(

@@ -257,7 +257,9 @@ Task<> RouletteWindow::spin_step() {
     Clock& clock = game_clock();
     double delay = kFirstFrameDelayMs;
     const qint64 t0 = clock.now_ms();
-    const QSize frame = wheel_frames_[0].isNull() ? QSize(214, 214) : wheel_frames_[0].size();
+    const QSize frame = wheel_frames_[0].isNull()
+                            ? QSize(px(3210), px(3210))
+                            : wheel_frames_[0].deviceIndependentSize().toSize();
     const PixelPoint at =
         wheel_position(twips(layout_picture_->width()), twips(layout_picture_->height()),
                        twips(frame.width()), twips(frame.height()));

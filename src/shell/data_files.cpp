@@ -188,6 +188,17 @@ QImage load_data_picture(const QString& name, double density) {
     return picture;
 }
 
+QImage density_canvas(QSize size, double density) {
+    QImage img((QSizeF(size) * density).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(density);
+    return img;
+}
+
+QImage shown_at_table_size(QImage painted) {
+    painted.setDevicePixelRatio(painted.devicePixelRatio() / table_scale());
+    return painted;
+}
+
 bool save_data_picture(const QString& name, const QImage& picture, QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
-class QImage;
 
 namespace jkv {
 
@@ -46,6 +47,12 @@ QImage load_data_picture(const QString& name);
 QImage load_data_picture(const QString& name, double density);
 // The factor of the file a loaded picture came from (1, 2 or 3).
 int picture_factor(const QImage& picture);
+
+// Painted stand-ins for missing pictures: an image of size pixels at 100 % with density device
+// pixels to each (a painter on it works in 100 % pixels), and that image made ready to show at the
+// table size.
+QImage density_canvas(QSize size, double density);
+QImage shown_at_table_size(QImage painted);
 
 // Saves a picture as a data file in the format its name's extension gives, atomically.
 bool save_data_picture(const QString& name, const QImage& picture, QString* error);
