@@ -1,4 +1,5 @@
 #include "baccarat/baccarat_rules_chart.h"
+#include "chips/fonts.h"
 
 #include "baccarat/coup.h"
 #include "chips/grid.h"
@@ -43,9 +44,7 @@ BaccaratRulesChart::BaccaratRulesChart(QWidget* table)
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("label"));
-    QFont label_font(QStringLiteral("Liberation Sans"));
-    label_font.setPointSizeF(9.75);
-    title_->setFont(label_font);
+    title_->setFont(table_font(QStringLiteral("Arial"), 9.75));
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title_->setWordWrap(true);
     title_->move(px_point(kLabelLeftTwips, kLabelTopTwips));
@@ -58,9 +57,7 @@ QTableWidget* BaccaratRulesChart::make_grid(ChartMode mode, const std::vector<in
                                             int grid_width_twips) {
     const ChartGrid cells = chart_grid(mode);
     QTableWidget* grid = make_read_only_grid(cells.rows, cells.columns, this);
-    QFont grid_font(QStringLiteral("Liberation Serif"));
-    grid_font.setPointSizeF(8.25);
-    grid->setFont(grid_font);
+    grid->setFont(table_font(QStringLiteral("Times New Roman"), 8.25));
     grid->move(0, 0);
     fill_chart_grid(
         grid, [&](int row, int column) { return QString::fromUtf8(cells.cell(row, column)); },

@@ -1,14 +1,25 @@
 #include "chips/picture.h"
 
 #include "shell/data_files.h"
+#include "shell/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace jkv {
 
 QPixmap load_picture(const QString& name) {
     return QPixmap::fromImage(load_data_picture(name));
+}
+
+QPixmap picture_cell(const QPixmap& strip, const QRect& cell_1x) {
+    const int factor =
+        std::max(1, static_cast<int>(std::lround(strip.devicePixelRatio() * table_scale())));
+    QPixmap cell = strip.copy(QRect(cell_1x.topLeft() * factor, cell_1x.size() * factor));
+    cell.setDevicePixelRatio(strip.devicePixelRatio());
+    return cell;
 }
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}

@@ -11,6 +11,10 @@ namespace jkv {
 // load_data_picture); a null pixmap when the file is missing or unreadable.
 QPixmap load_picture(const QString& name);
 
+// The rectangle of a picture strip given in pixels of its 1x file, cut from the strip at whatever
+// density it was loaded, keeping its device pixel ratio.
+QPixmap picture_cell(const QPixmap& strip, const QRect& cell_1x);
+
 // A picture on a window: the pixmap stretched over the widget (or drawn at its own size), or,
 // while there is none, whatever the fallback paints. Clicks are reported to the callbacks.
 class Picture : public QWidget {

@@ -82,7 +82,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     table_spin_button_->setToolTip(QStringLiteral("Spin the wheel"));
     if (const QPixmap icon = load_picture(QStringLiteral("spin.ico")); !icon.isNull()) {
         table_spin_button_->setIcon(QIcon(icon));
-        table_spin_button_->setIconSize(icon.size());
+        table_spin_button_->setIconSize(icon.deviceIndependentSize().toSize());
     } else {
         table_spin_button_->setText(QStringLiteral("Spin"));
     }
