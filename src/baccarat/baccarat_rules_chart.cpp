@@ -1,7 +1,7 @@
 #include "baccarat/baccarat_rules_chart.h"
-#include "chips/fonts.h"
 
 #include "baccarat/coup.h"
+#include "chips/fonts.h"
 #include "chips/grid.h"
 #include "shell/data_files.h"
 #include "shell/twips.h"

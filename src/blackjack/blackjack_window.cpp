@@ -167,7 +167,7 @@ void BlackjackWindow::build_felt() {
                                   table_font(QStringLiteral("Times New Roman"), 12, true), true);
     insurance_label_->setAlignment(Qt::AlignCenter);
     // Room for the placard round the text.
-    insurance_label_->setContentsMargins(5, 1, 5, 1);
+    insurance_label_->setContentsMargins(px_line(5), px_line(1), px_line(5), px_line(1));
     QPalette ins = insurance_label_->palette();
     ins.setColor(QPalette::WindowText, dark_blue);
     insurance_label_->setPalette(ins);

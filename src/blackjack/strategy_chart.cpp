@@ -1,7 +1,7 @@
 #include "blackjack/strategy_chart.h"
-#include "chips/fonts.h"
 
 #include "blackjack/strategy.h"
+#include "chips/fonts.h"
 #include "chips/grid.h"
 #include "shell/twips.h"
 

@@ -1,9 +1,8 @@
 #include "cards/cardbacks.h"
 
-#include "chips/fonts.h"
-
 #include "cards/card_felt.h"
 #include "cards/card_picture.h"
+#include "chips/fonts.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/services.h"

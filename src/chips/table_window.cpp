@@ -52,6 +52,8 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     background_->setObjectName(QStringLiteral("background"));
     background_->setFixedSize(px_size(kClientWidthTwips, kClientHeightTwips));
     background_->setAutoFillBackground(true);
+    // The program's font at the table size, for every control that sets none of its own.
+    background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
 

@@ -1,10 +1,10 @@
 #include "poker/machine_hand.h"
-#include "chips/fonts.h"
 
 #include "cards/card.h"
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/control_panel.h"
+#include "chips/fonts.h"
 #include "shell/twips.h"
 
 #include <QLabel>

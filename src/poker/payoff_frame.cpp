@@ -1,7 +1,7 @@
 #include "poker/payoff_frame.h"
-#include "chips/fonts.h"
 
 #include "chips/control_panel.h"
+#include "chips/fonts.h"
 #include "poker/hand.h"
 #include "shell/twips.h"
 

@@ -1,6 +1,7 @@
 #include "roulette/payoff_panel.h"
 
 #include "chips/control_panel.h"
+#include "chips/fonts.h"
 #include "shell/twips.h"
 
 #include <QMouseEvent>
@@ -33,6 +34,8 @@ PayoffPanel::PayoffPanel(QWidget* parent)
     setObjectName(QStringLiteral("payoff"));
     setGeometry(px_rect(4860, 120, 4455, 2595));
     setStyleSheet(raised_panel_style(objectName()));
+    // The style sheet stops the table's font from reaching the labels: they are given it.
+    setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     for (const Row& r : kRows) {
         // The odds of the "Column Bet" row stay on the row line (720) while its name sits at 750.
         const int odds_top = r.top == 750 ? 720 : r.top;
@@ -40,6 +43,8 @@ PayoffPanel::PayoffPanel(QWidget* parent)
         name->setGeometry(px_rect(r.left, r.top, 1200, 315));
         auto* odds = new QLabel(QString::fromLatin1(r.odds), this);
         odds->setGeometry(px_rect(r.odds_left, odds_top, 600, 315));
+        name->setFont(font());
+        odds->setFont(font());
         name->setObjectName(QStringLiteral("Label1"));
         odds->setObjectName(QStringLiteral("Label2"));
         odds->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" pays ") +

@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 
-
 namespace jkv {
 
 // Every data file is found in the data directory without regard to letter case: "bigCheer.wav"
