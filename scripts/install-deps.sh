@@ -13,6 +13,7 @@ packages=(
   espeak-ng sox
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

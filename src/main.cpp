@@ -5,6 +5,7 @@
 #include "shell/program_style.h"
 #include "shell/services.h"
 #include "shell/startup.h"
+#include "shell/termination.h"
 #include "slots/register.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jackvale"));
     QApplication::setQuitOnLastWindowClosed(true);
+    jkv::close_windows_on_termination();
     jkv::apply_program_style();
 
     jkv::install_services(jkv::real_services());
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     if (!jkv::start_program(arguments))
         return 0;
+    jkv::termination_may_close_windows();
     return QApplication::exec();
 }

@@ -1,6 +1,13 @@
-// The reference for the start-up benchmark: a plain Qt window of the table's size, built with the
-// same libraries as the program, that ends the moment it is on the screen.
+// The reference for the start-up and idle benchmarks: a plain Qt window of the table's size,
+// linked with the program's libraries, that opens the audio device the way the program does
+// (the program's own sound service, in the background) and shows itself. With
+// JKV_EXIT_ON_FIRST_WINDOW set it ends the moment it is on the screen; otherwise it stays idle.
+// With JKV_BARE_HOLD_STREAM set it opens the device on the GUI thread at 44.1 kHz stereo instead
+// and keeps the stream open, as a sound service that never closes it: the idle benchmark's
+// measure of what a held stream costs.
 #define SDL_MAIN_HANDLED
+#include "shell/real_services.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,14 +30,18 @@ class ExitOnExpose final : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Asked for, so that the linker keeps the sound libraries and they load as in the program.
-    SDL_version version;
-    SDL_GetVersion(&version);
-    if (!Mix_Linked_Version())
-        return 1;
     QApplication app(argc, argv);
     ExitOnExpose probe;
-    app.installEventFilter(&probe);
+    if (!qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
+        app.installEventFilter(&probe);
+    auto sound = jkv::make_device_sound();
+    if (qEnvironmentVariableIsEmpty("JKV_BARE_HOLD_STREAM")) {
+        sound->open();
+    } else {
+        SDL_SetMainReady();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024))
+            return 1;
+    }
     QWidget window;
     window.resize(640, 480);
     window.show();

@@ -1,62 +1,44 @@
-// Time from process start to the first window on the screen, under the offscreen platform: the
-// program without argument (its welcome window Form3) and the program with a table identifier
-// (that table's window, the slot machine "form10" by default), each against a bare Qt window.
+// Time from process start to the first window on the screen: the program without argument (its
+// welcome window Form3), the program with a table identifier (that table's window, the slot
+// machine "form10" by default) and the bare reference window, which links the same libraries and
+// opens the audio device the same way. Each is run with the audio server the environment gives
+// (scripts/with-audio.sh gives a null sink), with no audio server at all, and with a server that
+// accepts the connection and never answers; every ratio is against the bare window in the same
+// conditions, all runs interleaved.
 // Usage: jkv_startup_bench [runs] [data directory] [identifier]
+// The platform is offscreen unless JKV_BENCH_QPA names another (xcb under Xvfb).
 // The data directory (the build's by default) needs its welcome picture "startup.bmp" and its
 // settings file: without them the first window is a start-up error message.
+#include "child_process.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <numeric>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+using namespace jkv::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Runs the program once in the data directory; milliseconds until it ended, or -1.
-double run_once(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Stats {
-    double median, mean, low, high;
+struct Conditions {
+    const char* name;
+    Env env;
 };
 
-Stats stats(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], std::accumulate(v.begin(), v.end(), 0.0) / v.size(), v.front(),
-            v.back()};
-}
+struct Row {
+    std::string what;
+    std::string program;
+    std::vector<std::string> args;
+    Env env;
+    std::vector<double> ms;
+};
 
-void print(const char* what, const Stats& s) {
-    std::printf("%-22s median %7.1f ms  mean %7.1f  min %7.1f  max %7.1f\n", what, s.median, s.mean,
-                s.low, s.high);
+void print(const char* conditions, const Row& r) {
+    const Stats s = stats_of(r.ms);
+    std::printf("  %-24s %-30s median %7.1f ms  min %7.1f  max %7.1f\n", conditions, r.what.c_str(),
+                s.median, s.low, s.high);
 }
 
 } // namespace
@@ -65,8 +47,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string data_dir = argc > 2 ? argv[2] : JKV_BENCH_DATA_DIR;
     const std::string table = argc > 3 ? argv[3] : "form10";
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("JKV_EXIT_ON_FIRST_WINDOW", "1", 1);
+    const char* qpa = std::getenv("JKV_BENCH_QPA");
+    const std::string platform = qpa && *qpa ? qpa : "offscreen";
     for (const char* needed : {"/startup.bmp", "/jkv.INI"})
         if (access((data_dir + needed).c_str(), R_OK) != 0)
             std::fprintf(stderr, "no %s in %s: measuring to the error message\n", needed + 1,
@@ -75,28 +57,57 @@ int main(int argc, char** argv) {
         std::perror("data directory");
         return 1;
     }
-    // Interleaved, so that a change in the machine's load touches all three alike.
-    std::vector<double> welcome, table_window, bare;
+    HungServer hung;
+    const Env first{{"QT_QPA_PLATFORM", platform}, {"JKV_EXIT_ON_FIRST_WINDOW", "1"}};
+    const Env past_welcome{{"QT_QPA_PLATFORM", platform}, {"JKV_EXIT_ON_FIRST_WINDOW", "table"}};
+    const Conditions conditions[] = {
+        {"audio as given", {}},
+        {"no audio server", {{"PULSE_SERVER", "unix:/nonexistent/jkv-no-server"}}},
+        {"server never answers", {{"PULSE_SERVER", hung.address()}}},
+    };
+    std::vector<std::vector<Row>> rows;
+    for (const Conditions& c : conditions) {
+        auto with = [&](Env base) {
+            base.insert(base.end(), c.env.begin(), c.env.end());
+            return base;
+        };
+        rows.push_back({
+            {"bare window", JKV_BARE_WINDOW, {}, with(first), {}},
+            {"table " + table, JKV_PROGRAM, {table}, with(first), {}},
+            {"welcome window", JKV_PROGRAM, {}, with(first), {}},
+            {"welcome, then the table", JKV_PROGRAM, {}, with(past_welcome), {}},
+        });
+    }
+    // Interleaved, so that a change in the machine's load touches all alike.
     for (int i = 0; i < runs + 2; ++i) { // two warm-up runs of each
-        const double w = run_once(JKV_PROGRAM, {});
-        const double t = run_once(JKV_PROGRAM, {table});
-        const double b = run_once(JKV_BARE_WINDOW, {});
-        if (w < 0 || t < 0 || b < 0) {
-            std::fprintf(stderr, "a run failed (welcome %.1f, table %.1f, bare %.1f)\n", w, t, b);
-            return 1;
-        }
-        if (i >= 2) {
-            welcome.push_back(w);
-            table_window.push_back(t);
-            bare.push_back(b);
+        for (auto& set : rows) {
+            for (Row& r : set) {
+                const double ms = run_timed(r.program, r.args, r.env);
+                if (ms < 0) {
+                    std::fprintf(stderr, "a run of %s failed\n", r.what.c_str());
+                    return 1;
+                }
+                if (i >= 2)
+                    r.ms.push_back(ms);
+            }
         }
     }
-    const Stats sw = stats(welcome), st = stats(table_window), sb = stats(bare);
-    std::printf("time to the first window, %d runs each, offscreen\n", runs);
-    print("jackvale (welcome)", sw);
-    print(("jackvale " + table + " (table)").c_str(), st);
-    print("bare window", sb);
-    std::printf("ratio welcome / bare (medians) %.2f\n", sw.median / sb.median);
-    std::printf("ratio table / bare (medians)   %.2f\n", st.median / sb.median);
+    std::printf("time to the first window, %d runs each, platform %s\n", runs, platform.c_str());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        for (const Row& r : rows[k])
+            print(conditions[k].name, r);
+    std::printf("ratios of medians against the bare window in the same conditions\n");
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double bare = stats_of(rows[k][0].ms).median;
+        std::printf("  %-24s table / bare %5.2f   welcome / bare %5.2f\n", conditions[k].name,
+                    stats_of(rows[k][1].ms).median / bare, stats_of(rows[k][2].ms).median / bare);
+    }
+    const double normal_full = stats_of(rows[0][3].ms).median;
+    std::printf("  welcome then table, against audio as given: no server %5.2f, never answers "
+                "%5.2f\n",
+                stats_of(rows[1][3].ms).median / normal_full,
+                stats_of(rows[2][3].ms).median / normal_full);
+    std::printf("  table with a server that never answers / table with no server %5.2f\n",
+                stats_of(rows[2][1].ms).median / stats_of(rows[1][1].ms).median);
     return 0;
 }

@@ -319,6 +319,12 @@ void TableWindow::finish_load() {
     show_bankroll();
     build_chip_stacks();
     Sound->setChecked(shared().Sound_Active != 0);
+    // The device answers in the background: the item follows a late answer.
+    connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
+        Sound->setEnabled(present);
+        shared().Sound_Active = present ? -1 : 0;
+        Sound->setChecked(present);
+    });
     adjustSize();
     centre_on_screen(this);
 }

@@ -1,5 +1,6 @@
 #include "shell/data_files.h"
 
+#include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
 
@@ -26,8 +27,19 @@
 
 namespace jkv {
 
-QString data_file(const QString& name) {
-    const QString& dir = shared().Data_Dir;
+namespace {
+
+// The folder a data file of that name is written to.
+QString written_folder(const QString& name) {
+    const SharedState& s = shared();
+    const bool settings = name.compare(QLatin1String(kSettingsFileName), Qt::CaseInsensitive) == 0;
+    const QString& own = settings ? s.Settings_Dir : s.Pictures_Dir;
+    return own.isEmpty() ? s.Data_Dir : own;
+}
+
+} // namespace
+
+QString find_in_folder(const QString& dir, const QString& name) {
     if (QFileInfo::exists(dir + name))
         return dir + name;
     const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
@@ -36,7 +48,18 @@ QString data_file(const QString& name) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir + entry;
     }
-    return dir + name;
+    return QString();
+}
+
+QString data_file(const QString& name) {
+    const QString& dir = shared().Data_Dir;
+    const QString own = written_folder(name);
+    if (own != dir) {
+        if (QString path = find_in_folder(own, name); !path.isEmpty())
+            return path;
+    }
+    const QString path = find_in_folder(dir, name);
+    return path.isEmpty() ? dir + name : path;
 }
 
 namespace {
@@ -96,7 +119,7 @@ bool read_ordinary_file(const QString& path, qint64 max_bytes, QByteArray* bytes
 }
 
 int remove_stale_temporary_files(const QString& name) {
-    const QString& dir = shared().Data_Dir;
+    const QString dir = written_folder(name);
     const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
     static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     int removed = 0;
@@ -113,12 +136,18 @@ int remove_stale_temporary_files(const QString& name) {
 }
 
 bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
-    const QString path = data_file(name);
+    const QString dir = written_folder(name);
+    QString path = find_in_folder(dir, name);
+    if (path.isEmpty())
+        path = dir + name;
     if (const std::optional<QString> refusal = refusal_to_replace(path)) {
         if (error)
             *error = *refusal;
         return false;
     }
+    // The player's folders may not exist yet; the data directory is never made.
+    if (dir != shared().Data_Dir)
+        QDir().mkpath(dir);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -4,13 +4,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace jkv {
@@ -21,8 +30,16 @@ using SteadyTime = std::chrono::steady_clock;
 
 constexpr int kChannel = 0;
 constexpr int kDefaultToneMs = 150;
+// The cues are generated in this format: a device opened in it plays them without conversion.
+constexpr int kCueRate = 22050;
+constexpr int kCueChannels = 1;
+constexpr Uint16 kCueFormat = AUDIO_S16SYS;
+// 23 ms a period at the cue rate; closing the stream waits two periods.
+constexpr int kPeriodFrames = 128;
 // A cue still "playing" this long after its end means the device has stopped consuming sound.
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
+// While a cue sounds, how often the sound thread looks for the device going away.
+constexpr auto kDeviceCheck = std::chrono::milliseconds(100);
 
 void put_u16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -33,13 +50,14 @@ void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put_u16(out, v >> 16);
 }
 void put_tag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // The tone a cue without a playable file sounds: a short 880 Hz beep, faded at both ends, as a
 // mono 16-bit wave file in memory.
 std::vector<std::uint8_t> default_tone_wave() {
-    constexpr int rate = 22050;
+    constexpr int rate = kCueRate;
     constexpr int samples = rate * kDefaultToneMs / 1000;
     constexpr int fade = rate * 10 / 1000;
     std::vector<std::uint8_t> wave;
@@ -65,135 +83,486 @@ std::vector<std::uint8_t> default_tone_wave() {
     return wave;
 }
 
-// SDL2_mixer on one channel. A cue is refused while the channel still plays; a finished cue's
-// sound is freed before the next one starts.
+enum class Answer { Pending, Present, Absent };
+
+// What the GUI thread, the sound thread and SDL's audio thread share, guarded by m. The sound
+// thread never calls SDL while holding m: SDL's audio thread takes m in its callbacks.
+struct Shared {
+    std::mutex m;
+    std::condition_variable wake;  // the sound thread waits on it
+    std::condition_variable ended; // destruction waits on it
+    Answer answer = Answer::Pending;
+    bool busy = false;              // a cue was taken and has not ended (waiting or sounding)
+    std::optional<QString> request; // a cue taken and not started yet
+    bool channel_done = false;
+    bool stop = false;
+    bool thread_ended = false;
+    QObject* owner = nullptr; // told of every change of answer; null once gone
+};
+
+// SDL's callbacks are plain functions: the sound thread that holds the mixer.
+std::atomic<Shared*> g_mixer_owner{nullptr};
+
+void channel_finished(int) {
+    if (Shared* shared = g_mixer_owner.load()) {
+        std::lock_guard lock(shared->m);
+        shared->channel_done = true;
+        shared->wake.notify_all();
+    }
+}
+
+struct FirstMix {
+    const std::function<void()>* notify;
+    bool told = false;
+};
+
+void first_mix_effect(int, void*, int, void* data) {
+    auto* first = static_cast<FirstMix*>(data);
+    if (!first->told) {
+        first->told = true;
+        (*first->notify)();
+    }
+}
+
+void first_mix_done(int, void* data) {
+    delete static_cast<FirstMix*>(data);
+}
+
+void post_update(QObject* owner);
+
+// A cue's sound in the device's format. The mixer only plays it (allocated = 0), this owns it.
+struct Sound {
+    Sound() = default;
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound() { SDL_free(data); }
+    Mix_Chunk chunk{};
+    Uint8* data = nullptr;
+    bool converted = false;
+};
+
+// The device's format, as it opened.
+struct DeviceFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const DeviceFormat&) const = default;
+};
+
+// A wave file's sound in the device's format, converted only when the file is in another; null
+// when it cannot be read. Needs no open mixer, so that it is ready before the stream opens.
+std::unique_ptr<Sound> decode(SDL_RWops* wave, const DeviceFormat& device) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!wave || !SDL_LoadWAV_RW(wave, 1, &spec, &samples, &length))
+        return nullptr;
+    SDL_AudioCVT cvt{};
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format,
+                                         static_cast<Uint8>(device.channels), device.frequency);
+    if (needed < 0) {
+        SDL_FreeWAV(samples);
+        return nullptr;
+    }
+    auto sound = std::make_unique<Sound>();
+    if (needed == 0) {
+        sound->data = samples;
+    } else {
+        cvt.len = static_cast<int>(length);
+        cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
+        if (!cvt.buf) {
+            SDL_FreeWAV(samples);
+            return nullptr;
+        }
+        SDL_memcpy(cvt.buf, samples, length);
+        SDL_FreeWAV(samples);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_free(cvt.buf);
+            return nullptr;
+        }
+        sound->data = cvt.buf;
+        length = static_cast<Uint32>(cvt.len_cvt);
+        sound->converted = true;
+    }
+    sound->chunk.allocated = 0;
+    sound->chunk.abuf = sound->data;
+    sound->chunk.alen = length;
+    sound->chunk.volume = MIX_MAX_VOLUME;
+    return sound;
+}
+
+// The sound thread: owns SDL and the mixer, opens the device, starts the cues it is handed and
+// closes the stream when nothing has sounded for a while.
+class Player {
+  public:
+    Player(std::shared_ptr<Shared> shared, DeviceSoundOptions options)
+        : shared_(std::move(shared)), options_(std::move(options)) {}
+
+    void run() {
+        const bool up = start_sdl();
+        const bool ok = up && open_stream();
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->answer = ok ? Answer::Present : Answer::Absent;
+            if (!ok) {
+                shared_->request.reset();
+                shared_->busy = false;
+            }
+        }
+        tell();
+        if (ok) {
+            idle_since_ = SteadyTime::now();
+            serve();
+        }
+        stop_sdl(up);
+        std::lock_guard lock(shared_->m);
+        shared_->thread_ended = true;
+        shared_->ended.notify_all();
+    }
+
+  private:
+    bool start_sdl() {
+        SDL_SetMainReady();
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Jackvale");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Jackvale cues");
+        g_mixer_owner.store(shared_.get());
+        return SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0;
+    }
+
+    void stop_sdl(bool up) {
+        if (stream_open_) {
+            Mix_HaltChannel(-1);
+            close_stream();
+        }
+        playing_sound_.reset();
+        kept_.clear();
+        tone_.reset();
+        g_mixer_owner.store(nullptr);
+        if (up)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    }
+
+    void serve() {
+        for (;;) {
+            std::optional<QString> next;
+            bool finished = false;
+            {
+                std::unique_lock lock(shared_->m);
+                const auto ready = [&] {
+                    return shared_->stop || shared_->channel_done ||
+                           (!playing_ && shared_->request.has_value());
+                };
+                if (playing_)
+                    shared_->wake.wait_for(lock, kDeviceCheck, ready);
+                else if (stream_open_)
+                    shared_->wake.wait_until(lock, idle_since_ + options_.close_after, ready);
+                else
+                    shared_->wake.wait(lock, ready);
+                if (shared_->stop)
+                    return;
+                if (std::exchange(shared_->channel_done, false) && playing_) {
+                    playing_ = false;
+                    finished = true;
+                    shared_->busy = false;
+                    idle_since_ = SteadyTime::now();
+                }
+                if (!playing_ && shared_->request) {
+                    next = std::move(shared_->request);
+                    shared_->request.reset();
+                }
+            }
+            if (finished)
+                playing_sound_.reset();
+            if (next && !play(*next))
+                return lose_device();
+            if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
+                return lose_device();
+            if (!playing_ && stream_open_ &&
+                SteadyTime::now() >= idle_since_ + options_.close_after)
+                close_stream();
+        }
+    }
+
+    bool open_stream() { return start_stream() && stream_started(); }
+
+    // Only the opening: a cue started right after it is mixed into the stream's first period.
+    bool start_stream() {
+        return Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                       SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+    }
+
+    // The rest of opening; false when the device came up in another format than before.
+    bool stream_started() {
+        stream_open_ = true;
+        Mix_AllocateChannels(1);
+        Mix_ChannelFinished(&channel_finished);
+        DeviceFormat opened;
+        Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
+        const bool same = opened == format_;
+        const bool first = format_.frequency == 0;
+        if (!same) {
+            // Sound kept in another format would play wrongly.
+            kept_.clear();
+            tone_.reset();
+            format_ = opened;
+            tone_ = decode_tone();
+        }
+        if (options_.stream_changed)
+            options_.stream_changed(true);
+        return same || first;
+    }
+
+    void close_stream() {
+        Mix_CloseAudio();
+        stream_open_ = false;
+        if (options_.stream_changed)
+            options_.stream_changed(false);
+    }
+
+    std::unique_ptr<Sound> decode_tone() const {
+        const std::vector<std::uint8_t> wave = default_tone_wave();
+        return decode(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), format_);
+    }
+
+    // The cue's sound: the file as it is when it is in the device's format (the cues are
+    // generated so), otherwise converted once and kept; null when it cannot be read.
+    Sound* load(const QString& file, std::unique_ptr<Sound>* owned) {
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            return nullptr;
+        if (const auto kept = kept_.find(file); kept != kept_.end())
+            return kept->second.get();
+        std::unique_ptr<Sound> sound =
+            decode(SDL_RWFromFile(QFile::encodeName(file).constData(), "rb"), format_);
+        if (!sound)
+            return nullptr;
+        Sound* raw = sound.get();
+        if (sound->converted)
+            kept_.emplace(file, std::move(sound));
+        else
+            *owned = std::move(sound);
+        return raw;
+    }
+
+    // False when the device could not be opened again.
+    bool play(const QString& file) {
+        // The sound is ready before the stream opens, and starts right after: the stream's first
+        // period carries it.
+        std::unique_ptr<Sound> owned;
+        Sound* sound = load(file, &owned);
+        if (!sound)
+            sound = tone_.get();
+        const bool fresh = !stream_open_;
+        if (fresh && !start_stream())
+            return false;
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->channel_done = false;
+        }
+        bool started = start_cue(sound);
+        if (fresh && !stream_started()) {
+            // Opened in another format after all: the sound is decoded again for it.
+            Mix_HaltChannel(-1);
+            owned.reset();
+            sound = load(file, &owned);
+            if (!sound)
+                sound = tone_.get();
+            {
+                std::lock_guard lock(shared_->m);
+                shared_->channel_done = false;
+            }
+            started = start_cue(sound);
+        }
+        if (!started) {
+            std::lock_guard lock(shared_->m);
+            shared_->busy = false;
+            idle_since_ = SteadyTime::now();
+            return true;
+        }
+        playing_ = true;
+        playing_sound_ = std::move(owned);
+        ends_ = SteadyTime::now() + length_of(sound->chunk);
+        return true;
+    }
+
+    bool start_cue(Sound* sound) {
+        if (!sound)
+            return false;
+        if (options_.cue_sounding)
+            Mix_RegisterEffect(kChannel, &first_mix_effect, &first_mix_done,
+                               new FirstMix{&options_.cue_sounding});
+        if (Mix_PlayChannel(kChannel, &sound->chunk, 0) < 0) {
+            Mix_UnregisterAllEffects(kChannel);
+            return false;
+        }
+        return true;
+    }
+
+    // The audio server going away is reported as a removed output device.
+    bool device_removed() {
+        SDL_Event event;
+        bool removed = false;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEADDED,
+                              SDL_AUDIODEVICEREMOVED) > 0) {
+            if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture)
+                removed = true;
+        }
+        return removed;
+    }
+
+    void lose_device() {
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->answer = Answer::Absent;
+            shared_->request.reset();
+            shared_->busy = false;
+        }
+        if (stream_open_) {
+            Mix_HaltChannel(-1);
+            close_stream();
+        }
+        playing_ = false;
+        playing_sound_.reset();
+        tell();
+    }
+
+    std::chrono::milliseconds length_of(const Mix_Chunk& chunk) const {
+        const int bytes_per_frame = SDL_AUDIO_BITSIZE(format_.format) / 8 * format_.channels;
+        if (bytes_per_frame <= 0 || format_.frequency <= 0)
+            return std::chrono::milliseconds(0);
+        const auto frames = static_cast<std::int64_t>(chunk.alen) / bytes_per_frame;
+        return std::chrono::milliseconds(frames * 1000 / format_.frequency);
+    }
+
+    void tell() {
+        std::lock_guard lock(shared_->m);
+        if (shared_->owner)
+            post_update(shared_->owner);
+    }
+
+    std::shared_ptr<Shared> shared_;
+    DeviceSoundOptions options_;
+    bool stream_open_ = false;
+    bool playing_ = false;
+    DeviceFormat format_;
+    std::unique_ptr<Sound> tone_;
+    std::unique_ptr<Sound> playing_sound_; // the sounding cue, unless kept
+    std::map<QString, std::unique_ptr<Sound>> kept_;
+    SteadyTime::time_point ends_{};
+    SteadyTime::time_point idle_since_{};
+};
+
+// The GUI thread's side: hands cues to the sound thread and answers from what it last reported,
+// so that no call waits on the audio server.
 class DeviceSound final : public SoundOutput {
   public:
+    explicit DeviceSound(DeviceSoundOptions options)
+        : options_(std::move(options)), shared_(std::make_shared<Shared>()) {
+        shared_->owner = this;
+    }
+
     ~DeviceSound() override {
-        if (!opened_)
+        std::unique_lock lock(shared_->m);
+        shared_->owner = nullptr;
+        if (!thread_.joinable())
             return;
-        Mix_HaltChannel(-1);
-        free_finished();
-        if (tone_)
-            Mix_FreeChunk(tone_);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+        shared_->stop = true;
+        shared_->wake.notify_all();
+        const bool ended = shared_->ended.wait_for(lock, options_.exit_wait,
+                                                   [&] { return shared_->thread_ended; });
+        lock.unlock();
+        // A thread stuck on a server that never answers is left to the end of the process.
+        if (ended)
+            thread_.join();
+        else
+            thread_.detach();
     }
 
     bool open() override {
-        if (!tried_) {
-            tried_ = true;
-            opened_ = open_device();
-        }
-        check_device();
-        return opened_ && !lost_;
+        begin();
+        return update();
     }
 
     bool try_start(const QString& file) override {
         if (!open())
             return true; // no device: nothing sounds and nobody waits
-        if (channel_busy())
+        std::lock_guard lock(shared_->m);
+        if (shared_->busy)
             return false;
-        free_finished();
-        Mix_Chunk* chunk = load(file);
-        const bool own = chunk != nullptr;
-        if (!chunk)
-            chunk = tone_;
-        if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
-            if (own)
-                Mix_FreeChunk(chunk);
-            return true;
-        }
-        playing_ = own ? chunk : nullptr;
-        ends_ = SteadyTime::now() + length_of(chunk);
+        shared_->busy = true;
+        shared_->request = file;
+        shared_->wake.notify_all();
         return true;
     }
 
-    bool is_playing() override { return open() && channel_busy(); }
+    bool is_playing() override {
+        if (!open())
+            return false;
+        std::lock_guard lock(shared_->m);
+        return shared_->busy;
+    }
+
+    bool answered() override {
+        begin();
+        update();
+        std::lock_guard lock(shared_->m);
+        return shared_->answer != Answer::Pending || timed_out_;
+    }
+
+    // Brings the answer up to date (the deadline may have passed) and tells when it changed.
+    bool update() {
+        bool present = false;
+        {
+            std::lock_guard lock(shared_->m);
+            if (shared_->answer == Answer::Pending && !timed_out_ &&
+                SteadyTime::now() >= deadline_) {
+                timed_out_ = true;
+                shared_->request.reset();
+                shared_->busy = false;
+            }
+            present = shared_->answer == Answer::Present ||
+                      (shared_->answer == Answer::Pending && !timed_out_);
+        }
+        if (present != reported_) {
+            reported_ = present;
+            emit presence_changed(present);
+        }
+        return present;
+    }
 
   private:
-    bool open_device() {
-        SDL_SetMainReady();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Jackvale");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Jackvale cues");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
-            return false;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-            return false;
-        }
-        Mix_AllocateChannels(1);
-        Mix_QuerySpec(&frequency_, &format_, &channels_);
-        const std::vector<std::uint8_t> wave = default_tone_wave();
-        tone_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
-        return true;
-    }
-
-    // The audio server going away is reported as a removed output device.
-    void check_device() {
-        if (!opened_ || lost_)
+    void begin() {
+        if (begun_)
             return;
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEADDED,
-                              SDL_AUDIODEVICEREMOVED) > 0) {
-            if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture)
-                lose_device();
-        }
+        begun_ = true;
+        deadline_ = SteadyTime::now() + options_.open_deadline;
+        thread_ =
+            std::thread([shared = shared_, options = options_] { Player(shared, options).run(); });
+        if (QCoreApplication::instance())
+            QTimer::singleShot(options_.open_deadline + std::chrono::milliseconds(1), this,
+                               [this] { update(); });
     }
 
-    void lose_device() {
-        lost_ = true;
-        Mix_HaltChannel(-1);
-        free_finished();
-    }
-
-    bool channel_busy() {
-        if (!Mix_Playing(kChannel))
-            return false;
-        if (SteadyTime::now() > ends_ + kStuckGrace) {
-            lose_device();
-            return false;
-        }
-        return true;
-    }
-
-    Mix_Chunk* load(const QString& file) const {
-        if (file.isEmpty() || !QFileInfo(file).isFile())
-            return nullptr;
-        return Mix_LoadWAV(QFile::encodeName(file).constData());
-    }
-
-    std::chrono::milliseconds length_of(const Mix_Chunk* chunk) const {
-        const int bytes_per_frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-        if (bytes_per_frame <= 0 || frequency_ <= 0)
-            return std::chrono::milliseconds(0);
-        const auto frames = static_cast<std::int64_t>(chunk->alen) / bytes_per_frame;
-        return std::chrono::milliseconds(frames * 1000 / frequency_);
-    }
-
-    void free_finished() {
-        if (playing_ && !Mix_Playing(kChannel)) {
-            Mix_FreeChunk(playing_);
-            playing_ = nullptr;
-        }
-    }
-
-    bool tried_ = false;
-    bool opened_ = false;
-    bool lost_ = false;
-    int frequency_ = 0;
-    Uint16 format_ = 0;
-    int channels_ = 0;
-    Mix_Chunk* tone_ = nullptr;
-    Mix_Chunk* playing_ = nullptr;
-    SteadyTime::time_point ends_{};
+    DeviceSoundOptions options_;
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+    bool begun_ = false;
+    bool timed_out_ = false;
+    bool reported_ = true; // what open() answers before the device has
+    SteadyTime::time_point deadline_{};
 };
+
+void post_update(QObject* owner) {
+    auto* sound = static_cast<DeviceSound*>(owner);
+    QMetaObject::invokeMethod(
+        sound, [sound] { sound->update(); }, Qt::QueuedConnection);
+}
 
 } // namespace
 
-std::unique_ptr<SoundOutput> make_device_sound() {
-    return std::make_unique<DeviceSound>();
+std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options) {
+    return std::make_unique<DeviceSound>(std::move(options));
 }
 
 } // namespace jkv

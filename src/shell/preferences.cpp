@@ -1,7 +1,7 @@
 #include "shell/preferences.h"
 
 #include "shell/data_files.h"
-#include "shell/settings_file.h"
+#include "shell/shared_state.h"
 #include "shell/twips.h"
 
 #include <QDir>
@@ -48,7 +48,10 @@ std::optional<double> table_scale_from_percent(std::string_view value) {
 } // namespace
 
 QString preferences_folder() {
-    return QFileInfo(settings_file_path()).absolutePath();
+    // Where the settings file is written: the player's settings folder of an installed game.
+    const SharedState& s = shared();
+    const QString& dir = s.Settings_Dir.isEmpty() ? s.Data_Dir : s.Settings_Dir;
+    return dir.isEmpty() ? QDir::currentPath() : QDir(dir).absolutePath();
 }
 
 QString preferences_file_path() {

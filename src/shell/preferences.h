@@ -13,7 +13,7 @@ namespace jkv {
 
 inline constexpr const char* kPreferencesFileName = "jackvale.prefs";
 
-// The folder the preferences live in: the settings file's folder.
+// The folder the preferences live in: the folder the settings file is written to.
 QString preferences_folder();
 QString preferences_file_path();
 

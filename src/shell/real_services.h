@@ -2,10 +2,28 @@
 
 #include "shell/services.h"
 
+#include <chrono>
+#include <functional>
+
 namespace jkv {
 
-// The sound service on the real audio device (SDL2_mixer, one channel).
-std::unique_ptr<SoundOutput> make_device_sound();
+// How the device sound behaves in time, and what it tells an observer.
+struct DeviceSoundOptions {
+    // A first open that has not answered by then counts as no device; a later answer still turns
+    // sound on.
+    std::chrono::milliseconds open_deadline{1000};
+    // The stream is closed this long after the last cue ended, so that silence costs nothing.
+    std::chrono::milliseconds close_after{400};
+    // How long destruction waits for the background thread (stuck on a dead server, it is left).
+    std::chrono::milliseconds exit_wait{300};
+    // Called on the audio thread when a started cue's first samples are mixed.
+    std::function<void()> cue_sounding;
+    // Called on the sound thread when the output stream opens (true) or closes (false).
+    std::function<void(bool)> stream_changed;
+};
+
+// The sound service on the real audio device (SDL2_mixer, one channel, its own thread).
+std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});
 // The program's own help viewer window.
 std::unique_ptr<HelpViewer> make_help_viewer();
 

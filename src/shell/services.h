@@ -89,20 +89,31 @@ class Prompts {
 };
 
 // The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.
-class SoundOutput {
+// Nothing here waits on the audio server: the device opens in the background.
+class SoundOutput : public QObject {
+    Q_OBJECT
   public:
-    virtual ~SoundOutput() = default;
-    // Opens the audio device the first time; every call tells whether the device is there (false
-    // with no device, or when the audio server went away after opening).
+    ~SoundOutput() override = default;
+    // Starts opening the audio device the first time; every call tells whether the device is
+    // there. Until the open has answered the answer is true, so that a cue asked for meanwhile is
+    // kept and sounds once the device is open; false when the open failed or took too long, or
+    // when the audio server went away after opening.
     virtual bool open() = 0;
-    // Starts the cue file and returns at once; false (nothing started) while a cue still sounds.
-    // An empty or missing file sounds a short default tone. With no device it does nothing and
-    // reports success, so that no caller waits forever.
+    // Starts the cue file and returns at once; false (nothing started) while a cue still sounds,
+    // or waits for the device to open. An empty or missing file sounds a short default tone.
+    // With no device it does nothing and reports success, so that no caller waits forever.
     virtual bool try_start(const QString& file) = 0;
     virtual bool is_playing() = 0;
     // How long, at most, until the cue now sounding has ended (0 when none sounds): a cue
     // refused by try_start is asked for again after that. A backend that cannot tell says 10.
     virtual qint64 busy_for_ms() { return is_playing() ? 10 : 0; }
+    // False while the first open has not answered yet.
+    virtual bool answered() { return true; }
+
+  signals:
+    // The answer of open() changed: the open failed or took too long after all, the server went
+    // away, or the device opened late.
+    void presence_changed(bool present);
 };
 
 class Beeper {

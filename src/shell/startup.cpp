@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/data_files.h"
+#include "shell/data_folders.h"
 #include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -33,25 +35,44 @@ void report_startup_error(const QString& text) {
 }
 
 // With JKV_EXIT_ON_FIRST_WINDOW set the program ends the moment its first window is on the
-// screen; the start-up benchmark measures that time.
+// screen; the start-up benchmark measures that time. Set to "table" it ends at the first window
+// after the welcome window instead.
 class FirstWindowProbe final : public QObject {
   public:
+    explicit FirstWindowProbe(bool past_welcome) : past_welcome_(past_welcome) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
-            if (window && window->isExposed())
+            if (window && window->isExposed() && !(past_welcome_ && is_welcome(window)))
                 std::_Exit(0);
         }
         return false;
     }
+
+  private:
+    static bool is_welcome(const QWindow* window) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                return qobject_cast<WelcomeWindow*>(w) != nullptr;
+        return false;
+    }
+    bool past_welcome_;
 };
 
 void install_first_window_probe() {
     static FirstWindowProbe* probe = nullptr;
     if (probe || qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
         return;
-    probe = new FirstWindowProbe;
+    probe = new FirstWindowProbe(qEnvironmentVariable("JKV_EXIT_ON_FIRST_WINDOW") ==
+                                 QStringLiteral("table"));
     QCoreApplication::instance()->installEventFilter(probe);
+}
+
+// Whether the welcome picture would load, without loading it, for a start that shows no
+// welcome window.
+bool picture_readable(const QString& file) {
+    QImageReader reader(file);
+    return QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid();
 }
 
 // The wave-output test; on means -1, as the Sounds menu item sets it.
@@ -64,24 +85,34 @@ void test_wave_output() {
 
 bool start_program(const QStringList& arguments) {
     install_first_window_probe();
-    auto welcome = std::make_unique<WelcomeWindow>();
+    // The device opens in the background while the windows are built.
+    open_sound_device();
+    const QString command_line = arguments.join(QLatin1Char(' '));
+    // Only the welcome animation shows the welcome window: it is made only then.
+    std::unique_ptr<WelcomeWindow> welcome;
+    if (command_line.isEmpty())
+        welcome = std::make_unique<WelcomeWindow>();
 
-    shared().Data_Dir = QDir::currentPath() + QDir::separator();
+    open_data_folders();
 
-    welcome->Picture1->raise();
-    welcome->setWindowState(Qt::WindowNoState);
-    welcome->resize(640, 480);
-    centre_on_screen(welcome.get());
+    if (welcome) {
+        welcome->Picture1->raise();
+        welcome->setWindowState(Qt::WindowNoState);
+        welcome->resize(640, 480);
+        centre_on_screen(welcome.get());
+    }
 
     // The program's icon is artwork beside the program, not a start-up step: no message for it.
     const QIcon icon(data_file(QStringLiteral("jackvale.ico")));
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);
-        welcome->setWindowIcon(icon);
+        if (welcome)
+            welcome->setWindowIcon(icon);
     }
 
     const QString picture = data_file(QStringLiteral("startup.bmp"));
-    if (!welcome->load_picture(picture))
+    const bool picture_ok = welcome ? welcome->load_picture(picture) : picture_readable(picture);
+    if (!picture_ok)
         report_startup_error(
             QFileInfo::exists(picture)
                 ? QStringLiteral("The welcome picture %1 could not be read as "
@@ -99,14 +130,12 @@ bool start_program(const QStringList& arguments) {
         report_startup_error(failure);
     apply_table_size_preference();
 
-    const QString command_line = arguments.join(QLatin1Char(' '));
-    if (!command_line.isEmpty()) {
+    if (!welcome) {
         start_table = command_line;
         test_wave_output();
     } else {
         welcome->show();
         welcome->raise();
-        // Painted before the audio device opens, which can take a while.
         process_events(Pump::All);
         test_wave_output();
         if (shared().Sound_Active)
@@ -120,7 +149,8 @@ bool start_program(const QStringList& arguments) {
     if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty()))
         report_startup_error(QStringLiteral("The settings file %1 names no table to open: \"%2\".")
                                  .arg(settings_file_path(), start_table));
-    welcome->close();
+    if (welcome)
+        welcome->close();
     welcome.reset();
     return table != nullptr;
 }

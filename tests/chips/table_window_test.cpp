@@ -553,6 +553,20 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     EXPECT_EQ(shared().Sound_Active, 0);
 }
 
+TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
+    testing::GameFixture fx;
+    auto* w = new TestTable();
+    ASSERT_TRUE(w->Sound->isEnabled());
+    emit fx.sound.presence_changed(false); // the open failed or passed its deadline
+    EXPECT_FALSE(w->Sound->isEnabled());
+    EXPECT_FALSE(w->Sound->isChecked());
+    EXPECT_EQ(shared().Sound_Active, 0);
+    emit fx.sound.presence_changed(true); // the server answered after all
+    EXPECT_TRUE(w->Sound->isEnabled());
+    EXPECT_TRUE(w->Sound->isChecked());
+    EXPECT_EQ(shared().Sound_Active, -1);
+}
+
 TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
     w.Help_Game->trigger();
     ASSERT_EQ(fx.help.opened.size(), 1);

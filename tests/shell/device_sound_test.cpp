@@ -1,63 +1,37 @@
 #include "shell/real_services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
+#include "sound_test_kit.h"
 #include "support/game_fixture.h"
 
-#include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <thread>
+#include <mutex>
 
 using jkv::SoundOutput;
 
 namespace {
 
-bool audio_required() {
-    return qEnvironmentVariable("JKV_REQUIRE_AUDIO") == "1";
-}
-
-// A mono 16-bit wave file of a tone of that length.
-QByteArray tone_wave(int ms, int rate = 22050) {
-    const int samples = rate * ms / 1000;
-    QByteArray w;
-    auto u16 = [&](unsigned v) { w.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-    w.append("RIFF");
-    u32(36 + samples * 2);
-    w.append("WAVEfmt ");
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    w.append("data");
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
-    return w;
-}
-
-// Polls in real time until the device is quiet; false when it still plays after the limit.
-bool wait_quiet(SoundOutput& sound, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (sound.is_playing()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+using jkv::testing::audio_required;
+using jkv::testing::tone_wave;
+using jkv::testing::wait_for;
+using jkv::testing::wait_quiet;
 
 // The device sound, opened, or the reason the test cannot run.
-std::unique_ptr<SoundOutput> open_device() {
-    auto sound = jkv::make_device_sound();
-    if (!sound->open())
+std::unique_ptr<SoundOutput> open_device(jkv::DeviceSoundOptions options = {}) {
+    auto sound = jkv::make_device_sound(std::move(options));
+    sound->open();
+    if (!wait_for([&] { return sound->answered(); }) || !sound->open())
         return nullptr;
     return sound;
 }
 
-#define OPEN_DEVICE_OR_SKIP(sound)                                                                 \
-    auto sound = open_device();                                                                    \
+#define OPEN_DEVICE_OR_SKIP(sound, ...)                                                            \
+    auto sound = open_device(__VA_ARGS__);                                                         \
     if (!sound) {                                                                                  \
         if (audio_required())                                                                      \
             FAIL() << "JKV_REQUIRE_AUDIO=1 but no audio device opened";                            \
@@ -76,6 +50,7 @@ class WatchedSound final : public SoundOutput {
         return ok;
     }
     bool is_playing() override { return inner_->is_playing(); }
+    bool answered() override { return inner_->answered(); }
     std::string log; // refusals in a row are logged once
 
   private:
@@ -143,18 +118,65 @@ TEST(DeviceSound, TwoCuesThroughPlaySoundSoundOneAfterTheOther) {
     EXPECT_EQ(sound->log, "SRS");
 }
 
-TEST(DeviceSound, WithNoAudioDriverSoundIsSilentlyOff) {
-    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "jkv_no_such_driver");
-    auto sound = jkv::make_device_sound();
-    const bool opened = sound->open();
-    EXPECT_FALSE(opened);
-    EXPECT_TRUE(sound->try_start(QStringLiteral("/no/such/cue.wav")));
-    EXPECT_FALSE(sound->is_playing());
-    EXPECT_FALSE(sound->open());
-    sound.reset();
-    if (saved.isNull())
-        qunsetenv("SDL_AUDIODRIVER");
-    else
-        qputenv("SDL_AUDIODRIVER", saved);
+// This process's streams on the server, as the server lists them (other tests may play at the
+// same time).
+int streams_on_server() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return -1;
+    const QByteArray ours = "application.process.id = \"" +
+                            QByteArray::number(QCoreApplication::applicationPid()) + "\"";
+    return static_cast<int>(pactl.readAllStandardOutput().count(ours));
+}
+
+TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
+    std::mutex m;
+    std::string stream; // o: opened, c: closed
+    std::atomic<int> sounded{0};
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::milliseconds(100);
+    options.stream_changed = [&](bool open) {
+        std::lock_guard lock(m);
+        stream += open ? 'o' : 'c';
+    };
+    options.cue_sounding = [&] { ++sounded; };
+    const auto stream_is = [&](const char* want) {
+        std::lock_guard lock(m);
+        return stream == want;
+    };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(600);
+
+    // Silent from the open on: closed after the grace.
+    EXPECT_TRUE(wait_for([&] { return stream_is("oc"); }));
+    EXPECT_EQ(streams_on_server(), 0);
+    ASSERT_TRUE(sound->try_start(cue.path()));
+    ASSERT_TRUE(wait_for([&] { return sounded == 1; }));
+    EXPECT_TRUE(stream_is("oco"));
+    EXPECT_EQ(streams_on_server(), 1);
+    EXPECT_TRUE(sound->is_playing());
+    EXPECT_TRUE(wait_quiet(*sound));
+    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_EQ(streams_on_server(), 0);
+    // Still the same device: the next cue opens the stream again and sounds.
+    EXPECT_TRUE(sound->open());
+    ASSERT_TRUE(sound->try_start(cue.path()));
+    EXPECT_TRUE(wait_for([&] { return sounded == 2; }));
+    EXPECT_TRUE(stream_is("ococo"));
+    EXPECT_TRUE(wait_quiet(*sound));
+}
+
+TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
+    std::atomic<int> opened{0};
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::milliseconds(2000);
+    options.stream_changed = [&](bool open) { opened += open ? 1 : 0; };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(100);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(wait_for([&] { return sound->try_start(cue.path()); }));
+        EXPECT_TRUE(wait_quiet(*sound));
+    }
+    EXPECT_EQ(opened, 1);
 }

@@ -70,6 +70,8 @@ class WelcomeWatch : public QObject {
     std::map<QString, std::array<bool, 2>> visible_at_end; // copies still visible when closed
     std::map<QString, std::array<int, 2>> tops_at_end;
 
+    bool made = false; // a welcome window was built at all
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::User) {
             ++delivered_;
@@ -78,6 +80,7 @@ class WelcomeWatch : public QObject {
         auto* welcome = qobject_cast<jkv::WelcomeWindow*>(watched);
         if (!welcome)
             return false;
+        made = true;
         if (event->type() == QEvent::Show && !shown) {
             shown = true;
             shown_at = welcome->geometry();
@@ -132,6 +135,7 @@ TEST(StartProgram, ACommandLineIdentifierOpensThatTableAtOnceWithoutTheWelcome) 
     EXPECT_NE(open_table("form10"), nullptr);
     EXPECT_EQ(open_table("form50"), nullptr);
     EXPECT_FALSE(watch.shown);
+    EXPECT_FALSE(watch.made);
     EXPECT_TRUE(watch.steps.empty());
     EXPECT_TRUE(fx.sound.started.empty()); // no theme
     EXPECT_EQ(shared().Sound_Active, -1);  // the wave-output test still decides
@@ -284,15 +288,22 @@ TEST(StartProgram, AFirstLineNamingNoTableSaysWhichFileAndNameAndEnds) {
 }
 
 TEST(StartProgram, AMissingWelcomePictureIsOneMessageAndAnEmptyPicture) {
-    for (const char* damage : {"missing", "not a picture"}) {
-        StartFixture fx;
-        fx.remove_file("startup.bmp");
-        if (std::string(damage) == "not a picture")
-            fx.write_file("startup.bmp", "BM this is no bitmap");
-        EXPECT_TRUE(jkv::start_program({})) << damage;
-        ASSERT_EQ(fx.prompts.errors_shown.size(), 1u) << damage;
-        EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains(fx.data_dir() + "startup.bmp"));
-        EXPECT_NE(open_table("form50"), nullptr);
+    // With a table named the welcome window is never made, and the picture is still checked.
+    for (const QStringList& arguments : {QStringList{}, QStringList{"form50"}}) {
+        for (const char* damage : {"missing", "not a picture"}) {
+            const std::string what = damage + (" " + arguments.join(' ').toStdString());
+            StartFixture fx;
+            fx.remove_file("startup.bmp");
+            if (std::string(damage) == "not a picture")
+                fx.write_file("startup.bmp", "BM this is no bitmap");
+            EXPECT_TRUE(jkv::start_program(arguments)) << what;
+            ASSERT_EQ(fx.prompts.errors_shown.size(), 1u) << what;
+            EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains(fx.data_dir() + "startup.bmp"));
+            EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains(
+                std::string(damage) == "missing" ? "not found" : "could not be read"))
+                << what;
+            EXPECT_NE(open_table("form50"), nullptr);
+        }
     }
 }
 

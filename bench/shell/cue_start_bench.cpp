@@ -1,0 +1,197 @@
+// Cue start: the time from asking for a cue to its first samples being mixed for the device.
+// The program's sound service is measured from a closed stream (a table left silent) and with the
+// stream still open (one cue right after another); in the same run, against the floor of the
+// mixer (device open in the cue format, sound already in memory) and against loading each cue
+// file and converting it to 44.1 kHz stereo on every play. Also the memory the cues take in the
+// device's format.
+// Usage: jkv_cue_start_bench [data directory] [all]   ("all": every cue file, not a sample)
+// Run it under scripts/with-audio.sh for a null sink.
+#define SDL_MAIN_HANDLED
+#include "shell/real_services.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using SteadyTime = std::chrono::steady_clock;
+
+double ms_between(SteadyTime::time_point a, SteadyTime::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+template <class Done> bool wait_until(Done done, std::chrono::milliseconds limit) {
+    const auto end = SteadyTime::now() + limit;
+    while (!done()) {
+        if (SteadyTime::now() > end)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+std::atomic<SteadyTime::rep> g_mixed{0};
+std::atomic<int> g_mixes{0};
+
+void note_mix() {
+    g_mixed.store(SteadyTime::now().time_since_epoch().count());
+    ++g_mixes;
+}
+
+SteadyTime::time_point last_mix() {
+    return SteadyTime::time_point(SteadyTime::duration(g_mixed.load()));
+}
+
+void first_mix_effect(int, void*, int, void* told) {
+    auto* flag = static_cast<bool*>(told);
+    if (!*flag) {
+        *flag = true;
+        note_mix();
+    }
+}
+
+struct Row {
+    QString name;
+    qint64 bytes = 0;
+    double closed = 0, open = 0, floor = 0, today = 0, today_load = 0;
+};
+
+// The mixer alone, on a device opened in the given format: each cue played with a first-mix
+// effect; load_each loads (and converts) the file at every play, as a service without kept
+// sound does. False when the device did not open.
+bool mixer_run(std::vector<Row>& rows, const QDir& dir, int rate, int channels, int frames,
+               bool load_each) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, channels, frames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(1);
+    for (Row& r : rows) {
+        const QByteArray file = QFile::encodeName(dir.filePath(r.name + ".wav"));
+        Mix_Chunk* kept = load_each ? nullptr : Mix_LoadWAV(file.constData());
+        bool told = false;
+        const int before = g_mixes.load();
+        const auto t0 = SteadyTime::now();
+        Mix_Chunk* chunk = load_each ? Mix_LoadWAV(file.constData()) : kept;
+        const auto loaded = SteadyTime::now();
+        Mix_RegisterEffect(0, &first_mix_effect, nullptr, &told);
+        Mix_PlayChannel(0, chunk, 0);
+        while (g_mixes.load() == before)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        const double latency = ms_between(t0, last_mix());
+        Mix_HaltChannel(0);
+        Mix_FreeChunk(chunk);
+        if (load_each) {
+            r.today = latency;
+            r.today_load = ms_between(t0, loaded);
+        } else {
+            r.floor = latency;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(JKV_BENCH_DATA_DIR));
+    const bool all = argc > 2 && QByteArray(argv[2]) == "all";
+    std::vector<Row> rows;
+    qint64 total_bytes = 0;
+    int files = 0;
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.wav")}, QDir::Files)) {
+        total_bytes += f.size() - 44;
+        ++files;
+    }
+    const QStringList sample = {"pullarm", "roullete", "theme",  "bigcheer", "jingle1",
+                                "jingle2", "slot1",    "17roul", "bac1",     "bj1",
+                                "poke2",   "ahh",      "ooh"};
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        if (all || sample.contains(f.completeBaseName()))
+            rows.push_back({f.completeBaseName(), f.size() - 44});
+    if (rows.empty()) {
+        std::fprintf(stderr, "no cue files in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+
+    std::atomic<bool> stream_open{false};
+    {
+        jkv::DeviceSoundOptions options;
+        options.cue_sounding = &note_mix;
+        options.stream_changed = [&](bool open) { stream_open = open; };
+        auto sound = jkv::make_device_sound(options);
+        sound->open();
+        if (!wait_until([&] { return sound->answered(); }, std::chrono::seconds(10)) ||
+            !sound->open()) {
+            std::fprintf(stderr, "no audio device: run under scripts/with-audio.sh\n");
+            return 1;
+        }
+        for (const bool from_closed : {true, false}) {
+            for (Row& r : rows) {
+                if (from_closed &&
+                    !wait_until([&] { return !stream_open.load(); }, std::chrono::seconds(10)))
+                    return 1;
+                const int before = g_mixes.load();
+                const auto t0 = SteadyTime::now();
+                if (!sound->try_start(dir.filePath(r.name + ".wav")))
+                    return 1;
+                if (!wait_until([&] { return g_mixes.load() != before; }, std::chrono::seconds(5)))
+                    return 1;
+                (from_closed ? r.closed : r.open) = ms_between(t0, last_mix());
+                // The next cue is asked for the moment this one ends, as play_sound does.
+                wait_until([&] { return !sound->is_playing(); }, std::chrono::seconds(30));
+            }
+        }
+    }
+    const bool floor_ok = mixer_run(rows, dir, 22050, 1, 128, false);
+    const bool today_ok = mixer_run(rows, dir, 44100, 2, 1024, true);
+    if (!floor_ok || !today_ok)
+        return 1;
+
+    std::printf("cue start, request to first samples mixed, ms\n");
+    std::printf("  %-10s %9s %12s %12s %12s %14s %10s\n", "cue", "kB", "stream shut", "stream open",
+                "mixer floor", "load+convert", "(load)");
+    auto column = [&](double Row::*field) {
+        std::vector<double> v;
+        for (const Row& r : rows)
+            v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return std::pair{v[v.size() / 2], v.back()};
+    };
+    for (const Row& r : rows)
+        std::printf("  %-10s %9.1f %12.2f %12.2f %12.2f %14.2f %10.2f\n", qPrintable(r.name),
+                    r.bytes / 1024.0, r.closed, r.open, r.floor, r.today, r.today_load);
+    const auto [closed_med, closed_max] = column(&Row::closed);
+    const auto [open_med, open_max] = column(&Row::open);
+    const auto [floor_med, floor_max] = column(&Row::floor);
+    const auto [today_med, today_max] = column(&Row::today);
+    std::printf("  median / max: stream shut %.2f / %.2f, stream open %.2f / %.2f, floor %.2f / "
+                "%.2f, load+convert %.2f / %.2f\n",
+                closed_med, closed_max, open_med, open_max, floor_med, floor_max, today_med,
+                today_max);
+    std::printf("  ratios of medians against the mixer floor: stream shut %.2f, stream open "
+                "%.2f, load+convert %.2f\n",
+                closed_med / floor_med, open_med / floor_med, today_med / floor_med);
+    std::printf("memory: %d cue files, %.1f MB of sound in the device format (22.05 kHz mono, "
+                "as generated), %.1f MB if converted to 44.1 kHz stereo; the service holds only "
+                "the cue that sounds\n",
+                files, total_bytes / 1048576.0, 4 * total_bytes / 1048576.0);
+    return 0;
+}
