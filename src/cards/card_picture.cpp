@@ -74,8 +74,18 @@ void CardPicture::paintEvent(QPaintEvent*) {
         // A picture within a pixel of the inside fills it: no seam where a size was rounded.
         if (std::abs(s.width() - inside.width()) < 1.0 &&
             std::abs(s.height() - inside.height()) < 1.0) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(inside, picture_);
+            // Resampled once for the device pixels of the inside, not on every paint.
+            const double d = devicePixelRatioF();
+            const QSize device = (QSizeF(inside.size()) * d).toSize();
+            if (fitted_.size() != device || fitted_.devicePixelRatio() != d ||
+                fitted_key_ != picture_.cacheKey()) {
+                fitted_ = picture_.size() == device ? picture_
+                                                    : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+                fitted_.setDevicePixelRatio(d);
+                fitted_key_ = picture_.cacheKey();
+            }
+            p.drawPixmap(inside.topLeft(), fitted_);
         } else {
             p.save();
             p.setClipRect(inside);

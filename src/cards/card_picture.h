@@ -66,6 +66,8 @@ class CardPicture : public FeltControl {
   private:
     void fit_to_picture();
     QPixmap picture_;
+    QPixmap fitted_; // the picture at the device pixels inside the border
+    qint64 fitted_key_ = 0;
     bool auto_size_ = true;
     bool border_ = false;
     bool press_inside_ = false;

@@ -30,6 +30,21 @@ void Picture::set_picture(const QPixmap& picture, bool stretch) {
     update();
 }
 
+const QPixmap& Picture::fitted() {
+    // Resampled once for the widget's device pixels, not on every paint (a 2x picture at 150 %).
+    const double d = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * d).toSize();
+    if (picture_.size() == device && picture_.devicePixelRatio() == d)
+        return picture_;
+    if (fitted_.size() != device || fitted_.devicePixelRatio() != d ||
+        fitted_key_ != picture_.cacheKey()) {
+        fitted_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fitted_.setDevicePixelRatio(d);
+        fitted_key_ = picture_.cacheKey();
+    }
+    return fitted_;
+}
+
 void Picture::set_fallback(Painter fallback) {
     fallback_ = std::move(fallback);
     update();
@@ -40,7 +55,7 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!picture_.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_)
-            p.drawPixmap(rect(), picture_);
+            p.drawPixmap(0, 0, fitted());
         else
             p.drawPixmap(0, 0, picture_);
     } else if (fallback_) {

@@ -37,7 +37,10 @@ class Picture : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    const QPixmap& fitted();
     QPixmap picture_;
+    QPixmap fitted_; // the picture at the widget's device pixels
+    qint64 fitted_key_ = 0;
     bool stretch_ = true;
     Painter fallback_;
 };

@@ -3,6 +3,7 @@
 #include "drawing/picture_box.h"
 
 #include <QPainter>
+#include <deque>
 
 namespace jkv {
 
@@ -23,7 +24,7 @@ void mask_into(QImage& block, const QImage& source, QRgb key) {
 
 // The picture at another size: the key colour made transparent first, so that resampling blends
 // the edge with the background and never with the key colour.
-void resampled_into(QImage& block, const QImage& source, QRgb key) {
+QImage resampled(const QImage& source, QSize size, QRgb key) {
     QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < keyed.height(); ++row) {
         QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
@@ -31,11 +32,26 @@ void resampled_into(QImage& block, const QImage& source, QRgb key) {
             if ((line[col] | 0xff000000u) == key)
                 line[col] = 0;
     }
-    const QImage scaled =
-        keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-            .scaled(block.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter p(&block);
-    p.drawImage(0, 0, scaled);
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The resampled pictures of the last draws: a spin shows the same eight frames over and over.
+const QImage& resampled_cached(const QPixmap& picture, const QImage& source, QSize size, QRgb key) {
+    struct Entry {
+        qint64 picture;
+        QSize size;
+        QRgb key;
+        QImage image;
+    };
+    static std::deque<Entry> cache;
+    for (const Entry& e : cache)
+        if (e.picture == picture.cacheKey() && e.size == size && e.key == key)
+            return e.image;
+    if (cache.size() >= 16)
+        cache.pop_front();
+    cache.push_back({picture.cacheKey(), size, key, resampled(source, size, key)});
+    return cache.back().image;
 }
 
 } // namespace
@@ -55,10 +71,12 @@ void draw_transparent(QWidget* destination, const QPixmap& picture, int x, int y
 
     // What the box shows under the picture, the controls lying on it included.
     QImage block = box->shown_device(device);
-    if (source.size() == device.size())
+    if (source.size() == device.size()) {
         mask_into(block, source, key);
-    else
-        resampled_into(block, source, key);
+    } else {
+        QPainter p(&block);
+        p.drawImage(0, 0, resampled_cached(picture, source, device.size(), key));
+    }
     box->paint_block(device.topLeft(), block);
 }
 
