@@ -1,6 +1,7 @@
 #include "baccarat/baccarat_rules_chart.h"
 
 #include "baccarat/coup.h"
+#include "chips/fonts.h"
 #include "chips/grid.h"
 #include "odds/true_return.h"
 #include "shell/data_files.h"

@@ -103,7 +103,7 @@ void BlackjackWindow::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
     set_background(QStringLiteral("blackjack_back.bmp"), QColor(20, 16, 14));
     felt_table_ = make_felt(
-        QRect(0, kClientHeight - px(kFeltHeight), kClientWidth, px(kFeltHeight)),
+        px_rect(0, kClientHeightTwips - kFeltHeight, kClientWidthTwips, kFeltHeight),
         QStringLiteral("blackjack_felt.bmp"), paint_plain_felt, QStringLiteral("Blackjack felt"));
     felt_table_->setAutoFillBackground(true);
     QPalette black = felt_table_->palette();
@@ -170,7 +170,7 @@ void BlackjackWindow::build_felt() {
                                   table_font(QStringLiteral("Times New Roman"), 12, true), true);
     insurance_label_->setAlignment(Qt::AlignCenter);
     // Room for the placard round the text.
-    insurance_label_->setContentsMargins(5, 1, 5, 1);
+    insurance_label_->setContentsMargins(px_line(5), px_line(1), px_line(5), px_line(1));
     QPalette ins = insurance_label_->palette();
     ins.setColor(QPalette::WindowText, dark_blue);
     insurance_label_->setPalette(ins);

@@ -1,6 +1,7 @@
 #include "blackjack/strategy_chart.h"
 
 #include "blackjack/strategy.h"
+#include "chips/fonts.h"
 #include "chips/grid.h"
 #include "shell/twips.h"
 
@@ -18,9 +19,7 @@ constexpr double kColumnPitch = kColumnWidth + 20;
 constexpr double kRowPitch = kRowHeight + 24;
 
 QFont grid_font() {
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(7.5);
-    return f;
+    return table_font(QStringLiteral("Times New Roman"), 7.5);
 }
 } // namespace
 
@@ -51,9 +50,7 @@ StrategyChart::StrategyChart(QWidget* table_window) : ChartWindow(table_window, 
             QString::fromUtf8(chart_caption(k).data(), static_cast<int>(chart_caption(k).size())),
             this);
         l->setObjectName(QStringLiteral("label%1").arg(k));
-        QFont lf(QStringLiteral("Liberation Sans"));
-        lf.setPointSizeF(8);
-        l->setFont(lf);
+        l->setFont(table_font(QStringLiteral("Arial"), 8));
         l->adjustSize();
         l->hide();
         captions_[k] = l;

@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "shell/data_files.h"
+#include "shell/twips.h"
 
 #include <QFont>
 #include <QPainter>
@@ -9,7 +10,7 @@
 namespace jkv {
 
 bool CardClip::load() {
-    return load_file(data_file(QStringLiteral("Cards.bmp")));
+    return strip_.set_picture(load_data_picture(QStringLiteral("Cards.bmp")));
 }
 
 bool CardClip::load_file(const QString& path) {
@@ -21,11 +22,11 @@ QPixmap CardClip::cell(int code) const {
         return {};
     if (has_strip())
         return strip_.cell(code);
-    return QPixmap::fromImage(plain_card_face(code, kPlainFaceSize));
+    return QPixmap::fromImage(plain_card_face(code, kPlainFaceSize, picture_density()));
 }
 
-QImage plain_card_face(int code, QSize size) {
-    QImage face(size, QImage::Format_RGB32);
+QImage plain_card_face(int code, QSize size, double density) {
+    QImage face = density_canvas(size, density);
     face.fill(Qt::white);
     if (!is_card_code(code))
         return face;
@@ -57,7 +58,8 @@ QImage plain_card_face(int code, QSize size) {
     p.setFont(name);
     p.drawText(QRect(1, h * 3 / 4 - 2, size.width() - 2, h / 4),
                Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(suit_name(suit)));
-    return face;
+    p.end();
+    return shown_at_table_size(face);
 }
 
 } // namespace jkv

@@ -17,14 +17,15 @@ class CardClip {
     // The cell size of the drawn faces when no strip could be read.
     static constexpr QSize kPlainFaceSize{65, 73};
 
-    // Loads "Cards.bmp" from the data directory; false when it is missing or damaged (the plain
-    // faces are used then).
+    // Loads "Cards.bmp" from the data directory (its 2x or 3x variant at a higher density); false
+    // when it is missing or damaged (the plain faces are used then).
     bool load();
     // Loads the strip from a given file.
     bool load_file(const QString& path);
 
     // True when the faces come from the strip, false when they are drawn plain.
     bool has_strip() const { return strip_.is_loaded(); }
+    // In pixels at 100 %, whatever the density the faces are drawn at.
     QSize cell_size() const { return has_strip() ? strip_.cell_size() : kPlainFaceSize; }
     // The face of a card; a null picture for a code outside 0..51.
     QPixmap cell(int code) const;
@@ -33,7 +34,9 @@ class CardClip {
     PictureClip strip_{4, 13};
 };
 
-// A plain card face: white card, thin grey edge, rank and suit in the suit's colour.
-QImage plain_card_face(int code, QSize size);
+// A plain card face: white card, thin grey edge, rank and suit in the suit's colour; size in
+// pixels at 100 %, painted at the density (device pixels a 100 % pixel) and shown at the table
+// size.
+QImage plain_card_face(int code, QSize size, double density = 1.0);
 
 } // namespace jkv

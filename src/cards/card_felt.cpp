@@ -52,9 +52,9 @@ bool CardFelt::load_shoe() {
     CardPicture* shoe = card(0);
     if (!shoe)
         return false;
-    QImage picture(data_file(QStringLiteral("shoe.bmp")));
+    const QImage picture = load_data_picture(QStringLiteral("shoe.bmp"));
     const bool found = !picture.isNull();
-    shoe->set_picture(QPixmap::fromImage(found ? picture : painted_shoe(0)));
+    shoe->set_picture(QPixmap::fromImage(found ? picture : shown_at_table_size(painted_shoe(0))));
     return found;
 }
 
@@ -263,11 +263,11 @@ void CardFelt::place_shadow(int element) {
 }
 
 double CardFelt::face_up_width() const {
-    return twips(card_clip.cell_size().width() + 2);
+    return (card_clip.cell_size().width() + 2) * kTwipsPerPixel;
 }
 
 double CardFelt::face_up_height() const {
-    return twips(card_clip.cell_size().height() + 2);
+    return (card_clip.cell_size().height() + 2) * kTwipsPerPixel;
 }
 
 void CardFelt::deal_face_down(int element, int code, double left, double top) {
@@ -291,9 +291,9 @@ void CardFelt::show_card_back(int element) {
     if (!c)
         return;
     // Read afresh every time: a back chosen in the chooser shows at the next face-down card.
-    QImage back(data_file(QStringLiteral("cardback.bmp")));
+    QImage back = load_data_picture(QStringLiteral("cardback.bmp"));
     if (back.isNull())
-        back = painted_cardback(0);
+        back = shown_at_table_size(painted_cardback(0));
     c->set_auto_size(false);
     c->set_picture(QPixmap::fromImage(back));
     c->setAccessibleName(kFaceDownName);

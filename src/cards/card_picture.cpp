@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace jkv {
 
@@ -56,23 +57,52 @@ void CardPicture::set_border(bool single) {
 void CardPicture::fit_to_picture() {
     if (!auto_size_ || picture_.isNull())
         return;
-    const int b = 2 * border_pixels();
-    resize_twips(twips(picture_.width() + b), twips(picture_.height() + b));
+    // In twips of the 1x picture, so that the size is the same at every density and table size.
+    const double b = border_ ? 2 * kTwipsPerPixel : 0;
+    const QSizeF s = picture_.deviceIndependentSize();
+    resize_twips(twips(s.width()) + b, twips(s.height()) + b);
 }
 
 void CardPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int b = border_pixels();
+    const QRect inside = rect().adjusted(b, b, -b, -b);
     if (border_)
         p.fillRect(rect(), Qt::white);
-    if (!picture_.isNull())
-        p.drawPixmap(b, b, picture_);
+    if (!picture_.isNull()) {
+        const QSizeF s = picture_.deviceIndependentSize();
+        // A picture within a pixel of the inside fills it: no seam where a size was rounded.
+        if (std::abs(s.width() - inside.width()) < 1.0 &&
+            std::abs(s.height() - inside.height()) < 1.0) {
+            // Resampled once for the device pixels of the inside, not on every paint.
+            const double d = devicePixelRatioF();
+            const QSize device = (QSizeF(inside.size()) * d).toSize();
+            if (fitted_.size() != device || fitted_.devicePixelRatio() != d ||
+                fitted_key_ != picture_.cacheKey()) {
+                fitted_ = picture_.size() == device ? picture_
+                                                    : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+                fitted_.setDevicePixelRatio(d);
+                fitted_key_ = picture_.cacheKey();
+            }
+            p.drawPixmap(inside.topLeft(), fitted_);
+        } else {
+            p.save();
+            p.setClipRect(inside);
+            p.drawPixmap(inside.topLeft(), picture_);
+            p.restore();
+        }
+    }
     if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Four bands, not a pen: whole pixels at every size.
+        p.fillRect(QRect(0, 0, width(), b), Qt::black);
+        p.fillRect(QRect(0, height() - b, width(), b), Qt::black);
+        p.fillRect(QRect(0, 0, b, height()), Qt::black);
+        p.fillRect(QRect(width() - b, 0, b, height()), Qt::black);
     }
     if (hasFocus()) {
-        const QRect focus = rect().adjusted(3, 3, -4, -4);
+        const int m = px_line(3);
+        const QRect focus = rect().adjusted(m, m, -m - 1, -m - 1);
         p.setPen(Qt::white);
         p.drawRect(focus);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -112,8 +142,11 @@ OutlineLabel::OutlineLabel(QWidget* parent) : FeltControl(parent) {
 
 void OutlineLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int b = px_line(1);
+    p.fillRect(QRect(0, 0, width(), b), Qt::black);
+    p.fillRect(QRect(0, height() - b, width(), b), Qt::black);
+    p.fillRect(QRect(0, 0, b, height()), Qt::black);
+    p.fillRect(QRect(width() - b, 0, b, height()), Qt::black);
 }
 
 } // namespace jkv

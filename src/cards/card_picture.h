@@ -4,6 +4,8 @@
 // CardPicture (a picture box: a card, the shoe or a card-back design) and OutlineLabel (the
 // thin outline, `shadow`, drawn round a dealt card).
 
+#include "shell/twips.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -42,10 +44,10 @@ class CardPicture : public FeltControl {
     const QPixmap& picture() const { return picture_; }
     void set_auto_size(bool on);
     bool auto_size() const { return auto_size_; }
-    // A single black line round the picture, one pixel wide, inside the control.
+    // A single black line round the picture, one pixel wide at 100 %, inside the control.
     void set_border(bool single);
     bool border() const { return border_; }
-    int border_pixels() const { return border_ ? 1 : 0; }
+    int border_pixels() const { return border_ ? px_line(1) : 0; }
 
     QString tag;
 
@@ -64,6 +66,8 @@ class CardPicture : public FeltControl {
   private:
     void fit_to_picture();
     QPixmap picture_;
+    QPixmap fitted_; // the picture at the device pixels inside the border
+    qint64 fitted_key_ = 0;
     bool auto_size_ = true;
     bool border_ = false;
     bool press_inside_ = false;

@@ -2,6 +2,7 @@
 
 #include "cards/card_felt.h"
 #include "cards/card_picture.h"
+#include "chips/fonts.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/services.h"
@@ -61,9 +62,7 @@ Cardbacks::Cardbacks(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(kWidth), px(kHeight));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
 
     box = new QLabel(this);
     box->setObjectName(QStringLiteral("box"));
@@ -73,7 +72,7 @@ Cardbacks::Cardbacks(QWidget* owner)
     box->setPalette(black);
     box->hide();
 
-    shoe.set_picture(shoe_strip());
+    shoe.set_picture(shown_at_table_size(shoe_strip()));
     for (int i = 0; i < kCardbackDesigns; ++i) {
         auto* design = new CardPicture(this);
         design->setObjectName(QStringLiteral("Picture1_%1").arg(i));
@@ -82,7 +81,7 @@ Cardbacks::Cardbacks(QWidget* owner)
                                    kDesignPlaces[static_cast<std::size_t>(i)].top, kDesignWidth,
                                    kDesignHeight);
         design->set_border(true);
-        design->set_picture(QPixmap::fromImage(cardback_design(i)));
+        design->set_picture(QPixmap::fromImage(shown_at_table_size(cardback_design(i))));
         design->setFocusPolicy(Qt::StrongFocus);
         design->setCursor(Qt::PointingHandCursor);
         connect(design, &CardPicture::clicked, this, [this, i] { choose(i); });

@@ -1,5 +1,8 @@
 #include "cards/picture_clip.h"
 
+#include "shell/data_files.h"
+#include "shell/twips.h"
+
 namespace jkv {
 
 bool PictureClip::set_picture(const QImage& picture) {
@@ -11,10 +14,14 @@ bool PictureClip::set_picture(const QImage& picture) {
     const int h = picture.height() / rows_;
     if (w <= 0 || h <= 0)
         return false;
-    cell_size_ = {w, h};
+    factor_ = picture_factor(picture);
+    cell_size_ = {w / factor_, h / factor_};
     cells_.reserve(static_cast<std::size_t>(cell_count()));
-    for (int i = 0; i < cell_count(); ++i)
-        cells_.push_back(picture.copy((i % columns_) * w, (i / columns_) * h, w, h));
+    for (int i = 0; i < cell_count(); ++i) {
+        QImage cell = picture.copy((i % columns_) * w, (i / columns_) * h, w, h);
+        cell.setDevicePixelRatio(picture.devicePixelRatio());
+        cells_.push_back(std::move(cell));
+    }
     return true;
 }
 
@@ -24,6 +31,7 @@ bool PictureClip::load(const QString& path) {
         set_picture(QImage());
         return false;
     }
+    picture.setDevicePixelRatio(1.0 / table_scale());
     return set_picture(picture);
 }
 

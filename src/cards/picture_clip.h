@@ -1,7 +1,9 @@
 #pragma once
 
 // A picture strip: one picture cut into rows x columns of equal cells, numbered row by row from
-// 0 at the top left. The cell size is the picture's size divided by the columns and the rows.
+// 0 at the top left. The cell size is the picture's size divided by the columns and the rows, in
+// pixels of its 1x file: a 2x strip has cells of twice as many pixels, of the same cell size, and
+// its cells keep the strip's device pixel ratio.
 
 #include <QImage>
 #include <QPixmap>
@@ -33,6 +35,7 @@ class PictureClip {
     int rows_;
     int columns_;
     QSize cell_size_;
+    int factor_ = 1;
     std::vector<QImage> cells_;
 };
 

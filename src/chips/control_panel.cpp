@@ -26,7 +26,7 @@ QPushButton, QToolButton {
     color: black;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d8d8d8, stop:1 #bcbcbc);
     border-style: solid;
-    border-width: 1px 2px 2px 1px;
+    border-width: %1px %2px %2px %1px;
     border-top-color: #ffffff;
     border-left-color: #ffffff;
     border-right-color: #404040;
@@ -47,17 +47,20 @@ QPushButton:disabled, QToolButton:disabled { color: #7a7a7a; background-color: #
 } // namespace
 
 QString panel_button_style() {
-    return QString::fromLatin1(kButtonLook);
+    return QString::fromLatin1(kButtonLook).arg(px_line(1)).arg(px_line(2));
 }
 
 QString raised_panel_style(const QString& object_name) {
     return QStringLiteral(
-               "QGroupBox#%1 { background: #C0C0C0; border-style: solid; border-width: 2px;"
+               "QGroupBox#%1 { background: #C0C0C0; border-style: solid; border-width: %2px;"
                " border-color: #FFFFFF #404040 #404040 #FFFFFF; margin-top: 0px;"
-               " padding-top: 14px; }"
+               " padding-top: %3px; }"
                "QGroupBox#%1::title { subcontrol-origin: padding; subcontrol-position: top left;"
-               " left: 8px; top: 2px; color: black; }")
-        .arg(object_name);
+               " left: %4px; top: %2px; color: black; }")
+        .arg(object_name)
+        .arg(px_line(2))
+        .arg(px_line(14))
+        .arg(px_line(8));
 }
 
 ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
@@ -83,8 +86,8 @@ int ControlPanel::caption_height() const {
     for (const QObject* child : children())
         if (const auto* b = qobject_cast<const QAbstractButton*>(child))
             top = std::min(top, b->y());
-    const int line = QFontMetrics(font()).height() + 4;
-    return top >= height() || top < 6 ? std::min(line, height()) : top;
+    const int line = QFontMetrics(font()).height() + px_line(4);
+    return top >= height() || top < px_line(6) ? std::min(line, height()) : top;
 }
 
 QPushButton* ControlPanel::add_button(const QString& caption, const QString& name, TwipsRect rect) {
@@ -113,14 +116,16 @@ void ControlPanel::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     // Grip dots at the right end of the strip: the panel can be dragged by it.
     const int mid = strip.center().y();
+    const int dot = px_line(1);
     for (int i = 0; i < 3; ++i) {
-        const QPoint at(r.width() - 8 - i * 4, mid - 1);
-        p.fillRect(QRect(at, QSize(2, 2)), kShadow);
-        p.fillRect(QRect(at + QPoint(1, 1), QSize(1, 1)), kHighlight);
+        const QPoint at(r.width() - px_line(8 + i * 4), mid - dot);
+        p.fillRect(QRect(at, QSize(2 * dot, 2 * dot)), kShadow);
+        p.fillRect(QRect(at + QPoint(dot, dot), QSize(dot, dot)), kHighlight);
     }
     p.setFont(font());
     p.setPen(isEnabled() ? Qt::black : QColor(80, 80, 80));
-    p.drawText(strip.adjusted(4, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    p.drawText(strip.adjusted(px_line(4), 0, -px_line(20), 0), Qt::AlignLeft | Qt::AlignVCenter,
+               caption_);
 }
 
 void ControlPanel::mousePressEvent(QMouseEvent* event) {
@@ -133,8 +138,12 @@ void ControlPanel::mousePressEvent(QMouseEvent* event) {
 
 bool ControlPanel::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
-        if (auto* b = qobject_cast<QAbstractButton*>(static_cast<QChildEvent*>(event)->child()))
+        if (auto* b = qobject_cast<QAbstractButton*>(static_cast<QChildEvent*>(event)->child())) {
             b->setFocusPolicy(Qt::NoFocus);
+            // A style sheet stops the panel's font from passing to its buttons.
+            if (!b->testAttribute(Qt::WA_SetFont))
+                b->setFont(font());
+        }
     }
     return QFrame::event(event);
 }

@@ -7,8 +7,13 @@
 
 namespace jkv {
 
-// A picture from the data directory; a null pixmap when the file is missing or unreadable.
+// A picture from the data directory at the density of the screens and the table size (see
+// load_data_picture); a null pixmap when the file is missing or unreadable.
 QPixmap load_picture(const QString& name);
+
+// The rectangle of a picture strip given in pixels of its 1x file, cut from the strip at whatever
+// density it was loaded, keeping its device pixel ratio.
+QPixmap picture_cell(const QPixmap& strip, const QRect& cell_1x);
 
 // A picture on a window: the pixmap stretched over the widget (or drawn at its own size), or,
 // while there is none, whatever the fallback paints. Clicks are reported to the callbacks.
@@ -32,7 +37,10 @@ class Picture : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    const QPixmap& fitted();
     QPixmap picture_;
+    QPixmap fitted_; // the picture at the widget's device pixels
+    qint64 fitted_key_ = 0;
     bool stretch_ = true;
     Painter fallback_;
 };

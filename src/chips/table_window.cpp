@@ -9,6 +9,7 @@
 #include "history/statistics_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
+#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,6 +35,7 @@ namespace {
 TwipsRect twips_rect_of(const QWidget* w) {
     return {twips(w->x()), twips(w->y()), twips(w->width()), twips(w->height())};
 }
+constexpr double kChipCursorTwips = 480;
 QPoint to_twips(QPoint pixels) {
     return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
 }
@@ -49,8 +52,10 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
     background_ = new Picture(this);
     background_->setObjectName(QStringLiteral("background"));
-    background_->setFixedSize(kClientWidth, kClientHeight);
+    background_->setFixedSize(px_size(kClientWidthTwips, kClientHeightTwips));
     background_->setAutoFillBackground(true);
+    // The program's font at the table size, for every control that sets none of its own.
+    background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
 
@@ -69,7 +74,7 @@ TableWindow::~TableWindow() {
 
 void TableWindow::build_menus() {
     QMenuBar* bar = menuBar();
-    bar->setFont(table_font(QStringLiteral("MS Sans Serif"), 9));
+    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
 
     game_menu_ = bar->addMenu(QStringLiteral("&Game"));
     New_Game = game_menu_->addAction(QStringLiteral("&New"));
@@ -126,6 +131,9 @@ void TableWindow::build_menus() {
     if (description_.cardbacks_item)
         card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
+    view_menu_ = bar->addMenu(QStringLiteral("&View"));
+    build_view_menu();
+
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
     // Put at the menu's end by finish_load(), after the table's own items.
     M_statistics = new QAction(QStringLiteral("&Statistics"), this);
@@ -140,6 +148,62 @@ void TableWindow::build_menus() {
     });
     about = help_menu_->addAction(description_.about_caption);
     connect(about, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
+}
+
+void TableWindow::build_view_menu() {
+    auto* sizes = new QActionGroup(this);
+    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
+                                QStringLiteral("&200 %")};
+    std::size_t i = 0;
+    for (const double scale : kTableScales) {
+        QAction* a = view_menu_->addAction(captions[i++]);
+        a->setCheckable(true);
+        a->setChecked(std::abs(scale - table_scale()) < 1e-9);
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
+        size_items.push_back(a);
+    }
+    view_menu_->addSeparator();
+    const double current = table_scale();
+    const auto* first = std::begin(kTableScales);
+    const auto* last = std::end(kTableScales);
+    const auto* above = std::upper_bound(first, last, current + 1e-9);
+    const auto* below = std::lower_bound(first, last, current - 1e-9);
+    larger = add_command(
+        view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        [this, scale = above == last ? current : *above] { choose_table_size(scale); },
+        above != last);
+    // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
+    larger->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smaller = add_command(
+        view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+        [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
+        below != first);
+}
+
+void TableWindow::choose_table_size(double scale) {
+    const auto keep_checks = [this] {
+        for (std::size_t i = 0; i < size_items.size(); ++i)
+            size_items[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
+    };
+    if (std::abs(scale - table_scale()) < 1e-9)
+        return keep_checks();
+    const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
+                                       [](const WagerArea& a) { return a.amount() > Money(); });
+    if (step_running() || wager_out) {
+        keep_checks();
+        message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
+        return;
+    }
+    if (!is_table_registered(description_.id))
+        return keep_checks();
+    set_table_scale(scale);
+    QString error;
+    if (!write_preferences(Preferences{table_scale()}, &error))
+        message(QStringLiteral("The table size could not be kept: %1.").arg(error),
+                kExclamationStyle);
+    switch_table(this, description_.id);
 }
 
 void TableWindow::switch_to(const OtherTable& other) {
@@ -333,9 +397,15 @@ void TableWindow::start_chip_drag(int k) {
     if (!chip)
         return;
     const QPixmap& pic = rack_->picture(chip->colour());
-    QCursor cursor =
-        pic.isNull() ? QCursor(Qt::DragMoveCursor)
-                     : QCursor(pic.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QCursor cursor(Qt::DragMoveCursor);
+    if (!pic.isNull()) {
+        // The chip as it lies on the table: 32 pixels at 100 %, drawn at the screen's density.
+        const double screen = chip->devicePixelRatioF();
+        const int side = static_cast<int>(std::lround(px(kChipCursorTwips) * screen));
+        QPixmap shape = pic.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shape.setDevicePixelRatio(screen);
+        cursor = QCursor(shape);
+    }
     chip->hide();
     show_drop_markers(true);
     drag_->start(

@@ -23,12 +23,15 @@
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
 //   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
 //   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
-//   windows such as the options dialog closed). The window deletes itself once closed, when the
-//   event loop is idle again (a step of the table may still be running: the close came through
-//   its wait).
+//   windows such as the options dialog closed). Every position, size and font goes through the
+//   twips conversion and table_font, at the table size chosen in the View menu. The window deletes
+//   itself once closed, when the event loop is idle again (a step of the table may still be
+//   running: the close came through its wait).
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
-//   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&Help" ("&Help" F1,
+//   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
+//   sizes 100 %, 150 % and 200 %, "&Larger" Ctrl+Plus and "&Smaller" Ctrl+Minus: the table opens
+//   afresh at the chosen size, which the preferences file keeps), "&Help" ("&Help" F1,
 //   "&About Jackvale"). A Game item of a table that is not registered says so and stays.
 // - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
@@ -115,9 +118,9 @@ struct TableDescription {
     ChipPlacement placement = ChipPlacement::CardTable;
 };
 
-// Client area of every table window, below the menu bar, in pixels.
-inline constexpr int kClientWidth = 640;
-inline constexpr int kClientHeight = 460;
+// Client area of every table window, below the menu bar, in twips (640 x 460 pixels at 100 %).
+inline constexpr double kClientWidthTwips = 9600;
+inline constexpr double kClientHeightTwips = 6900;
 
 class TableWindow : public QMainWindow, public Table {
     Q_OBJECT
@@ -150,6 +153,7 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* play_menu() const { return play_menu_; }
     QMenu* options_menu() const { return options_menu_; }
     QMenu* window_menu() const { return window_menu_; }
+    QMenu* view_menu() const { return view_menu_; }
     QMenu* help_menu() const { return help_menu_; }
 
     // Menu items every table has.
@@ -159,6 +163,9 @@ class TableWindow : public QMainWindow, public Table {
     QAction* M_control_panel = nullptr; // "&Control Panel", checked while the panel shows
     QAction* Sound = nullptr;           // "&Sounds", checked while Sound_Active
     QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
+    std::vector<QAction*> size_items;   // "&100 %", "1&50 %", "&200 %", checked at the table size
+    QAction* larger = nullptr;          // "&Larger" (Ctrl+Plus)
+    QAction* smaller = nullptr;         // "&Smaller" (Ctrl+Minus)
     QAction* Help_Game = nullptr;       // "&Help" (F1)
     QAction* about = nullptr;           // "&About Jackvale"
     QAction* M_statistics = nullptr;    // "&Statistics" of the Window menu
@@ -229,6 +236,10 @@ class TableWindow : public QMainWindow, public Table {
                          std::function<void()> handler, bool enabled = true);
     void show_drop_markers(bool shown);
     void open_options();
+    // The View menu's command: keeps the size in the preferences and opens the table afresh at
+    // it. Refused with a message while a game is under way (a step runs or a wager is out), so
+    // that a change of size never takes back a wager.
+    void choose_table_size(double scale);
 
   signals:
     // Every message the window shows through message(), before it shows (for observers such as
@@ -316,6 +327,7 @@ class TableWindow : public QMainWindow, public Table {
     void panel_dropped(QWidget* target, QPoint at_pixels);
     void keep_panel_in_reach();
     void switch_to(const OtherTable& other);
+    void build_view_menu();
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
@@ -332,6 +344,7 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* play_menu_ = nullptr;
     QMenu* options_menu_ = nullptr;
     QMenu* window_menu_ = nullptr;
+    QMenu* view_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     std::unique_ptr<ChipRack> rack_;
     std::unique_ptr<BankrollDisplay> bankroll_;

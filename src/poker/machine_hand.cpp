@@ -4,6 +4,7 @@
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/control_panel.h"
+#include "chips/fonts.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -27,8 +28,7 @@ MachineHand::MachineHand(QWidget* table)
     felt_->load_card_clip();
     felt_->load_shoe();
 
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSizeF(18);
+    const QFont font = table_font(QStringLiteral("Times New Roman"), 18);
     shoe_label_ = felt_->add_shoe_label(QString(), font, 300, 165);
 
     for (int place = 0; place < kPlaces; ++place) {

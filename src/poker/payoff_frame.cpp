@@ -1,6 +1,7 @@
 #include "poker/payoff_frame.h"
 
 #include "chips/control_panel.h"
+#include "chips/fonts.h"
 #include "poker/hand.h"
 #include "shell/twips.h"
 
@@ -20,9 +21,7 @@ QLabel* make_label(QWidget* parent, const QString& text, double left, double top
     label->setAlignment(align | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     label->setIndent(3);
-    QFont font("Liberation Sans");
-    font.setPointSizeF(8.25);
-    label->setFont(font);
+    label->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
     return label;
 }
 
@@ -32,9 +31,7 @@ PayoffFrame::PayoffFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Hands"), parent) {
     setObjectName(QStringLiteral("payoffs"));
     setGeometry(px_rect(4800, -15, 4455, 2175));
-    QFont font("Liberation Sans");
-    font.setPointSizeF(12);
-    setFont(font);
+    setFont(table_font(QStringLiteral("MS Sans Serif"), 12));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -1,5 +1,8 @@
 #include "roulette/history_board.h"
 
+#include "chips/fonts.h"
+#include "shell/twips.h"
+
 #include "history/recorder.h"
 #include "roulette/history_record.h"
 #include "roulette/layout.h"
@@ -28,11 +31,9 @@ QColor colour_for(int code) {
 
 HistoryBoard::HistoryBoard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("history_board"));
-    setFixedSize(kCell * kShown + 4, kHeight);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    // Sizes in pixels at 100 %, grown with the table.
+    setFixedSize(px_line(kCell * kShown + 4), px_line(kHeight));
+    setFont(table_font(QStringLiteral("Arial"), 8.25, true));
     describe();
 }
 
@@ -73,18 +74,23 @@ void HistoryBoard::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(40, 24, 10));
     p.setPen(QColor(200, 160, 60));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    int x = 2;
+    const int edge = px_line(2);
+    const int cell_height = height() - 2 * edge;
+    int i = 0;
     for (int code : codes_) {
-        const QRect cell(x, 2, kCell - 1, kHeight - 4);
+        // Cell edges rounded from their place at 100 %, so neighbours always touch.
+        const int left = edge + px_line(kCell * i);
+        const int right = edge + px_line(kCell * (i + 1));
+        const QRect cell(left, edge, right - left - 1, cell_height);
         p.fillRect(cell, colour_for(code));
         p.setPen(Qt::white);
         p.drawText(cell, Qt::AlignCenter, QString::fromStdString(code_text(code)));
-        x += kCell;
+        ++i;
     }
     if (!codes_.empty()) {
         // The newest number framed in gold.
         p.setPen(QColor(255, 210, 80));
-        p.drawRect(QRect(2, 2, kCell - 2, kHeight - 5));
+        p.drawRect(QRect(edge, edge, px_line(kCell) - 2, cell_height - 1));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "roulette/payoff_panel.h"
 
+#include "chips/fonts.h"
 #include "odds/true_return.h"
+#include "shell/twips.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -48,10 +50,7 @@ double true_return(BetKind kind) {
 
 QLabel* cell(const QString& text, QWidget* parent, bool heading, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(10.5);
-    f.setBold(heading);
-    label->setFont(f);
+    label->setFont(table_font(QStringLiteral("Times New Roman"), 10.5, heading));
     label->setAlignment(align | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                              .arg(QString::fromLatin1(heading ? kGold : kCream)));
@@ -63,16 +62,22 @@ QLabel* cell(const QString& text, QWidget* parent, bool heading, Qt::Alignment a
 PayoffPanel::PayoffPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Bets"), parent) {
     setObjectName(QStringLiteral("payoff"));
-    setStyleSheet(QStringLiteral("QGroupBox#payoff { background: #2A1006; border: 2px solid %1;"
-                                 " border-radius: 6px; margin-top: 0px; padding-top: 26px; }"
+    // Sizes in pixels at 100 %, grown with the table.
+    setStyleSheet(QStringLiteral("QGroupBox#payoff { background: #2A1006; border: %2px solid %1;"
+                                 " border-radius: %3px; margin-top: 0px; padding-top: %4px; }"
                                  "QGroupBox#payoff::title { subcontrol-origin: padding;"
-                                 " subcontrol-position: top center; top: 6px; color: %1;"
-                                 " font: bold 12pt \"Liberation Serif\"; }")
-                      .arg(QString::fromLatin1(kGold)));
+                                 " subcontrol-position: top center; top: %5px; color: %1;"
+                                 " font: bold %6pt \"Liberation Serif\"; }")
+                      .arg(QString::fromLatin1(kGold))
+                      .arg(px_line(2))
+                      .arg(px_line(6))
+                      .arg(px_line(26))
+                      .arg(px_line(6))
+                      .arg(12 * table_scale()));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(14, 4, 14, 10);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(px_line(14), px_line(4), px_line(14), px_line(10));
+    grid->setHorizontalSpacing(px_line(16));
+    grid->setVerticalSpacing(px_line(1));
     grid->addWidget(cell(QStringLiteral("Bet"), this, true, Qt::AlignLeft), 0, 0);
     grid->addWidget(cell(QStringLiteral("Pays"), this, true, Qt::AlignRight), 0, 1);
     QLabel* returns_heading = cell(QStringLiteral("Returns"), this, true, Qt::AlignRight);
@@ -106,7 +111,7 @@ PayoffPanel::PayoffPanel(QWidget* parent)
 void PayoffPanel::showEvent(QShowEvent* event) {
     // At the top right of the window, over the marquee and the high numbers.
     if (const QWidget* p = parentWidget())
-        move(p->width() - width() - 8, 8);
+        move(p->width() - width() - px_line(8), px_line(8));
     QGroupBox::showEvent(event);
 }
 

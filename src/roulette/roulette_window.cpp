@@ -41,11 +41,14 @@ TableDescription roulette_description() {
 }
 
 // The table picture lies below the window's background strip, at the foot of the client area.
-constexpr int kTableTopPx = kClientHeight - 350;
+constexpr double kTableHeightTwips = 5250;
+constexpr double kTableTopTwips = kClientHeightTwips - kTableHeightTwips;
 constexpr int kChipTemplateLeft = 60;
 constexpr int kChipTemplateTop = 4800;
 const QColor kKeyYellow(255, 255, 0);
-const QPoint kHistoryBoardAt(6, 80); // pixels of the window background, left of the title
+// Pixels of the window background at 100 %, left of the title.
+constexpr int kHistoryBoardLeft = 6;
+constexpr int kHistoryBoardTop = 80;
 
 QString dollars(Money m) {
     return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
@@ -59,7 +62,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     layout_picture_ = new PictureBox(background());
     layout_picture_->setObjectName(QStringLiteral("table"));
     layout_picture_->setAccessibleName(QStringLiteral("Roulette layout"));
-    layout_picture_->setGeometry(0, kTableTopPx, 640, 350);
+    layout_picture_->setGeometry(px_rect(0, kTableTopTwips, kClientWidthTwips, kTableHeightTwips));
     {
         QPalette pal = layout_picture_->palette();
         pal.setColor(QPalette::Window, QColor(8, 102, 50));
@@ -80,7 +83,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     result_label_->hide();
 
     history_board_ = new HistoryBoard(background());
-    history_board_->move(kHistoryBoardAt);
+    history_board_->move(px_line(kHistoryBoardLeft), px_line(kHistoryBoardTop));
     history_board_->load_from_history();
 
     table_spin_button_ = new QToolButton(layout_picture_);
@@ -92,7 +95,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     table_spin_button_->setToolTip(QStringLiteral("Spin the wheel"));
     if (const QPixmap icon = load_picture(QStringLiteral("spin.ico")); !icon.isNull()) {
         table_spin_button_->setIcon(QIcon(icon));
-        table_spin_button_->setIconSize(icon.size());
+        table_spin_button_->setIconSize(icon.deviceIndependentSize().toSize());
     } else {
         table_spin_button_->setText(QStringLiteral("Spin"));
     }
@@ -267,7 +270,9 @@ Task<> RouletteWindow::spin_step() {
     Clock& clock = game_clock();
     double delay = kFirstFrameDelayMs;
     const qint64 t0 = clock.now_ms();
-    const QSize frame = wheel_frames_[0].isNull() ? QSize(214, 214) : wheel_frames_[0].size();
+    const QSize frame = wheel_frames_[0].isNull()
+                            ? QSize(px(3210), px(3210))
+                            : wheel_frames_[0].deviceIndependentSize().toSize();
     const PixelPoint at =
         wheel_position(twips(layout_picture_->width()), twips(layout_picture_->height()),
                        twips(frame.width()), twips(frame.height()));

@@ -2,14 +2,19 @@
 
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
+#include "shell/twips.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -160,6 +165,67 @@ bool write_data_file(const QString& name, const QByteArray& bytes, QString* erro
         return false;
     }
     return true;
+}
+
+double picture_density() {
+    const double screens = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return table_scale() * std::max(1.0, screens);
+}
+
+QString picture_variant_name(const QString& name, int factor) {
+    if (factor <= 1)
+        return name;
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString dir = info.path() == QLatin1String(".") ? QString() : info.path() + u'/';
+    return dir + base + QStringLiteral("@%1x.png").arg(factor);
+}
+
+int picture_factor(const QImage& picture) {
+    return std::max(1, static_cast<int>(std::lround(picture.devicePixelRatio() * table_scale())));
+}
+
+QImage load_data_picture(const QString& name) {
+    return load_data_picture(name, picture_density());
+}
+
+QImage load_data_picture(const QString& name, double density) {
+    const QString one_path = data_file(name);
+    const QFileInfo one(one_path);
+    const QSize one_size = one.exists() ? QImageReader(one_path).size() : QSize();
+    // Density 1.25 takes the 2x picture drawn smaller, not the 1x one drawn larger.
+    const int wanted = std::clamp(static_cast<int>(std::ceil(density - 0.01)), 1, 3);
+    for (int factor = wanted; factor >= 2; --factor) {
+        const QString path = data_file(picture_variant_name(name, factor));
+        const QFileInfo variant(path);
+        if (!variant.exists())
+            continue;
+        if (one.exists() && variant.lastModified() < one.lastModified())
+            continue;
+        QImageReader reader(path);
+        if (one_size.isValid() && reader.size() != one_size * factor)
+            continue;
+        QImage picture = reader.read();
+        if (picture.isNull())
+            continue;
+        picture.setDevicePixelRatio(factor / table_scale());
+        return picture;
+    }
+    QImage picture(one_path);
+    if (!picture.isNull())
+        picture.setDevicePixelRatio(1.0 / table_scale());
+    return picture;
+}
+
+QImage density_canvas(QSize size, double density) {
+    QImage img((QSizeF(size) * density).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(density);
+    return img;
+}
+
+QImage shown_at_table_size(QImage painted) {
+    painted.setDevicePixelRatio(painted.devicePixelRatio() / table_scale());
+    return painted;
 }
 
 bool save_data_picture(const QString& name, const QImage& picture, QString* error) {

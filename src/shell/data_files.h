@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
-
-class QImage;
 
 namespace jkv {
 
@@ -34,6 +34,30 @@ bool read_ordinary_file(const QString& path, qint64 max_bytes, QByteArray* bytes
 // Removes what interrupted atomic writes of the data file of that name left: ordinary files named
 // as the name followed by "." and six letters or digits. Returns how many were removed.
 int remove_stale_temporary_files(const QString& name);
+
+// Pictures come at 1x (the file of the name) and at 2x and 3x beside it, named as Qt names them:
+// "Cards@2x.png" beside "Cards.bmp".
+
+// How many device pixels a pixel of a 1x picture covers: the table size times the screens'
+// device pixel ratio.
+double picture_density();
+// The name of the variant of a picture at factor 2 or 3 ("Cards@2x.png"); the name itself at 1.
+QString picture_variant_name(const QString& name, int factor);
+// The data picture for drawing at the density: the variant that matches it (a larger one being
+// drawn smaller) when it is there, is exactly factor times the 1x file's size and no older than
+// it (a player may have replaced the 1x file), otherwise the 1x file. Its device pixel ratio is
+// set so that its device-independent size is the 1x picture's size times table_scale(). A null
+// image when no file of the name can be read.
+QImage load_data_picture(const QString& name);
+QImage load_data_picture(const QString& name, double density);
+// The factor of the file a loaded picture came from (1, 2 or 3).
+int picture_factor(const QImage& picture);
+
+// Painted stand-ins for missing pictures: an image of size pixels at 100 % with density device
+// pixels to each (a painter on it works in 100 % pixels), and that image made ready to show at the
+// table size.
+QImage density_canvas(QSize size, double density);
+QImage shown_at_table_size(QImage painted);
 
 // Saves a picture as a data file in the format its name's extension gives, atomically.
 bool save_data_picture(const QString& name, const QImage& picture, QString* error);

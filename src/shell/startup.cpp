@@ -2,6 +2,7 @@
 
 #include "shell/data_files.h"
 #include "shell/data_folders.h"
+#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
@@ -131,6 +132,7 @@ Task<bool> start_up(QStringList arguments) {
     QString start_table = read_settings(&failures);
     for (const QString& failure : failures)
         report_startup_error(failure);
+    apply_table_size_preference();
 
     if (!welcome) {
         start_table = command_line;

@@ -250,7 +250,7 @@ void SlotMachineWindow::show_payoffs() {
                           : code == kOrange   ? 3
                           : code == kPlum     ? 4
                                               : 5;
-        return payoff_strip_.copy(0, kPayoffRows[which], payoff_strip_.width(), kPayoffCellHeight);
+        return picture_cell(payoff_strip_, QRect(0, kPayoffRows[which], 50, kPayoffCellHeight));
     };
     QTableWidget* grid = payoff_grid_;
     const int cell = px(750);

@@ -1,6 +1,7 @@
 #include "slots/slots_art.h"
 
 #include "chips/picture.h"
+#include "shell/twips.h"
 #include "slots/outcome.h"
 
 #include <QPainter>
@@ -112,7 +113,11 @@ QPixmap painted_sign() {
 
 QPixmap loaded_or(const char* name, QPixmap (*paint)()) {
     const QPixmap pic = load_picture(QString::fromLatin1(name));
-    return pic.isNull() ? paint() : pic;
+    if (!pic.isNull())
+        return pic;
+    QPixmap painted = paint();
+    painted.setDevicePixelRatio(1.0 / table_scale());
+    return painted;
 }
 } // namespace
 

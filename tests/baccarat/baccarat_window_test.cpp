@@ -165,7 +165,7 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
     }
     EXPECT_EQ(bet_menu()->title(), "&Bet");
     EXPECT_EQ(jkv::testing::item_texts(w.menuBar()),
-              QStringList({"&Game", "&Play", "&Options", "&Window", "&Help"}));
+              QStringList({"&Game", "&Play", "&Options", "&View", "&Window", "&Help"}));
     EXPECT_EQ(jkv::testing::item_texts(w.game_menu()),
               QStringList({"&New", "&Blackjack", "&Poker", "&Roulette", "&Slots", "-", "E&xit"}));
     EXPECT_EQ(jkv::testing::item_texts(w.play_menu()), QStringList({"&Bet", "&Deal"}));

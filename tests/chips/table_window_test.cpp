@@ -505,7 +505,7 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
     EXPECT_EQ(w.Help_Game->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w.about->text(), QStringLiteral("&About Jackvale"));
     EXPECT_EQ(testing::item_texts(w.menuBar()),
-              (QStringList{"&Game", "&Play", "&Options", "&Window", "&Help"}));
+              (QStringList{"&Game", "&Play", "&Options", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
@@ -516,8 +516,8 @@ TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
         QPoint drop;
         QPoint expected;
     } cases[] = {
-        {{635, 455}, {kClientWidth - 40, kClientHeight - 40}}, // bottom-right corner
-        {{2, 1}, {2, 1}},                                      // inside: where it fell
+        {{635, 455}, {px(kClientWidthTwips) - 40, px(kClientHeightTwips) - 40}}, // bottom right
+        {{2, 1}, {2, 1}}, // inside: where it fell
     };
     for (const auto& c : cases) {
         fx.press(w.Control_Panel, on_panel);

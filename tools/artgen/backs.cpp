@@ -119,7 +119,7 @@ void carpet(QPainter& p, const QRectF& r, const QColor& ground, std::uint32_t se
     p.setClipRect(r);
     p.fillRect(r, QBrush(carpet_tile(ground)));
     // Pile: a fine irregular grain over the pattern.
-    QImage grain(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage grain = texture(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     Noise noise(seed);
     for (int y = 0; y < grain.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(grain.scanLine(y));

@@ -679,8 +679,9 @@ QImage shoe_picture(const QImage& back_4x) {
     const QPolygonF card_quad({QPointF(3.6 * S, 24 * S), QPointF(18.8 * S, 18.6 * S),
                                QPointF(18.2 * S, 50.5 * S), QPointF(3.4 * S, 52 * S)});
     QTransform to_face;
-    const QPolygonF src({QPointF(0, 0), QPointF(back_4x.width(), 0),
-                         QPointF(back_4x.width(), back_4x.height()), QPointF(0, back_4x.height())});
+    const QSizeF back = back_4x.deviceIndependentSize();
+    const QPolygonF src({QPointF(0, 0), QPointF(back.width(), 0),
+                         QPointF(back.width(), back.height()), QPointF(0, back.height())});
     if (QTransform::quadToQuad(src, card_quad, to_face)) {
         p.save();
         p.setTransform(to_face, true);

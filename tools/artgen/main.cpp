@@ -67,6 +67,24 @@ QImage contact_sheet(const Pictures& all) {
     return sheet;
 }
 
+// The pictures come at 1x, 2x and 3x.
+constexpr int kLargestFactor = 3;
+
+// "Cards@2x.png" for "Cards.bmp" at factor 2, as Qt names high-resolution variants.
+QString variant_name(const QString& name, int factor) {
+    if (factor == 1)
+        return name;
+    return name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@%1x.png").arg(factor);
+}
+
+// A variant is a PNG whatever its 1x file is, holding the same pixels the 1x format keeps.
+Picture as_variant(const Picture& pic) {
+    Picture png = pic;
+    png.image = stored_image(pic);
+    png.format = Format::Png;
+    return png;
+}
+
 QString arg_after(const QStringList& args, const QString& flag) {
     const int i = args.indexOf(flag);
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
@@ -95,18 +113,33 @@ int main(int argc, char** argv) {
     const std::vector<std::function<Pictures()>> families = {
         paint_welcome,  paint_chips, paint_cards, paint_slots,
         paint_roulette, paint_felts, paint_backs};
-    Pictures all;
-    for (const auto& family : families)
-        for (Picture& pic : family())
-            all.push_back(std::move(pic));
+    const auto paint_all = [&families](int factor) {
+        set_paint_factor(factor);
+        Pictures pictures;
+        for (const auto& family : families)
+            for (Picture& pic : family())
+                pictures.push_back(std::move(pic));
+        set_paint_factor(1);
+        return pictures;
+    };
 
     int failures = 0;
-    for (const Picture& pic : all) {
-        const QString dir = pic.folder == Folder::Data ? data_dir : backs_dir;
-        if (!write_picture(pic, dir + QLatin1Char('/') + pic.name)) {
-            std::fprintf(stderr, "jkv_artgen: cannot write %s\n", qPrintable(pic.name));
-            ++failures;
+    Pictures all;
+    // Every factor is painted afresh from the same painters; the larger files are written after
+    // the 1x ones, so that none is older than the file it goes with.
+    for (int factor = 1; factor <= kLargestFactor; ++factor) {
+        Pictures painted = paint_all(factor);
+        for (const Picture& pic : painted) {
+            const QString dir = pic.folder == Folder::Data ? data_dir : backs_dir;
+            const QString name = variant_name(pic.name, factor);
+            if (!write_picture(factor == 1 ? pic : as_variant(pic),
+                               dir + QLatin1Char('/') + name)) {
+                std::fprintf(stderr, "jkv_artgen: cannot write %s\n", qPrintable(name));
+                ++failures;
+            }
         }
+        if (factor == 1)
+            all = std::move(painted);
     }
     if (!contact_sheet(all).save(art_dir + QStringLiteral("/contact_sheet.png")))
         ++failures;

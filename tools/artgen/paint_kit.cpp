@@ -9,25 +9,48 @@
 
 namespace artgen {
 
+namespace {
+int g_paint_factor = 1;
+}
+
+void set_paint_factor(int factor) {
+    g_paint_factor = std::max(1, factor);
+}
+
+int paint_factor() {
+    return g_paint_factor;
+}
+
 QImage canvas(int w, int h, const QColor& fill) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * g_paint_factor, h * g_paint_factor, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_paint_factor);
     img.fill(fill);
+    return img;
+}
+
+QImage texture(QSize size, QImage::Format format) {
+    QImage img(size * g_paint_factor, format);
+    img.setDevicePixelRatio(g_paint_factor);
     return img;
 }
 
 QImage downscale(const QImage& big, int w, int h) {
     // Halving in steps averages every source pixel, which one large smooth step does not.
     QImage img = big.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    w *= g_paint_factor;
+    h *= g_paint_factor;
     while (img.width() >= 2 * w && img.height() >= 2 * h)
         img = img.scaled(img.width() / 2, img.height() / 2, Qt::IgnoreAspectRatio,
                          Qt::SmoothTransformation);
     if (img.width() != w || img.height() != h)
         img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(g_paint_factor);
     return img;
 }
 
 QImage flatten(const QImage& img, const QColor& background) {
     QImage out(img.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(img.devicePixelRatio());
     out.fill(background);
     QPainter p(&out);
     p.drawImage(0, 0, img);
@@ -38,6 +61,7 @@ QImage flatten(const QImage& img, const QColor& background) {
 QImage to_palette(const QImage& img, const QVector<QRgb>& palette) {
     const QImage src = img.convertToFormat(QImage::Format_RGB32);
     QImage out(src.size(), QImage::Format_Indexed8);
+    out.setDevicePixelRatio(img.devicePixelRatio());
     out.setColorTable(palette);
     for (int y = 0; y < src.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
@@ -218,20 +242,22 @@ void draw_fancy_text(QPainter& p, const QString& text, const QFont& f, QPointF c
 }
 
 void paint_felt(QPainter& p, const QRect& r, const QColor& base, std::uint32_t seed) {
-    QImage tex(r.size(), QImage::Format_RGB32);
+    QImage tex = texture(r.size(), QImage::Format_RGB32);
     Noise noise(seed);
-    const double cx = r.width() / 2.0, cy = r.height() * 0.42;
-    const double reach = std::hypot(r.width() * 0.62, r.height() * 0.75);
-    std::vector<double> streak(static_cast<size_t>(r.width() + r.height()) + 2);
+    const int f = g_paint_factor;
+    const double cx = tex.width() / 2.0, cy = tex.height() * 0.42;
+    const double reach = std::hypot(tex.width() * 0.62, tex.height() * 0.75);
+    std::vector<double> streak(static_cast<size_t>(tex.width() + tex.height()) + 2);
     for (double& s : streak)
         s = noise.range(-1.0, 1.0);
-    for (int y = 0; y < r.height(); ++y) {
+    for (int y = 0; y < tex.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < r.width(); ++x) {
+        for (int x = 0; x < tex.width(); ++x) {
             const double fine = noise.range(-1.0, 1.0);
+            // Fibres a 1x pixel wide whatever the factor: the finer grid draws them smoother.
             const double fibre =
-                streak[static_cast<size_t>(x + y) % streak.size()] * 0.5 +
-                streak[static_cast<size_t>(x + 2 * r.height() - y) % streak.size()] * 0.5;
+                streak[static_cast<size_t>((x + y) / f) % streak.size()] * 0.5 +
+                streak[static_cast<size_t>((x + 2 * tex.height() - y) / f) % streak.size()] * 0.5;
             const double d = std::hypot(x - cx, y - cy) / reach;
             const double light = 1.12 - 0.42 * d * d + fine * 0.035 + fibre * 0.025;
             line[x] = qRgb(std::clamp(int(base.red() * light), 0, 255),
@@ -247,23 +273,26 @@ void paint_wood(QPainter& p, const QPainterPath& area, const QRectF& bounds, con
     const QRect box = bounds.toAlignedRect();
     if (box.isEmpty())
         return;
-    QImage tex(box.size(), QImage::Format_RGB32);
+    QImage tex = texture(box.size(), QImage::Format_RGB32);
+    const double f = g_paint_factor;
     Noise noise(seed);
     const double ph1 = noise.range(0, 6.28), ph2 = noise.range(0, 6.28), ph3 = noise.range(0, 6.28);
     // Grain lines run along x and wander; a slow figure and fine pores break up the stripes.
     std::vector<double> pores(size_t(box.width()) * 3 + 7);
     for (double& v : pores)
         v = noise.range(-1, 1);
-    for (int y = 0; y < box.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < box.width(); ++x) {
+    for (int py = 0; py < tex.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(py));
+        const double y = py / f;
+        for (int px = 0; px < tex.width(); ++px) {
+            const double x = px / f;
             const double warp = 9.0 * std::sin(x * 0.006 + ph1) + 3.0 * std::sin(x * 0.021 + ph2) +
                                 6.0 * std::sin(y * 0.013 + x * 0.004 + ph3);
             const double g = 0.5 + 0.5 * std::sin((y + warp) * 0.16);
             const double figure = 0.5 + 0.5 * std::sin((y + 2 * warp) * 0.045 + ph2);
-            const double pore = pores[size_t(x * 3 + y * 7) % pores.size()];
+            const double pore = pores[size_t(int(x) * 3 + int(y) * 7) % pores.size()];
             const double t = 0.2 + 0.35 * g * g * g + 0.3 * figure + 0.06 * pore;
-            line[x] = mix(dark, light, t).rgb();
+            line[px] = mix(dark, light, t).rgb();
         }
     }
     p.save();

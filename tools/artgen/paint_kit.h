@@ -49,8 +49,21 @@ class Noise {
     std::uint32_t state_;
 };
 
+// Every picture is painted at a factor: 1 for the files the tables load, 2 and 3 for the
+// variants beside them. The painters work in 1x pixels; canvas() makes an image of factor times
+// the size with that device pixel ratio, so every stroke, text and gradient lands on the finer
+// grid, and the textures below make their grain at the finer grid too.
+void set_paint_factor(int factor);
+int paint_factor();
+
+// An image of w x h 1x pixels at the paint factor.
 QImage canvas(int w, int h, const QColor& fill = Qt::transparent);
+// The painted image (a canvas, perhaps larger for supersampling) reduced to w x h 1x pixels at
+// the paint factor.
 QImage downscale(const QImage& big, int w, int h);
+// A texture of w x h 1x pixels at the paint factor, to be filled pixel by pixel: the fill is
+// called with each device pixel's scan line and the row's and columns' positions in 1x pixels.
+QImage texture(QSize size, QImage::Format format);
 // Opaque copy on the given background (for BMP files).
 QImage flatten(const QImage& img, const QColor& background);
 QImage to_palette(const QImage& img, const QVector<QRgb>& palette);

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <map>
 
 namespace artgen {
 
@@ -134,44 +135,48 @@ QImage wheel_frame(int frame) {
     const QPointF c(W / 2, W / 2);
     const double R = W / 2;
     // The bowl and the ball track stay still while the rotor turns: paint them once.
-    static const QImage bowl_layer = [&] {
-        QImage bowl_img = canvas(int(W), int(W), QColor(40, 16, 6));
-        QPainter p(&bowl_img);
-        antialias(p);
-        // The bowl: wood with a gold lip, and the ball track.
-        QPainterPath bowl;
-        bowl.addEllipse(c, R, R);
-        paint_wood(p, bowl, QRectF(0, 0, W, W), QColor(128, 64, 28), QColor(60, 24, 8), 12);
-        QRadialGradient bowl_shade(c, R);
-        bowl_shade.setColorAt(0.8, QColor(0, 0, 0, 0));
-        bowl_shade.setColorAt(1.0, QColor(0, 0, 0, 120));
-        p.setPen(Qt::NoPen);
-        p.setBrush(bowl_shade);
-        p.drawEllipse(c, R, R);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QBrush(gold_gradient(QPointF(0, 0), QPointF(0, W))), R * 0.025));
-        p.drawEllipse(c, R * 0.975, R * 0.975);
-        QRadialGradient track(c, R * 0.9);
-        track.setColorAt(0.82, QColor(120, 70, 34));
-        track.setColorAt(0.9, QColor(206, 160, 104));
-        track.setColorAt(1.0, QColor(150, 96, 48));
-        p.setPen(Qt::NoPen);
-        p.setBrush(track);
-        p.drawEllipse(c, R * 0.9, R * 0.9);
-        // Deflectors on the track, fixed to the bowl.
-        p.setBrush(QBrush(gold_gradient(QPointF(0, 0), QPointF(W, W))));
-        for (int i = 0; i < 8; ++i) {
-            const double a = (i * 45.0 + 22.5) * M_PI / 180.0;
-            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * R * 0.84;
-            p.save();
-            p.translate(at);
-            p.rotate(i * 45.0 + 22.5);
-            p.drawEllipse(QPointF(0, 0), R * 0.035, R * 0.018);
-            p.restore();
-        }
-        p.end();
-        return bowl_img;
-    }();
+    // One bowl for each paint factor.
+    static std::map<int, QImage> bowls;
+    QImage& bowl_layer = bowls[paint_factor()];
+    if (bowl_layer.isNull())
+        bowl_layer = [&] {
+            QImage bowl_img = canvas(int(W), int(W), QColor(40, 16, 6));
+            QPainter p(&bowl_img);
+            antialias(p);
+            // The bowl: wood with a gold lip, and the ball track.
+            QPainterPath bowl;
+            bowl.addEllipse(c, R, R);
+            paint_wood(p, bowl, QRectF(0, 0, W, W), QColor(128, 64, 28), QColor(60, 24, 8), 12);
+            QRadialGradient bowl_shade(c, R);
+            bowl_shade.setColorAt(0.8, QColor(0, 0, 0, 0));
+            bowl_shade.setColorAt(1.0, QColor(0, 0, 0, 120));
+            p.setPen(Qt::NoPen);
+            p.setBrush(bowl_shade);
+            p.drawEllipse(c, R, R);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QBrush(gold_gradient(QPointF(0, 0), QPointF(0, W))), R * 0.025));
+            p.drawEllipse(c, R * 0.975, R * 0.975);
+            QRadialGradient track(c, R * 0.9);
+            track.setColorAt(0.82, QColor(120, 70, 34));
+            track.setColorAt(0.9, QColor(206, 160, 104));
+            track.setColorAt(1.0, QColor(150, 96, 48));
+            p.setPen(Qt::NoPen);
+            p.setBrush(track);
+            p.drawEllipse(c, R * 0.9, R * 0.9);
+            // Deflectors on the track, fixed to the bowl.
+            p.setBrush(QBrush(gold_gradient(QPointF(0, 0), QPointF(W, W))));
+            for (int i = 0; i < 8; ++i) {
+                const double a = (i * 45.0 + 22.5) * M_PI / 180.0;
+                const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * R * 0.84;
+                p.save();
+                p.translate(at);
+                p.rotate(i * 45.0 + 22.5);
+                p.drawEllipse(QPointF(0, 0), R * 0.035, R * 0.018);
+                p.restore();
+            }
+            p.end();
+            return bowl_img;
+        }();
     QImage big = bowl_layer;
     QPainter p(&big);
     antialias(p);
@@ -263,9 +268,10 @@ QImage wheel_frame(int frame) {
 
     // Everything outside the rim becomes exactly the key colour, with a hard edge.
     QImage img = downscale(big, size, size).convertToFormat(QImage::Format_RGB32);
-    const double cx = size / 2.0, radius = size / 2.0 - 0.5;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    const int n = img.width();
+    const double cx = n / 2.0, radius = n / 2.0 - 0.5;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cx);
             if (d > radius)
                 img.setPixel(x, y, kKeyYellow.rgb());

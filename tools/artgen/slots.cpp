@@ -220,16 +220,19 @@ QImage sign() {
 }
 
 void curtains(QPainter& p, int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = texture(QSize(w, h), QImage::Format_RGB32);
+    const double f = paint_factor();
     Noise n(61);
     std::vector<double> phase(64);
     for (double& v : phase)
         v = n.range(0, 6.28);
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+    for (int py = 0; py < img.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const double y = py / f;
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / f;
             // Folds sway a little and gather towards the top, where the curtain hangs.
-            const double sway = 3.0 * std::sin(y * 0.012 + phase[size_t(x / 40) % 64]);
+            const double sway = 3.0 * std::sin(y * 0.012 + phase[size_t(int(x) / 40) % 64]);
             const double fold = std::sin((x + sway) * 2 * M_PI / 38.0) +
                                 0.35 * std::sin((x + sway) * 2 * M_PI / 15.0 + 1.0);
             const double t = 0.5 + 0.32 * fold;
@@ -237,8 +240,8 @@ void curtains(QPainter& p, int w, int h) {
                 0.72 + 0.28 * std::min(1.0, y / 120.0) - 0.25 * (y / double(h)) * (y / double(h));
             const double r = (70 + 150 * t) * shade, g = (4 + 22 * t * t) * shade,
                          b = (10 + 26 * t * t) * shade;
-            line[x] = qRgb(std::clamp(int(r), 0, 255), std::clamp(int(g), 0, 255),
-                           std::clamp(int(b), 0, 255));
+            line[px] = qRgb(std::clamp(int(r), 0, 255), std::clamp(int(g), 0, 255),
+                            std::clamp(int(b), 0, 255));
         }
     }
     p.drawImage(0, 0, img);

@@ -1,0 +1,228 @@
+// Every table at each size of the View menu: laid out through the one twips conversion, playing a
+// game, and the View menu's commands.
+
+#include "chips/table_window.h"
+#include "integration/program_fixture.h"
+#include "shell/preferences.h"
+#include "shell/shared_state.h"
+#include "shell/startup.h"
+#include "shell/twips.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace jkv::testing {
+namespace {
+
+// Puts the table size back after a case.
+struct TableScaleGuard {
+    double saved = table_scale();
+    ~TableScaleGuard() { set_table_scale(saved); }
+};
+
+struct Shape {
+    QRect geometry; // in the client area
+    double points;  // of a control that writes text; 0 for one that does not
+    bool laid_out;  // placed or sized by a layout from its text's size, not from twips
+};
+
+bool in_a_layout(const QWidget* w) {
+    if (w->layout()) // sized by its layout's contents
+        return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->layout() && p->layout()->indexOf(const_cast<QWidget*>(w)) >= 0)
+            return true;
+    return false;
+}
+
+double text_points(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const auto* group = qobject_cast<const QGroupBox*>(w);
+    const bool writes =
+        (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+        (group && !group->title().isEmpty()) || qobject_cast<const QAbstractItemView*>(w);
+    return writes ? w->font().pointSizeF() : 0;
+}
+
+// Every named control of a table, where it lies in the client area and its font size.
+std::map<QString, Shape> shapes(TableWindow& t) {
+    std::map<QString, Shape> out;
+    for (QWidget* w : t.background()->findChildren<QWidget*>()) {
+        // Unnamed parts of Qt's, and templates never placed.
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            !w->testAttribute(Qt::WA_Resized) || w->window() != &t)
+            continue;
+        const QRect g(w->mapTo(t.background(), QPoint(0, 0)), w->size());
+        out.emplace(w->objectName() + QLatin1Char('#') + QString::number(out.size()),
+                    Shape{g, text_points(w), in_a_layout(w)});
+    }
+    return out;
+}
+
+std::map<QString, Shape> shapes_at(const QString& id, double scale) {
+    TableScaleGuard guard;
+    set_table_scale(scale);
+    ProgramFixture fx;
+    TableWindow* t = fx.open(id);
+    std::map<QString, Shape> s = t ? shapes(*t) : std::map<QString, Shape>{};
+    if (t)
+        fx.close(t);
+    return s;
+}
+
+class TableSize : public ::testing::TestWithParam<std::tuple<QString, double>> {};
+
+TEST_P(TableSize, TheTableOpensScaledAndPlaysAGame) {
+    const auto& [id, scale] = GetParam();
+    TableScaleGuard guard;
+    ProgramFixture fx;
+    // Chosen at an earlier start.
+    ASSERT_TRUE(write_preferences(Preferences{scale}, nullptr));
+    ASSERT_TRUE(start_program({id}));
+    EXPECT_EQ(table_scale(), scale);
+    TableWindow* t = fx.only_table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->background()->size(), QSize(static_cast<int>(std::lround(640 * scale)),
+                                             static_cast<int>(std::lround(460 * scale))));
+    EXPECT_EQ(t->chips().stack_count(), 30);
+    for (QAction* a : t->size_items)
+        EXPECT_EQ(a->isChecked(), a == t->size_items[static_cast<std::size_t>(scale == 1.0   ? 0
+                                                                              : scale == 1.5 ? 1
+                                                                                             : 2)]);
+
+    QSignalSpy said(t, &TableWindow::announced);
+    const TableDriver& d = driver(id);
+    d.wager(fx, *t);
+    ASSERT_EQ(d.staked(*t), Money::dollars(d.wager_dollars));
+    d.play(fx, *t);
+    EXPECT_GE(said.count(), 1);
+    EXPECT_EQ(d.staked(*t), Money());
+    t->grab();
+    fx.close(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableSize,
+                         ::testing::Combine(::testing::ValuesIn(kTableIds),
+                                            ::testing::Values(1.0, 1.5, 2.0)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).toStdString() + "_" +
+                                    std::to_string(std::lround(std::get<1>(info.param) * 100));
+                         });
+
+// Every position, size and font of a table at 150 % and 200 % is its 100 % one times the size: a
+// control placed or a font made past the twips conversion shows here.
+class EveryControlScales : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryControlScales, AtEachSize) {
+    const QString id = GetParam();
+    const std::map<QString, Shape> base = shapes_at(id, 1.0);
+    ASSERT_FALSE(base.empty());
+    for (const double scale : {1.5, 2.0}) {
+        const std::map<QString, Shape> scaled = shapes_at(id, scale);
+        ASSERT_EQ(scaled.size(), base.size()) << scale;
+        for (const auto& [name, b] : base) {
+            const Shape& s = scaled.at(name);
+            const QRect& g = b.geometry;
+            EXPECT_NEAR(s.points, b.points * scale, 0.01) << qPrintable(name) << " at " << scale;
+            // A layout places its controls by their text's size: the fonts above are what scales.
+            if (b.laid_out)
+                continue;
+            // Rounded once from twips: within a pixel and a half of the exact product.
+            const double tol = 1.5 + 0.5 * scale;
+            EXPECT_NEAR(s.geometry.x(), g.x() * scale, tol) << qPrintable(name) << " at " << scale;
+            EXPECT_NEAR(s.geometry.y(), g.y() * scale, tol) << qPrintable(name) << " at " << scale;
+            EXPECT_NEAR(s.geometry.width(), g.width() * scale, tol)
+                << qPrintable(name) << " at " << scale;
+            EXPECT_NEAR(s.geometry.height(), g.height() * scale, tol)
+                << qPrintable(name) << " at " << scale;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryControlScales, ::testing::ValuesIn(kTableIds),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+TEST(ViewMenu, ASizeItemOpensTheTableAfreshAtItsSizeAndKeepsIt) {
+    TableScaleGuard guard;
+    set_table_scale(1.0);
+    ProgramFixture fx;
+    TableWindow* t = fx.open(QStringLiteral("form10"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->smaller->isEnabled());
+    EXPECT_TRUE(t->larger->isEnabled());
+    t->size_items[1]->trigger(); // 150 %
+    ProgramFixture::flush();
+    TableWindow* bigger = fx.only_table();
+    ASSERT_NE(bigger, nullptr);
+    EXPECT_EQ(bigger->table_id(), QStringLiteral("form10"));
+    EXPECT_EQ(bigger->background()->size(), QSize(960, 690));
+    EXPECT_TRUE(bigger->size_items[1]->isChecked());
+    EXPECT_EQ(read_preferences().table_scale, 1.5);
+    QFile prefs(preferences_file_path());
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(prefs.readAll(), QByteArray("table size = 150 %\n"));
+    // The settings file keeps its own lines only.
+    EXPECT_FALSE(fx.read_file(QStringLiteral("jkv.INI")).contains("150"));
+
+    bigger->larger->trigger(); // Ctrl+Plus: 200 %
+    ProgramFixture::flush();
+    TableWindow* biggest = fx.only_table();
+    ASSERT_NE(biggest, nullptr);
+    EXPECT_EQ(biggest->background()->size(), QSize(1280, 920));
+    EXPECT_FALSE(biggest->larger->isEnabled());
+    EXPECT_EQ(biggest->larger->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(biggest->smaller->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    biggest->smaller->trigger();
+    ProgramFixture::flush();
+    ASSERT_NE(fx.only_table(), nullptr);
+    EXPECT_EQ(fx.only_table()->background()->size(), QSize(960, 690));
+    fx.close(fx.only_table());
+}
+
+TEST(ViewMenu, TheSizeStaysWhileAWagerIsOnTheTable) {
+    TableScaleGuard guard;
+    set_table_scale(1.0);
+    ProgramFixture fx;
+    TableWindow* t = fx.open(QStringLiteral("form40"));
+    ASSERT_NE(t, nullptr);
+    driver(QStringLiteral("form40")).wager(fx, *t);
+    QSignalSpy said(t, &TableWindow::announced);
+    t->size_items[2]->trigger();
+    ProgramFixture::flush();
+    EXPECT_EQ(fx.only_table(), t);
+    EXPECT_EQ(table_scale(), 1.0);
+    EXPECT_TRUE(t->size_items[0]->isChecked());
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(said.at(0).at(0).toString(),
+              QStringLiteral("The table size can be changed between games."));
+    EXPECT_EQ(driver(QStringLiteral("form40")).staked(*t),
+              Money::dollars(driver(QStringLiteral("form40")).wager_dollars));
+    fx.close(t);
+}
+
+TEST(ViewMenu, TheFirstStartTakesTheSizeThatFitsAndALaterOneTheSizeKept) {
+    TableScaleGuard guard;
+    ProgramFixture fx;
+    set_table_scale(2.0);
+    apply_table_size_preference(); // no preferences yet: what fits the 800 x 600 screen
+    EXPECT_EQ(table_scale(), 1.0);
+    ASSERT_TRUE(write_preferences(Preferences{1.5}, nullptr));
+    apply_table_size_preference();
+    EXPECT_EQ(table_scale(), 1.5);
+}
+
+} // namespace
+} // namespace jkv::testing

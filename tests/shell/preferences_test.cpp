@@ -1,0 +1,124 @@
+#include "shell/data_files.h"
+#include "shell/preferences.h"
+#include "shell/shared_state.h"
+#include "shell/twips.h"
+#include "support/game_fixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace jkv {
+namespace {
+
+TEST(Preferences, TableSizeIsReadFromItsLineAndOnlyWhenItIsASizeATableCanTake) {
+    const struct {
+        const char* text;
+        std::optional<double> scale;
+    } cases[] = {
+        {"table size = 150 %\n", 1.5},
+        {"table size=200%\r\n", 2.0},
+        {"something else = 3\ntable size = 100 %\n", 1.0},
+        {"table size = 125 %", 1.25}, // a size kept by hand between the menu's
+        {"table size = 300 %\n", std::nullopt},
+        {"table size = 50 %\n", std::nullopt},
+        {"table size = big\n", std::nullopt},
+        {"table size = 150 % %\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_preferences(c.text).table_scale, c.scale) << c.text;
+}
+
+TEST(Preferences, AWrittenSizeReadsBack) {
+    for (const double scale : kTableScales) {
+        const std::string text = format_preferences(Preferences{scale});
+        EXPECT_EQ(parse_preferences(text).table_scale, scale) << text;
+    }
+    EXPECT_EQ(format_preferences(Preferences{}), "");
+}
+
+TEST(Preferences, TheFirstSizeIsTheLargestThatFitsComfortably) {
+    const struct {
+        QSize screen;
+        double scale;
+    } cases[] = {
+        {{800, 600}, 1.0},   {{1366, 728}, 1.0}, // a small laptop: nothing larger fits
+        {{1920, 1040}, 1.5}, {{2560, 1400}, 2.0}, {{3840, 2100}, 2.0}, {{640, 480}, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fitting_table_scale(c.screen), c.scale)
+            << c.screen.width() << "x" << c.screen.height();
+}
+
+TEST(Preferences, LiveBesideTheSettingsFile) {
+    testing::GameFixture fx(false);
+    EXPECT_EQ(QDir(preferences_folder()), QDir(fx.data_dir()));
+    ASSERT_TRUE(write_preferences(Preferences{2.0}, nullptr));
+    EXPECT_TRUE(QFile::exists(fx.data_dir() + QStringLiteral("jackvale.prefs")));
+    EXPECT_EQ(read_preferences().table_scale, 2.0);
+    fx.write_file(QStringLiteral("jackvale.prefs"), "table size = lots\n");
+    EXPECT_EQ(read_preferences().table_scale, std::nullopt);
+}
+
+// A small picture file and its variants: which one a density loads.
+class PictureVariants : public ::testing::Test {
+  protected:
+    testing::GameFixture fx{false};
+    void write(const QString& name, QSize size, QColor colour) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(fx.data_dir() + name));
+    }
+};
+
+TEST_F(PictureVariants, TheDensityPicksTheVariantAndItsRatioKeepsTheSize) {
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::red);
+    write(QStringLiteral("felt@2x.png"), {20, 12}, Qt::green);
+    write(QStringLiteral("felt@3x.png"), {30, 18}, Qt::blue);
+    const struct {
+        double density;
+        QRgb colour;
+    } cases[] = {{1.0, qRgb(255, 0, 0)}, {1.25, qRgb(0, 255, 0)}, {1.5, qRgb(0, 255, 0)},
+                 {2.0, qRgb(0, 255, 0)}, {2.5, qRgb(0, 0, 255)},  {4.0, qRgb(0, 0, 255)}};
+    for (const auto& c : cases) {
+        const QImage img = load_data_picture(QStringLiteral("felt.bmp"), c.density);
+        EXPECT_EQ(img.pixel(0, 0), c.colour) << c.density;
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(10, 6)) << c.density;
+    }
+}
+
+TEST_F(PictureVariants, AVariantThatNoLongerMatchesItsFileIsPassedOver) {
+    write(QStringLiteral("felt@2x.png"), {20, 12}, Qt::green);
+    write(QStringLiteral("felt@3x.png"), {32, 18}, Qt::blue); // not three times the size
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::red);      // replaced after the 2x was made
+    QFile variant(fx.data_dir() + QStringLiteral("felt@2x.png"));
+    ASSERT_TRUE(variant.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(variant.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+    variant.close();
+    EXPECT_EQ(load_data_picture(QStringLiteral("felt.bmp"), 3.0).pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(load_data_picture(QStringLiteral("felt.bmp"), 2.0).pixel(0, 0), qRgb(255, 0, 0));
+    // A variant without its 1x file still serves.
+    write(QStringLiteral("sign@2x.png"), {8, 8}, Qt::green);
+    EXPECT_EQ(load_data_picture(QStringLiteral("sign.bmp"), 2.0).pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_TRUE(load_data_picture(QStringLiteral("none.bmp"), 2.0).isNull());
+}
+
+TEST_F(PictureVariants, AtALargerTableSizeThe1xFileIsShownLarger) {
+    const double saved = table_scale();
+    set_table_scale(2.0);
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::red);
+    const QImage img = load_data_picture(QStringLiteral("felt.bmp"), 2.0);
+    EXPECT_EQ(img.size(), QSize(10, 6));
+    EXPECT_EQ(img.deviceIndependentSize(), QSizeF(20, 12));
+    set_table_scale(saved);
+}
+
+} // namespace
+} // namespace jkv
