@@ -6,7 +6,7 @@
 // other tables of its Game menu), builds its own controls on background() (or on a felt inside
 // it), and hands the shared pieces their places:
 //
-//     SlotsWindow::SlotsWindow() : TableWindow(slots_description()) {
+//     SlotMachineWindow::SlotMachineWindow() : TableWindow(slots_description()) {
 //         ...own controls...
 //         make_control_panel({480, 780, 1695, 615}, " Control Panel");
 //         make_bankroll({1425, 6090}, {1335, 5850, 1095, 705}, table_font("Times New Roman", 18));
@@ -23,10 +23,10 @@
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
 //   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
 //   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
-//   windows such as the options dialog closed). Every position, size and font goes through the
+//   windows such as the options dialog closed). A running step is ended first, where it waits.
+//   Every position, size and font goes through the
 //   twips conversion and table_font, at the table size chosen in the View menu. The window deletes
-//   itself once closed, when the event loop is idle again (a step of the table may still be
-//   running: the close came through its wait).
+//   itself once closed, when no coroutine of the program is on the stack.
 // - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
@@ -157,24 +157,26 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* help_menu() const { return help_menu_; }
 
     // Menu items every table has.
-    QAction* New_Game = nullptr;        // "&New" (Ctrl+N): new_game()
-    QAction* M_End = nullptr;           // "E&xit"
-    QAction* Game_Options = nullptr;    // "&Game Options"
-    QAction* M_control_panel = nullptr; // "&Control Panel", checked while the panel shows
-    QAction* Sound = nullptr;           // "&Sounds", checked while Sound_Active
-    QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
-    std::vector<QAction*> size_items;   // "&100 %", "1&50 %", "&200 %", checked at the table size
-    QAction* larger = nullptr;          // "&Larger" (Ctrl+Plus)
-    QAction* smaller = nullptr;         // "&Smaller" (Ctrl+Minus)
-    QAction* Help_Game = nullptr;       // "&Help" (F1)
-    QAction* about = nullptr;           // "&About Jackvale"
-    QAction* M_statistics = nullptr;    // "&Statistics" of the Window menu
-    std::vector<QAction*> table_items;  // the Game menu's other tables, in order
+    QAction* new_item() const { return new_item_; }                     // "&New" (Ctrl+N)
+    QAction* exit_item() const { return exit_item_; }                   // "E&xit"
+    QAction* options_item() const { return options_item_; }             // "&Game Options"
+    QAction* control_panel_item() const { return control_panel_item_; } // "&Control Panel"
+    QAction* sounds_item() const { return sounds_item_; }               // "&Sounds"
+    QAction* card_backs_item() const { return card_backs_item_; }       // "&Cardbacks", or null
+    // "&100 %", "1&50 %", "&200 %", checked at the table size; "&Larger" and "&Smaller".
+    const std::vector<QAction*>& size_items() const { return size_items_; }
+    QAction* larger_item() const { return larger_item_; }
+    QAction* smaller_item() const { return smaller_item_; }
+    QAction* help_item() const { return help_item_; }             // "&Help" (F1)
+    QAction* about_item() const { return about_item_; }           // "&About Jackvale"
+    QAction* statistics_item() const { return statistics_item_; } // "&Statistics"
+    // The Game menu's other tables, in order.
+    const std::vector<QAction*>& table_items() const { return table_items_; }
 
     // Shared controls, made by the make_ calls below.
-    ControlPanel* Control_Panel = nullptr;
-    FigureLabel* stake_label = nullptr;
-    Picture* moneybag = nullptr;
+    ControlPanel* control_panel() const { return control_panel_; }
+    FigureLabel* bankroll_figure() const { return bankroll_figure_; } // `stake_label`
+    Picture* money_bag() const { return money_bag_; }                 // `moneybag`
     QWidget* felt() const { return felt_; }
 
     ChipRack& chips() { return *rack_; }
@@ -321,6 +323,22 @@ class TableWindow : public QMainWindow, public Table {
     void run_closing_steps();
 
   private:
+    QAction* new_item_ = nullptr;
+    QAction* exit_item_ = nullptr;
+    QAction* options_item_ = nullptr;
+    QAction* control_panel_item_ = nullptr;
+    QAction* sounds_item_ = nullptr;
+    QAction* card_backs_item_ = nullptr;
+    std::vector<QAction*> size_items_;
+    QAction* larger_item_ = nullptr;
+    QAction* smaller_item_ = nullptr;
+    QAction* help_item_ = nullptr;
+    QAction* about_item_ = nullptr;
+    QAction* statistics_item_ = nullptr;
+    std::vector<QAction*> table_items_;
+    ControlPanel* control_panel_ = nullptr;
+    FigureLabel* bankroll_figure_ = nullptr;
+    Picture* money_bag_ = nullptr;
     void build_menus();
     void start_chip_drag(int k);
     void start_panel_drag();

@@ -1,6 +1,7 @@
 #include "blackjack/action_hint.h"
 #include "blackjack/blackjack_window.h"
 #include "support/cards.h"
+#include "support/find.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -18,11 +19,7 @@ struct ActionHintTest : ::testing::Test {
     jkv::testing::TableFixture<BlackjackWindow> fx;
     BlackjackWindow* w = fx.window;
 
-    template <class T> T* find(const QString& name) const {
-        T* found = w->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
+    template <class T> T* find(const QString& name) const { return testing::find<T>(w, name); }
     QAction* item(const QString& name) const { return find<QAction>(name); }
     QLabel* line() const { return find<QLabel>("action_hint"); }
 

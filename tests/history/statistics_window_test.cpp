@@ -4,6 +4,7 @@
 #include "roulette/bet_menu.h"
 #include "roulette/roulette_window.h"
 #include "shell/shared_state.h"
+#include "support/find.h"
 #include "support/game_fixture.h"
 #include "support/table_fixture.h"
 
@@ -26,11 +27,7 @@ namespace {
 using jkv::testing::GameFixture;
 using jkv::testing::TableFixture;
 
-template <class T> T* find(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using jkv::testing::find;
 
 // The hand-made history recorded through the program's recorder: the first session's rounds
 // written before this run, the second session's in it.

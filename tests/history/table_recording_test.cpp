@@ -10,6 +10,7 @@
 #include "shell/shared_state.h"
 #include "slots/slot_machine_window.h"
 #include "support/cards.h"
+#include "support/find.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -33,11 +34,7 @@ std::vector<RoundRecord> recorded() {
     return out;
 }
 
-template <class T> T* find(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using testing::find;
 
 // Ends the running step, letting messages close on their timers.
 template <class W> void finish(TableFixture<W>& fx) {

@@ -81,8 +81,8 @@ TEST_P(Accessibility, EveryControlSaysWhatItShowsThroughAWholeGame) {
 
     const std::set<QWidget*> at_start = audit(*t, "opened");
     // The walk reaches the shared controls.
-    EXPECT_TRUE(at_start.count(t->stake_label));
-    EXPECT_TRUE(at_start.count(t->Control_Panel));
+    EXPECT_TRUE(at_start.count(t->bankroll_figure()));
+    EXPECT_TRUE(at_start.count(t->control_panel()));
     EXPECT_TRUE(at_start.count(t->chips().coin(t->chips().top_white())));
     d.wager(fx, *t);
     audit(*t, "after the wager");

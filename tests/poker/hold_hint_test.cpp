@@ -2,6 +2,7 @@
 #include "poker/hold_hint.h"
 #include "poker/poker_window.h"
 #include "support/cards.h"
+#include "support/find.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -23,9 +24,7 @@ struct HoldHintTest : ::testing::Test {
     PokerWindow& w = *fx.window;
 
     template <class T = QWidget> T* find(const QString& name) const {
-        T* found = w.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testing::find<T>(&w, name);
     }
     QAction* ask = find<QAction>("M_Best_hold");
     QAction* always = find<QAction>("M_Best_hold_always");

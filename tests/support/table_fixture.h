@@ -12,8 +12,8 @@ namespace jkv::testing {
 
 // A table window built with fakes in one line, shown and active:
 //
-//     TableFixture<SlotsWindow> fx;   // fakes in, window up
-//     fx.drag(fx.window->chips().coin(10), fx.window->bet);
+//     TableFixture<slot_machine::SlotMachineWindow> fx;   // fakes in, window up
+//     fx.drag(fx.window->chips().coin(10), find<QWidget>(fx.window, "bet"));
 //
 // The window is deleted with the fixture (GameFixture deletes every top-level window).
 template <class Window> class TableFixture : public GameFixture {
