@@ -384,6 +384,7 @@ void BlackjackRound::pay_hand(int h) {
     const Money back = win_return(hand(h).wager, t);
     report(Paid{back});
     settled_.push_back({WagerKind::Hand, h, hand(h).wager, Outcome::Win, back});
+    keep_settled_cards(h);
     clear_hand(h);
 }
 
@@ -391,6 +392,7 @@ void BlackjackRound::lose_hand(int h) {
     if (!hand(h).in_play())
         return;
     settled_.push_back({WagerKind::Hand, h, hand(h).wager, Outcome::Lose, Money()});
+    keep_settled_cards(h);
     clear_hand(h);
 }
 
@@ -399,6 +401,7 @@ void BlackjackRound::push_hand(int h) {
         return;
     report(Paid{hand(h).wager});
     settled_.push_back({WagerKind::Hand, h, hand(h).wager, Outcome::Push, hand(h).wager});
+    keep_settled_cards(h);
     clear_hand(h);
 }
 
@@ -417,10 +420,16 @@ void BlackjackRound::clear_hand(int h) {
     report(HandCleared{h});
 }
 
+void BlackjackRound::keep_settled_cards(int h) {
+    settled_cards_.at(static_cast<std::size_t>(h)) = hand(h).cards;
+    settled_cards_.at(kDealer) = hand(kDealer).cards;
+}
+
 void BlackjackRound::new_deal() {
     if (!settled_.empty())
-        report(RoundSettled{std::move(settled_)});
+        report(RoundSettled{std::move(settled_), std::move(settled_cards_)});
     settled_.clear();
+    settled_cards_ = {};
     deck_.clear();
     dealt_.clear();
     hand_mut(kDealer).cards.clear();
@@ -442,6 +451,7 @@ void BlackjackRound::new_game() {
         clear_hand(h);
     // An abandoned deal is no settled round.
     settled_.clear();
+    settled_cards_ = {};
     new_deal();
 }
 

@@ -142,6 +142,8 @@ struct SettledWager {
 // Every wager of the deal is settled; the deal's record.
 struct RoundSettled {
     std::vector<SettledWager> wagers;
+    // The cards as they stood when each hand was settled: the dealer's, hand one's, hand two's.
+    std::array<std::vector<int>, 3> cards{};
 };
 // The deal is over: the dealer's cards and the scores go, the captions come back; with sound on
 // the window first lets the last message close.
@@ -248,6 +250,8 @@ class BlackjackRound {
     bool auto_wager_ = false;
     bool sound_on_ = true;
     std::vector<SettledWager> settled_;
+    std::array<std::vector<int>, 3> settled_cards_{};
+    void keep_settled_cards(int h);
     std::vector<RoundEvent> events_;
 };
 

@@ -16,6 +16,15 @@ QString outcome_name(Outcome o) {
     }
     return QStringLiteral("Lose");
 }
+// "Ah Td": rank A 2-9 T J Q K, suit c d h s.
+QString cards_text(const std::vector<int>& codes) {
+    static const char* const kRanks = "A23456789TJQK";
+    static const char* const kSuits = "cdhs";
+    QStringList names;
+    for (int code : codes)
+        names << QString(QLatin1Char(kRanks[code % 13])) + QLatin1Char(kSuits[code / 13]);
+    return names.join(QLatin1Char(' '));
+}
 } // namespace
 
 history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after) {
@@ -35,6 +44,12 @@ history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_
                     outcome_name(w.outcome);
     }
     r.result = hands.join(QStringLiteral(" / "));
+    if (!settled.cards[kDealer].empty())
+        told << QStringLiteral("Dealer: ") + cards_text(settled.cards[kDealer]);
+    for (int h : {1, 2})
+        if (!settled.cards[static_cast<std::size_t>(h)].empty())
+            told << QStringLiteral("Cards %1: ").arg(h) +
+                        cards_text(settled.cards[static_cast<std::size_t>(h)]);
     r.outcome = told.join(QStringLiteral("; "));
     r.bankroll_after = bankroll_after;
     return r;

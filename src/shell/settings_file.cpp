@@ -15,7 +15,9 @@ QString settings_file_path() {
 }
 
 QString read_settings(QStringList* failures) {
-    remove_stale_temporary_files(QString::fromLatin1(kSettingsFileName));
+    // Left by a write cut short: the settings, and the card back and shoe the chooser saves.
+    for (const char* name : {kSettingsFileName, "CARDBACK.BMP", "shoe.bmp"})
+        remove_stale_temporary_files(QString::fromLatin1(name));
     const QString path = settings_file_path();
     QByteArray bytes;
     QString error;

@@ -11,6 +11,7 @@
 #include "slots/slot_machine_window.h"
 #include "support/cards.h"
 #include "support/find.h"
+#include "support/printing.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -217,12 +218,13 @@ TEST(TableRecording, BlackjackDealsWithHandsAndInsurance) {
     EXPECT_EQ(rows[0].table, "form1");
     EXPECT_EQ(rows[0].wagers, (std::vector<WagerRecord>{{"Hand", "1", usd(10)}}));
     EXPECT_EQ(rows[0].result, "Win");
+    EXPECT_EQ(rows[0].outcome, "Hand 1: Win; Dealer: Th 6h Ks; Cards 1: Tc 2c");
     EXPECT_EQ(rows[0].paid, usd(20));
     EXPECT_EQ(rows[0].bankroll_after, usd(10010));
     EXPECT_EQ(rows[1].wagers, (std::vector<WagerRecord>{{"Insurance", "", Money::cents(1250)},
                                                         {"Hand", "1", usd(25)}}));
     EXPECT_EQ(rows[1].result, "Lose");
-    EXPECT_EQ(rows[1].outcome, "Insurance: Win; Hand 1: Lose");
+    EXPECT_EQ(rows[1].outcome, "Insurance: Win; Hand 1: Lose; Dealer: Kh Ah; Cards 1: Tc 8c");
     EXPECT_EQ(rows[1].paid, usd(25));
     EXPECT_EQ(rows[1].bankroll_after, usd(10010) - Money::cents(1250));
 }

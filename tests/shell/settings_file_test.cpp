@@ -351,7 +351,8 @@ TEST(SettingsFileOnDisk, OnlyAnOrdinaryFileIsReplacedThroughALink) {
 TEST(SettingsFileOnDisk, WhatAnInterruptedWriteLeftIsRemovedAtTheNextRead) {
     GameFixture fx;
     fx.write_file("jkv.INI", kSample);
-    const QStringList stale = {"jkv.INI.Ab12Cd", "JKV.ini.zz99ZZ"};
+    const QStringList stale = {"jkv.INI.Ab12Cd", "JKV.ini.zz99ZZ", "CARDBACK.BMP.x1Y2z3",
+                               "shoe.bmp.QwErTy"};
     const QStringList others = {"jkv.INI.bak", "jkv.INI.Ab12Cd7", "jkv.INI.Ab-2Cd",
                                 "jkv.INX.Ab12Cd", "startup.bmp.Ab12Cd"};
     for (const QString& name : stale + others)
