@@ -76,8 +76,10 @@ struct HandMadeHistory : Files, ::testing::WithParamInterface<Written> {
 };
 
 TEST_P(HandMadeHistory, TotalsForAllTimeMatchTheHandSums) {
-    EXPECT_EQ(db.totals(Scope::AllTime), kAllTime);
-    const Totals& all = db.totals(Scope::AllTime).front();
+    const std::vector<Totals> totals = db.totals(Scope::AllTime);
+    EXPECT_EQ(totals, kAllTime);
+    ASSERT_FALSE(totals.empty());
+    const Totals& all = totals.front();
     EXPECT_EQ(all.net(), usd(345));
     ASSERT_TRUE(all.return_percent());
     EXPECT_NEAR(*all.return_percent(), 100.0 * 500 / 155, 1e-9);
