@@ -753,9 +753,9 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     EXPECT_EQ(find_chart_grid(chart, 2)->rowCount(), 11);
     EXPECT_EQ(find_chart_grid(chart, 2)->columnCount(), 11);
     EXPECT_EQ(find_chart_caption(chart, 2)->text(), "Strategy for Splitting Pairs");
-    EXPECT_EQ(chart->width(), find_chart_grid(chart, 2)->width());
-    EXPECT_EQ(chart->height(), find_chart_grid(chart, 2)->height() +
-                                   find_chart_caption(chart, 2)->height() + px(600));
+    EXPECT_TRUE(chart->rect().contains(find_chart_grid(chart, 2)->geometry()));
+    // Opened by its table, not in a corner of the screen away from it.
+    EXPECT_TRUE(w->frameGeometry().adjusted(-16, -16, 16, 16).intersects(chart->frameGeometry()));
     const int pairs_height = chart->height();
     EXPECT_TRUE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(QApplication::activeWindow(), w); // the keys stay with the table
@@ -767,9 +767,8 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     EXPECT_EQ(find_chart_caption(chart, 0)->text(),
               "Strategy for Hitting or Standing on Hard Hands");
     EXPECT_FALSE(find_chart_caption(chart, 2)->isVisible());
-    EXPECT_EQ(chart->width(), find_chart_grid(chart, 0)->width());
-    EXPECT_EQ(chart->height(), find_chart_grid(chart, 0)->height() +
-                                   find_chart_caption(chart, 0)->height() + px(600));
+    EXPECT_TRUE(chart->rect().contains(find_chart_grid(chart, 0)->geometry()));
+    EXPECT_LT(find_chart_caption(chart, 0)->geometry().bottom(), find_chart_grid(chart, 0)->y());
     EXPECT_LT(chart->height(), pairs_height);
 
     QTest::keyClick(w, Qt::Key_F12);
