@@ -110,8 +110,8 @@ PokerWindow::PokerWindow(QWidget* parent)
     add_wager_area(wager_label_, wager_label_, QStringLiteral("Bet = "), QStringLiteral("Wager"));
     set_drop_markers({drop_marker_});
 
-    // Results are read over the felt's right, below the hold buttons and clear of the hand.
-    set_message_centre({6300, 3930});
+    // Results are read in the band between the hand and the felt's printed title.
+    set_message_centre({4800, 3210});
     reseed_random();
     finish_load();
 }

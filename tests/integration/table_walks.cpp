@@ -229,14 +229,14 @@ std::vector<TableState> slots_walk() {
              fx.clock.run_until([] { return message_window_open(); });
          }},
         {QStringLiteral("chips in the tray"),
+         // They drop after the win's jingle, while its message is still up.
          [](ProgramFixture& fx, TableWindow& t) {
-             let_messages_close(fx);
              QWidget* tray = named<QWidget>(t, "well");
              fx.clock.run_until([&] {
+                 int n = 0;
                  for (ChipWidget* c : tray->parentWidget()->findChildren<ChipWidget*>())
-                     if (c->isVisible() && c->index() > 100)
-                         return true;
-                 return !t.step_running();
+                     n += c->isVisible() && c->index() > 100 ? 1 : 0;
+                 return n > 0 || !t.step_running();
              });
          }},
         {QStringLiteral("payoff chart open"),
