@@ -118,6 +118,33 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
     }
 }
 
+// --- the deal in its time ------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, EachFaceUpCardSlidesInItsOwnTimeTheHoleCardIsLaidAtOnce) {
+    sound_off();
+    wager("10");
+    script(cards("Tc 9h 8c 7h")); // hand one, hole card, hand one, up card
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    item("M_Deal")->trigger();
+    auto landed = [this](int element, int left, int top) {
+        CardPicture* c = felt_card(element);
+        return c && c->isVisible() && c->left() == left && c->top() == top;
+    };
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(21, 500, 400); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, CardFelt::kSlideMs);
+    EXPECT_FALSE(landed(22, 700, 600)); // on its way from the shoe
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(22, 700, 600); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, 2 * CardFelt::kSlideMs);
+    EXPECT_EQ(face(1), "Face-down card");
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(2, 4600, 1350); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, 3 * CardFelt::kSlideMs);
+    fx.clock.hold_waits(false);
+    settle();
+    EXPECT_EQ(score(1)->text(), "18   ");
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
+}
+
 // --- the dealer ----------------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, DealerStandsOnAceSix) {
@@ -867,6 +894,9 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     ASSERT_TRUE(w->round().deal_active());
     fx.clock.hold_waits(c.hold_waits);
     item(c.action)->trigger();
+    // A card drawn slides in first, in held waits too; the step then waits where the case says.
+    ASSERT_TRUE(
+        fx.clock.run_until([&] { return static_cast<int>(said.size()) >= c.said_before_end; }));
     QApplication::processEvents();
     ASSERT_TRUE(w->step_running());
     ASSERT_EQ(said.size(), c.said_before_end);
