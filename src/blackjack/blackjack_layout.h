@@ -19,5 +19,7 @@ inline constexpr double kHandOneLeft = 500, kHandOneTop = 400;
 inline constexpr double kCardStep = 200;
 inline constexpr double kHandTwoOffset = 7450; // hand two's first card, right of hand one's
 inline constexpr double kPanelBesideHandTwo = 2000;
+// A score's top above its hand's first card.
+inline constexpr double kScoreAbove = 345;
 
 } // namespace jkv::blackjack::blackjack_layout

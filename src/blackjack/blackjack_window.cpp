@@ -131,17 +131,19 @@ void BlackjackWindow::build_felt() {
     const QFont bet_font = table_font(QStringLiteral("Times New Roman"), 12.75);
     const QColor dark_blue(0, 0, 128);
     struct WagerLabel {
-        double left, top, width, height;
+        double left, top, width, height, text_lift;
         const char* name;
     };
-    const WagerLabel wager_labels[2] = {{1245, 2145, 1470, 1455, "Hand one wager"},
-                                        {7275, 2145, 1260, 975, "Hand two wager"}};
+    const WagerLabel wager_labels[2] = {{1245, 2145, 1470, 1455, 330, "Hand one wager"},
+                                        {7275, 2145, 1260, 975, 90, "Hand two wager"}};
     for (std::size_t i = 0; i < std::size(wager_labels); ++i) {
         const WagerLabel& w = wager_labels[i];
         QLabel* b = make_label(felt_table_, QStringLiteral("bet_%1").arg(i + 1), w.left, w.top,
                                bet_font, true);
         b->resize(px_size(w.width, w.height));
-        b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The amount low in its area, clear of a hand's cards stepping down towards it.
+        b->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        b->setContentsMargins(0, 0, 0, px(w.text_lift));
         QPalette pal = b->palette();
         pal.setColor(QPalette::WindowText, dark_blue);
         pal.setColor(QPalette::Disabled, QPalette::WindowText, dark_blue);
@@ -153,7 +155,11 @@ void BlackjackWindow::build_felt() {
     set_drop_markers({bet_circle_});
 
     const QFont score_font = table_font(QStringLiteral("Symbol"), 12);
-    const double score_pos[kHandCount][2] = {{4620, 4260}, {840, 2100}, {8340, 2100}};
+    // Each score just above its hand's first card, where the hand's later cards never reach.
+    const double score_pos[kHandCount][2] = {
+        {kDealerLeft, kDealerTop - kScoreAbove},
+        {kHandOneLeft, kHandOneTop - kScoreAbove},
+        {kHandOneLeft + kHandTwoOffset, kHandOneTop - kScoreAbove}};
     for (int h = kDealer; h <= kHandTwo; ++h) {
         QLabel* s = make_label(felt_table_, QStringLiteral("Player_count_%1").arg(h),
                                score_pos[h][0], score_pos[h][1], score_font);

@@ -157,6 +157,9 @@ void BlackjackWindow::take_round_events() {
 }
 
 bool BlackjackWindow::is_instant(const RoundEvent& e) {
+    // A face-up card slides from the shoe in its own time; a face-down one is laid at once.
+    if (const auto* dealt = std::get_if<CardDealt>(&e); dealt && dealt->face_up)
+        return false;
     return !std::holds_alternative<Announced>(e) && !std::holds_alternative<InsuranceAsked>(e) &&
            !std::holds_alternative<CuePlayed>(e) && !std::holds_alternative<DealOver>(e) &&
            !std::holds_alternative<ReadyForWager>(e);
@@ -185,7 +188,12 @@ void BlackjackWindow::render_instant() {
 }
 
 Task<> BlackjackWindow::render_waiting(RoundEvent e) {
-    if (const auto* a = std::get_if<Announced>(&e)) {
+    if (const auto* dealt = std::get_if<CardDealt>(&e)) {
+        const int element = element_of(dealt->place);
+        const auto [left, top] = position_of(dealt->place);
+        make_card(element);
+        co_await felt_->deal(element, dealt->code, left, top);
+    } else if (const auto* a = std::get_if<Announced>(&e)) {
         co_await announce(a->announcement);
     } else if (const auto* q = std::get_if<InsuranceAsked>(&e)) {
         shared().Pending_Sound = to_q(q->announcement.cue);

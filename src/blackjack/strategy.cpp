@@ -100,16 +100,4 @@ std::string chart_cell(int k, int row, int column) {
     }
 }
 
-ChartLayout chart_layout(int rows, int columns, double column0_width, double row0_height,
-                         double label_width, double label_height) {
-    ChartLayout l{};
-    l.grid_width = columns * (column0_width + 20);
-    l.grid_height = rows * (row0_height + 24);
-    l.label_top = l.grid_height + 100;
-    l.label_left = l.grid_width / 2 - label_width / 2;
-    l.window_width = l.grid_width;
-    l.window_height = l.grid_height + label_height + 600;
-    return l;
-}
-
 } // namespace jkv::blackjack

@@ -21,14 +21,4 @@ int chart_rows(int k);
 // totals (" 12") or pairs (" 8's") down, "Hit", "Split", "DD" or "" in the body.
 std::string chart_cell(int k, int row, int column);
 
-// Where a shown chart and its caption go and how big the window becomes, in twips.
-struct ChartLayout {
-    double grid_width, grid_height;
-    double label_left, label_top;
-    double window_width, window_height;
-};
-// Every column is as wide as column 0 plus 20, every row as high as row 0 plus 24.
-ChartLayout chart_layout(int rows, int columns, double column0_width, double row0_height,
-                         double label_width, double label_height);
-
 } // namespace jkv::blackjack

@@ -1,25 +1,21 @@
 #include "blackjack/strategy_chart.h"
 
 #include "blackjack/strategy.h"
-#include "chips/fonts.h"
 #include "chips/grid.h"
-#include "shell/twips.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace jkv::blackjack {
 
 namespace {
-// Width of column 0 and height of row 0; with the grid lines every cell is 600 x 240 twips.
-constexpr double kColumnWidth = 580;
-constexpr double kRowHeight = 216;
-constexpr double kColumnPitch = kColumnWidth + 20;
-constexpr double kRowPitch = kRowHeight + 24;
+constexpr int kMargin = 12;
+constexpr int kRowPx = 22;
 
-QFont grid_font() {
-    return table_font(QStringLiteral("Times New Roman"), 7.5);
+QString caption_of(int k) {
+    const std::string_view c = chart_caption(k);
+    return QString::fromUtf8(c.data(), static_cast<int>(c.size()));
 }
 } // namespace
 
@@ -27,37 +23,41 @@ StrategyChart::StrategyChart(QWidget* table_window) : ChartWindow(table_window, 
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Blackjack Strategy Grid"));
     setAttribute(Qt::WA_DeleteOnClose);
+    ChartLook look;
+    look.cloth = QColor(0, 84, 34); // the table's green felt
+    look.cell_ink = QColor(8, 30, 14);
+    set_look(look);
 
     for (int k = 0; k < kChartCount; ++k) {
-        const int rows = chart_rows(k);
-        QTableWidget* g = make_read_only_grid(rows, kChartColumns, this);
+        QTableWidget* g = make_read_only_grid(chart_rows(k), kChartColumns, this);
         g->setObjectName(QStringLiteral("grid%1").arg(k));
-        g->setAccessibleName(
-            QString::fromUtf8(chart_caption(k).data(), static_cast<int>(chart_caption(k).size())));
-        g->horizontalHeader()->setMinimumSectionSize(1);
-        g->verticalHeader()->setMinimumSectionSize(1);
-        g->horizontalHeader()->setDefaultSectionSize(px(kColumnPitch));
-        g->verticalHeader()->setDefaultSectionSize(px(kRowPitch));
-        g->setFont(grid_font());
+        g->setAccessibleName(caption_of(k));
         fill_chart_grid(
             g, [k](int r, int c) { return QString::fromStdString(chart_cell(k, r, c)); },
-            QColor(192, 192, 192));
+            look.fixed_cell);
+        style_grid(g);
+        fit_grid(g, kRowPx);
+        // Columns of one width, so that the dealer's cards read as an even row.
+        int widest = 0;
+        for (int c = 0; c < g->columnCount(); ++c)
+            widest = std::max(widest, g->columnWidth(c));
+        for (int c = 0; c < g->columnCount(); ++c)
+            g->setColumnWidth(c, widest);
+        g->resize(widest * g->columnCount() + 4, g->height());
         disable_keeping_colours(g);
         g->hide();
         grids_[k] = g;
 
-        auto* l = new QLabel(
-            QString::fromUtf8(chart_caption(k).data(), static_cast<int>(chart_caption(k).size())),
-            this);
+        auto* l = new QLabel(caption_of(k), this);
         l->setObjectName(QStringLiteral("label%1").arg(k));
-        l->setFont(table_font(QStringLiteral("Arial"), 8));
-        l->adjustSize();
+        style_title(l);
         l->hide();
         captions_[k] = l;
     }
 }
 
 void StrategyChart::show_chart(const QString& name) {
+    const bool was_visible = isVisible();
     show();
     if (isMinimized())
         return;
@@ -68,15 +68,20 @@ void StrategyChart::show_chart(const QString& name) {
     const int k = chart_index(name.toStdString());
     QTableWidget* g = grids_[k];
     QLabel* l = captions_[k];
-    const ChartLayout lay = chart_layout(g->rowCount(), g->columnCount(), kColumnWidth, kRowHeight,
-                                         twips(l->width()), twips(l->height()));
-    g->setGeometry(0, 0, px(lay.grid_width), px(lay.grid_height));
-    l->move(px(lay.label_left), px(lay.label_top));
-    setFixedSize(px(lay.window_width), px(lay.window_height));
+    l->adjustSize();
+    const int inner = std::max(g->width(), l->width());
+    l->setFixedWidth(inner);
+    l->move(kMargin, kMargin);
+    g->move(kMargin + (inner - g->width()) / 2, l->geometry().bottom() + 8);
+    const QSize size(inner + 2 * kMargin, g->geometry().bottom() + kMargin);
+    const bool resized = size != this->size();
+    setFixedSize(size);
     g->show();
     l->show();
     g->setCurrentCell(0, 0);
     shown_ = k;
+    if (!was_visible || resized)
+        place_by_table();
     show();
     make_topmost();
     give_focus_back();

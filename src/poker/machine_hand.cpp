@@ -1,4 +1,5 @@
 #include "poker/machine_hand.h"
+#include "poker/poker_layout.h"
 
 #include "cards/card.h"
 #include "cards/card_felt.h"
@@ -24,7 +25,7 @@ int element_of(int place) {
 } // namespace
 
 MachineHand::MachineHand(QWidget* table)
-    : felt_(std::make_unique<CardFelt>(table, 4545, 330, 1245, 885)) {
+    : felt_(std::make_unique<CardFelt>(table, kShoe.left, kShoe.top, kShoe.width, kShoe.height)) {
     felt_->load_card_clip();
     felt_->load_shoe();
 

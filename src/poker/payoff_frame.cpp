@@ -3,6 +3,7 @@
 #include "chips/control_panel.h"
 #include "chips/fonts.h"
 #include "poker/hand.h"
+#include "poker/machine_return.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ QLabel* make_label(QWidget* parent, const QString& text, double left, double top
 PayoffFrame::PayoffFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Payoffs of Winning Hands"), parent) {
     setObjectName(QStringLiteral("payoffs"));
-    setGeometry(px_rect(4800, -15, 4455, 2175));
+    setGeometry(px_rect(4800, -15, 4455, 2535));
     setFont(table_font(QStringLiteral("MS Sans Serif"), 12));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -56,7 +57,23 @@ PayoffFrame::PayoffFrame(QWidget* parent)
         returns_[p.row] = ret;
         paint_row(p.row, false);
     }
+    return_label_ = new QLabel(this);
+    return_label_->setObjectName(QStringLiteral("machine_return"));
+    return_label_->setGeometry(px_rect(240, 2160, 4095, 315));
+    return_label_->setAlignment(Qt::AlignCenter);
+    return_label_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     hide();
+}
+
+void PayoffFrame::open() {
+    if (return_label_->text().isEmpty()) {
+        static const double best_play = analyse_machine().expected_return();
+        return_label_->setText(
+            QStringLiteral("Best play returns %1 % of the wagers").arg(100 * best_play, 0, 'f', 2));
+        return_label_->setAccessibleName(return_label_->text());
+    }
+    show();
+    raise();
 }
 
 QLabel* PayoffFrame::Label1(int row) const {

@@ -14,6 +14,11 @@ class PayoffFrame : public QGroupBox {
   public:
     explicit PayoffFrame(QWidget* parent);
 
+    // Shows the frame over the table, with the machine's return under best play (worked out
+    // on the first opening, about 0.15 s on all cores, and kept for the program's life).
+    void open();
+    QLabel* return_label() const { return return_label_; }
+
     QLabel* Label1(int row) const;
     QLabel* Label2(int row) const;
     void highlight(int row);
@@ -25,6 +30,7 @@ class PayoffFrame : public QGroupBox {
     std::map<int, QLabel*> names_;
     std::map<int, QLabel*> returns_;
     std::map<int, bool> lit_;
+    QLabel* return_label_ = nullptr;
 };
 
 } // namespace jkv::poker

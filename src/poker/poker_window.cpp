@@ -110,6 +110,8 @@ PokerWindow::PokerWindow(QWidget* parent)
     add_wager_area(wager_label_, wager_label_, QStringLiteral("Bet = "), QStringLiteral("Wager"));
     set_drop_markers({drop_marker_});
 
+    // Results are read in the band between the hand and the felt's printed title.
+    set_message_centre({4800, 3210});
     reseed_random();
     finish_load();
 }
@@ -183,11 +185,8 @@ void PokerWindow::build_menus() {
     draw_item_->setObjectName(QStringLiteral("M_Draw"));
     hold_hint_ = new HoldHint(felt_, play_menu(), round_);
 
-    QAction* see =
-        add_command(window_menu(), QStringLiteral("&Payoffs"), QKeySequence(Qt::Key_F11), [this] {
-            payoffs_->show();
-            payoffs_->raise();
-        });
+    QAction* see = add_command(window_menu(), QStringLiteral("&Payoffs"), QKeySequence(Qt::Key_F11),
+                               [this] { payoffs_->open(); });
     see->setObjectName(QStringLiteral("See_payoffs"));
     QAction* hide = add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12),
                                 [this] { payoffs_->hide(); });

@@ -7,6 +7,7 @@
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
+#include "odds/true_return.h"
 #include "shell/message.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -14,6 +15,7 @@
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "slots/slots_art.h"
+#include "slots/slots_layout.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -149,7 +152,8 @@ void SlotMachineWindow::build_controls() {
 
     wager_display_ = new QLabel(back);
     wager_display_->setObjectName(QStringLiteral("wager"));
-    wager_display_->setGeometry(px_rect(6555, 2370, 450, 225));
+    wager_display_->setGeometry(
+        px_rect(kWagerDisplay.left, kWagerDisplay.top, kWagerDisplay.width, kWagerDisplay.height));
     wager_display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     wager_display_->setFont(table_font(QStringLiteral("Times New Roman"), 9));
 
@@ -239,6 +243,23 @@ void SlotMachineWindow::build_grid() {
     payoff_grid_->setPalette(pal);
     payoff_grid_->viewport()->installEventFilter(new HideOnPress(this, payoff_grid_));
     payoff_grid_->hide();
+
+    const odds::SlotOdds odds = odds::slot_odds();
+    payoff_odds_ =
+        new QLabel(QStringLiteral("The machine returns %1 % of the wagers (stake included),\n"
+                                  "and %2 % of the pulls win")
+                       .arg(100 * odds.expected_return(), 0, 'f', 2)
+                       .arg(100 * odds.hit_frequency(), 0, 'f', 2),
+                   background());
+    payoff_odds_->setObjectName(QStringLiteral("payoff_odds"));
+    payoff_odds_->setAccessibleName(payoff_odds_->text());
+    payoff_odds_->setAlignment(Qt::AlignCenter);
+    payoff_odds_->setWordWrap(true);
+    payoff_odds_->setFont(table_font(QStringLiteral("Times New Roman"), 12, true));
+    payoff_odds_->setAutoFillBackground(true);
+    payoff_odds_->setPalette(pal);
+    payoff_odds_->installEventFilter(new HideOnPress(this, payoff_odds_));
+    payoff_odds_->hide();
 }
 
 void SlotMachineWindow::show_payoffs() {
@@ -291,12 +312,21 @@ void SlotMachineWindow::show_payoffs() {
     const double window_w = 640 * kTwipsPerPixel;
     const double window_h = 480 * kTwipsPerPixel;
     grid->setGeometry(px_rect((window_w - width) / 2, 3 * (window_h - height) / 4, width, height));
+    payoff_odds_->setFixedWidth(grid->width());
+    const int odds_height = payoff_odds_->heightForWidth(grid->width()) + px_line(6);
+    // The chart and its figures end above the bankroll, which stays readable.
+    const int lowest_top = stake_label->y() - px_line(4) - odds_height - grid->height();
+    grid->move(grid->x(), std::max(0, std::min(grid->y(), lowest_top)));
     grid->raise();
     grid->show();
+    payoff_odds_->setGeometry(grid->x(), grid->geometry().bottom() + 1, grid->width(), odds_height);
+    payoff_odds_->raise();
+    payoff_odds_->show();
 }
 
 void SlotMachineWindow::hide_payoffs() {
     payoff_grid_->hide();
+    payoff_odds_->hide();
 }
 
 void SlotMachineWindow::show_reels(const std::array<int, 3>& positions) {
@@ -478,8 +508,13 @@ void SlotMachineWindow::drop_tray_chips(Money win) {
         remaining -= chip_value(colour);
         const double r1 = services().random->next();
         const double r2 = services().random->next();
-        chip->move(px_point(twips(coin_tray_->x()) + r1 * twips(coin_tray_->width()),
-                            twips(coin_tray_->y()) + r2 * twips(coin_tray_->height())));
+        // Inside the tray from side to side and resting on its floor; a chip taller than the
+        // tray shows over its rim.
+        const QRect tray = coin_tray_->geometry();
+        const int spread_x = std::max(0, tray.width() - chip->width());
+        const int spread_y = std::max(0, tray.height() - chip->height());
+        chip->move(tray.x() + static_cast<int>(r1 * spread_x),
+                   tray.y() + tray.height() - chip->height() - static_cast<int>(r2 * spread_y));
         chip->show();
         chip->raise();
     }

@@ -95,6 +95,7 @@ class SlotMachineWindow : public TableWindow {
     QWidget* arm_layer_ = nullptr;
     QLabel* coin_tray_ = nullptr;
     QTableWidget* payoff_grid_ = nullptr;
+    QLabel* payoff_odds_ = nullptr; // the return and hit frequency under the grid
     QPushButton* bet_button_ = nullptr;
     QPushButton* pull_button_ = nullptr;
     QAction* bet_item_ = nullptr;

@@ -115,6 +115,33 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
     }
 }
 
+// --- the deal in its time ------------------------------------------------------------------------
+
+TEST_F(BlackjackTable, EachFaceUpCardSlidesInItsOwnTimeTheHoleCardIsLaidAtOnce) {
+    sound_off();
+    wager("10");
+    script(cards("Tc 9h 8c 7h")); // hand one, hole card, hand one, up card
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    item("M_Deal")->trigger();
+    auto landed = [this](int element, int left, int top) {
+        CardPicture* c = felt_card(element);
+        return c && c->isVisible() && c->left() == left && c->top() == top;
+    };
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(21, 500, 400); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, CardFelt::kSlideMs);
+    EXPECT_FALSE(landed(22, 700, 600)); // on its way from the shoe
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(22, 700, 600); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, 2 * CardFelt::kSlideMs);
+    EXPECT_EQ(face(1), "Face-down card");
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(2, 4600, 1350); }));
+    EXPECT_EQ(fx.clock.now_ms() - start, 3 * CardFelt::kSlideMs);
+    fx.clock.hold_waits(false);
+    settle();
+    EXPECT_EQ(score(1)->text(), "18   ");
+    EXPECT_TRUE(item("M_Hit")->isEnabled());
+}
+
 // --- the dealer ----------------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, DealerStandsOnAceSix) {
@@ -750,9 +777,9 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     EXPECT_EQ(find_chart_grid(chart, 2)->rowCount(), 11);
     EXPECT_EQ(find_chart_grid(chart, 2)->columnCount(), 11);
     EXPECT_EQ(find_chart_caption(chart, 2)->text(), "Strategy for Splitting Pairs");
-    EXPECT_EQ(chart->width(), find_chart_grid(chart, 2)->width());
-    EXPECT_EQ(chart->height(), find_chart_grid(chart, 2)->height() +
-                                   find_chart_caption(chart, 2)->height() + px(600));
+    EXPECT_TRUE(chart->rect().contains(find_chart_grid(chart, 2)->geometry()));
+    // Opened by its table, not in a corner of the screen away from it.
+    EXPECT_TRUE(w->frameGeometry().adjusted(-16, -16, 16, 16).intersects(chart->frameGeometry()));
     const int pairs_height = chart->height();
     EXPECT_TRUE(chart->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(QApplication::activeWindow(), w); // the keys stay with the table
@@ -764,9 +791,8 @@ TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {
     EXPECT_EQ(find_chart_caption(chart, 0)->text(),
               "Strategy for Hitting or Standing on Hard Hands");
     EXPECT_FALSE(find_chart_caption(chart, 2)->isVisible());
-    EXPECT_EQ(chart->width(), find_chart_grid(chart, 0)->width());
-    EXPECT_EQ(chart->height(), find_chart_grid(chart, 0)->height() +
-                                   find_chart_caption(chart, 0)->height() + px(600));
+    EXPECT_TRUE(chart->rect().contains(find_chart_grid(chart, 0)->geometry()));
+    EXPECT_LT(find_chart_caption(chart, 0)->geometry().bottom(), find_chart_grid(chart, 0)->y());
     EXPECT_LT(chart->height(), pairs_height);
 
     QTest::keyClick(w, Qt::Key_F12);
@@ -865,6 +891,9 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     ASSERT_TRUE(w->round().deal_active());
     fx.clock.hold_waits(c.hold_waits);
     item(c.action)->trigger();
+    // A card drawn slides in first, in held waits too; the step then waits where the case says.
+    ASSERT_TRUE(
+        fx.clock.run_until([&] { return static_cast<int>(said.size()) >= c.said_before_end; }));
     QApplication::processEvents();
     ASSERT_TRUE(w->step_running());
     ASSERT_EQ(said.size(), c.said_before_end);

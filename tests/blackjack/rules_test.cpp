@@ -235,15 +235,5 @@ TEST(BlackjackStrategy, Cells) {
     }
 }
 
-TEST(BlackjackStrategy, LayoutRule) {
-    const ChartLayout l = chart_layout(11, 11, 480, 240, 3000, 200);
-    EXPECT_DOUBLE_EQ(l.grid_width, 11 * 500);
-    EXPECT_DOUBLE_EQ(l.grid_height, 11 * 264);
-    EXPECT_DOUBLE_EQ(l.label_top, 11 * 264 + 100);
-    EXPECT_DOUBLE_EQ(l.label_left, 11 * 500 / 2.0 - 1500);
-    EXPECT_DOUBLE_EQ(l.window_width, 11 * 500);
-    EXPECT_DOUBLE_EQ(l.window_height, 11 * 264 + 200 + 600);
-}
-
 } // namespace
 } // namespace jkv::blackjack

@@ -35,31 +35,57 @@ TEST_F(ChartWindow, PairsChartThenHardHandsChart) {
     EXPECT_EQ(visible_grids(), 1);
     EXPECT_EQ(pairs->rowCount(), 11);
     EXPECT_EQ(pairs->columnCount(), 11);
-    // Just wide enough for the 11 columns, every column as wide as the first.
-    EXPECT_EQ(chart->width(), pairs->width());
+    // Every column as wide as the first, the grid just wide enough for them and its border.
     int columns = 0;
-    for (int c = 0; c < 11; ++c)
+    for (int c = 0; c < 11; ++c) {
+        EXPECT_EQ(pairs->columnWidth(c), pairs->columnWidth(0)) << c;
         columns += pairs->columnWidth(c);
-    EXPECT_EQ(columns, pairs->width());
+    }
+    EXPECT_EQ(columns + 4, pairs->width());
+    // The caption is the chart's title, centred above the grid, the grid centred in the window.
     QLabel* caption = find_chart_caption(chart, 2);
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->text(), "Strategy for Splitting Pairs");
-    EXPECT_EQ(caption->y(), pairs->height() + px(100));
-    EXPECT_LE(std::abs(caption->x() + caption->width() / 2 - pairs->width() / 2), 1);
-    EXPECT_EQ(chart->height(), pairs->height() + caption->height() + px(600));
+    EXPECT_LT(caption->geometry().bottom(), pairs->y());
+    EXPECT_EQ(caption->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_LE(std::abs(caption->geometry().center().x() - chart->width() / 2), 1);
+    EXPECT_LE(std::abs(pairs->geometry().center().x() - chart->width() / 2), 1);
+    EXPECT_TRUE(chart->rect().contains(pairs->geometry()));
     EXPECT_EQ(pairs->currentRow(), 0);
     EXPECT_EQ(pairs->currentColumn(), 0);
     const int tall = chart->height();
 
     chart->show_chart("HS Hard");
     EXPECT_FALSE(pairs->isVisible());
-    EXPECT_TRUE(find_chart_grid(chart, 0)->isVisible());
+    QTableWidget* hard = find_chart_grid(chart, 0);
+    EXPECT_TRUE(hard->isVisible());
     EXPECT_EQ(visible_grids(), 1);
-    EXPECT_EQ(find_chart_grid(chart, 0)->rowCount(), 7);
+    EXPECT_EQ(hard->rowCount(), 7);
     EXPECT_LT(chart->height(), tall);
-    EXPECT_EQ(chart->height(), find_chart_grid(chart, 0)->height() +
-                                   find_chart_caption(chart, 0)->height() + px(600));
-    EXPECT_EQ(find_chart_grid(chart, 0)->height(), 7 * pairs->height() / 11);
+    EXPECT_TRUE(chart->rect().contains(hard->geometry()));
+    EXPECT_LT(find_chart_caption(chart, 0)->geometry().bottom(), hard->y());
+}
+
+TEST_F(ChartWindow, InTheTablesLookWithReadableTypeBesideOrOverItsTable) {
+    table->move(40, 30);
+    chart->show_chart("HS Soft");
+    QTableWidget* g = find_chart_grid(chart, 1);
+    EXPECT_NE(chart->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(chart->palette().color(QPalette::Window), chart->look().cloth);
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c) {
+            EXPECT_GE(g->item(r, c)->font().pointSizeF(), 10) << r << "," << c;
+            // No text wider than its cell (the captions across the top wrap between words).
+            const QFontMetrics fm(g->item(r, c)->font());
+            const QString text = g->item(r, c)->text();
+            for (const QString& part : r == 0 ? text.split(' ') : QStringList{text})
+                EXPECT_LE(fm.horizontalAdvance(part), g->columnWidth(c)) << r << "," << c;
+        }
+    EXPECT_GE(find_chart_caption(chart, 1)->font().pointSizeF(), 12);
+    // Next to the table or over it, never in a corner of the screen away from it.
+    const QRect near = table->frameGeometry().adjusted(-16, -16, 16, 16);
+    EXPECT_TRUE(near.intersects(chart->frameGeometry()))
+        << chart->frameGeometry().x() << "," << chart->frameGeometry().y();
 }
 
 TEST_F(ChartWindow, CellsAreTheChartsAndCannotBeSelected) {

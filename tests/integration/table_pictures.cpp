@@ -26,11 +26,11 @@ using namespace jkv::testing;
 
 // The state each table is shown in for the README.
 const std::map<QString, QString> kReadmeState = {
-    {QStringLiteral("form10"), QStringLiteral("settled")},
+    {QStringLiteral("form10"), QStringLiteral("chips in the tray")},
     {QStringLiteral("form50"), QStringLiteral("result message up")},
     {QStringLiteral("form40"), QStringLiteral("three cards each, result message up")},
-    {QStringLiteral("form1"), QStringLiteral("in play")},
-    {QStringLiteral("form30"), QStringLiteral("in play")},
+    {QStringLiteral("form1"), QStringLiteral("split, both hands")},
+    {QStringLiteral("form30"), QStringLiteral("jacks held, three to draw")},
 };
 
 QImage picture_of(TableWindow& table) {

@@ -2,15 +2,21 @@
 
 #include "baccarat/baccarat_window.h"
 #include "baccarat/baccarat_window_layout.h"
+#include "blackjack/blackjack_window.h"
+#include "poker/poker_window.h"
 #include "roulette/bet_menu.h"
 #include "roulette/layout.h"
 #include "roulette/roulette_window.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
 #include "shell/twips.h"
+#include "slots/outcome.h"
+#include "slots/slot_machine_window.h"
+#include "support/cards.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -119,6 +125,166 @@ std::vector<TableState> roulette_walk() {
     };
 }
 
+std::vector<TableState> blackjack_walk() {
+    auto item = [](TableWindow& t, const char* name) { named<QAction>(t, name)->trigger(); };
+    auto settle = [](ProgramFixture& fx, TableWindow& t) {
+        fx.clock.run_until([&] { return !message_window_open() && !t.step_running(); });
+    };
+    auto wager = [item](ProgramFixture& fx, TableWindow& t, const char* amount) {
+        fx.prompts.answer(QString::fromLatin1(amount));
+        item(t, "M_Bet");
+    };
+    auto deal = [item, settle](ProgramFixture& fx, TableWindow& t, const char* codes) {
+        fx.random.push_cards(cards(codes));
+        item(t, "M_Deal");
+        settle(fx, t);
+    };
+    auto next_game = [settle](ProgramFixture& fx, TableWindow& t) {
+        settle(fx, t);
+        t.New_Game->trigger();
+        settle(fx, t);
+    };
+    return {
+        {QStringLiteral("empty"), [](ProgramFixture&, TableWindow&) {}},
+        {QStringLiteral("wager placed"),
+         [wager](ProgramFixture& fx, TableWindow& t) { wager(fx, t, "35"); }},
+        // Ace and two: the soft score "3 <-> 13"; the dealer shows an eight.
+        {QStringLiteral("dealt, a soft score"),
+         [deal](ProgramFixture& fx, TableWindow& t) { deal(fx, t, "Ac 9h 2d 8s"); }},
+        {QStringLiteral("five cards"),
+         [item, settle](ProgramFixture& fx, TableWindow& t) {
+             for (const char* c : {"2c", "2h", "3s"}) {
+                 fx.random.push_cards(cards(c));
+                 item(t, "M_Hit");
+                 settle(fx, t);
+             }
+         }},
+        {QStringLiteral("result message up"),
+         [item](ProgramFixture& fx, TableWindow& t) {
+             item(t, "M_Stand");
+             fx.clock.run_until([] { return message_window_open(); });
+         }},
+        {QStringLiteral("split, both hands"),
+         [wager, deal, item, settle, next_game](ProgramFixture& fx, TableWindow& t) {
+             next_game(fx, t);
+             wager(fx, t, "35");
+             // Eights split: hand one 8 and 3, hand two 8 and 4 (12).
+             deal(fx, t, "8c Th 8d 7h 3c 4d");
+             item(t, "m_split");
+             settle(fx, t);
+         }},
+        {QStringLiteral("hand two in play"),
+         [item, settle](ProgramFixture& fx, TableWindow& t) {
+             fx.random.push_cards(cards("Kh"));
+             item(t, "M_Hit");
+             settle(fx, t);
+             item(t, "M_Stand");
+             settle(fx, t);
+         }},
+        {QStringLiteral("both hands settled"),
+         [item, settle](ProgramFixture& fx, TableWindow& t) {
+             item(t, "M_Stand");
+             settle(fx, t);
+         }},
+        {QStringLiteral("insurance offered"),
+         [wager, item, next_game](ProgramFixture& fx, TableWindow& t) {
+             next_game(fx, t);
+             wager(fx, t, "25");
+             fx.prompts.answer_yes_no(true);
+             fx.random.push_cards(cards("Tc 9h 8c Ah"));
+             item(t, "M_Deal");
+             auto* insurance = named<QLabel>(t, "insurance_label");
+             fx.clock.run_until([&] { return !insurance->text().isEmpty(); });
+         }},
+        {QStringLiteral("strategy chart open"),
+         [settle](ProgramFixture& fx, TableWindow& t) {
+             settle(fx, t);
+             press(t, Qt::Key_F7);
+         }},
+        {QStringLiteral("another strategy chart open"),
+         [](ProgramFixture&, TableWindow& t) { press(t, Qt::Key_F9); }},
+    };
+}
+
+std::vector<TableState> slots_walk() {
+    auto settle = [](ProgramFixture& fx, TableWindow& t) {
+        fx.clock.run_until([&] { return !message_window_open() && !t.step_running(); });
+    };
+    return {
+        {QStringLiteral("empty"), [](ProgramFixture&, TableWindow&) {}},
+        {QStringLiteral("a long wager"),
+         [](ProgramFixture& fx, TableWindow& t) {
+             fx.prompts.answer(QStringLiteral("20037.5"));
+             named<QPushButton>(t, "c_bet")->click();
+         }},
+        {QStringLiteral("win message up"),
+         [](ProgramFixture& fx, TableWindow& t) {
+             // "Two Cherries.", twice the wager.
+             const int r = 57;
+             fx.random.push_upto(slot_machine::kOutcomeDraw, r);
+             fx.random.push_upto(slot_machine::second_draw_range(r), 0);
+             for (int delay : {0, 2, 5})
+                 fx.random.push_upto(5, delay);
+             named<QPushButton>(t, "c_pull")->click();
+             fx.clock.run_until([] { return message_window_open(); });
+         }},
+        {QStringLiteral("chips in the tray"),
+         // They drop after the win's jingle, while its message is still up.
+         [](ProgramFixture& fx, TableWindow& t) {
+             QWidget* tray = named<QWidget>(t, "well");
+             fx.clock.run_until([&] {
+                 int n = 0;
+                 for (ChipWidget* c : tray->parentWidget()->findChildren<ChipWidget*>())
+                     n += c->isVisible() && c->index() > 100 ? 1 : 0;
+                 return n > 0 || !t.step_running();
+             });
+         }},
+        {QStringLiteral("payoff chart open"),
+         [settle](ProgramFixture& fx, TableWindow& t) {
+             settle(fx, t);
+             press(t, Qt::Key_F11);
+         }},
+    };
+}
+
+std::vector<TableState> poker_walk() {
+    auto settle = [](ProgramFixture& fx, TableWindow& t) {
+        fx.clock.run_until([&] { return !message_window_open() && !t.step_running(); });
+    };
+    auto poker = [](TableWindow& t) -> poker::PokerWindow& {
+        return dynamic_cast<poker::PokerWindow&>(t);
+    };
+    return {
+        {QStringLiteral("empty"), [](ProgramFixture&, TableWindow&) {}},
+        {QStringLiteral("wager placed"),
+         [](ProgramFixture& fx, TableWindow& t) {
+             fx.prompts.answer(QStringLiteral("25"));
+             named<QAction>(t, "M_Bet")->trigger();
+         }},
+        {QStringLiteral("dealt"),
+         [poker, settle](ProgramFixture& fx, TableWindow& t) {
+             fx.random.push_cards(cards("Jc Jd 2h 7s 9c"));
+             poker(t).deal_hand();
+             settle(fx, t);
+         }},
+        {QStringLiteral("jacks held, three to draw"),
+         [poker](ProgramFixture&, TableWindow& t) {
+             for (int place : {2, 3, 4})
+                 poker(t).toggle_hold(place);
+         }},
+        {QStringLiteral("drawn, result message up"),
+         [poker](ProgramFixture& fx, TableWindow& t) {
+             fx.random.push_cards(cards("Jh 4d 5c"));
+             poker(t).draw_and_evaluate();
+             fx.clock.run_until([] { return message_window_open(); });
+         }},
+        {QStringLiteral("result shown"),
+         [settle](ProgramFixture& fx, TableWindow& t) { settle(fx, t); }},
+        {QStringLiteral("payoff frame open"),
+         [](ProgramFixture&, TableWindow& t) { press(t, Qt::Key_F11); }},
+    };
+}
+
 // A table walked by its driver alone: the wager, the game started, the game finished.
 std::vector<TableState> driver_walk(const QString& id) {
     const TableDriver& d = driver(id);
@@ -133,7 +299,8 @@ std::vector<TableState> driver_walk(const QString& id) {
 } // namespace
 
 QStringList walked_tables() {
-    return {QStringLiteral("form50"), QStringLiteral("form40")};
+    return {QStringLiteral("form50"), QStringLiteral("form40"), QStringLiteral("form1"),
+            QStringLiteral("form10"), QStringLiteral("form30")};
 }
 
 QStringList pictured_tables() {
@@ -146,6 +313,12 @@ std::vector<TableState> table_walk(const QString& id) {
         walk = baccarat_walk();
     else if (id == QLatin1String("form50"))
         walk = roulette_walk();
+    else if (id == QLatin1String("form1"))
+        walk = blackjack_walk();
+    else if (id == QLatin1String("form10"))
+        walk = slots_walk();
+    else if (id == QLatin1String("form30"))
+        walk = poker_walk();
     else if (kTableIds.contains(id))
         walk = driver_walk(id);
     return walk;

@@ -175,8 +175,13 @@ TEST_F(PokerTest, PayoffTableShowsAndHides) {
     EXPECT_EQ(payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
     EXPECT_EQ(payoffs->Label2(28)->text(), QStringLiteral("5"));
     EXPECT_EQ(payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    // This machine pays five times the eight-five table: five times its published 97.2984 %.
+    EXPECT_EQ(payoffs->return_label()->text(), "Best play returns 486.49 % of the wagers");
+    EXPECT_TRUE(payoffs->rect().contains(payoffs->return_label()->geometry()));
     QTest::keyClick(&w, Qt::Key_F12);
     EXPECT_FALSE(payoffs->isVisible());
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_EQ(payoffs->return_label()->text(), "Best play returns 486.49 % of the wagers");
 }
 
 TEST_F(PokerTest, TypedWagerEnablesTheDeal) {

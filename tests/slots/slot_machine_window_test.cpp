@@ -91,7 +91,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(bet->geometry(), px_rect(4530, 0, 870, 675));
     EXPECT_EQ(bet_target->geometry(), px_rect(4695, 45, 570, 540));
     EXPECT_FALSE(bet_target->isVisible());
-    EXPECT_EQ(wager->geometry(), px_rect(6555, 2370, 450, 225));
+    EXPECT_EQ(wager->geometry(), px_rect(6360, 2370, 1290, 225));
     EXPECT_EQ(arm->geometry(), px_rect(8340, 2745, 660, 915));
     EXPECT_FALSE(arm->isEnabled());
     EXPECT_EQ(well->geometry(), px_rect(4275, 5970, 1845, 420));
@@ -126,6 +126,13 @@ TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
 TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
     payoffs_item->trigger();
     ASSERT_TRUE(grid->isVisible());
+    // 528 / 171 of the wager comes back on average; 75.5 of the 171 draws pay.
+    QLabel* odds = find<QLabel>("payoff_odds");
+    EXPECT_TRUE(odds->isVisible());
+    EXPECT_EQ(odds->text(), "The machine returns 308.77 % of the wagers (stake included),\n"
+                            "and 44.15 % of the pulls win");
+    EXPECT_EQ(odds->geometry().top(), grid->geometry().bottom() + 1);
+    EXPECT_TRUE(w.background()->rect().contains(odds->geometry()));
     const int col3[5] = {20, 16, 16, 12, 12};
     const int col8[5] = {8, 8, 4, 4, 2};
     for (int r = 0; r < 5; ++r) {
@@ -148,7 +155,14 @@ TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
     EXPECT_EQ(grid->columnWidth(0), px(750));
     EXPECT_EQ(grid->rowHeight(0), px(750));
     // Sized and placed from the 640 x 480 window.
-    EXPECT_EQ(grid->geometry(), px_rect((9600 - 6759) / 2.0, 3 * (7200 - 3870) / 4.0, 6759, 3870));
+    // Sized from the 640 x 480 window, centred across it; low on it, but with the return
+    // beneath it clear of the bankroll.
+    const QRect placed = px_rect((9600 - 6759) / 2.0, 3 * (7200 - 3870) / 4.0, 6759, 3870);
+    EXPECT_EQ(grid->size(), placed.size());
+    EXPECT_EQ(grid->x(), placed.x());
+    EXPECT_LE(grid->y(), placed.y());
+    EXPECT_LT(odds->geometry().bottom(), w.stake_label->y());
+    EXPECT_GE(grid->y(), 0);
 }
 
 TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
@@ -353,7 +367,10 @@ class TrayWatch : public QObject {
                 if (shown == 0)
                     message_open_at_first = message_window_open();
                 ++shown;
-                inside &= tray_.contains(c->pos());
+                // Side to side in the tray, on its floor; a chip taller than the tray shows
+                // over its rim, never below it on the cabinet.
+                const int over_rim = std::max(0, c->height() - tray_.height());
+                inside &= tray_.adjusted(0, -over_rim, 0, 0).contains(c->geometry());
             }
         return false;
     }

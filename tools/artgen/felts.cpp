@@ -1,6 +1,7 @@
 #include "families.h"
 
 #include "baccarat/baccarat_window_layout.h"
+#include "poker/poker_layout.h"
 #include "shell/twips.h"
 
 #include <QRadialGradient>
@@ -255,7 +256,8 @@ QImage poker() {
     print_text(p, QStringLiteral("DRAW POKER  \u2022  JACKVALE CASINO"),
                font(QStringLiteral("DejaVu Serif"), 11, QFont::Bold), QPointF(410, 283),
                kPrintCream);
-    paint_shoe_mat(p, tw(4545, 330, 1245, 885));
+    constexpr jkv::TwipsRect shoe = jkv::poker::kShoe;
+    paint_shoe_mat(p, tw(shoe.left, shoe.top, shoe.width, shoe.height));
     p.end();
     return img;
 }

@@ -2,8 +2,10 @@
 #include "mockups.h"
 
 #include "baccarat/baccarat_window_layout.h"
+#include "poker/poker_layout.h"
 
 #include "shell/twips.h"
+#include "slots/slots_layout.h"
 
 #include <map>
 
@@ -129,8 +131,9 @@ std::vector<std::pair<QString, QImage>> mockups(const Pictures& all) {
     }
     {
         Scene s(all, QStringLiteral("poker_felt.bmp"));
-        s.put(QStringLiteral("shoe.bmp"), 4545, 330);
-        s.text(QStringLiteral("Draw"), 4545 + 300, 330 + 165, times(18), Qt::yellow);
+        s.put(QStringLiteral("shoe.bmp"), jkv::poker::kShoe.left, jkv::poker::kShoe.top);
+        s.text(QStringLiteral("Draw"), jkv::poker::kShoe.left + 300, jkv::poker::kShoe.top + 165,
+               times(18), Qt::yellow);
         const int codes[] = {0, 13 + 12, 26 + 11, 39 + 10, 9};
         for (int i = 0; i < 5; ++i)
             s.card(codes[i], 1600 + 1500 * i, 1750);
@@ -152,7 +155,8 @@ std::vector<std::pair<QString, QImage>> mockups(const Pictures& all) {
             s.put(s.cell(QStringLiteral("slots_reels.bmp"), 0, pos + 1, 50, 25), 3850 + 780 * r,
                   1585 + 525);
         }
-        s.text(QStringLiteral("25"), 6555, 2370, times(9), Qt::black, Qt::AlignRight, 450);
+        constexpr jkv::TwipsRect w = jkv::slot_machine::kWagerDisplay;
+        s.text(QStringLiteral("25"), w.left, w.top, times(9), Qt::black, Qt::AlignRight, w.width);
         s.stacks(135, 6165, 375);
         s.bank(1335, 5850, 705, 6090, times(18));
         out.emplace_back(QStringLiteral("mock_slots.png"), s.finish());

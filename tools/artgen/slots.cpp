@@ -1,6 +1,7 @@
 #include "families.h"
 
 #include "shell/twips.h"
+#include "slots/slots_layout.h"
 
 #include <QRadialGradient>
 
@@ -379,7 +380,8 @@ QImage cabinet() {
     p.drawPolygon(right_arrow);
 
     // The wager display beside the reels.
-    const QRectF wager = tw(6555, 2370, 450, 225);
+    constexpr jkv::TwipsRect w = jkv::slot_machine::kWagerDisplay;
+    const QRectF wager = tw(w.left, w.top, w.width, w.height);
     const QRectF panel = wager.adjusted(-8, -17, 8, 6);
     chrome_frame(p, panel, 4, 3);
     p.setPen(Qt::NoPen);
