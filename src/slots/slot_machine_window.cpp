@@ -315,7 +315,7 @@ void SlotMachineWindow::show_payoffs() {
     payoff_odds_->setFixedWidth(grid->width());
     const int odds_height = payoff_odds_->heightForWidth(grid->width()) + px_line(6);
     // The chart and its figures end above the bankroll, which stays readable.
-    const int lowest_top = stake_label->y() - px_line(4) - odds_height - grid->height();
+    const int lowest_top = bankroll_figure()->y() - px_line(4) - odds_height - grid->height();
     grid->move(grid->x(), std::max(0, std::min(grid->y(), lowest_top)));
     grid->raise();
     grid->show();

@@ -141,7 +141,7 @@ std::vector<TableState> blackjack_walk() {
     };
     auto next_game = [settle](ProgramFixture& fx, TableWindow& t) {
         settle(fx, t);
-        t.New_Game->trigger();
+        t.new_item()->trigger();
         settle(fx, t);
     };
     return {

@@ -161,7 +161,7 @@ TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
     EXPECT_EQ(grid->size(), placed.size());
     EXPECT_EQ(grid->x(), placed.x());
     EXPECT_LE(grid->y(), placed.y());
-    EXPECT_LT(odds->geometry().bottom(), w.stake_label->y());
+    EXPECT_LT(odds->geometry().bottom(), w.bankroll_figure()->y());
     EXPECT_GE(grid->y(), 0);
 }
 
