@@ -1,19 +1,33 @@
 #include "table_walks.h"
 
+#include "shell/twips.h"
 #include "support/printing.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+
 namespace jkv::testing {
 namespace {
 
-class EveryWalkedTable : public ::testing::TestWithParam<QString> {};
+// Puts the table size back after a case.
+struct TableScaleGuard {
+    double saved = table_scale();
+    ~TableScaleGuard() { set_table_scale(saved); }
+};
+
+class EveryWalkedTable : public ::testing::TestWithParam<std::tuple<QString, double>> {};
 
 TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
+    const auto& [id, scale] = GetParam();
+    TableScaleGuard guard;
+    set_table_scale(scale);
     ProgramFixture fx;
-    TableWindow* t = open_for_walk(fx, GetParam());
+    TableWindow* t = open_for_walk(fx, id);
     ASSERT_NE(t, nullptr);
-    const std::vector<TableState> walk = table_walk(GetParam());
+    const std::vector<TableState> walk = table_walk(id);
     ASSERT_FALSE(walk.empty());
     for (const TableState& state : walk) {
         state.reach(fx, *t);
@@ -21,8 +35,13 @@ TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EveryWalkedTable, ::testing::ValuesIn(walked_tables()),
-                         [](const auto& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Tables, EveryWalkedTable,
+                         ::testing::Combine(::testing::ValuesIn(walked_tables()),
+                                            ::testing::Values(1.0, 1.5, 2.0)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).toStdString() + "_" +
+                                    std::to_string(std::lround(std::get<1>(info.param) * 100));
+                         });
 
 } // namespace
 } // namespace jkv::testing

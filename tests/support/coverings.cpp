@@ -1,5 +1,7 @@
 #include "support/coverings.h"
 
+#include "shell/twips.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace jkv::testing {
 
@@ -191,6 +194,8 @@ QRect label_text_rect(const QWidget* widget) {
 
 CoverRules table_cover_rules(std::vector<QWidget*> wager_labels) {
     CoverRules rules;
+    // Edges that touch at 100 % (a pixel either way) touch by as many pixels more at a larger size.
+    rules.slack = static_cast<int>(std::ceil(rules.slack * table_scale()));
     std::vector<QPointer<QWidget>> labels(wager_labels.begin(), wager_labels.end());
     rules.allowed = [labels](const QWidget* read, const QWidget* cover) {
         if (is_card(read) && is_card(cover))
