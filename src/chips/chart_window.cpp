@@ -1,5 +1,7 @@
 #include "chips/chart_window.h"
 
+#include "shell/twips.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,7 +31,7 @@ void ChartWindow::set_look(const ChartLook& look) {
 
 void ChartWindow::style_title(QLabel* title) const {
     QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(look_.title_points);
+    f.setPointSizeF(look_.title_points * table_scale());
     f.setBold(true);
     title->setFont(f);
     QPalette ink = title->palette();
@@ -40,11 +42,12 @@ void ChartWindow::style_title(QLabel* title) const {
 
 void ChartWindow::style_grid(QTableWidget* grid) const {
     QFont f(QStringLiteral("Liberation Serif"));
-    f.setPointSizeF(look_.cell_points);
+    f.setPointSizeF(look_.cell_points * table_scale());
     grid->setFont(f);
     grid->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: "
-                                       "%3; border: 2px solid %3; }")
-                            .arg(look_.cell.name(), look_.cell_ink.name(), look_.title_ink.name()));
+                                       "%3; border: %4px solid %3; }")
+                            .arg(look_.cell.name(), look_.cell_ink.name(), look_.title_ink.name())
+                            .arg(px_line(2)));
     QFont bold = f;
     bold.setBold(true);
     for (int row = 0; row < grid->rowCount(); ++row)
@@ -57,7 +60,10 @@ void ChartWindow::style_grid(QTableWidget* grid) const {
             }
 }
 
-void ChartWindow::fit_grid(QTableWidget* grid, int row_height) const {
+void ChartWindow::fit_grid(QTableWidget* grid, int row_height_at_100) const {
+    // Sizes in pixels at 100 %, grown with the table.
+    const int row_height = px_line(row_height_at_100);
+    const int padding = px_line(kCellPadding);
     // The first row's captions wrap between words; the other cells keep to one line.
     grid->setWordWrap(true);
     int width = 0;
@@ -74,30 +80,31 @@ void ChartWindow::fit_grid(QTableWidget* grid, int row_height) const {
             for (const QString& word : words)
                 widest = std::max(widest, fm.horizontalAdvance(word));
         }
-        const int column_width = widest + kCellPadding;
+        const int column_width = widest + padding;
         if (const QTableWidgetItem* caption = grid->item(0, column)) {
             const QRect text = QFontMetrics(caption->font())
-                                   .boundingRect(QRect(0, 0, column_width - kCellPadding, 1000),
+                                   .boundingRect(QRect(0, 0, column_width - padding, 1000),
                                                  Qt::TextWordWrap, caption->text());
             caption_lines = std::max(caption_lines, (text.height() + row_height / 2) /
-                                                        std::max(1, row_height - 6));
+                                                        std::max(1, row_height - px_line(6)));
         }
         grid->setColumnWidth(column, column_width);
         width += column_width;
     }
     int height = 0;
     for (int row = 0; row < grid->rowCount(); ++row) {
-        const int h = row == 0 ? row_height + (caption_lines - 1) * (row_height - 6) : row_height;
+        const int h =
+            row == 0 ? row_height + (caption_lines - 1) * (row_height - px_line(6)) : row_height;
         grid->setRowHeight(row, h);
         height += h;
     }
-    // The cells and the 2 px border on each side.
-    grid->resize(width + 4, height + 4);
+    // The cells and the border on each side.
+    grid->resize(width + 2 * px_line(2), height + 2 * px_line(2));
 }
 
 void ChartWindow::style_note(QLabel* note) const {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(look_.cell_points - 1);
+    f.setPointSizeF((look_.cell_points - 1) * table_scale());
     note->setFont(f);
     QPalette ink = note->palette();
     ink.setColor(QPalette::WindowText, look_.note_ink);
