@@ -168,13 +168,13 @@ void BaccaratWindow::build_control_panel() {
     }};
     for (Area a : kAreas) {
         const Button& b = kBetButtons[area_index(a)];
-        QPushButton* button = Control_Panel->add_button(QString::fromLatin1(b.caption),
-                                                        QString::fromLatin1(b.name), b.rect);
+        QPushButton* button = control_panel()->add_button(QString::fromLatin1(b.caption),
+                                                          QString::fromLatin1(b.name), b.rect);
         connect(button, &QPushButton::clicked, this, [this, a] { bet_on(a); });
         bet_buttons_[area_index(a)] = button;
     }
-    deal_button_ = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
-                                             {0, 1320, 1335, 375});
+    deal_button_ = control_panel()->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                               {0, 1320, 1335, 375});
     connect(deal_button_, &QPushButton::clicked, this,
             [this] { start_step(play_coup(/*from_panel=*/true)); });
     deal_button_->setEnabled(false);
@@ -205,7 +205,7 @@ void BaccaratWindow::build_menus() {
         [this] { deal_coup(); }, false);
     deal_item_->setObjectName(QStringLiteral("M_Deal"));
 
-    connect(card_select, &QAction::triggered, this, [this] { choose_card_back(*felt_); });
+    connect(card_backs_item(), &QAction::triggered, this, [this] { choose_card_back(*felt_); });
 
     struct RulesItem {
         const char* text;

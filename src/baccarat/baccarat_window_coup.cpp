@@ -49,7 +49,7 @@ void BaccaratWindow::deal_coup() {
 Task<> BaccaratWindow::play_coup(bool from_panel) {
     std::optional<DisabledWhileAlive> panel;
     if (from_panel)
-        panel.emplace(Control_Panel);
+        panel.emplace(control_panel());
     if (!round_.deal())
         co_return;
     lock_for_coup();

@@ -84,7 +84,7 @@ BlackjackWindow::BlackjackWindow()
     build_control_panel();
     build_play_menu();
     build_window_menu();
-    connect(card_select, &QAction::triggered, this, [this] { choose_card_back(*felt_); });
+    connect(card_backs_item(), &QAction::triggered, this, [this] { choose_card_back(*felt_); });
 
     felt_->load_card_clip();
     felt_->load_shoe();
@@ -199,7 +199,7 @@ void BlackjackWindow::build_control_panel() {
         {&double_button_, "C_double", "&Double", 840, 960, &BlackjackRound::double_down},
     };
     for (const Button& b : buttons) {
-        QPushButton* button = Control_Panel->add_button(
+        QPushButton* button = control_panel()->add_button(
             QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         const Command command = b.command;
         connect(button, &QPushButton::clicked, this, [this, command] {

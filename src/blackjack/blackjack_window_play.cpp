@@ -78,7 +78,7 @@ Task<> BlackjackWindow::from_panel(Task<> command) {
         }
         PanelDisabled(const PanelDisabled&) = delete;
         PanelDisabled& operator=(const PanelDisabled&) = delete;
-    } disabled(Control_Panel);
+    } disabled(control_panel());
     co_await command;
 }
 
@@ -267,8 +267,8 @@ Task<> BlackjackWindow::finish_deal() {
     clear_score_labels();
     if (saved_panel_left_) {
         setWindowTitle(kHandOneCaption);
-        Control_Panel->move(*saved_panel_left_, Control_Panel->y());
-        Control_Panel->set_caption(kPanelCaption);
+        control_panel()->move(*saved_panel_left_, control_panel()->y());
+        control_panel()->set_caption(kPanelCaption);
         saved_panel_left_.reset();
     }
     wager_labels_[1]->setEnabled(false);
@@ -370,11 +370,11 @@ void BlackjackWindow::clear_hand(int h) {
 void BlackjackWindow::start_hand_two() {
     setWindowTitle(kHandTwoCaption);
     services().beeper->beep();
-    saved_panel_left_ = Control_Panel->x();
+    saved_panel_left_ = control_panel()->x();
     const double hand_two_card_left = position_of({kHandTwo, 1}).first;
-    Control_Panel->move(felt_table_->x() + px(hand_two_card_left - kPanelBesideHandTwo),
-                        Control_Panel->y());
-    Control_Panel->set_caption(kPanelHandTwoCaption);
+    control_panel()->move(felt_table_->x() + px(hand_two_card_left - kPanelBesideHandTwo),
+                          control_panel()->y());
+    control_panel()->set_caption(kPanelHandTwoCaption);
 }
 
 // --- scores and insurance ------------------------------------------------------------------------

@@ -77,9 +77,9 @@ void TableWindow::build_menus() {
     bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
 
     game_menu_ = bar->addMenu(QStringLiteral("&Game"));
-    New_Game = game_menu_->addAction(QStringLiteral("&New"));
-    New_Game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(New_Game, &QAction::triggered, this, [this] {
+    new_item_ = game_menu_->addAction(QStringLiteral("&New"));
+    new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(new_item_, &QAction::triggered, this, [this] {
         // A round under way counts as played for Repeat; wagers never played go with New.
         roll_over_round();
         placed_.clear();
@@ -104,11 +104,11 @@ void TableWindow::build_menus() {
     for (const OtherTable& other : others) {
         QAction* a = game_menu_->addAction(other.caption);
         connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
-        table_items.push_back(a);
+        table_items_.push_back(a);
     }
     game_menu_->addSeparator();
-    M_End = game_menu_->addAction(QStringLiteral("E&xit"));
-    connect(M_End, &QAction::triggered, this, [this] {
+    exit_item_ = game_menu_->addAction(QStringLiteral("E&xit"));
+    connect(exit_item_, &QAction::triggered, this, [this] {
         closing_done_ = true;
         close_own_windows();
         exit_program(description_.id, this);
@@ -118,39 +118,39 @@ void TableWindow::build_menus() {
     play_menu_ = bar->addMenu(QStringLiteral("&Play"));
 
     options_menu_ = bar->addMenu(QStringLiteral("&Options"));
-    Game_Options = options_menu_->addAction(QStringLiteral("&Game Options"));
-    connect(Game_Options, &QAction::triggered, this, &TableWindow::open_options);
-    M_control_panel = options_menu_->addAction(QStringLiteral("&Control Panel"));
-    M_control_panel->setCheckable(true);
-    connect(M_control_panel, &QAction::triggered, this, [this](bool checked) {
-        if (Control_Panel)
-            Control_Panel->setVisible(checked);
+    options_item_ = options_menu_->addAction(QStringLiteral("&Game Options"));
+    connect(options_item_, &QAction::triggered, this, &TableWindow::open_options);
+    control_panel_item_ = options_menu_->addAction(QStringLiteral("&Control Panel"));
+    control_panel_item_->setCheckable(true);
+    connect(control_panel_item_, &QAction::triggered, this, [this](bool checked) {
+        if (control_panel_)
+            control_panel_->setVisible(checked);
         shared().Control_Panel_Visible = checked ? -1 : 0;
     });
-    Sound = options_menu_->addAction(QStringLiteral("&Sounds"));
-    Sound->setCheckable(true);
-    connect(Sound, &QAction::triggered, this,
+    sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
+    sounds_item_->setCheckable(true);
+    connect(sounds_item_, &QAction::triggered, this,
             [](bool checked) { shared().Sound_Active = checked ? -1 : 0; });
     if (description_.cardbacks_item)
-        card_select = options_menu_->addAction(QStringLiteral("&Cardbacks"));
+        card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 
     view_menu_ = bar->addMenu(QStringLiteral("&View"));
     build_view_menu();
 
     window_menu_ = bar->addMenu(QStringLiteral("&Window"));
     // Put at the menu's end by finish_load(), after the table's own items.
-    M_statistics = new QAction(QStringLiteral("&Statistics"), this);
-    M_statistics->setObjectName(QStringLiteral("M_statistics"));
-    connect(M_statistics, &QAction::triggered, this, &TableWindow::open_statistics);
+    statistics_item_ = new QAction(QStringLiteral("&Statistics"), this);
+    statistics_item_->setObjectName(QStringLiteral("M_statistics"));
+    connect(statistics_item_, &QAction::triggered, this, &TableWindow::open_statistics);
 
     help_menu_ = bar->addMenu(QStringLiteral("&Help"));
-    Help_Game = help_menu_->addAction(QStringLiteral("&Help"));
-    Help_Game->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(Help_Game, &QAction::triggered, this, [this] {
+    help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
+    help_item_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help_item_, &QAction::triggered, this, [this] {
         services().help->open_contents(data_file(QStringLiteral("casino.html")), this);
     });
-    about = help_menu_->addAction(description_.about_caption);
-    connect(about, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
+    about_item_ = help_menu_->addAction(description_.about_caption);
+    connect(about_item_, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
 }
 
 void TableWindow::build_view_menu() {
@@ -164,7 +164,7 @@ void TableWindow::build_view_menu() {
         a->setChecked(std::abs(scale - table_scale()) < 1e-9);
         sizes->addAction(a);
         connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
-        size_items.push_back(a);
+        size_items_.push_back(a);
     }
     view_menu_->addSeparator();
     const double current = table_scale();
@@ -172,14 +172,14 @@ void TableWindow::build_view_menu() {
     const auto* last = std::end(kTableScales);
     const auto* above = std::upper_bound(first, last, current + 1e-9);
     const auto* below = std::lower_bound(first, last, current - 1e-9);
-    larger = add_command(
+    larger_item_ = add_command(
         view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
         [this, scale = above == last ? current : *above] { choose_table_size(scale); },
         above != last);
     // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
-    larger->setShortcuts(
+    larger_item_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller = add_command(
+    smaller_item_ = add_command(
         view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
         [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
         below != first);
@@ -187,8 +187,8 @@ void TableWindow::build_view_menu() {
 
 void TableWindow::choose_table_size(double scale) {
     const auto keep_checks = [this] {
-        for (std::size_t i = 0; i < size_items.size(); ++i)
-            size_items[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
+        for (std::size_t i = 0; i < size_items_.size(); ++i)
+            size_items_[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
     };
     if (std::abs(scale - table_scale()) < 1e-9)
         return keep_checks();
@@ -259,35 +259,35 @@ void TableWindow::close_own_windows() {
 }
 
 ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
-    Control_Panel = new ControlPanel(caption, background_);
-    Control_Panel->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
-    Control_Panel->on_press = [this] { start_panel_drag(); };
-    return Control_Panel;
+    control_panel_ = new ControlPanel(caption, background_);
+    control_panel_->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
+    control_panel_->on_press = [this] { start_panel_drag(); };
+    return control_panel_;
 }
 
 void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const QFont& font,
                                 QWidget* parent) {
     QWidget* holder = parent ? parent : background_;
-    moneybag = new Picture(holder);
-    moneybag->setObjectName(QStringLiteral("moneybag"));
-    moneybag->setGeometry(px_rect(bag_rect.left, bag_rect.top, bag_rect.width, bag_rect.height));
-    moneybag->set_picture(load_picture(QStringLiteral("moneybag.png")));
-    moneybag->set_fallback(paint_fallback_moneybag);
-    moneybag->setEnabled(false);
-    stake_label = new FigureLabel(holder);
-    stake_label->setObjectName(QStringLiteral("stake_label"));
-    stake_label->setFont(font);
-    stake_label->setAlignment(Qt::AlignCenter);
+    money_bag_ = new Picture(holder);
+    money_bag_->setObjectName(QStringLiteral("moneybag"));
+    money_bag_->setGeometry(px_rect(bag_rect.left, bag_rect.top, bag_rect.width, bag_rect.height));
+    money_bag_->set_picture(load_picture(QStringLiteral("moneybag.png")));
+    money_bag_->set_fallback(paint_fallback_moneybag);
+    money_bag_->setEnabled(false);
+    bankroll_figure_ = new FigureLabel(holder);
+    bankroll_figure_->setObjectName(QStringLiteral("stake_label"));
+    bankroll_figure_->setFont(font);
+    bankroll_figure_->setAlignment(Qt::AlignCenter);
     // The figure stays legible while the table locks its window or felt for a game.
-    keep_enabled_colours(stake_label, {QPalette::WindowText});
-    stake_label->move(px_point(figure_pos.x, figure_pos.y));
-    stake_label->on_double_click = [this] {
-        stake_label->setEnabled(false);
+    keep_enabled_colours(bankroll_figure_, {QPalette::WindowText});
+    bankroll_figure_->move(px_point(figure_pos.x, figure_pos.y));
+    bankroll_figure_->on_double_click = [this] {
+        bankroll_figure_->setEnabled(false);
         build_chip_stacks();
-        stake_label->setEnabled(true);
+        bankroll_figure_->setEnabled(true);
     };
-    stake_label->raise();
-    bankroll_ = std::make_unique<BankrollDisplay>(stake_label, moneybag);
+    bankroll_figure_->raise();
+    bankroll_ = std::make_unique<BankrollDisplay>(bankroll_figure_, money_bag_);
 }
 
 void TableWindow::make_chip_stacks(QWidget* parent, TwipsRect template_rect, int chip_height,
@@ -344,22 +344,22 @@ void TableWindow::finish_load() {
                                QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { repeat_wagers(); });
     Repeat_Wager->setObjectName(QStringLiteral("M_Repeat_Wager"));
     window_menu_->addSeparator();
-    window_menu_->addAction(M_statistics);
+    window_menu_->addAction(statistics_item_);
     const bool wave = wave_output_present();
-    Sound->setEnabled(wave);
+    sounds_item_->setEnabled(wave);
     shared().Sound_Active = wave ? -1 : 0;
     const bool panel = shared().Control_Panel_Visible != 0;
-    M_control_panel->setChecked(panel);
-    if (Control_Panel)
-        Control_Panel->setVisible(panel);
+    control_panel_item_->setChecked(panel);
+    if (control_panel_)
+        control_panel_->setVisible(panel);
     show_bankroll();
     build_chip_stacks();
-    Sound->setChecked(shared().Sound_Active != 0);
+    sounds_item_->setChecked(shared().Sound_Active != 0);
     // The device answers in the background: the item follows a late answer.
     connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
-        Sound->setEnabled(present);
+        sounds_item_->setEnabled(present);
         shared().Sound_Active = present ? -1 : 0;
-        Sound->setChecked(present);
+        sounds_item_->setChecked(present);
     });
     adjustSize();
     centre_on_screen(this);
@@ -436,10 +436,10 @@ void TableWindow::start_panel_drag() {
 void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
     if (felt_)
         felt_->setEnabled(true);
-    if (!Control_Panel)
+    if (!control_panel_)
         return;
     if (target == background_)
-        Control_Panel->move(at_pixels);
+        control_panel_->move(at_pixels);
     else if (felt_ && target == felt_)
         panel_dropped_on_felt(to_twips(at_pixels));
     keep_panel_in_reach();
@@ -448,16 +448,16 @@ void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
 void TableWindow::keep_panel_in_reach() {
     // Enough of the panel stays inside the window to grab it again.
     constexpr int kKeep = 40;
-    const QRect r = Control_Panel->geometry();
+    const QRect r = control_panel_->geometry();
     const int keep_x = std::min(kKeep, r.width());
     const int keep_y = std::min(kKeep, r.height());
     const int x = std::clamp(r.x(), keep_x - r.width(), background_->width() - keep_x);
     const int y = std::clamp(r.y(), 0, background_->height() - keep_y);
-    Control_Panel->move(x, y);
+    control_panel_->move(x, y);
 }
 
 void TableWindow::panel_dropped_on_felt(QPoint at) {
-    Control_Panel->move(felt_->pos() + QPoint(px(at.x()), px(at.y())));
+    control_panel_->move(felt_->pos() + QPoint(px(at.x()), px(at.y())));
 }
 
 WagerArea* TableWindow::wager_area_at(QWidget* target) {

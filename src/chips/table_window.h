@@ -170,26 +170,26 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* help_menu() const { return help_menu_; }
 
     // Menu items every table has.
-    QAction* New_Game = nullptr;        // "&New" (Ctrl+N): new_game()
-    QAction* M_End = nullptr;           // "E&xit"
-    QAction* Game_Options = nullptr;    // "&Game Options"
-    QAction* M_control_panel = nullptr; // "&Control Panel", checked while the panel shows
-    QAction* Sound = nullptr;           // "&Sounds", checked while Sound_Active
-    QAction* card_select = nullptr;     // "&Cardbacks" (only with cardbacks_item; table connects)
-    std::vector<QAction*> size_items;   // "&100 %", "1&50 %", "&200 %", checked at the table size
-    QAction* larger = nullptr;          // "&Larger" (Ctrl+Plus)
-    QAction* smaller = nullptr;         // "&Smaller" (Ctrl+Minus)
-    QAction* Help_Game = nullptr;       // "&Help" (F1)
-    QAction* about = nullptr;           // "&About Jackvale"
-    QAction* M_statistics = nullptr;    // "&Statistics" of the Window menu
-    std::vector<QAction*> table_items;  // the Game menu's other tables, in order
-    QAction* Clear_Wager = nullptr;     // "C&lear Wager" (Ctrl+Z): clear_wagers()
-    QAction* Repeat_Wager = nullptr;    // "&Repeat Wager" (Ctrl+Y): repeat_wagers()
+    QAction* new_item_ = nullptr;           // "&New" (Ctrl+N): new_game()
+    QAction* exit_item_ = nullptr;          // "E&xit"
+    QAction* options_item_ = nullptr;       // "&Game Options"
+    QAction* control_panel_item_ = nullptr; // "&Control Panel", checked while the panel shows
+    QAction* sounds_item_ = nullptr;        // "&Sounds", checked while Sound_Active
+    QAction* card_backs_item_ = nullptr; // "&Cardbacks" (only with cardbacks_item; table connects)
+    std::vector<QAction*> size_items_;   // "&100 %", "1&50 %", "&200 %", checked at the table size
+    QAction* larger_item_ = nullptr;     // "&Larger" (Ctrl+Plus)
+    QAction* smaller_item_ = nullptr;    // "&Smaller" (Ctrl+Minus)
+    QAction* help_item_ = nullptr;       // "&Help" (F1)
+    QAction* about_item_ = nullptr;      // "&About Jackvale"
+    QAction* statistics_item_ = nullptr; // "&Statistics" of the Window menu
+    std::vector<QAction*> table_items_;  // the Game menu's other tables, in order
+    QAction* Clear_Wager = nullptr;      // "C&lear Wager" (Ctrl+Z): clear_wagers()
+    QAction* Repeat_Wager = nullptr;     // "&Repeat Wager" (Ctrl+Y): repeat_wagers()
 
     // Shared controls, made by the make_ calls below.
-    ControlPanel* Control_Panel = nullptr;
-    FigureLabel* stake_label = nullptr;
-    Picture* moneybag = nullptr;
+    ControlPanel* control_panel_ = nullptr;
+    FigureLabel* bankroll_figure_ = nullptr;
+    Picture* money_bag_ = nullptr;
     QWidget* felt() const { return felt_; }
 
     ChipRack& chips() { return *rack_; }

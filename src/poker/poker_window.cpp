@@ -155,12 +155,12 @@ void PokerWindow::build_felt() {
 void PokerWindow::build_control_panel() {
     // Above the felt, clear of the wager's caption.
     make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
-    bet_button_ = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                            {0, 240, 855, 375});
-    deal_button_ = Control_Panel->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
-                                             {840, 240, 855, 375});
-    draw_button_ = Control_Panel->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
-                                             {0, 600, 1695, 375});
+    bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                              {0, 240, 855, 375});
+    deal_button_ = control_panel()->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
+                                               {840, 240, 855, 375});
+    draw_button_ = control_panel()->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
+                                               {0, 600, 1695, 375});
     deal_button_->setEnabled(false);
     draw_button_->setEnabled(false);
 
@@ -193,7 +193,7 @@ void PokerWindow::build_menus() {
                                 [this] { payoffs_->hide(); });
     hide->setObjectName(QStringLiteral("Window_hide"));
 
-    connect(card_select, &QAction::triggered, this, [this] { hand_->choose_card_back(); });
+    connect(card_backs_item(), &QAction::triggered, this, [this] { hand_->choose_card_back(); });
 
     for (int place = 0; place < kPlaces; ++place) {
         auto* key = new QAction(QStringLiteral("Mark card %1").arg(place + 1), this);
@@ -269,9 +269,9 @@ void PokerWindow::stacks_built() {
 }
 
 Task<> PokerWindow::typed_wager() {
-    Control_Panel->setEnabled(false);
+    control_panel()->setEnabled(false);
     co_await ask_wager(wager(), text_of(card_table_wager_prompt_text()));
-    Control_Panel->setEnabled(true);
+    control_panel()->setEnabled(true);
 }
 
 void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
@@ -342,7 +342,7 @@ void PokerWindow::draw_and_evaluate() {
 }
 
 Task<> PokerWindow::draw_step() {
-    Control_Panel->setEnabled(false);
+    control_panel()->setEnabled(false);
     round_.draw();
     render();
     show_allowed_commands();
@@ -366,7 +366,7 @@ Task<> PokerWindow::draw_step() {
     new_hand();
     if (lit_row_)
         payoffs_->remove_highlight(*std::exchange(lit_row_, std::nullopt));
-    Control_Panel->setEnabled(true);
+    control_panel()->setEnabled(true);
 }
 
 void PokerWindow::new_hand() {
@@ -391,7 +391,7 @@ void PokerWindow::abandon_draw() {
     render();
     if (lit_row_)
         payoffs_->remove_highlight(*std::exchange(lit_row_, std::nullopt));
-    Control_Panel->setEnabled(true);
+    control_panel()->setEnabled(true);
 }
 
 void PokerWindow::new_game() {

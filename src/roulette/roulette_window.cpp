@@ -111,12 +111,12 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     connect(table_spin_button_, &QToolButton::clicked, this, &RouletteWindow::start_spin);
 
     make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
-    panel_spin_button_ = Control_Panel->add_button(QStringLiteral("&Spin"),
-                                                   QStringLiteral("c_Spin"), {0, 300, 1335, 390});
+    panel_spin_button_ = control_panel()->add_button(QStringLiteral("&Spin"),
+                                                     QStringLiteral("c_Spin"), {0, 300, 1335, 390});
     panel_spin_button_->setEnabled(false);
     connect(panel_spin_button_, &QPushButton::clicked, this, &RouletteWindow::start_spin);
-    panel_bet_button_ = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                                  {0, 780, 1335, 390});
+    panel_bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                                    {0, 780, 1335, 390});
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), layout_picture_);
@@ -162,7 +162,7 @@ RouletteWindow::~RouletteWindow() {
 
 void RouletteWindow::stacks_built() {
     layout_picture_->lower();
-    stake_label->raise();
+    bankroll_figure()->raise();
 }
 
 void RouletteWindow::show_stakes() {
@@ -398,8 +398,8 @@ void RouletteWindow::new_game() {
 
 void RouletteWindow::panel_dropped_on_felt(QPoint at) {
     // The table's point is taken as a point of the window.
-    Control_Panel->move(px(at.x()) - Control_Panel->width() / 2,
-                        px(at.y()) - Control_Panel->height() / 2);
+    control_panel()->move(px(at.x()) - control_panel()->width() / 2,
+                          px(at.y()) - control_panel()->height() / 2);
 }
 
 OptionsSetup RouletteWindow::options_setup() const {

@@ -172,10 +172,10 @@ void SlotMachineWindow::build_controls() {
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
     make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));
-    bet_button_ = Control_Panel->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                            {0, 240, 855, 375});
-    pull_button_ = Control_Panel->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
-                                             {840, 240, 855, 375});
+    bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
+                                              {0, 240, 855, 375});
+    pull_button_ = control_panel()->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
+                                               {840, 240, 855, 375});
     pull_button_->setEnabled(false);
     connect(bet_button_, &QPushButton::clicked, this, [this] { start_step(typed_wager()); });
     connect(pull_button_, &QPushButton::clicked, this, &SlotMachineWindow::pull);

@@ -121,7 +121,7 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
     EXPECT_FALSE(w.round().coup_dealt());
     EXPECT_EQ(w.last_area(), Area::Player);
     EXPECT_EQ(w.round().deck().cards_left(), 52);
-    EXPECT_EQ(w.stake_label->text(), "10000");
+    EXPECT_EQ(w.bankroll_figure()->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
     for (Area a : kAreas) {
         EXPECT_EQ(bet(a)->text(), " ");
@@ -138,8 +138,8 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
     EXPECT_FALSE(count(kBanker)->isVisible());
     EXPECT_FALSE(count(kPlayer)->isVisible());
     // With a wave device the Sounds item is enabled and ticked.
-    EXPECT_TRUE(w.Sound->isEnabled());
-    EXPECT_TRUE(w.Sound->isChecked());
+    EXPECT_TRUE(w.sounds_item()->isEnabled());
+    EXPECT_TRUE(w.sounds_item()->isChecked());
 }
 
 TEST_F(BaccaratTable, MenusAndShortcuts) {
@@ -156,8 +156,8 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
         {item("Play_stood"), "Banker Rules (Player Stood)", QKeySequence(Qt::Key_F8)},
         {item("Play_Drew"), "Banker Rules(Player Drew)", QKeySequence(Qt::Key_F9)},
         {item("Window_hide"), "Hide", QKeySequence(Qt::SHIFT | Qt::Key_F12)},
-        {w.New_Game, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {w.Help_Game, "&Help", QKeySequence(Qt::Key_F1)},
+        {w.new_item(), "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {w.help_item(), "&Help", QKeySequence(Qt::Key_F1)},
     };
     for (const Item& i : items) {
         EXPECT_EQ(i.action->text(), i.text);
@@ -174,8 +174,8 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
     EXPECT_EQ(jkv::testing::item_texts(w.window_menu()),
               QStringList({"Player Rules", "Banker Rules (Player Stood)",
                            "Banker Rules(Player Drew)", "Hide", "-", "&Statistics"}));
-    ASSERT_NE(w.card_select, nullptr);
-    EXPECT_EQ(w.card_select->text(), "&Cardbacks");
+    ASSERT_NE(w.card_backs_item(), nullptr);
+    EXPECT_EQ(w.card_backs_item()->text(), "&Cardbacks");
     QStringList panel;
     for (const char* b : {"c_bet_player", "C_bet_banker", "C_bet_Tie", "C_deal"})
         panel << button(b)->text();
@@ -257,7 +257,7 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
 
 TEST_F(BaccaratTable, DealtCardsAreNamedAndCountsShown) {
     shared().Card_Scoring = 1;
-    w.Game_Options->trigger(); // the dialog shows the setting; OK applies it
+    w.options_item()->trigger(); // the dialog shows the setting; OK applies it
     testing::find<QPushButton>(*options_dialog(), "Command2")->click();
     type_wager("C_bet_banker", "10");
     script("Qc Kh 9c 5c");
@@ -300,7 +300,7 @@ TEST_F(BaccaratTable, CardScoringOffStillComputesTheCounts) {
 
 TEST_F(BaccaratTable, OptionsDialogHasTheBaccaratSetUp) {
     shared().Card_Scoring = 1;
-    w.Game_Options->trigger();
+    w.options_item()->trigger();
     QDialog& dialog = *options_dialog();
     EXPECT_TRUE(testing::find<QCheckBox>(dialog, "Card_Scoring_Box")->isVisible());
     EXPECT_EQ(testing::find<QGroupBox>(dialog, "Frame3")->width(), px(4935));
@@ -310,7 +310,7 @@ TEST_F(BaccaratTable, OptionsDialogHasTheBaccaratSetUp) {
     EXPECT_TRUE(count(kBanker)->isVisible());
     EXPECT_TRUE(count(kPlayer)->isVisible());
 
-    w.Game_Options->trigger();
+    w.options_item()->trigger();
     testing::find<QCheckBox>(dialog, "Card_Scoring_Box")->setChecked(false);
     testing::find<QPushButton>(dialog, "Command2")->click();
     EXPECT_EQ(shared().Card_Scoring, 0);
@@ -353,7 +353,7 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
         script(c.cards);
         deal_by(button("C_deal"));
         EXPECT_EQ(shared().Bankroll, c.bankroll_after) << shared().Bankroll.to_text();
-        EXPECT_EQ(w.stake_label->text(), c.figure);
+        EXPECT_EQ(w.bankroll_figure()->text(), c.figure);
         ASSERT_FALSE(cues().isEmpty());
         EXPECT_EQ(cues().last(), c.last_cue) << cues().join(",").toStdString();
         for (Area a : kAreas) {
@@ -362,7 +362,7 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
             EXPECT_EQ(bet(a)->text(), "") << area_index(a);
         }
         EXPECT_FALSE(button("C_deal")->isEnabled());
-        EXPECT_TRUE(w.Control_Panel->isEnabled());
+        EXPECT_TRUE(w.control_panel()->isEnabled());
     }
 }
 
@@ -371,10 +371,10 @@ TEST_F(BaccaratTable, AnnouncesWithTheCuesInOrder) {
     script("6c 6d Kc Kd");
     bool panel_enabled = true;
     QObject::connect(&w, &TableWindow::announced, &w,
-                     [&] { panel_enabled = w.Control_Panel->isEnabled(); });
+                     [&] { panel_enabled = w.control_panel()->isEnabled(); });
     deal_by(button("C_deal"));
     EXPECT_FALSE(panel_enabled);
-    EXPECT_TRUE(w.Control_Panel->isEnabled());
+    EXPECT_TRUE(w.control_panel()->isEnabled());
     EXPECT_EQ(messages.texts().last(), "A tie! 6 to 6!");
     EXPECT_EQ(messages.last().at(1).toInt(), 48);
     EXPECT_EQ(cues(), QStringList({"bac1", "bigcheer"}));
@@ -458,7 +458,7 @@ TEST_F(BaccaratTable, TypedWagerOnTheTieArea) {
     EXPECT_EQ(bet(Area::Tie)->accessibleName(), "Tie wager, 12.5 dollars");
     EXPECT_EQ(w.round().stake(Area::Tie), Money::cents(1250));
     EXPECT_EQ(shared().Bankroll, Money::cents(998750));
-    EXPECT_EQ(w.stake_label->text(), "9987");
+    EXPECT_EQ(w.bankroll_figure()->text(), "9987");
     EXPECT_TRUE(item("M_Deal")->isEnabled());
     EXPECT_TRUE(button("C_deal")->isEnabled());
     EXPECT_TRUE(w.card(0)->isEnabled());
@@ -538,7 +538,7 @@ TEST_F(AutoBankerTable, EveryCoupStartsWithTheBankerWager) {
 TEST_F(AutoBankerTable, NewGameKeepsTheAutomaticWager) {
     type_wager("C_bet_Tie", "10");
     fx.random.reseeds = 0;
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
     EXPECT_EQ(w.area(Area::Banker).amount(), Money::dollars(25));
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
@@ -558,7 +558,7 @@ struct AutoZeroTable : BaccaratTable {
 };
 
 TEST_F(AutoZeroTable, NoAutomaticWagerOfZero) {
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     EXPECT_FALSE(item("M_Deal")->isEnabled());
     EXPECT_TRUE(bet_menu()->menuAction()->isEnabled());
@@ -569,9 +569,9 @@ TEST_F(BaccaratTable, NewGameClearsWagersWithoutRefund) {
     type_wager("C_bet_Tie", "10");
     shared().Bankroll = Money::dollars(300);
     w.build_chip_stacks();
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
-    EXPECT_EQ(w.stake_label->text(), "10000");
+    EXPECT_EQ(w.bankroll_figure()->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.chips().placed_count(), 0);
     for (Area a : kAreas) {
@@ -680,7 +680,7 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     EXPECT_EQ(cues(), QStringList({"bac3", "ooh"}));
     EXPECT_EQ(shared().Bankroll,
               Money::dollars(10000 - 75) + Money::dollars(25) + Money::cents(2375));
-    EXPECT_EQ(w.stake_label->text(), "9973");
+    EXPECT_EQ(w.bankroll_figure()->text(), "9973");
     EXPECT_EQ(w.chips().placed_count(), 0);
     EXPECT_EQ(coin(101), nullptr);
     EXPECT_TRUE(w.cards().elements().empty());
@@ -864,10 +864,10 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
         w.close();
         break;
     case Ending::New:
-        w.New_Game->trigger();
+        w.new_item()->trigger();
         break;
     case Ending::Switch:
-        w.table_items.at(0)->trigger(); // "&Blackjack"
+        w.table_items().at(0)->trigger(); // "&Blackjack"
         break;
     }
     ASSERT_TRUE(window);
@@ -894,12 +894,12 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     EXPECT_FALSE(w.round().coup_dealt());
     EXPECT_TRUE(w.cards().elements().empty());
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.Control_Panel->isEnabled());
+    EXPECT_TRUE(w.control_panel()->isEnabled());
     EXPECT_TRUE(felt()->isEnabled());
     EXPECT_TRUE(bet_menu()->menuAction()->isEnabled());
     EXPECT_EQ(w.area(Area::Banker).amount(), Money());
     EXPECT_EQ(w.round().stake(Area::Banker), Money());
-    EXPECT_EQ(w.stake_label->text(), "10000");
+    EXPECT_EQ(w.bankroll_figure()->text(), "10000");
 
     // The table plays on.
     fx.clock.hold_waits(false);
@@ -974,10 +974,10 @@ TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
         w.close();
         break;
     case Ending::New:
-        w.New_Game->trigger();
+        w.new_item()->trigger();
         break;
     case Ending::Switch:
-        w.table_items.at(0)->trigger();
+        w.table_items().at(0)->trigger();
         break;
     }
     EXPECT_EQ(held->withdrawn, 1);
@@ -1010,7 +1010,7 @@ TEST_F(BaccaratTable, ClosedWhileNewWaitsForTheMessageTheBankrollStays) {
     type_wager("C_bet_banker", "abc"); // "No Wager Placed!" stays up a while
     ASSERT_TRUE(message_window_open());
     type_wager("C_bet_Tie", "10");
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     ASSERT_TRUE(w.step_running());
     EXPECT_FALSE(w.isEnabled());
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(10));
@@ -1025,7 +1025,7 @@ TEST_F(BaccaratTable, ClosedWhileNewWaitsForTheMessageTheBankrollStays) {
 TEST_F(BaccaratTable, NewWaitsForTheMessageThenStartsAfresh) {
     type_wager("C_bet_banker", "abc");
     type_wager("C_bet_Tie", "10");
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
     finish_step();
     EXPECT_TRUE(w.isEnabled());

@@ -49,7 +49,7 @@ class BlackjackTable : public ::testing::Test {
         settle();
     }
     void sound_off() {
-        w->Sound->trigger();
+        w->sounds_item()->trigger();
         ASSERT_EQ(shared().Sound_Active, 0);
     }
     QStringList cues() const { return fx.sound.cue_names(); }
@@ -114,7 +114,7 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
         EXPECT_EQ(score(0)->text(), QString()); // the dealer's score waits
         EXPECT_TRUE(score(1)->isEnabled());
         EXPECT_TRUE(score(1)->accessibleName().startsWith("Hand one score, "));
-        run(w->New_Game);
+        run(w->new_item());
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
     EXPECT_EQ(cues(), (QStringList{"bj12", "bj5", "bj9", "bj10", "ahh"}));
     // 12.5 bought, 25 back, the main wager lost.
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50 + 25'00));
-    EXPECT_EQ(w->stake_label->text(), "9987");
+    EXPECT_EQ(w->bankroll_figure()->text(), "9987");
     EXPECT_EQ(label("insurance_label")->text(), QString());
 }
 
@@ -233,7 +233,7 @@ TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
     EXPECT_EQ(said.mid(1),
               (QStringList{"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!"}));
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50));
-    EXPECT_EQ(w->stake_label->text(), "9962");
+    EXPECT_EQ(w->bankroll_figure()->text(), "9962");
     EXPECT_EQ(w->round().insurance(), InsuranceState::None);
     EXPECT_EQ(face(1), "Face-down card"); // the hole card stays down
     EXPECT_TRUE(item("M_Hit")->isEnabled());
@@ -322,7 +322,7 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     script(cards("8c Th 8d 7h 3c Td"));
     run(item("M_Deal"));
     ASSERT_TRUE(item("m_split")->isEnabled());
-    const int panel_left = w->Control_Panel->x();
+    const int panel_left = w->control_panel()->x();
     run(item("m_split"));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
     EXPECT_EQ(fx.beeper.beeps, 1);
@@ -348,8 +348,8 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-Two");
     EXPECT_EQ(fx.beeper.beeps, 2);
     EXPECT_EQ(w->round().current_hand(), 2);
-    EXPECT_EQ(w->Control_Panel->caption(), "Control Panel >>>");
-    EXPECT_EQ(w->Control_Panel->x(), px(7750 - 2000));
+    EXPECT_EQ(w->control_panel()->caption(), "Control Panel >>>");
+    EXPECT_EQ(w->control_panel()->x(), px(7750 - 2000));
     EXPECT_TRUE(felt_card(42)->isEnabled());
     EXPECT_TRUE(item("Double_Down")->isEnabled());
 
@@ -359,8 +359,8 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
               (QStringList{"Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 25));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
-    EXPECT_EQ(w->Control_Panel->x(), panel_left);
-    EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
+    EXPECT_EQ(w->control_panel()->x(), panel_left);
+    EXPECT_EQ(w->control_panel()->caption(), "<<< Control Panel");
     EXPECT_EQ(wager_label(2)->text(), QString());
     EXPECT_FALSE(wager_label(2)->isEnabled());
 }
@@ -419,13 +419,13 @@ TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
     run(item("M_Deal"));
     run(item("m_split"));
     ASSERT_EQ(shared().Bankroll, Money::dollars(9950));
-    run(w->New_Game);
+    run(w->new_item());
     EXPECT_TRUE(cards_on_felt() == 0);
     EXPECT_EQ(wager_label(1)->text(), QString());
     EXPECT_EQ(wager_label(2)->text(), QString());
     EXPECT_EQ(card_counts(), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
-    EXPECT_EQ(w->stake_label->text(), "10000");
+    EXPECT_EQ(w->bankroll_figure()->text(), "10000");
     EXPECT_FALSE(w->round().deal_active());
     EXPECT_TRUE(item("M_Bet")->isEnabled());
     EXPECT_FALSE(item("M_Hit")->isEnabled());
@@ -487,11 +487,11 @@ TEST_F(BlackjackTable, PanelButtonsRunTheActions) {
     QTest::mouseClick(button("C_deal"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(w->round().deal_active());
-    EXPECT_TRUE(w->Control_Panel->isEnabled());
+    EXPECT_TRUE(w->control_panel()->isEnabled());
     QTest::mouseClick(button("c_stand"), Qt::LeftButton);
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
-    EXPECT_TRUE(w->Control_Panel->isEnabled());
+    EXPECT_TRUE(w->control_panel()->isEnabled());
 }
 
 TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
@@ -507,14 +507,14 @@ TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 60));
-    EXPECT_EQ(w->stake_label->text(), "9940");
+    EXPECT_EQ(w->bankroll_figure()->text(), "9940");
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
     settle();
-    EXPECT_EQ(w->stake_label->text(), "10000");
+    EXPECT_EQ(w->bankroll_figure()->text(), "10000");
 }
 
 TEST_F(BlackjackTable, CardbacksItemOpensTheChooser) {
-    w->card_select->trigger();
+    w->card_backs_item()->trigger();
     Cardbacks* chooser = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible())
@@ -543,7 +543,7 @@ TEST_F(BlackjackTable, TypedWagers) {
     wager("12.5");
     EXPECT_EQ(wager_label(1)->text(), "Bet = 62.5");
     EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 62'50));
-    EXPECT_EQ(w->stake_label->text(), "9937");
+    EXPECT_EQ(w->bankroll_figure()->text(), "9937");
     ASSERT_FALSE(fx.prompts.inputs_asked.empty());
     EXPECT_EQ(fx.prompts.inputs_asked[0].prompt,
               "Enter your wager in dollars. You may also place a bet by 'DRAGGING' a TOP CHIP into"
@@ -562,7 +562,7 @@ TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
     EXPECT_FALSE(find<QWidget>("bet_circle")->isVisible());
     fx.double_click(chips.coin(chips.top_white()));
     EXPECT_EQ(wager_label(1)->text(), "Bet = 35");
-    EXPECT_EQ(w->stake_label->text(), "9965");
+    EXPECT_EQ(w->bankroll_figure()->text(), "9965");
     EXPECT_EQ(chips.placed_count(), 2);
 
     // Dropped on the shoe, a chip goes back to its stack.
@@ -620,7 +620,7 @@ TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
     shared().Use_Auto_Bet = -1;
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 0;
-    run(w->New_Game);
+    run(w->new_item());
     ASSERT_EQ(wager_label(1)->text(), "Bet = 10");
     ASSERT_FALSE(item("M_Bet")->isEnabled());
     ChipRack& chips = w->chips();
@@ -639,7 +639,7 @@ TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
     script(cards("Tc Th 6c 8h"));
     run(item("M_Deal"));
     ASSERT_TRUE(item("M_Hit")->isEnabled());
-    fx.double_click(w->stake_label);
+    fx.double_click(w->bankroll_figure());
     ChipRack& chips = w->chips();
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
         EXPECT_FALSE(chips.coin(top)->isEnabled()) << top;
@@ -658,7 +658,7 @@ TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 1;
     script(cards("Tc Th 6c 8h"));
-    run(w->New_Game);
+    run(w->new_item());
     ASSERT_TRUE(w->round().deal_active());
     ChipRack& chips = w->chips();
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
@@ -686,13 +686,13 @@ TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
 TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_EQ(w->windowTitle(), "BlackJack");
     EXPECT_EQ(find<QWidget>("table")->geometry(), QRect(0, 460 - 325, 640, 325));
-    EXPECT_EQ(w->Control_Panel->caption(), "<<< Control Panel");
-    EXPECT_EQ(w->Control_Panel->geometry(), px_rect(1020, 240, 1695, 1335));
+    EXPECT_EQ(w->control_panel()->caption(), "<<< Control Panel");
+    EXPECT_EQ(w->control_panel()->geometry(), px_rect(1020, 240, 1695, 1335));
     EXPECT_EQ(felt_card(0)->left(), 5400);
     EXPECT_FALSE(felt_card(0)->isEnabled());
     EXPECT_FALSE(label("Shoe")->isVisible());
     EXPECT_FALSE(wager_label(2)->isEnabled());
-    EXPECT_EQ(w->stake_label->text(), "10000");
+    EXPECT_EQ(w->bankroll_figure()->text(), "10000");
     EXPECT_EQ(w->chips().top_white(), 10);
     for (QLabel* l : scores())
         EXPECT_FALSE(l->isEnabled());
@@ -721,13 +721,13 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
         EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
     EXPECT_EQ(item("Double_Down")->text(), "D&ouble Down");
     EXPECT_EQ(item("HS_Hard")->text(), "Hit or Stand - Hard Hands");
-    EXPECT_EQ(w->table_items.at(2)->text(), "&Roulette");
-    EXPECT_EQ(w->about->text(), "&About Jackvale ");
-    ASSERT_NE(w->card_select, nullptr);
+    EXPECT_EQ(w->table_items().at(2)->text(), "&Roulette");
+    EXPECT_EQ(w->about_item()->text(), "&About Jackvale ");
+    ASSERT_NE(w->card_backs_item(), nullptr);
 }
 
 TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
-    w->Game_Options->trigger();
+    w->options_item()->trigger();
     OptionsDialog* dialog = w->findChild<OptionsDialog*>();
     if (!dialog)
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -877,13 +877,13 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     QPointer<BlackjackWindow> window(w);
     switch (ending) {
     case Ending::New:
-        w->New_Game->trigger();
+        w->new_item()->trigger();
         break;
     case Ending::Close:
         w->close();
         break;
     case Ending::Switch:
-        w->table_items.at(0)->trigger(); // "&Baccarat"
+        w->table_items().at(0)->trigger(); // "&Baccarat"
         break;
     }
     fx.clock.hold_waits(false);

@@ -63,7 +63,7 @@ class TestTable : public TableWindow {
         shoe->setGeometry(px_rect(6795, 330, 1245, 885));
         shoe->setEnabled(false);
         make_control_panel({1200, 360, 1695, 615}, QStringLiteral("Control Panel"));
-        c_bet = new QPushButton(QStringLiteral("&Bet"), Control_Panel);
+        c_bet = new QPushButton(QStringLiteral("&Bet"), control_panel());
         c_bet->setGeometry(px_rect(0, 240, 855, 375));
         make_bankroll({1380, 6200}, {1200, 5990, 1095, 660},
                       table_font(QStringLiteral("Times New Roman"), 18, true));
@@ -127,7 +127,7 @@ TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
     EXPECT_EQ(coin(10)->pos(), px_point(60, 6300 - 750));
     EXPECT_FALSE(coin(0)->isVisible());
     EXPECT_FALSE(coin(0)->isEnabled());
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
 }
 
 TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
@@ -160,7 +160,7 @@ TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
     EXPECT_EQ(w.bet->text(), QStringLiteral("Bet = 10"));
     EXPECT_EQ(w.bet->accessibleName(), QStringLiteral("Player wager, 10 dollars"));
     EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("9990"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9990"));
     EXPECT_FALSE(w.bet_circle->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -185,7 +185,8 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
         QPoint at;
     };
     const Target targets[] = {
-        {"bankroll figure", w.stake_label, TableFixture<TestTable>::centre(w.stake_label)},
+        {"bankroll figure", w.bankroll_figure(),
+         TableFixture<TestTable>::centre(w.bankroll_figure())},
         {"button", w.c_bet, {10, 10}},
         {"felt", w.table, {20, 20}},
         {"disabled label", w.shoe, {10, 10}},
@@ -286,9 +287,9 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
 
 TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
     shared().Bankroll = Money::dollars(115);
-    fx.double_click(w.stake_label);
+    fx.double_click(w.bankroll_figure());
     EXPECT_EQ(w.chips().stack_count(), 10);
-    EXPECT_TRUE(w.stake_label->isEnabled());
+    EXPECT_TRUE(w.bankroll_figure()->isEnabled());
 }
 
 TEST_F(TableWindowTest, TypedWagers) {
@@ -362,7 +363,7 @@ TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
     EXPECT_EQ(shared().Bankroll, kLargestBankroll);
     EXPECT_EQ(messages.texts(),
               QStringList{QString::fromStdString(bankroll_cut_text(Money::dollars(70)))});
-    EXPECT_EQ(w.stake_label->text(), QString::number(Money::kMaxDollars));
+    EXPECT_EQ(w.bankroll_figure()->text(), QString::number(Money::kMaxDollars));
 
     // A win as large as the arithmetic allows, on a full bankroll, neither wraps nor throws.
     w.credit_bankroll(Money::from_units(std::numeric_limits<std::int64_t>::max()));
@@ -407,35 +408,35 @@ TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
         shared().Bankroll = Money::dollars(dollars);
         w.show_bankroll();
-        EXPECT_EQ(w.stake_label->text(), QString::number(dollars));
-        EXPECT_EQ(w.stake_label->x(), px(twips(w.moneybag->x()) + 187.5));
-        EXPECT_EQ(w.moneybag->width(), px(twips(w.stake_label->width()) + 375));
+        EXPECT_EQ(w.bankroll_figure()->text(), QString::number(dollars));
+        EXPECT_EQ(w.bankroll_figure()->x(), px(twips(w.money_bag()->x()) + 187.5));
+        EXPECT_EQ(w.money_bag()->width(), px(twips(w.bankroll_figure()->width()) + 375));
     }
     shared().Bankroll = Money::cents(-1250);
     w.show_bankroll();
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("-13"));
-    EXPECT_EQ(w.stake_label->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("-13"));
+    EXPECT_EQ(w.bankroll_figure()->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
 }
 
 TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
-    const QPoint on_panel(60, 5);               // on the frame, above the button
-    EXPECT_FALSE(w.Control_Panel->isVisible()); // Control_Panel_Visible is 0
-    w.M_control_panel->trigger();
-    ASSERT_TRUE(w.Control_Panel->isVisible());
-    fx.press(w.Control_Panel, on_panel);
+    const QPoint on_panel(60, 5);                 // on the frame, above the button
+    EXPECT_FALSE(w.control_panel()->isVisible()); // Control_Panel_Visible is 0
+    w.control_panel_item()->trigger();
+    ASSERT_TRUE(w.control_panel()->isVisible());
+    fx.press(w.control_panel(), on_panel);
     EXPECT_FALSE(w.table->isEnabled());
     fx.move(w.background(), {300, 400});
     fx.release(w.background(), {300, 400});
     EXPECT_TRUE(w.table->isEnabled());
-    EXPECT_EQ(w.Control_Panel->pos(), QPoint(300, 400));
+    EXPECT_EQ(w.control_panel()->pos(), QPoint(300, 400));
 
-    fx.press(w.Control_Panel, on_panel);
+    fx.press(w.control_panel(), on_panel);
     fx.release(w.table, {50, 60});
-    EXPECT_EQ(w.Control_Panel->pos(), w.table->pos() + QPoint(50, 60));
+    EXPECT_EQ(w.control_panel()->pos(), w.table->pos() + QPoint(50, 60));
 
-    fx.press(w.Control_Panel, on_panel);
+    fx.press(w.control_panel(), on_panel);
     fx.release(w.bet, {10, 10});
-    EXPECT_EQ(w.Control_Panel->pos(), w.table->pos() + QPoint(50, 60));
+    EXPECT_EQ(w.control_panel()->pos(), w.table->pos() + QPoint(50, 60));
     EXPECT_TRUE(w.table->isEnabled());
     EXPECT_EQ(w.player->amount(), Money());
 }
@@ -459,16 +460,16 @@ TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
 
 // Released beyond the window's edges the mouse is over nothing of the window: no drop at all.
 TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
-    w.M_control_panel->trigger();
-    ASSERT_TRUE(w.Control_Panel->isVisible());
-    const QPoint panel_at = w.Control_Panel->pos();
+    w.control_panel_item()->trigger();
+    ASSERT_TRUE(w.control_panel()->isVisible());
+    const QPoint panel_at = w.control_panel()->pos();
     const QSize client = w.background()->size();
     for (const QPoint outside :
          {QPoint(-40, 100), QPoint(client.width() + 40, 100), QPoint(100, client.height() + 40)}) {
-        fx.press(w.Control_Panel, {60, 5});
+        fx.press(w.control_panel(), {60, 5});
         fx.move(w.background(), outside);
         fx.release(w.background(), outside);
-        EXPECT_EQ(w.Control_Panel->pos(), panel_at) << outside.x() << "," << outside.y();
+        EXPECT_EQ(w.control_panel()->pos(), panel_at) << outside.x() << "," << outside.y();
         EXPECT_TRUE(w.table->isEnabled());
 
         fx.press(coin(10));
@@ -494,24 +495,24 @@ TEST_F(TableWindowTest, WindowIsFixedWithoutTitleBarButtons) {
 TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
     EXPECT_EQ(testing::item_texts(w.game_menu()),
               (QStringList{"&New", "&Baccarat", "&Elsewhere", "-", "E&xit"}));
-    EXPECT_EQ(w.New_Game->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(w.new_item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(testing::item_texts(w.options_menu()),
               (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
-    EXPECT_TRUE(w.M_control_panel->isCheckable());
-    EXPECT_TRUE(w.Sound->isCheckable());
-    EXPECT_TRUE(w.Sound->isEnabled()); // the fake sound device is there
-    EXPECT_TRUE(w.Sound->isChecked());
+    EXPECT_TRUE(w.control_panel_item()->isCheckable());
+    EXPECT_TRUE(w.sounds_item()->isCheckable());
+    EXPECT_TRUE(w.sounds_item()->isEnabled()); // the fake sound device is there
+    EXPECT_TRUE(w.sounds_item()->isChecked());
     EXPECT_EQ(shared().Sound_Active, -1);
-    EXPECT_EQ(w.Help_Game->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(w.about->text(), QStringLiteral("&About Jackvale"));
+    EXPECT_EQ(w.help_item()->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.about_item()->text(), QStringLiteral("&About Jackvale"));
     EXPECT_EQ(testing::item_texts(w.menuBar()),
               (QStringList{"&Game", "&Play", "&Options", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
-    w.M_control_panel->trigger();
+    w.control_panel_item()->trigger();
     const QPoint on_panel(10, 5);
-    const QSize size = w.Control_Panel->size();
+    const QSize size = w.control_panel()->size();
     const struct {
         QPoint drop;
         QPoint expected;
@@ -520,12 +521,12 @@ TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
         {{2, 1}, {2, 1}}, // inside: where it fell
     };
     for (const auto& c : cases) {
-        fx.press(w.Control_Panel, on_panel);
+        fx.press(w.control_panel(), on_panel);
         fx.move(w.background(), c.drop);
         fx.release(w.background(), c.drop);
-        EXPECT_EQ(w.Control_Panel->pos(), c.expected) << c.drop.x() << "," << c.drop.y();
+        EXPECT_EQ(w.control_panel()->pos(), c.expected) << c.drop.x() << "," << c.drop.y();
         EXPECT_GE(QRect(QPoint(), w.background()->size())
-                      .intersected(w.Control_Panel->geometry())
+                      .intersected(w.control_panel()->geometry())
                       .width(),
                   std::min(40, size.width()));
     }
@@ -533,18 +534,18 @@ TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
 
 TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
     shared().Control_Panel_Visible = -1;
-    w.M_control_panel->setChecked(true);
-    w.M_control_panel->trigger();
-    EXPECT_FALSE(w.Control_Panel->isVisible());
+    w.control_panel_item()->setChecked(true);
+    w.control_panel_item()->trigger();
+    EXPECT_FALSE(w.control_panel()->isVisible());
     EXPECT_EQ(shared().Control_Panel_Visible, 0);
-    w.M_control_panel->trigger();
-    EXPECT_TRUE(w.Control_Panel->isVisible());
+    w.control_panel_item()->trigger();
+    EXPECT_TRUE(w.control_panel()->isVisible());
     EXPECT_EQ(shared().Control_Panel_Visible, -1);
 
-    ASSERT_TRUE(w.Sound->isChecked());
-    w.Sound->trigger();
+    ASSERT_TRUE(w.sounds_item()->isChecked());
+    w.sounds_item()->trigger();
     EXPECT_EQ(shared().Sound_Active, 0);
-    w.Sound->trigger();
+    w.sounds_item()->trigger();
     EXPECT_EQ(shared().Sound_Active, -1);
 }
 
@@ -553,34 +554,34 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     fx.sound.device_present = false;
     shared().Sound_Active = -1;
     auto* w = new TestTable();
-    EXPECT_FALSE(w->Sound->isEnabled());
-    EXPECT_FALSE(w->Sound->isChecked());
+    EXPECT_FALSE(w->sounds_item()->isEnabled());
+    EXPECT_FALSE(w->sounds_item()->isChecked());
     EXPECT_EQ(shared().Sound_Active, 0);
 }
 
 TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
     testing::GameFixture fx;
     auto* w = new TestTable();
-    ASSERT_TRUE(w->Sound->isEnabled());
+    ASSERT_TRUE(w->sounds_item()->isEnabled());
     emit fx.sound.presence_changed(false); // the open failed or passed its deadline
-    EXPECT_FALSE(w->Sound->isEnabled());
-    EXPECT_FALSE(w->Sound->isChecked());
+    EXPECT_FALSE(w->sounds_item()->isEnabled());
+    EXPECT_FALSE(w->sounds_item()->isChecked());
     EXPECT_EQ(shared().Sound_Active, 0);
     emit fx.sound.presence_changed(true); // the server answered after all
-    EXPECT_TRUE(w->Sound->isEnabled());
-    EXPECT_TRUE(w->Sound->isChecked());
+    EXPECT_TRUE(w->sounds_item()->isEnabled());
+    EXPECT_TRUE(w->sounds_item()->isChecked());
     EXPECT_EQ(shared().Sound_Active, -1);
 }
 
 TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
-    w.Help_Game->trigger();
+    w.help_item()->trigger();
     ASSERT_EQ(fx.help.opened.size(), 1);
     EXPECT_TRUE(fx.help.opened[0].endsWith(QStringLiteral("casino.html"), Qt::CaseInsensitive));
 }
 
 TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
     shared().Bankroll = Money::dollars(3);
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(w.new_games, 1);
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
     EXPECT_EQ(w.chips().stack_count(), 30);
@@ -588,7 +589,7 @@ TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
 }
 
 TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
-    w.table_items[0]->trigger();
+    w.table_items()[0]->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"The baccarat table is not open yet."});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fx.help.closes, 0);
@@ -612,11 +613,11 @@ TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) 
     };
     MenuTable t;
     testing::AnnouncementSpy said(&t);
-    ASSERT_EQ(t.table_items.size(), 3u);
-    EXPECT_EQ(t.table_items[0]->text(), QStringLiteral("&Baccarat"));
-    EXPECT_EQ(t.table_items[1]->text(), QStringLiteral("&BlackJack"));
-    EXPECT_EQ(t.table_items[2]->text(), QStringLiteral("&Poker"));
-    t.table_items[2]->trigger(); // not registered in this test
+    ASSERT_EQ(t.table_items().size(), 3u);
+    EXPECT_EQ(t.table_items()[0]->text(), QStringLiteral("&Baccarat"));
+    EXPECT_EQ(t.table_items()[1]->text(), QStringLiteral("&BlackJack"));
+    EXPECT_EQ(t.table_items()[2]->text(), QStringLiteral("&Poker"));
+    t.table_items()[2]->trigger(); // not registered in this test
     EXPECT_EQ(said.texts(), QStringList{"The poker machine is not open yet."});
     ASSERT_NE(table_identity(QStringLiteral("form50")), nullptr);
     EXPECT_EQ(table_identity(QStringLiteral("form50"))->caption, QStringLiteral("Roulette"));
@@ -627,7 +628,7 @@ TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) 
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
     register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
     QPointer<TestTable> self(&w);
-    w.table_items[1]->trigger();
+    w.table_items()[1]->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(self.isNull() || !self->isVisible());
     EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
@@ -675,7 +676,7 @@ TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {
 }
 
 TEST_F(TableWindowTest, ExitRunsTheClosingSteps) {
-    w.M_End->trigger();
+    w.exit_item()->trigger();
     EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
     EXPECT_EQ(fx.help.closes, 1);
 }
@@ -756,7 +757,7 @@ TEST_F(TableWindowTest, ClosingNewAndSwitchingEndTheRunningStepWhereItWaits) {
     };
     const Case cases[] = {
         {"close", [](TestTable& t) { t.close(); }, false},
-        {"New", [](TestTable& t) { t.New_Game->trigger(); }, true},
+        {"New", [](TestTable& t) { t.new_item()->trigger(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -831,7 +832,7 @@ TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {
         for (int x = 0; x < chip.width(); ++x)
             face += chip.pixelColor(x, y) == QColor(245, 245, 240);
     EXPECT_GT(face, chip.width() * chip.height() / 4);
-    EXPECT_TRUE(w->moneybag->picture().isNull());
+    EXPECT_TRUE(w->money_bag()->picture().isNull());
 }
 
 } // namespace

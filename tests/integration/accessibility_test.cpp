@@ -82,8 +82,8 @@ TEST_P(Accessibility, EveryControlSaysWhatItShowsThroughAWholeGame) {
 
     const std::set<QWidget*> at_start = audit(*t, "opened");
     // The walk reaches the shared controls.
-    EXPECT_TRUE(at_start.count(t->stake_label));
-    EXPECT_TRUE(at_start.count(t->Control_Panel));
+    EXPECT_TRUE(at_start.count(t->bankroll_figure()));
+    EXPECT_TRUE(at_start.count(t->control_panel()));
     EXPECT_TRUE(at_start.count(t->chips().coin(t->chips().top_white())));
     d.wager(fx, *t);
     audit(*t, "after the wager");
@@ -118,7 +118,7 @@ TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
     d.wager(fx, *t);
     d.play(fx, *t);
 
-    const std::vector<QVariant> values = spy.values_of(t->stake_label);
+    const std::vector<QVariant> values = spy.values_of(t->bankroll_figure());
     ASSERT_FALSE(values.empty()) << "the wager changed the bankroll";
     EXPECT_EQ(values.front().toLongLong(), 10000 - d.wager_dollars);
     EXPECT_EQ(values.back().toLongLong(), shared().Bankroll.floor_dollars());

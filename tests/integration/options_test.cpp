@@ -21,7 +21,7 @@ namespace jkv::testing {
 namespace {
 
 OptionsDialog* open_options_of(TableWindow& t) {
-    t.Game_Options->trigger();
+    t.options_item()->trigger();
     return t.findChild<OptionsDialog*>();
 }
 

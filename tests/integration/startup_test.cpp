@@ -170,7 +170,7 @@ TEST(TableSwitching, TheBankrollGoesUnchangedToTheNextTableAndARestartGivesTenTh
     TableWindow* blackjack = fx.only_table();
     ASSERT_NE(blackjack, nullptr);
     EXPECT_EQ(shared().Bankroll, carried - Money::dollars(10));
-    EXPECT_EQ(blackjack->stake_label->text(),
+    EXPECT_EQ(blackjack->bankroll_figure()->text(),
               QString::number((carried - Money::dollars(10)).floor_dollars()));
 
     fx.close(blackjack);
@@ -178,7 +178,7 @@ TEST(TableSwitching, TheBankrollGoesUnchangedToTheNextTableAndARestartGivesTenTh
     ASSERT_NE(fx.only_table(), nullptr);
     EXPECT_EQ(fx.only_table()->table_id(), QStringLiteral("form1"));
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
-    EXPECT_EQ(fx.only_table()->stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(fx.only_table()->bankroll_figure()->text(), QStringLiteral("10000"));
 }
 
 class GameMenu : public ::testing::TestWithParam<Switch> {};
@@ -211,7 +211,7 @@ TEST(GameMenuItems, EveryTableOffersExactlyTheOtherFour) {
         TableWindow* t = fx.open(id);
         ASSERT_NE(t, nullptr);
         QStringList offered;
-        for (QAction* a : t->table_items)
+        for (QAction* a : t->table_items())
             offered << a->text();
         QStringList expected;
         for (const Switch& s : kSwitches)

@@ -98,10 +98,11 @@ TEST_P(TableSize, TheTableOpensScaledAndPlaysAGame) {
     EXPECT_EQ(t->background()->size(), QSize(static_cast<int>(std::lround(640 * scale)),
                                              static_cast<int>(std::lround(460 * scale))));
     EXPECT_EQ(t->chips().stack_count(), 30);
-    for (QAction* a : t->size_items)
-        EXPECT_EQ(a->isChecked(), a == t->size_items[static_cast<std::size_t>(scale == 1.0   ? 0
-                                                                              : scale == 1.5 ? 1
-                                                                                             : 2)]);
+    for (QAction* a : t->size_items())
+        EXPECT_EQ(a->isChecked(),
+                  a == t->size_items()[static_cast<std::size_t>(scale == 1.0   ? 0
+                                                                : scale == 1.5 ? 1
+                                                                               : 2)]);
 
     QSignalSpy said(t, &TableWindow::announced);
     const TableDriver& d = driver(id);
@@ -161,15 +162,15 @@ TEST(ViewMenu, ASizeItemOpensTheTableAfreshAtItsSizeAndKeepsIt) {
     ProgramFixture fx;
     TableWindow* t = fx.open(QStringLiteral("form10"));
     ASSERT_NE(t, nullptr);
-    EXPECT_FALSE(t->smaller->isEnabled());
-    EXPECT_TRUE(t->larger->isEnabled());
-    t->size_items[1]->trigger(); // 150 %
+    EXPECT_FALSE(t->smaller_item()->isEnabled());
+    EXPECT_TRUE(t->larger_item()->isEnabled());
+    t->size_items()[1]->trigger(); // 150 %
     ProgramFixture::flush();
     TableWindow* bigger = fx.only_table();
     ASSERT_NE(bigger, nullptr);
     EXPECT_EQ(bigger->table_id(), QStringLiteral("form10"));
     EXPECT_EQ(bigger->background()->size(), QSize(960, 690));
-    EXPECT_TRUE(bigger->size_items[1]->isChecked());
+    EXPECT_TRUE(bigger->size_items()[1]->isChecked());
     EXPECT_EQ(read_preferences().table_scale, 1.5);
     QFile prefs(preferences_file_path());
     ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
@@ -177,15 +178,15 @@ TEST(ViewMenu, ASizeItemOpensTheTableAfreshAtItsSizeAndKeepsIt) {
     // The settings file keeps its own lines only.
     EXPECT_FALSE(fx.read_file(QStringLiteral("jkv.INI")).contains("150"));
 
-    bigger->larger->trigger(); // Ctrl+Plus: 200 %
+    bigger->larger_item()->trigger(); // Ctrl+Plus: 200 %
     ProgramFixture::flush();
     TableWindow* biggest = fx.only_table();
     ASSERT_NE(biggest, nullptr);
     EXPECT_EQ(biggest->background()->size(), QSize(1280, 920));
-    EXPECT_FALSE(biggest->larger->isEnabled());
-    EXPECT_EQ(biggest->larger->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    EXPECT_EQ(biggest->smaller->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    biggest->smaller->trigger();
+    EXPECT_FALSE(biggest->larger_item()->isEnabled());
+    EXPECT_EQ(biggest->larger_item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(biggest->smaller_item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    biggest->smaller_item()->trigger();
     ProgramFixture::flush();
     ASSERT_NE(fx.only_table(), nullptr);
     EXPECT_EQ(fx.only_table()->background()->size(), QSize(960, 690));
@@ -200,11 +201,11 @@ TEST(ViewMenu, TheSizeStaysWhileAWagerIsOnTheTable) {
     ASSERT_NE(t, nullptr);
     driver(QStringLiteral("form40")).wager(fx, *t);
     QSignalSpy said(t, &TableWindow::announced);
-    t->size_items[2]->trigger();
+    t->size_items()[2]->trigger();
     ProgramFixture::flush();
     EXPECT_EQ(fx.only_table(), t);
     EXPECT_EQ(table_scale(), 1.0);
-    EXPECT_TRUE(t->size_items[0]->isChecked());
+    EXPECT_TRUE(t->size_items()[0]->isChecked());
     ASSERT_EQ(said.count(), 1);
     EXPECT_EQ(said.at(0).at(0).toString(),
               QStringLiteral("The table size can be changed between games."));

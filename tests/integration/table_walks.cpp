@@ -154,8 +154,8 @@ std::vector<TableState> table_walk(const QString& id) {
 TableWindow* open_for_walk(ProgramFixture& fx, const QString& id) {
     shared().Card_Scoring = 1;
     TableWindow* t = fx.open(id);
-    if (t && t->Control_Panel && !t->Control_Panel->isVisible())
-        t->M_control_panel->trigger();
+    if (t && t->control_panel() && !t->control_panel()->isVisible())
+        t->control_panel_item()->trigger();
     return t;
 }
 

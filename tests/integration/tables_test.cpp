@@ -36,9 +36,9 @@ TEST_P(EveryTable, LeavingTheTableByItsGameMenuClosesTheHelpFileToo) {
     ProgramFixture fx;
     TableWindow* t = fx.open(GetParam());
     ASSERT_NE(t, nullptr);
-    t->Help_Game->trigger();
+    t->help_item()->trigger();
     ASSERT_TRUE(fx.help.is_open);
-    t->table_items.front()->trigger();
+    t->table_items().front()->trigger();
     fx.flush();
     EXPECT_FALSE(fx.help.is_open);
     ASSERT_NE(fx.only_table(), nullptr);
@@ -48,9 +48,9 @@ TEST_P(EveryTable, TheBankrollFigureLooksTheSameWhileTheTableIsLockedForAGame) {
     ProgramFixture fx;
     TableWindow* t = fx.open(GetParam());
     ASSERT_NE(t, nullptr);
-    const QImage open = t->stake_label->grab().toImage();
+    const QImage open = t->bankroll_figure()->grab().toImage();
     t->setEnabled(false); // as the tables lock themselves during play
-    const QImage locked = t->stake_label->grab().toImage();
+    const QImage locked = t->bankroll_figure()->grab().toImage();
     t->setEnabled(true);
     EXPECT_EQ(open, locked);
 }
@@ -70,7 +70,7 @@ TEST_P(EveryTable, NewGamePutsTheBankrollBackAndRebuildsThirtyChips) {
 
     QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
-    EXPECT_EQ(t->stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(t->bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(t->chips().stack_count(), 30);
     for (int k = 1; k <= 30; ++k)
         EXPECT_NE(t->chips().coin(k), nullptr) << k;

@@ -135,7 +135,7 @@ TEST_F(PokerTest, LoadsReadyForAWager) {
         EXPECT_EQ(target(i)->geometry(), px_rect(1600 + 1500 * (i - 1), 1750, 980, 1095));
     }
     EXPECT_EQ(w.chips().stack_count(), 30);
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, no wager"));
     EXPECT_EQ(w.chips().coin(10)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
 }
@@ -151,9 +151,9 @@ TEST_F(PokerTest, MenusAndShortcuts) {
         {M_Draw, "&Draw", QKeySequence(Qt::CTRL | Qt::Key_W)},
         {See_payoffs, "&Payoffs", QKeySequence(Qt::Key_F11)},
         {Window_hide, "Hide", QKeySequence(Qt::Key_F12)},
-        {w.New_Game, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {w.Help_Game, "&Help", QKeySequence(Qt::Key_F1)},
-        {w.card_select, "&Cardbacks", QKeySequence()},
+        {w.new_item(), "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {w.help_item(), "&Help", QKeySequence(Qt::Key_F1)},
+        {w.card_backs_item(), "&Cardbacks", QKeySequence()},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.item, nullptr) << c.text;
@@ -161,7 +161,7 @@ TEST_F(PokerTest, MenusAndShortcuts) {
         EXPECT_EQ(c.item->shortcut(), c.key) << c.text;
     }
     QStringList tables;
-    for (QAction* a : w.table_items)
+    for (QAction* a : w.table_items())
         tables << a->text();
     EXPECT_EQ(tables, (QStringList{"&Baccarat", "&BlackJack", "&Roulette", "&Slots"}));
 }
@@ -534,7 +534,7 @@ TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
     w.deal_hand();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        w.Game_Options->trigger();
+        w.options_item()->trigger();
         OptionsDialog* dialog = w.findChild<OptionsDialog*>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->Poker_Buttons->isVisible());
@@ -564,16 +564,16 @@ TEST_F(PokerTest, ClickingTheShoeDealsThenDraws) {
 TEST_F(PokerTest, NewGameClearsTheWagerWithoutRefund) {
     type_wager(QStringLiteral("500"));
     EXPECT_EQ(bankroll(), Money::dollars(9500));
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(bankroll(), Money::dollars(10000));
     EXPECT_EQ(bet1->text(), QString());
     EXPECT_FALSE(M_Deal->isEnabled());
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
 }
 
 TEST_F(PokerTest, CardbacksOpensTheChooser) {
-    w.card_select->trigger();
+    w.card_backs_item()->trigger();
     Cardbacks* chooser = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible())
@@ -588,7 +588,7 @@ TEST_F(PokerTest, StacksRebuiltDuringAHandStayLocked) {
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
-    fx.double_click(w.stake_label);
+    fx.double_click(w.bankroll_figure());
     for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
         EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
     fx.double_click(w.chips().coin(w.chips().top_white()));
@@ -604,7 +604,7 @@ TEST_F(PokerTest, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
     shared().Auto_Bet_Dollar = "10";
     shared().Auto_Deal_Use = 1;
     script("Ah Kd 7c 7s 2h");
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     ASSERT_TRUE(hand_in_play());
     for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
         EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
@@ -672,10 +672,10 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 w->close();
                 break;
             case New:
-                w->New_Game->trigger();
+                w->new_item()->trigger();
                 break;
             case Switch:
-                w->table_items.front()->trigger();
+                w->table_items().front()->trigger();
                 break;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -687,7 +687,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
                 EXPECT_EQ(w->wager().amount(), Money());
                 EXPECT_TRUE(M_Bet->isEnabled());
-                EXPECT_TRUE(w->Control_Panel->isEnabled());
+                EXPECT_TRUE(w->control_panel()->isEnabled());
                 EXPECT_FALSE(payoffs->is_highlighted(28));
                 EXPECT_FALSE(w->findChild<CardPicture*>(QStringLiteral("card_1"))->isVisible());
             } else {
@@ -709,7 +709,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
 // A whole hand the way a player plays it: chip, shoe, a card, shoe again.
 TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     shared().Poker_Buttons_Visible = 1;
-    w.M_control_panel->trigger(); // the panel starts hidden with the settings' defaults
+    w.control_panel_item()->trigger(); // the panel starts hidden with the settings' defaults
     ASSERT_TRUE(c_draw->isVisible());
     fx.drag(w.chips().coin(30), bet1, QPoint(50, 60));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 50"));
@@ -725,7 +725,7 @@ TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     EXPECT_EQ(hand_cards(), expected("Qh Qd Qc 9d 9h"));
     EXPECT_EQ(messages.last_text(), QStringLiteral("Full House! You Win 2000 Dollars!"));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 50 + 2000));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("11950"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("11950"));
     EXPECT_EQ(cues(), (QStringList{"poke5", "bigcheer"}));
     EXPECT_TRUE(M_Bet->isEnabled());
 }

@@ -147,7 +147,7 @@ TEST_F(RouletteWindowTest, DropsMakeTheirBets) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        w.New_Game->trigger();
+        w.new_item()->trigger();
         const int chip = w.chips().top_white();
         drop(coin(chip), r.spot, r.at);
         EXPECT_TRUE(r.made(stakes()));
@@ -186,7 +186,7 @@ TEST_F(RouletteWindowTest, DropsOverTheLeftEdgeOfOneOrTwoAreHandedBack) {
 TEST_F(RouletteWindowTest, DropsBesideTheSpotsGoBack) {
     ChipWidget* chip = top_red();
     fx.drag(chip, table, {630, 100});
-    fx.drag(chip, w.stake_label);
+    fx.drag(chip, w.bankroll_figure());
     EXPECT_TRUE(chip->isVisible());
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(bankroll(), Money::dollars(10000));
@@ -256,13 +256,13 @@ TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     bet_menu->item_for(kBlackSpot)->trigger();
     script_spin(17);
     const qint64 t0 = fx.clock.now_ms();
-    w.M_control_panel->trigger();
-    ASSERT_TRUE(w.Control_Panel->isVisible());
+    w.control_panel_item()->trigger();
+    ASSERT_TRUE(w.control_panel()->isVisible());
     fx.click(c_spin);
 
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" 17, a Winner! You Win 460 Dollars!")});
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 70 + 460));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10390"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10390"));
     EXPECT_EQ(fx.sound.cue_names(),
               (QStringList{QStringLiteral("roullete"), QStringLiteral("17roul")}));
     EXPECT_TRUE(win_label->isVisible());
@@ -365,7 +365,7 @@ TEST_F(RouletteWindowTest, StraightAndRedOnOneLeaveNoCheer) {
 
 TEST_F(RouletteWindowTest, SpinControlsNeedABet) {
     fx.random.push_upto(3, 0);
-    w.M_control_panel->trigger();
+    w.control_panel_item()->trigger();
     spin_item->trigger();
     fx.click(c_spin);
     fx.click(table, {590, 235}); // where the hidden spin button lies
@@ -376,12 +376,12 @@ TEST_F(RouletteWindowTest, SpinControlsNeedABet) {
 TEST_F(RouletteWindowTest, NewGameClearsTheLayoutAndRestoresTheBankroll) {
     drop(top_white(), 17, {20, 31});
     bet_menu->item_for(kRedSpot)->trigger();
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(bankroll(), Money::dollars(10000));
     EXPECT_EQ(w.chips().top_white(), 10);
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_FALSE(spin_item->isEnabled());
     EXPECT_EQ(round().last_spot(), 17); // the last drop survives new games
 }
@@ -418,7 +418,7 @@ TEST_F(RouletteWindowTest, PayoffsPanelShowsAndHides) {
 }
 
 TEST_F(RouletteWindowTest, GameOptionsShowOnlyOkAndCancel) {
-    w.Game_Options->trigger();
+    w.options_item()->trigger();
     OptionsDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<OptionsDialog*>(top))
@@ -434,15 +434,15 @@ TEST_F(RouletteWindowTest, GameOptionsShowOnlyOkAndCancel) {
 }
 
 TEST_F(RouletteWindowTest, PanelDroppedOnTheTableIsCentredOnThePoint) {
-    w.M_control_panel->trigger();
-    ASSERT_TRUE(w.Control_Panel->isVisible());
-    fx.press(w.Control_Panel, {4, 4});
+    w.control_panel_item()->trigger();
+    ASSERT_TRUE(w.control_panel()->isVisible());
+    fx.press(w.control_panel(), {4, 4});
     fx.move(table, {630, 100});
     fx.release(table, {630, 100});
-    EXPECT_EQ(w.Control_Panel->geometry().center(),
+    EXPECT_EQ(w.control_panel()->geometry().center(),
               QRect(QPoint(630, 100) -
-                        QPoint(w.Control_Panel->width() / 2, w.Control_Panel->height() / 2),
-                    w.Control_Panel->size())
+                        QPoint(w.control_panel()->width() / 2, w.control_panel()->height() / 2),
+                    w.control_panel()->size())
                   .center());
 }
 
@@ -504,10 +504,10 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
             w->close();
             break;
         case Act::New:
-            w->New_Game->trigger();
+            w->new_item()->trigger();
             break;
         case Act::Switch:
-            w->table_items[0]->trigger();
+            w->table_items()[0]->trigger();
             break;
         }
         EXPECT_EQ(fx.clock.pending_waits(), 0);
@@ -519,7 +519,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
             EXPECT_EQ(w->findChild<PictureBox*>(QStringLiteral("table"))->layer().pixel(320, 100),
                       qRgba(0, 0, 0, 0)); // the wheel is gone
             EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("M_Spin"))->isEnabled());
-            EXPECT_EQ(w->stake_label->text(), QStringLiteral("10000"));
+            EXPECT_EQ(w->bankroll_figure()->text(), QStringLiteral("10000"));
         } else {
             EXPECT_FALSE(w->isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

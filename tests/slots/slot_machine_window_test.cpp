@@ -98,17 +98,17 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(arm->geometry(), px_rect(8340, 2745, 660, 915));
     EXPECT_FALSE(arm->isEnabled());
     EXPECT_EQ(well->geometry(), px_rect(4275, 5970, 1845, 420));
-    EXPECT_EQ(w.Control_Panel->geometry(), px_rect(480, 780, 1695, 615));
-    EXPECT_EQ(w.Control_Panel->caption(), QStringLiteral(" Control Panel"));
+    EXPECT_EQ(w.control_panel()->geometry(), px_rect(480, 780, 1695, 615));
+    EXPECT_EQ(w.control_panel()->caption(), QStringLiteral(" Control Panel"));
     EXPECT_EQ(c_bet->geometry(), px_rect(0, 240, 855, 375));
     EXPECT_FALSE(c_pull->isEnabled());
     EXPECT_FALSE(Pull->isEnabled());
     EXPECT_FALSE(grid->isVisible());
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(coin(0)->geometry(), px_rect(135, 6165, 480, 480));
-    EXPECT_EQ(w.stake_label->font().family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(w.stake_label->font().pointSizeF(), 18);
+    EXPECT_EQ(w.bankroll_figure()->font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(w.bankroll_figure()->font().pointSizeF(), 18);
     for (int p : reels())
         EXPECT_TRUE(p % 2 == 0 && p >= 0 && p <= 14) << p;
     EXPECT_TRUE(slot(5)->accessibleName().startsWith(QStringLiteral("Left reel, ")));
@@ -123,7 +123,7 @@ TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
     EXPECT_EQ(payoffs_item->text(), QStringLiteral("Slot Machine Payoffs"));
     EXPECT_EQ(payoffs_item->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(hide_item->shortcut(), QKeySequence(Qt::Key_F12));
-    EXPECT_EQ(w.card_select, nullptr);
+    EXPECT_EQ(w.card_backs_item(), nullptr);
 }
 
 TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
@@ -177,7 +177,7 @@ TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {
     EXPECT_EQ(wager->text(), QStringLiteral("50"));
     EXPECT_EQ(wager->accessibleName(), QStringLiteral("Coin slot wager, 50 dollars"));
     EXPECT_EQ(shared().Bankroll, Money::dollars(9950));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("9950"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9950"));
     ASSERT_NE(coin(101), nullptr);
     EXPECT_FALSE(coin(101)->isVisible()); // gone into the slot
     EXPECT_EQ(coin(101)->pos(), px_point(4530 + 300 - 250, 0 + 300 - 250));
@@ -195,7 +195,7 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
     c_pull->setEnabled(true); // a button that takes no drop, enabled or not
     for (const Target t :
          {Target{"reel window", slots_h}, Target{"payoff picture", Image1}, Target{"arm", arm},
-          Target{"button", c_bet}, Target{"bankroll", w.stake_label},
+          Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
           Target{"wager display", wager}, Target{"coin tray", well}}) {
         SCOPED_TRACE(t.name);
         fx.drag(coin(10), t.widget);
@@ -261,7 +261,7 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
     EXPECT_FALSE(window_enabled_at_message);
     EXPECT_FALSE(bet_enabled_at_message);
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25 + 500));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10475"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10475"));
     EXPECT_EQ(reels(), (std::array<int, 3>{kBar, kBar, kBar}));
     EXPECT_EQ(wager->text(), QString());
     EXPECT_EQ(w.coin_slot().amount(), Money());
@@ -318,12 +318,12 @@ TEST_F(SlotsTest, ArmIsDownDuringTheHold) {
 
 TEST_F(SlotsTest, TwelveFiftyOnMultiplierFourPaysFifty) {
     type_wager(QStringLiteral("12.5"));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("9987"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9987"));
     script(32, 1);
     play();
     EXPECT_EQ(messages.texts(), QStringList{"Two Cherries and a Lemon. You Win 50 Dollars!"});
     EXPECT_EQ(shared().Bankroll, Money::cents(1003750));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10037"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10037"));
 }
 
 TEST_F(SlotsTest, WinBelowTenDropsNoChip) {
@@ -404,7 +404,7 @@ TEST_F(SlotsTest, OnlyAWinOfTenOrMoreDropsChipsIntoTheTray) {
 // A message closed early by a click shows when the tray pause runs: with sound off the play
 // settles after the win pause alone, with sound on only once the 3 s tray pause is over.
 TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
-    w.Sound->trigger();
+    w.sounds_item()->trigger();
     ASSERT_EQ(shared().Sound_Active, 0);
     fx.sound.started.clear(); // the load's jingle
     type_wager(QStringLiteral("25"));
@@ -495,9 +495,9 @@ TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
 TEST_F(SlotsTest, NewGameAfterAWagerKeepsPullAndPaysNothing) {
     fx.drag(coin(20), bet, {20, 20});
     ASSERT_EQ(w.coin_slot().amount(), Money::dollars(25));
-    w.New_Game->trigger();
+    w.new_item()->trigger();
     EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
-    EXPECT_EQ(w.stake_label->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(wager->text(), QString());
     EXPECT_EQ(w.chips().placed_count(), 0);
     EXPECT_EQ(w.chips().stack_count(), 30);
@@ -533,7 +533,7 @@ TEST_F(SlotsTest, ReelsRunUpFromOneMillisecond) {
 }
 
 TEST_F(SlotsTest, OptionsDialogHidesAutoDeal) {
-    w.Game_Options->trigger();
+    w.options_item()->trigger();
     OptionsDialog* d = w.findChild<OptionsDialog*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -640,10 +640,10 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 w->close();
                 break;
             case New:
-                w->New_Game->trigger();
+                w->new_item()->trigger();
                 break;
             case Switch:
-                w->table_items.front()->trigger();
+                w->table_items().front()->trigger();
                 break;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
