@@ -15,6 +15,13 @@ bool BaccaratRound::wager(Area area, Money amount) {
     return true;
 }
 
+bool BaccaratRound::take_back() {
+    if (phase_ != Phase::Betting || (wagers_.player + wagers_.banker + wagers_.tie).is_zero())
+        return false;
+    wagers_ = Wagers{};
+    return true;
+}
+
 bool BaccaratRound::deal() {
     if (phase_ != Phase::Betting)
         return false;

@@ -93,6 +93,8 @@ class BaccaratRound {
 
     // Adds to an area's wager; only while betting, and not an amount of 0.
     bool wager(Area area, Money amount);
+    // Takes every wager back before the deal (Betting with a wager placed only).
+    bool take_back();
     // Deals the coup to its end by the drawing rules; only while betting with a wager placed.
     bool deal();
     // Works the counts out again and gives the result; only once dealt.

@@ -286,6 +286,19 @@ void BaccaratWindow::wager_placed(WagerArea& a, WagerSource how) {
         enable_dealing();
 }
 
+bool BaccaratWindow::wagers_open() const {
+    return round_.phase() == BaccaratRound::Phase::Betting && !step_running();
+}
+
+void BaccaratWindow::take_back_wagers() {
+    round_.take_back();
+    TableWindow::take_back_wagers();
+    card(0)->setEnabled(false);
+    deal_item_->setEnabled(false);
+    deal_button_->setEnabled(false);
+    deal_label_->hide();
+}
+
 // --- menus --------------------------------------------------------------------------------------
 
 void BaccaratWindow::new_game() {

@@ -54,6 +54,8 @@ class BaccaratWindow : public TableWindow {
     WagerArea* double_click_area() override;
     TwipsPoint placed_chip_position(const WagerArea& area, QPoint at, WagerSource how) override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    bool wagers_open() const override;
+    void take_back_wagers() override;
     OptionsSetup options_setup() const override;
     void apply_options() override;
 

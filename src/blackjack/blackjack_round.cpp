@@ -106,6 +106,16 @@ bool BlackjackRound::wager(Money amount, bool automatic) {
     return true;
 }
 
+bool BlackjackRound::take_back() {
+    if (phase_ != Phase::WagerPlaced)
+        return false;
+    hand_mut(kHandOne).wager = Money();
+    auto_wager_ = false;
+    phase_ = Phase::WaitingForWager;
+    set_moment(Moment::WaitingForWager);
+    return true;
+}
+
 bool BlackjackRound::deal() {
     if (phase_ != Phase::WagerPlaced)
         return false;

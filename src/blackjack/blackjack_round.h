@@ -170,6 +170,8 @@ class BlackjackRound {
     // Adds to hand one's wager before the deal (automatic: placed by automatic betting, which
     // keeps Bet disabled). A positive amount only.
     bool wager(Money amount, bool automatic = false);
+    // Takes hand one's wager back before the deal: the table waits for a wager again.
+    bool take_back();
     bool deal();
     bool answer_insurance(bool yes);
     bool hit();

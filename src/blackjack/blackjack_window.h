@@ -43,6 +43,8 @@ class BlackjackWindow : public TableWindow {
     void apply_options() override;
     WagerArea* double_click_area() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    bool wagers_open() const override;
+    void take_back_wagers() override;
     void stacks_built() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -146,6 +146,17 @@ void BlackjackWindow::wager_placed(WagerArea& area, WagerSource how) {
     render_instant();
 }
 
+bool BlackjackWindow::wagers_open() const {
+    return (round_.phase() == Phase::WaitingForWager || round_.phase() == Phase::WagerPlaced) &&
+           !step_running();
+}
+
+void BlackjackWindow::take_back_wagers() {
+    round_.take_back();
+    TableWindow::take_back_wagers();
+    render_instant();
+}
+
 // --- rendering the round -------------------------------------------------------------------------
 
 void BlackjackWindow::take_round_events() {

@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "cards/cardback_art.h"
+#include "shell/accessible_event.h"
 #include "shell/data_files.h"
 #include "shell/services.h"
 #include "shell/steps.h"
@@ -188,6 +189,7 @@ void CardFelt::deal_card_to(int element, int code, double left, double top, int 
         return;
     slide_card_to(element, left, top, moves);
     place_shadow(element);
+    announce_landed(element);
 }
 
 void CardFelt::slide_card_to(int element, double left, double top, int moves) {
@@ -213,6 +215,15 @@ Task<> CardFelt::deal(int element, int code, double left, double top, int moves)
         co_return;
     co_await slide_to(element, left, top, moves);
     place_shadow(element);
+    announce_landed(element);
+}
+
+void CardFelt::announce_landed(int element) {
+    // The card's name says which card it is: said once it lies where it was dealt.
+    if (CardPicture* c = card(element)) {
+        QAccessibleEvent event(c, QAccessible::NameChanged);
+        send_accessible_event(event);
+    }
 }
 
 Task<> CardFelt::slide_to(int element, double left, double top, int moves) {
@@ -284,6 +295,7 @@ void CardFelt::deal_face_down(int element, int code, double left, double top) {
     c->raise();
     c->show();
     place_shadow(element);
+    announce_landed(element);
 }
 
 void CardFelt::show_card_back(int element) {

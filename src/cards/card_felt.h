@@ -114,6 +114,8 @@ class CardFelt : public QObject {
     // self-sizing off, code in the tag, "cardback.bmp" drawn at its own size from the top left,
     // single-line border, visible, outline placed.
     void deal_face_down(int element, int code, double left, double top);
+    // Tells a screen reader the card that has just landed (the deals here do it themselves).
+    void announce_landed(int element);
     // Shows "cardback.bmp" in card(element), keeping its size (self-sizing off).
     void show_card_back(int element);
     // Shows the face of the code kept in the tag (the element keeps its size).

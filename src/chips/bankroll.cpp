@@ -1,6 +1,7 @@
 #include "chips/bankroll.h"
 
 #include "chips/picture.h"
+#include "shell/accessible_event.h"
 #include "shell/twips.h"
 
 #include <QMouseEvent>
@@ -50,8 +51,15 @@ BankrollDisplay::BankrollDisplay(FigureLabel* stake_label, Picture* moneybag)
 
 void BankrollDisplay::show_bankroll(Money bankroll) {
     const QString figure = QString::number(bankroll.floor_dollars());
+    const bool changed = !label_->text().isEmpty() && label_->text() != figure;
     label_->setAccessibleName(bankroll_accessible_name(bankroll));
     label_->setText(figure);
+    if (changed) {
+        // Said as a change of the bankroll's value, not only of the figure's name.
+        QAccessibleValueChangeEvent event(
+            label_, QVariant::fromValue(static_cast<qlonglong>(bankroll.floor_dollars())));
+        send_accessible_event(event);
+    }
     label_->adjustSize();
     label_->move(px(twips(bag_->x()) + 187.5), label_->y());
     bag_->resize(px(twips(label_->width()) + 375), bag_->height());

@@ -80,6 +80,9 @@ void TableWindow::build_menus() {
     new_item_ = game_menu_->addAction(QStringLiteral("&New"));
     new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(new_item_, &QAction::triggered, this, [this] {
+        // A round under way counts as played for Repeat; wagers never played go with New.
+        roll_over_round();
+        placed_.clear();
         cancel_step();
         new_game();
     });
@@ -333,6 +336,14 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 }
 
 void TableWindow::finish_load() {
+    play_menu_->addSeparator();
+    clear_wager_item_ = add_command(play_menu_, QStringLiteral("C&lear Wager"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
+    clear_wager_item_->setObjectName(QStringLiteral("M_Clear_Wager"));
+    repeat_wager_item_ =
+        add_command(play_menu_, QStringLiteral("&Repeat Wager"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                    [this] { repeat_wagers(); });
+    repeat_wager_item_->setObjectName(QStringLiteral("M_Repeat_Wager"));
     window_menu_->addSeparator();
     window_menu_->addAction(statistics_item_);
     const bool wave = wave_output_present();
@@ -504,6 +515,8 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     if (!chip || !area.target())
         return;
     const Money value = chip->value();
+    roll_over_round();
+    record_wager({area.index(), 0, value});
     const ChipColour colour = chip->colour();
     ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
     const TwipsPoint p = placed_chip_position(area, at, how);
@@ -556,6 +569,8 @@ Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
 }
 
 void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
+    roll_over_round();
+    record_wager({area.index(), 0, amount});
     area.add(amount);
     debit_bankroll(amount);
     wager_placed(area, how);
@@ -579,6 +594,69 @@ bool TableWindow::place_auto_wager(WagerArea& area) {
     add_wager(area, auto_wager_amount(), WagerSource::Automatic);
     setEnabled(true);
     return true;
+}
+
+void TableWindow::roll_over_round() {
+    if (!placed_.empty() && (!wagers_open() || wagers_out() <= Money()))
+        last_round_ = std::exchange(placed_, {});
+}
+
+void TableWindow::record_wager(PlacedWager wager) {
+    placed_.push_back(wager);
+}
+
+Money TableWindow::wagers_out() const {
+    Money out;
+    for (const WagerArea& a : areas_)
+        out += a.amount();
+    return out;
+}
+
+void TableWindow::take_back_wagers() {
+    for (WagerArea& a : areas_)
+        a.clear();
+    clear_placed_chips();
+}
+
+void TableWindow::clear_wagers() {
+    if (!wagers_open())
+        return;
+    const Money out = wagers_out();
+    if (out <= Money())
+        return;
+    take_back_wagers();
+    placed_.clear();
+    // The amount came out of the bankroll moments ago: it goes back whole, never cut.
+    shared().Bankroll += out;
+    build_chip_stacks();
+    show_bankroll();
+}
+
+bool TableWindow::repeat_wager(const PlacedWager& wager) {
+    if (wager.place < 0 || static_cast<std::size_t>(wager.place) >= areas_.size())
+        return false;
+    add_wager(wager_area(wager.place), wager.amount, WagerSource::Repeated);
+    return true;
+}
+
+void TableWindow::repeat_wagers() {
+    if (!wagers_open())
+        return;
+    roll_over_round();
+    const std::vector<PlacedWager> last = last_round_;
+    Money staked = wagers_out();
+    Money bankroll = shared().Bankroll;
+    for (const PlacedWager& w : last) {
+        if (!wager_fits(staked, bankroll, w.amount)) {
+            message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
+            return;
+        }
+        staked += w.amount;
+        bankroll -= w.amount;
+    }
+    for (const PlacedWager& w : last)
+        if (!wagers_open() || !repeat_wager(w))
+            return;
 }
 
 void TableWindow::clear_placed_chips() {

@@ -37,6 +37,10 @@
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
 //   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
 //   (a double-click on it rebuilds the stacks), the typed wager and the automatic wager.
+// - Clear and Repeat: the Play menu ends with "C&lear Wager" (Ctrl+Z: the wagers placed but
+//   not yet played go back to the stacks and the bankroll) and "&Repeat Wager" (Ctrl+Y: last
+//   round's wagers placed again, refused as a typed wager is when one is too large). The table
+//   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   panel_dropped_on_felt() says.
@@ -95,7 +99,16 @@ enum class ChipPlacement {
 };
 
 // How a wager came onto an area.
-enum class WagerSource { Drag, DoubleClick, Typed, Automatic };
+enum class WagerSource { Drag, DoubleClick, Typed, Automatic, Repeated };
+
+// One wager as it was placed, for Repeat: the wager area's index (or the table's own place, a
+// roulette spot), how it lies there (the table's own kind, 0 on an area) and the amount.
+struct PlacedWager {
+    int place = 0;
+    int position = 0;
+    Money amount;
+    bool operator==(const PlacedWager&) const = default;
+};
 
 // What a table tells the base about itself.
 struct TableDescription {
@@ -167,9 +180,11 @@ class TableWindow : public QMainWindow, public Table {
     const std::vector<QAction*>& size_items() const { return size_items_; }
     QAction* larger_item() const { return larger_item_; }
     QAction* smaller_item() const { return smaller_item_; }
-    QAction* help_item() const { return help_item_; }             // "&Help" (F1)
-    QAction* about_item() const { return about_item_; }           // "&About Jackvale"
-    QAction* statistics_item() const { return statistics_item_; } // "&Statistics"
+    QAction* help_item() const { return help_item_; }                 // "&Help" (F1)
+    QAction* about_item() const { return about_item_; }               // "&About Jackvale"
+    QAction* statistics_item() const { return statistics_item_; }     // "&Statistics"
+    QAction* clear_wager_item() const { return clear_wager_item_; }   // "C&lear Wager" (Ctrl+Z)
+    QAction* repeat_wager_item() const { return repeat_wager_item_; } // "&Repeat Wager" (Ctrl+Y)
     // The Game menu's other tables, in order.
     const std::vector<QAction*>& table_items() const { return table_items_; }
 
@@ -233,6 +248,16 @@ class TableWindow : public QMainWindow, public Table {
     // otherwise the amount goes onto the area as add_wager(…, Typed). Gives whether a wager was
     // placed.
     Task<bool> ask_wager(WagerArea& area, QString prompt);
+    // Takes the wagers placed and not yet played back: round model, areas and placed chips
+    // cleared, the amount back in the bankroll, stacks rebuilt. Nothing while wagers are closed.
+    void clear_wagers();
+    // Places last round's wagers again, in their order, while wagers are open. Refused whole,
+    // with the typed wager's message, when one of them would be too large.
+    void repeat_wagers();
+    // The wagers of the last round played (or cleared by New), in the order they were placed.
+    const std::vector<PlacedWager>& last_round_wagers() const { return last_round_; }
+    // The wagers placed in the round now open.
+    const std::vector<PlacedWager>& round_wagers() const { return placed_; }
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler, bool enabled = true);
@@ -304,6 +329,15 @@ class TableWindow : public QMainWindow, public Table {
     virtual bool placed_chips_shown() const { return true; }
     // After a wager went onto an area: the play controls it enables.
     virtual void wager_placed(WagerArea& area, WagerSource how);
+    // Whether the round takes wagers now (Clear and Repeat act only then); default never.
+    virtual bool wagers_open() const { return false; }
+    // What lies on the table, taken from the bankroll and not yet played; default the areas.
+    virtual Money wagers_out() const;
+    // Clear: the round model takes its wagers back and the table's controls follow. Default:
+    // areas cleared and placed chips removed (an override calls it after its model).
+    virtual void take_back_wagers();
+    // Repeat of one wager; default add_wager on the area. Returns whether it went on.
+    virtual bool repeat_wager(const PlacedWager& wager);
     // The control panel released over the felt at `at` (twips of the felt). Default: the panel's
     // top-left corner goes to the felt's position plus the point.
     virtual void panel_dropped_on_felt(QPoint at);
@@ -321,6 +355,12 @@ class TableWindow : public QMainWindow, public Table {
     const TableDescription& description() const { return description_; }
     // Runs the closing steps once.
     void run_closing_steps();
+    // A wager went on the table (the base records its own placements on areas; a table with
+    // places of its own calls roll_over_round() before each and this after).
+    void record_wager(PlacedWager wager);
+    // Before a wager goes on: the wagers recorded become last round's once that round was
+    // played (wagers closed, or nothing left on the table).
+    void roll_over_round();
 
   private:
     QAction* new_item_ = nullptr;
@@ -339,6 +379,8 @@ class TableWindow : public QMainWindow, public Table {
     ControlPanel* control_panel_ = nullptr;
     FigureLabel* bankroll_figure_ = nullptr;
     Picture* money_bag_ = nullptr;
+    QAction* clear_wager_item_ = nullptr;
+    QAction* repeat_wager_item_ = nullptr;
     void build_menus();
     void start_chip_drag(int k);
     void start_panel_drag();
@@ -376,6 +418,8 @@ class TableWindow : public QMainWindow, public Table {
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;
+    std::vector<PlacedWager> placed_;
+    std::vector<PlacedWager> last_round_;
     std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
 };
 

@@ -106,11 +106,13 @@ void MachineHand::deal_card(int place, int code, bool to_draw, bool buttons_visi
     button->setVisible(buttons_visible);
     button->raise();
     name_place(place, code, to_draw);
+    felt_->announce_landed(element_of(place));
 }
 
 void MachineHand::replace_card(int place, int code) {
     slide_card(place, code, card(place)->left(), card(place)->top());
     name_place(place, code, false);
+    felt_->announce_landed(element_of(place));
 }
 
 void MachineHand::show_mark(int place, bool to_draw, int code) {

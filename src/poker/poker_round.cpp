@@ -15,6 +15,15 @@ bool PokerRound::wager(Money amount) {
     return true;
 }
 
+bool PokerRound::take_back() {
+    if (!can_wager() || stake_.is_zero())
+        return false;
+    stake_ = Money();
+    deal_allowed_ = false;
+    report(StakeChanged{stake_});
+    return true;
+}
+
 bool PokerRound::deal() {
     if (!can_deal())
         return false;

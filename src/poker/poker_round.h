@@ -89,6 +89,9 @@ class PokerRound {
 
     // Adds to the wager (Betting only; a non-positive amount is refused).
     bool wager(Money amount);
+    // Takes the wager back before the deal: stake 0, no deal until the next wager (Betting with a
+    // stake only).
+    bool take_back();
     // Five cards from the deck to the five places (Betting, once a wager was placed).
     bool deal();
     // Flips a place between hold and draw, at any time (places 0 to 4 only).

@@ -285,6 +285,17 @@ void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
     update();
 }
 
+bool PokerWindow::wagers_open() const {
+    return round_.can_wager() && !step_running();
+}
+
+void PokerWindow::take_back_wagers() {
+    round_.take_back();
+    render();
+    TableWindow::take_back_wagers();
+    show_allowed_commands();
+}
+
 void PokerWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     // A chip dropped on the chips already lying on the wager joins them.
     auto* placed = qobject_cast<ChipWidget*>(target);

@@ -47,6 +47,8 @@ class PokerWindow : public TableWindow {
   protected:
     void new_game() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    bool wagers_open() const override;
+    void take_back_wagers() override;
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     OptionsSetup options_setup() const override;
     void apply_options() override;

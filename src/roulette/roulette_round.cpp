@@ -93,6 +93,19 @@ bool RouletteRound::bet_on(int spot, Money amount, double chip_width) {
     return place(spot, DropPosition::Center, amount, chip_width);
 }
 
+bool RouletteRound::bet_at(int spot, DropPosition position, Money amount, double chip_width) {
+    if (position == DropPosition::Bad)
+        return false;
+    return place(spot, position, amount, chip_width);
+}
+
+bool RouletteRound::take_back() {
+    if (phase_ != Phase::Betting || wagers_.empty())
+        return false;
+    clear();
+    return true;
+}
+
 bool RouletteRound::spin(RandomSource& random) {
     if (phase_ != Phase::Betting || wagers_.empty())
         return false;

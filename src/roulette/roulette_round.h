@@ -86,6 +86,11 @@ class RouletteRound {
     // A bet on the centre of the spot (the fixed bets of the Bet menu).
     bool bet_on(int spot, Money amount, double chip_width = kChipWidth);
 
+    // A bet of the amount at a position of a spot, as a drop there would make it (Repeat).
+    bool bet_at(int spot, DropPosition position, Money amount, double chip_width = kChipWidth);
+    // Takes every bet back before the spin: the layout empty (Betting with bets only).
+    bool take_back();
+
     // Draws the wheel's first frame and starts the spin; needs a bet.
     bool spin(RandomSource& random);
     // Draws the winning code and settles every wager. bankroll is the bankroll before the credit;

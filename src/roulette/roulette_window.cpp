@@ -54,6 +54,14 @@ QString dollars(Money m) {
     return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
 }
 
+// The chip a repeated bet lies under: the largest one its amount holds.
+ChipColour chip_colour_of(Money amount) {
+    for (const ChipColour c : {ChipColour::Blue, ChipColour::Red})
+        if (amount >= chip_value(c))
+            return c;
+    return ChipColour::White;
+}
+
 } // namespace
 
 RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
@@ -199,6 +207,7 @@ std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
 }
 
 void RouletteWindow::render_bet(const BetPlaced& bet, ChipLook look) {
+    record_wager({bet.spot, static_cast<int>(bet.position), bet.wager.amount});
     ChipWidget* chip = chips().add_placed(layout_picture_, look.colour);
     chip->resize(px(kChipWidth), px(look.height_twips));
     chip->move(px_point(bet.chip.left, bet.chip.top));
@@ -219,6 +228,7 @@ void RouletteWindow::offer_spin() {
 void RouletteWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     auto* spot_label = qobject_cast<SpotLabel*>(target);
     ChipWidget* chip = chips().coin(k);
+    roll_over_round();
     if (!spot_label || !chip ||
         !round_.drop(spot_label->index(), at.x(), at.y(), chip->value(), twips(chip->width()),
                      twips(chip->height()))) {
@@ -232,6 +242,7 @@ void RouletteWindow::chip_dropped(int k, QWidget* target, QPoint at) {
 
 void RouletteWindow::chip_double_clicked(int k) {
     ChipWidget* chip = chips().coin(k);
+    roll_over_round();
     if (!chip || !round_.repeat_last(chip->value()))
         return;
     render_events({chip->colour(), kTemplateChipHeight});
@@ -241,11 +252,36 @@ void RouletteWindow::chip_double_clicked(int k) {
 }
 
 void RouletteWindow::menu_bet(int spot) {
+    roll_over_round();
     if (!round_.bet_on(spot, Money::dollars(50)))
         return;
     render_events({ChipColour::Blue, kTemplateChipHeight});
     spot_labels_.at(spot)->raise();
     offer_spin();
+}
+
+bool RouletteWindow::wagers_open() const {
+    return round_.phase() == Phase::Betting && !step_running();
+}
+
+Money RouletteWindow::wagers_out() const {
+    Money out;
+    for (const Wager& w : round_.wagers())
+        out += w.amount;
+    return out;
+}
+
+void RouletteWindow::take_back_wagers() {
+    round_.take_back();
+    render_events();
+}
+
+bool RouletteWindow::repeat_wager(const PlacedWager& wager) {
+    if (!round_.bet_at(wager.place, static_cast<DropPosition>(wager.position), wager.amount))
+        return false;
+    render_events({chip_colour_of(wager.amount), kTemplateChipHeight});
+    offer_spin();
+    return true;
 }
 
 void RouletteWindow::start_spin() {

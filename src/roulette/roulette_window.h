@@ -51,6 +51,10 @@ class RouletteWindow : public TableWindow {
     void panel_dropped_on_felt(QPoint at) override;
     void stacks_built() override;
     OptionsSetup options_setup() const override;
+    bool wagers_open() const override;
+    void take_back_wagers() override;
+    Money wagers_out() const override;
+    bool repeat_wager(const PlacedWager& wager) override;
     void table_closing() override;
 
   private:

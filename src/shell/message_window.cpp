@@ -1,9 +1,12 @@
 #include "shell/message_window.h"
+#include "shell/accessible_event.h"
 
 #include "shell/message.h"
 
 #include "shell/table_registry.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,11 +19,37 @@ constexpr int kCloseAfterMs = 3000;
 constexpr int kMarginPx = 10; // the window is this much wider and taller than its text
 } // namespace
 
+namespace {
+
+// The message window as an alert, so that a screen reader speaks it when it shows.
+class AlertAccessible final : public QAccessibleWidget {
+  public:
+    explicit AlertAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+};
+
+QAccessibleInterface* alert_factory(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(MessageWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new AlertAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void install_alert_factory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(alert_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 MessageWindow::MessageWindow(QWidget* owner)
     : QFrame(owner ? owner->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint |
                                                     Qt::WindowStaysOnTopHint |
                                                     Qt::WindowDoesNotAcceptFocus),
       owner_(owner ? owner->window() : nullptr) {
+    install_alert_factory();
     setObjectName(QStringLiteral("modal"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -93,6 +122,8 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     show();
     Timer1->start();
     raise();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    send_accessible_event(alert);
 }
 
 void MessageWindow::close_message() {

@@ -392,6 +392,17 @@ void SlotMachineWindow::wager_placed(WagerArea& area, WagerSource how) {
     show_allowed_commands();
 }
 
+bool SlotMachineWindow::wagers_open() const {
+    return round_.can_wager() && !step_running();
+}
+
+void SlotMachineWindow::take_back_wagers() {
+    round_.take_back();
+    render();
+    TableWindow::take_back_wagers();
+    show_allowed_commands();
+}
+
 OptionsSetup SlotMachineWindow::options_setup() const {
     OptionsSetup s;
     s.auto_deal = false;

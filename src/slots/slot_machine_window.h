@@ -51,6 +51,8 @@ class SlotMachineWindow : public TableWindow {
   protected:
     void new_game() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
+    bool wagers_open() const override;
+    void take_back_wagers() override;
     bool placed_chips_shown() const override { return false; }
     OptionsSetup options_setup() const override;
     void table_closing() override;

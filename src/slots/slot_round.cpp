@@ -32,8 +32,19 @@ bool SlotRound::draw_start_positions() {
 bool SlotRound::wager(Money amount) {
     if (!can_wager() || amount <= Money())
         return false;
+    if (stake_.is_zero())
+        pull_allowed_before_stake_ = pull_allowed_;
     stake_ += amount;
     pull_allowed_ = true;
+    report(StakeChanged{stake_});
+    return true;
+}
+
+bool SlotRound::take_back() {
+    if (!can_wager() || stake_.is_zero())
+        return false;
+    stake_ = Money();
+    pull_allowed_ = pull_allowed_before_stake_;
     report(StakeChanged{stake_});
     return true;
 }

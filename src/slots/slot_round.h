@@ -80,6 +80,9 @@ class SlotRound {
     bool draw_start_positions();
     // Adds to the coin slot (Ready only; a non-positive amount is refused).
     bool wager(Money amount);
+    // Takes the coin slot's wager back before the pull: stake 0, a pull allowed as before the
+    // first coin went in (Ready with a stake only).
+    bool take_back();
     // Starts a play (Ready, with a pull allowed).
     bool pull();
     // The arm is back up: the outcome is drawn and the reels start (ArmDown only).
@@ -121,6 +124,7 @@ class SlotRound {
     Phase phase_ = Phase::Ready;
     Money stake_;
     bool pull_allowed_ = false;
+    bool pull_allowed_before_stake_ = false;
     Outcome outcome_;
     SpinState reels_;
     int next_tick_ms_ = 1;

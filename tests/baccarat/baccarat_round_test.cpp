@@ -255,6 +255,22 @@ TEST_F(RoundTest, WagersAddUpByArea) {
     EXPECT_EQ(round.stake(Area::Banker), Money());
 }
 
+TEST_F(RoundTest, WagersAreTakenBackOnlyWhileBetting) {
+    EXPECT_FALSE(round.take_back());
+    ASSERT_TRUE(round.wager(Area::Tie, Money::dollars(10)));
+    ASSERT_TRUE(round.wager(Area::Banker, Money::dollars(25)));
+    ASSERT_TRUE(round.take_back());
+    for (Area a : kAreas)
+        EXPECT_EQ(round.stake(a), Money());
+    EXPECT_FALSE(round.deal()) << "no wager left to deal on";
+
+    ASSERT_TRUE(round.wager(Area::Player, Money::dollars(10)));
+    deal("7c Kd Ks 5h 4d");
+    ASSERT_TRUE(round.deal());
+    EXPECT_FALSE(round.take_back());
+    EXPECT_EQ(round.stake(Area::Player), Money::dollars(10));
+}
+
 TEST_F(RoundTest, NewCoupAbandonsAnUnsettledCoupUnpaid) {
     for (At at : {At::Wagered, At::Dealt, At::Announced}) {
         SCOPED_TRACE(int(at));

@@ -168,7 +168,8 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
               QStringList({"&Game", "&Play", "&Options", "&View", "&Window", "&Help"}));
     EXPECT_EQ(jkv::testing::item_texts(w.game_menu()),
               QStringList({"&New", "&Blackjack", "&Poker", "&Roulette", "&Slots", "-", "E&xit"}));
-    EXPECT_EQ(jkv::testing::item_texts(w.play_menu()), QStringList({"&Bet", "&Deal"}));
+    EXPECT_EQ(jkv::testing::item_texts(w.play_menu()),
+              QStringList({"&Bet", "&Deal", "-", "C&lear Wager", "&Repeat Wager"}));
     EXPECT_EQ(jkv::testing::item_texts(bet_menu()), QStringList({"&Player", "&Banker", "&Tie"}));
     EXPECT_EQ(jkv::testing::item_texts(w.window_menu()),
               QStringList({"Player Rules", "Banker Rules (Player Stood)",

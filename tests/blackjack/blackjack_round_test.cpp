@@ -431,6 +431,16 @@ TEST_F(Round, WagersAddUpAndOnlyAPositiveAmountCounts) {
     EXPECT_EQ(round.allowed(), (Allowed{.bet = true, .deal = true}));
 }
 
+TEST_F(Round, AWagerTakenBackLeavesTheTableWaitingForOne) {
+    EXPECT_FALSE(round.take_back());
+    ASSERT_TRUE(round.wager(Money::dollars(10), true));
+    ASSERT_TRUE(round.take_back());
+    EXPECT_EQ(round.hand(kHandOne).wager, Money());
+    EXPECT_EQ(round.phase(), Phase::WaitingForWager);
+    EXPECT_EQ(round.allowed(), (Allowed{.bet = true})) << "Bet again, after an automatic wager too";
+    EXPECT_FALSE(round.deal());
+}
+
 TEST_F(Round, AnAutomaticWagerKeepsBetDisabledWhenChipsAreAdded) {
     ASSERT_TRUE(round.wager(Money::dollars(10), true));
     EXPECT_EQ(round.allowed(), (Allowed{.deal = true}));

@@ -2,6 +2,7 @@
 #include "chips/chip_rack.h"
 #include "program_fixture.h"
 #include "shell/shared_state.h"
+#include "support/accessibility_spy.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -103,6 +104,42 @@ TEST_P(Accessibility, AWagerAreaNamesItsAmount) {
     for (QWidget* w : d.wager_shown(*t)) {
         SCOPED_TRACE(describe(w));
         EXPECT_TRUE(accessible_name(w).contains(amount));
+    }
+}
+
+TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
+    ProgramFixture fx;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const TableDriver& d = driver(GetParam());
+    int messages = 0;
+    QObject::connect(t, &TableWindow::announced, t, [&] { ++messages; });
+    AccessibilitySpy spy;
+    d.wager(fx, *t);
+    d.play(fx, *t);
+
+    const std::vector<QVariant> values = spy.values_of(t->bankroll_figure());
+    ASSERT_FALSE(values.empty()) << "the wager changed the bankroll";
+    EXPECT_EQ(values.front().toLongLong(), 10000 - d.wager_dollars);
+    EXPECT_EQ(values.back().toLongLong(), shared().Bankroll.floor_dollars());
+
+    int alerts = 0;
+    int cards_landed = 0;
+    for (const AccessibilitySpy::Event& e : spy.events) {
+        if (e.type == QAccessible::Alert) {
+            EXPECT_EQ(e.role, QAccessible::AlertMessage);
+            ++alerts;
+        }
+        if (e.type == QAccessible::NameChanged &&
+            e.class_name == QLatin1String(CardPicture::staticMetaObject.className()))
+            ++cards_landed;
+    }
+    EXPECT_EQ(alerts, messages) << "every message window is an alert";
+    const bool card_table = GetParam() == QStringLiteral("form40") ||
+                            GetParam() == QStringLiteral("form1") ||
+                            GetParam() == QStringLiteral("form30");
+    if (card_table) {
+        EXPECT_GE(cards_landed, 4);
     }
 }
 

@@ -308,6 +308,24 @@ TEST_F(PokerRoundTest, NewHandClearsTheStakeWithoutRefund) {
     }
 }
 
+TEST(PokerRoundTakeBack, OnlyBeforeTheDealAndThenNoDealUntilTheNextWager) {
+    Machine m;
+    EXPECT_FALSE(m.round.take_back());
+    ASSERT_TRUE(m.round.wager(Money::dollars(10)));
+    m.round.take_events();
+    ASSERT_TRUE(m.round.take_back());
+    EXPECT_EQ(m.round.stake(), Money());
+    EXPECT_FALSE(m.round.can_deal());
+    const auto events = m.round.take_events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::get<StakeChanged>(events[0]).stake, Money());
+
+    Machine dealt;
+    dealt.deal("Ah Kd 7c 7s 2h");
+    EXPECT_FALSE(dealt.round.take_back());
+    EXPECT_EQ(dealt.round.stake(), Money::dollars(10));
+}
+
 TEST_F(PokerRoundTest, ARankedHandAbandonedIsPaidOnce) {
     deal("Ac Kd Kh 7s 7d");
     round.draw();

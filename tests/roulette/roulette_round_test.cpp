@@ -196,6 +196,22 @@ TEST_F(RoundTest, DropsAreRememberedAndRepeated) {
     EXPECT_EQ(round.last_spot(), 1);
 }
 
+TEST_F(RoundTest, BetsAreTakenBackBeforeTheSpinAndPlacedAgainWhereTheyLay) {
+    EXPECT_FALSE(round.take_back());
+    ASSERT_TRUE(round.drop(17, kInsideX, kOverTopY, kTen));
+    const BetPlaced first = events_of<BetPlaced>().at(0);
+    ASSERT_TRUE(round.take_back());
+    EXPECT_FALSE(round.has_bets());
+    EXPECT_EQ(round.board().stakes.split_stake[17], Money());
+    EXPECT_EQ(events_of<TableCleared>().size(), 1u);
+
+    ASSERT_TRUE(round.bet_at(first.spot, first.position, kTen));
+    const auto again = events_of<BetPlaced>();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].wager, first.wager);
+    EXPECT_FALSE(round.bet_at(17, DropPosition::Bad, kTen));
+}
+
 TEST_F(RoundTest, TheWagersOfASpinAddUpToWhatTheSettlementCredits) {
     const Money five = Money::dollars(5);
     const auto bet_everything = [&](RouletteRound& r) {

@@ -4,9 +4,11 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/steps.h"
+#include "support/accessibility_spy.h"
 #include "support/game_fixture.h"
 #include "support/run_step.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
@@ -60,6 +62,19 @@ TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
         EXPECT_EQ(m->size(), m->Label1->size() + QSize(10, 10)) << word;
         EXPECT_EQ(m->Label1->size(), m->Label1->sizeHint()) << word;
     }
+}
+
+TEST(MessageWindow, IsAnAlertAnnouncedWhenItShows) {
+    MessageFixture fx;
+    jkv::testing::AccessibilitySpy spy;
+    jkv::testing::run_to_end(jkv::message("Push!", jkv::kInformationStyle, "Slots", fx.table));
+    MessageWindow* m = message_window();
+    ASSERT_NE(m, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(m);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(a->text(QAccessible::Name), "Push!");
+    EXPECT_EQ(spy.count(m, QAccessible::Alert), 1);
 }
 
 TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {

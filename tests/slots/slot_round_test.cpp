@@ -145,6 +145,27 @@ TEST_F(SlotRoundTest, WagersAddUpUntilThePull) {
     EXPECT_EQ(changes[1].stake, Money::cents(1250));
 }
 
+TEST_F(SlotRoundTest, ATakenBackStakeLeavesThePullAsBeforeTheFirstCoin) {
+    EXPECT_FALSE(round.take_back());
+    ASSERT_TRUE(round.wager(Money::dollars(10)));
+    ASSERT_TRUE(round.wager(Money::dollars(25)));
+    round.take_events();
+    ASSERT_TRUE(round.take_back());
+    EXPECT_EQ(round.stake(), Money());
+    EXPECT_FALSE(round.can_pull());
+    const auto changes = events_of<StakeChanged>(round.take_events());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].stake, Money());
+    EXPECT_FALSE(round.take_back()) << "nothing left to take back";
+
+    // After New a pull is allowed with an empty slot: taking a stake back keeps that.
+    ASSERT_TRUE(round.new_game());
+    const bool free_pull = round.can_pull();
+    ASSERT_TRUE(round.wager(Money::dollars(10)));
+    ASSERT_TRUE(round.take_back());
+    EXPECT_EQ(round.can_pull(), free_pull);
+}
+
 // What each command does in each state: accepted or refused, and a refusal changes nothing.
 TEST_F(SlotRoundTest, CommandsAreRefusedOutsideTheirState) {
     enum Command { Wager, WagerZero, Pull, Release, Tick, Settle, Abandon, NewGame, Start };

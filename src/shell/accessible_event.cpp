@@ -1,0 +1,25 @@
+#include "shell/accessible_event.h"
+
+#include <utility>
+
+namespace jkv {
+
+namespace {
+AccessibleEventSink& sink() {
+    static AccessibleEventSink s;
+    return s;
+}
+} // namespace
+
+void send_accessible_event(QAccessibleEvent& event) {
+    if (sink())
+        sink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+AccessibleEventSink set_accessible_event_sink(AccessibleEventSink s) {
+    return std::exchange(sink(), std::move(s));
+}
+
+} // namespace jkv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAccessible>
+#include <functional>
+
+namespace jkv {
+
+// Sends an event to the screen reader (QAccessible::updateAccessibility, which drops it while no
+// reader listens). Tests put a listener of their own in its place and get it back on return.
+void send_accessible_event(QAccessibleEvent& event);
+
+using AccessibleEventSink = std::function<void(QAccessibleEvent&)>;
+// Replaces where the events go (empty: to the screen reader again); gives the one before.
+AccessibleEventSink set_accessible_event_sink(AccessibleEventSink sink);
+
+} // namespace jkv

@@ -1,0 +1,174 @@
+// Clear Wager and Repeat Wager at every table, through their shortcuts, with the round model
+// checked against what the table shows.
+
+#include "baccarat/baccarat_window.h"
+#include "blackjack/blackjack_window.h"
+#include "chips/typed_wager.h"
+#include "poker/poker_window.h"
+#include "program_fixture.h"
+#include "roulette/roulette_window.h"
+#include "shell/shared_state.h"
+#include "slots/slot_machine_window.h"
+#include "support/announcement_spy.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace jkv::testing {
+namespace {
+
+// What the table's round model holds as staked.
+Money model_stake(TableWindow& t) {
+    if (auto* w = qobject_cast<slot_machine::SlotMachineWindow*>(&t))
+        return w->round().stake();
+    if (auto* w = qobject_cast<poker::PokerWindow*>(&t))
+        return w->round().stake();
+    if (auto* w = qobject_cast<blackjack::BlackjackWindow*>(&t))
+        return w->round().hand(blackjack::kHandOne).wager;
+    if (auto* w = qobject_cast<baccarat::BaccaratWindow*>(&t)) {
+        const baccarat::Wagers& s = w->round().wagers();
+        return s.player + s.banker + s.tie;
+    }
+    Money sum;
+    for (const roulette::Wager& w : dynamic_cast<roulette::RouletteWindow&>(t).round().wagers())
+        sum += w.amount;
+    return sum;
+}
+
+void clear_wager(TableWindow& t) {
+    QTest::keyClick(&t, Qt::Key_Z, Qt::ControlModifier);
+}
+void repeat_wager(TableWindow& t) {
+    QTest::keyClick(&t, Qt::Key_Y, Qt::ControlModifier);
+}
+
+class ClearAndRepeat : public ::testing::TestWithParam<QString> {
+  protected:
+    ProgramFixture fx;
+    const TableDriver& d = driver(GetParam());
+    TableWindow* t = nullptr;
+
+    void SetUp() override {
+        t = fx.open(GetParam());
+        ASSERT_NE(t, nullptr);
+    }
+    Money wager() const { return Money::dollars(d.wager_dollars); }
+    // Staked as the table shows it and as its model holds it.
+    void expect_staked(Money amount, const char* when) {
+        EXPECT_EQ(d.staked(*t), amount) << when;
+        EXPECT_EQ(model_stake(*t), amount) << when;
+    }
+};
+
+TEST_P(ClearAndRepeat, ClearTakesTheUnplayedWagerBackToTheBankrollAndTheModel) {
+    const Money before = shared().Bankroll;
+    d.wager(fx, *t);
+    expect_staked(wager(), "placed");
+    ASSERT_EQ(shared().Bankroll, before - wager());
+
+    clear_wager(*t);
+    expect_staked(Money(), "cleared");
+    EXPECT_EQ(shared().Bankroll, before);
+
+    // A wager placed afterwards is the only one the game plays.
+    d.wager(fx, *t);
+    expect_staked(wager(), "placed again");
+    d.play(fx, *t);
+    repeat_wager(*t);
+    expect_staked(wager(), "the cleared wager is not repeated");
+}
+
+TEST_P(ClearAndRepeat, ClearLeavesAWagerInPlayWhereItIs) {
+    d.wager(fx, *t);
+    d.start(fx, *t);
+    const Money staked = d.staked(*t);
+    const Money bankroll = shared().Bankroll;
+    clear_wager(*t);
+    EXPECT_EQ(d.staked(*t), staked);
+    EXPECT_EQ(shared().Bankroll, bankroll);
+    d.finish(fx, *t);
+}
+
+TEST_P(ClearAndRepeat, RepeatPlacesLastRoundsWagerAgainAndItPlays) {
+    d.wager(fx, *t);
+    d.play(fx, *t);
+    expect_staked(Money(), "settled");
+    const Money before = shared().Bankroll;
+
+    repeat_wager(*t);
+    expect_staked(wager(), "repeated");
+    EXPECT_EQ(shared().Bankroll, before - wager());
+    // Repeat again adds the same once more, as a second wager by hand would.
+    repeat_wager(*t);
+    expect_staked(wager() + wager(), "repeated twice");
+    clear_wager(*t);
+    EXPECT_EQ(shared().Bankroll, before);
+
+    repeat_wager(*t);
+    d.play(fx, *t);
+    expect_staked(Money(), "repeated round settled");
+}
+
+TEST_P(ClearAndRepeat, RepeatAfterNewPlacesTheWagerOfTheRoundBeforeNew) {
+    d.wager(fx, *t);
+    d.play(fx, *t);
+    QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
+    fx.clock.run_until([&] { return !t->step_running(); });
+    ASSERT_EQ(shared().Bankroll, Money::dollars(10000));
+
+    repeat_wager(*t);
+    expect_staked(wager(), "repeated after New");
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000) - wager());
+}
+
+TEST_P(ClearAndRepeat, AWagerNeverPlayedIsNoRoundToRepeat) {
+    d.wager(fx, *t);
+    d.play(fx, *t);
+    d.wager(fx, *t);
+    d.wager(fx, *t);
+    clear_wager(*t);
+    // New with a wager out: that wager was never played either.
+    d.wager(fx, *t);
+    d.wager(fx, *t);
+    QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
+    fx.clock.run_until([&] { return !t->step_running(); });
+
+    repeat_wager(*t);
+    expect_staked(wager(), "the played round's one wager");
+}
+
+TEST_P(ClearAndRepeat, RepeatFollowsTheRulesOfAWagerByHand) {
+    d.wager(fx, *t);
+    d.play(fx, *t);
+    AnnouncementSpy messages{t};
+    const struct {
+        Money bankroll;
+        bool placed;
+    } cases[] = {
+        {Money::dollars(5), true}, // above the bankroll: taken, as a typed wager is
+        {-kLargestBankroll, false},
+    };
+    for (const auto& c : cases) {
+        shared().Bankroll = c.bankroll;
+        messages.clear();
+        repeat_wager(*t);
+        if (c.placed) {
+            expect_staked(wager(), "above the bankroll");
+            EXPECT_EQ(shared().Bankroll, c.bankroll - wager());
+            EXPECT_TRUE(messages.isEmpty());
+            clear_wager(*t);
+            EXPECT_EQ(shared().Bankroll, c.bankroll);
+        } else {
+            expect_staked(Money(), "too large");
+            EXPECT_EQ(shared().Bankroll, c.bankroll);
+            EXPECT_EQ(messages.last_text(), QString::fromStdString(too_large_wager_text()));
+        }
+        fx.clock.run_until([&] { return !t->step_running(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, ClearAndRepeat, ::testing::ValuesIn(kTableIds),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+} // namespace
+} // namespace jkv::testing
