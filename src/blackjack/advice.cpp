@@ -203,8 +203,18 @@ struct DealerTree {
         std::uint8_t result = 0;
         double orders = 0;
     };
+    struct Group {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::uint8_t cards = 0;
+        std::uint8_t result = 0;
+    };
     std::vector<Node> nodes;
     std::vector<End> ends;
+    // The ends by group, as parallel arrays.
+    std::vector<Group> groups;
+    std::vector<std::uint16_t> end_node;
+    std::vector<double> end_orders;
 };
 
 DealerTree tree_of(const std::vector<DealerPath>& paths) {
@@ -229,6 +239,36 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
             node = it->second;
         }
         t.ends.push_back({node, p.cards, p.result, p.orders});
+    }
+    // Nodes by depth, so that no node waits on the one just before it.
+    std::vector<int> depth(t.nodes.size(), 0);
+    for (std::size_t i = 1; i < t.nodes.size(); ++i)
+        depth[i] = depth[t.nodes[i].parent] + 1;
+    std::vector<std::uint16_t> order(t.nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint16_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint16_t a, std::uint16_t b) { return depth[a] < depth[b]; });
+    std::vector<std::uint16_t> place_of(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        place_of[order[i]] = static_cast<std::uint16_t>(i);
+    std::vector<DealerTree::Node> nodes(t.nodes.size());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
+    t.nodes = std::move(nodes);
+    for (DealerTree::End& e : t.ends)
+        e.node = place_of[e.node];
+    // Ends grouped by their number of cards and result, each group summed on its own.
+    std::stable_sort(t.ends.begin(), t.ends.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
+    });
+    for (std::size_t i = 0; i < t.ends.size(); ++i) {
+        if (i == 0 || t.ends[i].cards != t.ends[i - 1].cards ||
+            t.ends[i].result != t.ends[i - 1].result)
+            t.groups.push_back({i, i, t.ends[i].cards, t.ends[i].result});
+        t.groups.back().end = i + 1;
+        t.end_node.push_back(t.ends[i].node);
+        t.end_orders.push_back(t.ends[i].orders);
     }
     return t;
 }
@@ -472,8 +512,21 @@ class Engine {
         for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
             weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
         std::array<std::array<double, kDealerResults>, 16> by_cards{};
-        for (const DealerTree::End& e : tree_.ends)
-            by_cards[e.cards][e.result] += weight_[e.node] * e.orders;
+        const std::uint16_t* node = tree_.end_node.data();
+        const double* orders = tree_.end_orders.data();
+        for (const DealerTree::Group& g : tree_.groups) {
+            // Two sums side by side, for speed.
+            double a = 0;
+            double b = 0;
+            std::size_t i = g.begin;
+            for (; i + 1 < g.end; i += 2) {
+                a += weight_[node[i]] * orders[i];
+                b += weight_[node[i + 1]] * orders[i + 1];
+            }
+            if (i < g.end)
+                a += weight_[node[i]] * orders[i];
+            by_cards[g.cards][g.result] = a + b;
+        }
         std::array<double, kDealerResults> result{};
         double per_order = 1;
         for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k) {
