@@ -215,6 +215,14 @@ struct DealerTree {
     std::vector<Group> groups;
     std::vector<std::uint16_t> end_node;
     std::vector<double> end_orders;
+    // For each value, the ends that hold cards of it and how many.
+    struct Share {
+        std::uint16_t end = 0;
+        std::uint8_t count = 0;
+        std::uint8_t cards = 0;
+        std::uint8_t result = 0;
+    };
+    std::array<std::vector<Share>, 11> shares;
 };
 
 DealerTree tree_of(const std::vector<DealerPath>& paths) {
@@ -269,6 +277,13 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
         t.groups.back().end = i + 1;
         t.end_node.push_back(t.ends[i].node);
         t.end_orders.push_back(t.ends[i].orders);
+        for (std::uint16_t n = t.ends[i].node; n; n = t.nodes[n].parent) {
+            const int place = t.nodes[n].place;
+            t.shares[static_cast<std::size_t>(place / (kMaxOfAValue + 1))].push_back(
+                {static_cast<std::uint16_t>(i),
+                 static_cast<std::uint8_t>(place % (kMaxOfAValue + 1)), t.ends[i].cards,
+                 t.ends[i].result});
+        }
     }
     return t;
 }
@@ -330,7 +345,8 @@ Result bust(int stake) {
 // game.
 class Engine {
   public:
-    explicit Engine(int up) : tree_(dealer_tree(up)), weight_(tree_.nodes.size()) {
+    explicit Engine(int up)
+        : tree_(dealer_tree(up)), weight_(tree_.nodes.size()), end_weight_(tree_.ends.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -493,11 +509,54 @@ class Engine {
     using Stands = std::array<double, kStandTotals>;
 
     // What standing on each total gains against the dealer playing from this deck.
+    // The deck the advice starts from: each other deck's dealer figures are worked out from the
+    // deck with one more card of the highest value it lacks, so that they never depend on the
+    // order of the search.
+    Deck root;
+
     const Stands& dealer(const Deck& d) {
         if (const Stands* found = dealer_memo_.find(d.key()))
             return *found;
-        // falling: n(n-1)...(n-m+1) for the m cards of a value; per_order[k]: 1 / the same for k
-        // cards of the whole deck.
+        int lacking = 0;
+        for (int v = 10; v >= 1 && !lacking; --v)
+            if (d.n[v] < root.n[v])
+                lacking = v;
+        if (!lacking) {
+            by_cards_of(d);
+            return dealer_memo_.insert(d.key(), stands_of(by_cards_, d.total));
+        }
+        // Every deck that comes from this parent by one card of `lacking` or higher, at once.
+        Deck parent = d;
+        ++parent.n[lacking];
+        ++parent.total;
+        by_cards_of(parent);
+        for (int w = lacking; w <= 10; ++w) {
+            if (!parent.n[w])
+                continue;
+            const Deck child = parent.without(w);
+            if (dealer_memo_.find(child.key()))
+                continue;
+            // A path with m cards of value w keeps (n - m) / n of its weight.
+            ByCards fewer{};
+            for (const DealerTree::Share& x : tree_.shares[static_cast<std::size_t>(w)])
+                fewer[x.cards][x.result] += end_weight_[x.end] * x.count;
+            const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
+            ByCards b = by_cards_;
+            for (std::size_t k = 0; k < b.size(); ++k)
+                for (int r = 0; r < kDealerResults; ++r)
+                    b[k][r] -= fewer[k][r] * per_card;
+            dealer_memo_.insert(child.key(), stands_of(b, child.total));
+        }
+        return *dealer_memo_.find(d.key());
+    }
+
+  private:
+    using ByCards = std::array<std::array<double, kDealerResults>, 16>;
+
+    // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
+    // end_weight_, and their sums by number of cards and result into by_cards_.
+    void by_cards_of(const Deck& d) {
+        // falling: n(n-1)...(n-m+1) for the m cards of a value.
         std::array<double, falling_place(10, kMaxOfAValue) + 1> falling{};
         falling[0] = 1;
         for (int v = 1; v <= 10; ++v) {
@@ -511,26 +570,33 @@ class Engine {
         weight_[0] = 1;
         for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
             weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
-        std::array<std::array<double, kDealerResults>, 16> by_cards{};
         const std::uint16_t* node = tree_.end_node.data();
         const double* orders = tree_.end_orders.data();
+        for (std::size_t i = 0; i < end_weight_.size(); ++i)
+            end_weight_[i] = weight_[node[i]] * orders[i];
+        by_cards_ = {};
         for (const DealerTree::Group& g : tree_.groups) {
             // Two sums side by side, for speed.
             double a = 0;
             double b = 0;
             std::size_t i = g.begin;
             for (; i + 1 < g.end; i += 2) {
-                a += weight_[node[i]] * orders[i];
-                b += weight_[node[i + 1]] * orders[i + 1];
+                a += end_weight_[i];
+                b += end_weight_[i + 1];
             }
             if (i < g.end)
-                a += weight_[node[i]] * orders[i];
-            by_cards[g.cards][g.result] = a + b;
+                a += end_weight_[i];
+            by_cards_[g.cards][g.result] = a + b;
         }
+    }
+
+    // What standing on each total gains, from the paths' weights for a deck of `total` cards.
+    static Stands stands_of(const ByCards& by_cards, int total) {
+        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck.
         std::array<double, kDealerResults> result{};
         double per_order = 1;
-        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k) {
-            per_order *= kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
+        for (int k = 1; k < 16 && total - k + 1 > 0; ++k) {
+            per_order *= kReciprocal[static_cast<std::size_t>(total - k + 1)];
             for (int r = 0; r < kDealerResults; ++r)
                 result[r] += by_cards[k][r] * per_order;
         }
@@ -538,10 +604,9 @@ class Engine {
         for (int i = 0; i < kStandTotals; ++i)
             for (int r = 0; r < kDealerResults; ++r)
                 s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
-        return dealer_memo_.insert(d.key(), s);
+        return s;
     }
 
-  private:
     static std::uint64_t hand_key(const Hand& h) {
         return static_cast<std::uint64_t>(h.low) | (static_cast<std::uint64_t>(h.soft) << 5) |
                (static_cast<std::uint64_t>(h.two_cards) << 6);
@@ -549,6 +614,8 @@ class Engine {
 
     const DealerTree& tree_;
     std::vector<double> weight_;
+    std::vector<double> end_weight_;
+    ByCards by_cards_{};
     bool stopped_ = false;
     unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
@@ -597,6 +664,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         return std::nullopt;
 
     Engine e(card_value(s.up_card));
+    e.root = *root;
     e.stop = stop;
     const double no_21 = e.no_21(*root);
     if (no_21 <= 0)
@@ -649,6 +717,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         std::atomic<bool> abandoned{false};
         auto work = [&](std::size_t worker) {
             Engine mine(card_value(s.up_card));
+            mine.root = *root;
             mine.stop = stop;
             for (std::size_t i = worker; i < firsts.size(); i += workers) {
                 const int x1 = firsts[i];
