@@ -223,6 +223,8 @@ struct DealerTree {
         std::uint8_t result = 0;
     };
     std::array<std::vector<Share>, 11> shares;
+    // The same by number of cards and result: groups of `shares` for each value.
+    std::array<std::vector<Group>, 11> share_groups;
 };
 
 DealerTree tree_of(const std::vector<DealerPath>& paths) {
@@ -283,6 +285,19 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
                 {static_cast<std::uint16_t>(i),
                  static_cast<std::uint8_t>(place % (kMaxOfAValue + 1)), t.ends[i].cards,
                  t.ends[i].result});
+        }
+    }
+    for (int v = 1; v <= 10; ++v) {
+        auto& shares = t.shares[static_cast<std::size_t>(v)];
+        std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
+        });
+        auto& groups = t.share_groups[static_cast<std::size_t>(v)];
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            if (i == 0 || shares[i].cards != shares[i - 1].cards ||
+                shares[i].result != shares[i - 1].result)
+                groups.push_back({i, i, shares[i].cards, shares[i].result});
+            groups.back().end = i + 1;
         }
     }
     return t;
@@ -537,14 +552,21 @@ class Engine {
             if (dealer_memo_.find(child.key()))
                 continue;
             // A path with m cards of value w keeps (n - m) / n of its weight.
-            ByCards fewer{};
-            for (const DealerTree::Share& x : tree_.shares[static_cast<std::size_t>(w)])
-                fewer[x.cards][x.result] += end_weight_[x.end] * x.count;
             const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
+            const DealerTree::Share* x = tree_.shares[static_cast<std::size_t>(w)].data();
             ByCards b = by_cards_;
-            for (std::size_t k = 0; k < b.size(); ++k)
-                for (int r = 0; r < kDealerResults; ++r)
-                    b[k][r] -= fewer[k][r] * per_card;
+            for (const DealerTree::Group& g : tree_.share_groups[static_cast<std::size_t>(w)]) {
+                double one = 0;
+                double two = 0;
+                std::size_t i = g.begin;
+                for (; i + 1 < g.end; i += 2) {
+                    one += end_weight_[x[i].end] * x[i].count;
+                    two += end_weight_[x[i + 1].end] * x[i + 1].count;
+                }
+                if (i < g.end)
+                    one += end_weight_[x[i].end] * x[i].count;
+                b[g.cards][g.result] -= (one + two) * per_card;
+            }
             dealer_memo_.insert(child.key(), stands_of(b, child.total));
         }
         return *dealer_memo_.find(d.key());
