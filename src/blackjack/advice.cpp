@@ -19,18 +19,28 @@ namespace {
 struct Deck {
     std::array<int, 11> n{};
     int total = 0;
+    std::uint32_t packed = 0; // the counts as key() gives them, kept up with every change
 
     // Aces and 2-9 fit three bits each, the ten-valued cards five.
-    std::uint32_t key() const {
-        std::uint32_t k = static_cast<std::uint32_t>(n[10]);
+    std::uint32_t key() const { return packed; }
+    static std::uint32_t unit(int v) { return std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v)); }
+    void pack() {
+        packed = static_cast<std::uint32_t>(n[10]);
         for (int v = 1; v <= 9; ++v)
-            k = (k << 3) | static_cast<std::uint32_t>(n[v]);
-        return k;
+            packed = (packed << 3) | static_cast<std::uint32_t>(n[v]);
     }
     Deck without(int v) const {
         Deck d = *this;
         --d.n[v];
         --d.total;
+        d.packed -= unit(v);
+        return d;
+    }
+    Deck with(int v) const {
+        Deck d = *this;
+        ++d.n[v];
+        ++d.total;
+        d.packed += unit(v);
         return d;
     }
 };
@@ -541,9 +551,7 @@ class Engine {
             return dealer_memo_.insert(d.key(), stands_of(by_cards_, d.total));
         }
         // Every deck that comes from this parent by one card of `lacking` or higher, at once.
-        Deck parent = d;
-        ++parent.n[lacking];
-        ++parent.total;
+        const Deck parent = d.with(lacking);
         by_cards_of(parent);
         for (int w = lacking; w <= 10; ++w) {
             if (!parent.n[w])
@@ -662,6 +670,7 @@ std::optional<Deck> deck_without(std::initializer_list<std::span<const int>> see
             --d.n[card_value(c)];
             --d.total;
         }
+    d.pack();
     return d;
 }
 
