@@ -19,18 +19,28 @@ namespace {
 struct Deck {
     std::array<int, 11> n{};
     int total = 0;
+    std::uint32_t packed = 0; // the counts as key() gives them, kept up with every change
 
     // Aces and 2-9 fit three bits each, the ten-valued cards five.
-    std::uint32_t key() const {
-        std::uint32_t k = static_cast<std::uint32_t>(n[10]);
+    std::uint32_t key() const { return packed; }
+    static std::uint32_t unit(int v) { return std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v)); }
+    void pack() {
+        packed = static_cast<std::uint32_t>(n[10]);
         for (int v = 1; v <= 9; ++v)
-            k = (k << 3) | static_cast<std::uint32_t>(n[v]);
-        return k;
+            packed = (packed << 3) | static_cast<std::uint32_t>(n[v]);
     }
     Deck without(int v) const {
         Deck d = *this;
         --d.n[v];
         --d.total;
+        d.packed -= unit(v);
+        return d;
+    }
+    Deck with(int v) const {
+        Deck d = *this;
+        ++d.n[v];
+        ++d.total;
+        d.packed += unit(v);
         return d;
     }
 };
@@ -203,8 +213,28 @@ struct DealerTree {
         std::uint8_t result = 0;
         double orders = 0;
     };
+    struct Group {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::uint8_t cards = 0;
+        std::uint8_t result = 0;
+    };
     std::vector<Node> nodes;
     std::vector<End> ends;
+    // The ends by group, as parallel arrays.
+    std::vector<Group> groups;
+    std::vector<std::uint16_t> end_node;
+    std::vector<double> end_orders;
+    // For each value, the ends that hold cards of it and how many.
+    struct Share {
+        std::uint16_t end = 0;
+        std::uint8_t count = 0;
+        std::uint8_t cards = 0;
+        std::uint8_t result = 0;
+    };
+    std::array<std::vector<Share>, 11> shares;
+    // The same by number of cards and result: groups of `shares` for each value.
+    std::array<std::vector<Group>, 11> share_groups;
 };
 
 DealerTree tree_of(const std::vector<DealerPath>& paths) {
@@ -229,6 +259,56 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
             node = it->second;
         }
         t.ends.push_back({node, p.cards, p.result, p.orders});
+    }
+    // Nodes by depth, so that no node waits on the one just before it.
+    std::vector<int> depth(t.nodes.size(), 0);
+    for (std::size_t i = 1; i < t.nodes.size(); ++i)
+        depth[i] = depth[t.nodes[i].parent] + 1;
+    std::vector<std::uint16_t> order(t.nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint16_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint16_t a, std::uint16_t b) { return depth[a] < depth[b]; });
+    std::vector<std::uint16_t> place_of(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        place_of[order[i]] = static_cast<std::uint16_t>(i);
+    std::vector<DealerTree::Node> nodes(t.nodes.size());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
+    t.nodes = std::move(nodes);
+    for (DealerTree::End& e : t.ends)
+        e.node = place_of[e.node];
+    // Ends grouped by their number of cards and result, each group summed on its own.
+    std::stable_sort(t.ends.begin(), t.ends.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
+    });
+    for (std::size_t i = 0; i < t.ends.size(); ++i) {
+        if (i == 0 || t.ends[i].cards != t.ends[i - 1].cards ||
+            t.ends[i].result != t.ends[i - 1].result)
+            t.groups.push_back({i, i, t.ends[i].cards, t.ends[i].result});
+        t.groups.back().end = i + 1;
+        t.end_node.push_back(t.ends[i].node);
+        t.end_orders.push_back(t.ends[i].orders);
+        for (std::uint16_t n = t.ends[i].node; n; n = t.nodes[n].parent) {
+            const int place = t.nodes[n].place;
+            t.shares[static_cast<std::size_t>(place / (kMaxOfAValue + 1))].push_back(
+                {static_cast<std::uint16_t>(i),
+                 static_cast<std::uint8_t>(place % (kMaxOfAValue + 1)), t.ends[i].cards,
+                 t.ends[i].result});
+        }
+    }
+    for (int v = 1; v <= 10; ++v) {
+        auto& shares = t.shares[static_cast<std::size_t>(v)];
+        std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
+        });
+        auto& groups = t.share_groups[static_cast<std::size_t>(v)];
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            if (i == 0 || shares[i].cards != shares[i - 1].cards ||
+                shares[i].result != shares[i - 1].result)
+                groups.push_back({i, i, shares[i].cards, shares[i].result});
+            groups.back().end = i + 1;
+        }
     }
     return t;
 }
@@ -290,7 +370,8 @@ Result bust(int stake) {
 // game.
 class Engine {
   public:
-    explicit Engine(int up) : tree_(dealer_tree(up)), weight_(tree_.nodes.size()) {
+    explicit Engine(int up)
+        : tree_(dealer_tree(up)), weight_(tree_.nodes.size()), end_weight_(tree_.ends.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -453,11 +534,59 @@ class Engine {
     using Stands = std::array<double, kStandTotals>;
 
     // What standing on each total gains against the dealer playing from this deck.
+    // The deck the advice starts from: each other deck's dealer figures are worked out from the
+    // deck with one more card of the highest value it lacks, so that they never depend on the
+    // order of the search.
+    Deck root;
+
     const Stands& dealer(const Deck& d) {
         if (const Stands* found = dealer_memo_.find(d.key()))
             return *found;
-        // falling: n(n-1)...(n-m+1) for the m cards of a value; per_order[k]: 1 / the same for k
-        // cards of the whole deck.
+        int lacking = 0;
+        for (int v = 10; v >= 1 && !lacking; --v)
+            if (d.n[v] < root.n[v])
+                lacking = v;
+        if (!lacking) {
+            by_cards_of(d);
+            return dealer_memo_.insert(d.key(), stands_of(by_cards_, d.total));
+        }
+        // Every deck that comes from this parent by one card of `lacking` or higher, at once.
+        const Deck parent = d.with(lacking);
+        by_cards_of(parent);
+        for (int w = lacking; w <= 10; ++w) {
+            if (!parent.n[w])
+                continue;
+            const Deck child = parent.without(w);
+            if (dealer_memo_.find(child.key()))
+                continue;
+            // A path with m cards of value w keeps (n - m) / n of its weight.
+            const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
+            const DealerTree::Share* x = tree_.shares[static_cast<std::size_t>(w)].data();
+            ByCards b = by_cards_;
+            for (const DealerTree::Group& g : tree_.share_groups[static_cast<std::size_t>(w)]) {
+                double one = 0;
+                double two = 0;
+                std::size_t i = g.begin;
+                for (; i + 1 < g.end; i += 2) {
+                    one += end_weight_[x[i].end] * x[i].count;
+                    two += end_weight_[x[i + 1].end] * x[i + 1].count;
+                }
+                if (i < g.end)
+                    one += end_weight_[x[i].end] * x[i].count;
+                b[g.cards][g.result] -= (one + two) * per_card;
+            }
+            dealer_memo_.insert(child.key(), stands_of(b, child.total));
+        }
+        return *dealer_memo_.find(d.key());
+    }
+
+  private:
+    using ByCards = std::array<std::array<double, kDealerResults>, 16>;
+
+    // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
+    // end_weight_, and their sums by number of cards and result into by_cards_.
+    void by_cards_of(const Deck& d) {
+        // falling: n(n-1)...(n-m+1) for the m cards of a value.
         std::array<double, falling_place(10, kMaxOfAValue) + 1> falling{};
         falling[0] = 1;
         for (int v = 1; v <= 10; ++v) {
@@ -471,13 +600,33 @@ class Engine {
         weight_[0] = 1;
         for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
             weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
-        std::array<std::array<double, kDealerResults>, 16> by_cards{};
-        for (const DealerTree::End& e : tree_.ends)
-            by_cards[e.cards][e.result] += weight_[e.node] * e.orders;
+        const std::uint16_t* node = tree_.end_node.data();
+        const double* orders = tree_.end_orders.data();
+        for (std::size_t i = 0; i < end_weight_.size(); ++i)
+            end_weight_[i] = weight_[node[i]] * orders[i];
+        by_cards_ = {};
+        for (const DealerTree::Group& g : tree_.groups) {
+            // Two sums side by side, for speed.
+            double a = 0;
+            double b = 0;
+            std::size_t i = g.begin;
+            for (; i + 1 < g.end; i += 2) {
+                a += end_weight_[i];
+                b += end_weight_[i + 1];
+            }
+            if (i < g.end)
+                a += end_weight_[i];
+            by_cards_[g.cards][g.result] = a + b;
+        }
+    }
+
+    // What standing on each total gains, from the paths' weights for a deck of `total` cards.
+    static Stands stands_of(const ByCards& by_cards, int total) {
+        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck.
         std::array<double, kDealerResults> result{};
         double per_order = 1;
-        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k) {
-            per_order *= kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
+        for (int k = 1; k < 16 && total - k + 1 > 0; ++k) {
+            per_order *= kReciprocal[static_cast<std::size_t>(total - k + 1)];
             for (int r = 0; r < kDealerResults; ++r)
                 result[r] += by_cards[k][r] * per_order;
         }
@@ -485,10 +634,9 @@ class Engine {
         for (int i = 0; i < kStandTotals; ++i)
             for (int r = 0; r < kDealerResults; ++r)
                 s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
-        return dealer_memo_.insert(d.key(), s);
+        return s;
     }
 
-  private:
     static std::uint64_t hand_key(const Hand& h) {
         return static_cast<std::uint64_t>(h.low) | (static_cast<std::uint64_t>(h.soft) << 5) |
                (static_cast<std::uint64_t>(h.two_cards) << 6);
@@ -496,6 +644,8 @@ class Engine {
 
     const DealerTree& tree_;
     std::vector<double> weight_;
+    std::vector<double> end_weight_;
+    ByCards by_cards_{};
     bool stopped_ = false;
     unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
@@ -520,6 +670,7 @@ std::optional<Deck> deck_without(std::initializer_list<std::span<const int>> see
             --d.n[card_value(c)];
             --d.total;
         }
+    d.pack();
     return d;
 }
 
@@ -544,6 +695,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         return std::nullopt;
 
     Engine e(card_value(s.up_card));
+    e.root = *root;
     e.stop = stop;
     const double no_21 = e.no_21(*root);
     if (no_21 <= 0)
@@ -596,6 +748,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         std::atomic<bool> abandoned{false};
         auto work = [&](std::size_t worker) {
             Engine mine(card_value(s.up_card));
+            mine.root = *root;
             mine.stop = stop;
             for (std::size_t i = worker; i < firsts.size(); i += workers) {
                 const int x1 = firsts[i];
