@@ -43,6 +43,11 @@ GameFixture::GameFixture(bool with_build_data)
         // the directory entry, never the build's own file.
         const QDir build(build_data_dir());
         for (const QString& name : build.entryList(QDir::Files)) {
+            // What a game played in the build's folder leaves there is no data of the build: the
+            // round history (written in place, never replaced) and the chosen table size.
+            if (name.startsWith(QLatin1String("history.sqlite"), Qt::CaseInsensitive) ||
+                name.compare(QLatin1String("jackvale.prefs"), Qt::CaseInsensitive) == 0)
+                continue;
             const QByteArray from = QFile::encodeName(build.absoluteFilePath(name));
             const QByteArray to = QFile::encodeName(dir_.filePath(name));
             if (::link(from.constData(), to.constData()) != 0)
