@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace jkv {
 
@@ -61,7 +62,23 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    history::recorder().database();
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The history opens once the table's first frame is on the screen, not before it.
+    if (!history_opened_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !history_opened_ &&
+        windowHandle()->isExposed()) {
+        history_opened_ = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { history::recorder().database(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TableWindow::~TableWindow() {

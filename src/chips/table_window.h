@@ -351,6 +351,8 @@ class TableWindow : public QMainWindow, public Table {
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const TableDescription& description() const { return description_; }
     // Runs the closing steps once.
@@ -382,6 +384,7 @@ class TableWindow : public QMainWindow, public Table {
     QAction* clear_wager_item_ = nullptr;
     QAction* repeat_wager_item_ = nullptr;
     void build_menus();
+    bool history_opened_ = false;
     void start_chip_drag(int k);
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);

@@ -4,6 +4,7 @@
 #include "roulette/bet_menu.h"
 #include "roulette/roulette_window.h"
 #include "shell/shared_state.h"
+#include "slots/slot_machine_window.h"
 #include "support/find.h"
 #include "support/game_fixture.h"
 #include "support/table_fixture.h"
@@ -19,6 +20,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace jkv::history {
@@ -237,6 +239,25 @@ TEST(HistoryFaults, AFullDiskIsReportedOnceAndPlayGoesOn) {
         find<QLabel>(w.statistics_window(), "status")->text().contains("not being recorded"));
     // What was recorded can still be read and exported.
     EXPECT_TRUE(find<QPushButton>(w.statistics_window(), "export")->isEnabled());
+}
+
+// A table opens its history once its first frame is out: the fault comes right after, unasked.
+TEST(HistoryFaults, ATableReportsADamagedFileOnceItIsOnTheScreen) {
+    GameFixture fx;
+    fx.write_file(QString::fromLatin1(kHistoryFileName), QByteArray(2048, 'x'));
+    auto* w = new slot_machine::SlotMachineWindow;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
+    EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("is damaged"));
+    EXPECT_FALSE(recorder().recording());
+    // Shown again, it does not ask again.
+    w->hide();
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.prompts.errors_shown.size(), 1u);
 }
 
 TEST(HistoryFaults, AFolderThatCannotHoldTheFileIsReportedOnce) {
