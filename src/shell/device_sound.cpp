@@ -152,14 +152,15 @@ struct DeviceFormat {
 // A wave file's sound in the device's format, converted only when the file is in another; null
 // when it cannot be read. Needs no open mixer, so that it is ready before the stream opens.
 std::unique_ptr<Sound> decode(SDL_RWops* wave, const DeviceFormat& device) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!wave || !SDL_LoadWAV_RW(wave, 1, &spec, &samples, &length))
+    if (!wave || !SDL_LoadWAV_RW(wave, 1, &source, &samples, &length))
         return nullptr;
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format,
-                                         static_cast<Uint8>(device.channels), device.frequency);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency);
     if (needed < 0) {
         SDL_FreeWAV(samples);
         return nullptr;

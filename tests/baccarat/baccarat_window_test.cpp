@@ -15,6 +15,7 @@
 #include "support/cards.h"
 #include "support/menu_texts.h"
 #include "support/printing.h"
+#include "support/step_ending.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -797,7 +798,7 @@ enum class Moment {
     SilentMessage,  // sound off: the message waits to be closed; not paid yet
 };
 
-enum class Ending { Close, New, Switch };
+using Ending = testing::StepEnding;
 
 struct CoupEnding {
     const char* what;
@@ -859,17 +860,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     ASSERT_TRUE(message_window_open());
     const QPointer<BaccaratWindow> window(&w);
 
-    switch (c.ending) {
-    case Ending::Close:
-        w.close();
-        break;
-    case Ending::New:
-        w.new_item()->trigger();
-        break;
-    case Ending::Switch:
-        w.table_items().at(0)->trigger(); // "&Blackjack"
-        break;
-    }
+    testing::end_step(w, c.ending); // a switch goes to "&Blackjack"
     ASSERT_TRUE(window);
     EXPECT_EQ(fx.clock.pending_waits(), 0);
     // With sound on, New clears the table once the message has gone.

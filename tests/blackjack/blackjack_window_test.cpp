@@ -11,6 +11,7 @@
 #include "shell/twips.h"
 #include "support/cards.h"
 #include "support/find.h"
+#include "support/step_ending.h"
 #include "support/table_fixture.h"
 
 #include <QCheckBox>
@@ -865,7 +866,7 @@ void register_stand_in_baccarat() {
     (void)registered;
 }
 
-enum class Ending { Close, New, Switch };
+using Ending = testing::StepEnding;
 
 struct StepCase {
     const char* name;
@@ -901,17 +902,7 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     const int announced = static_cast<int>(said.size());
 
     QPointer<BlackjackWindow> window(w);
-    switch (ending) {
-    case Ending::New:
-        w->new_item()->trigger();
-        break;
-    case Ending::Close:
-        w->close();
-        break;
-    case Ending::Switch:
-        w->table_items().at(0)->trigger(); // "&Baccarat"
-        break;
-    }
+    testing::end_step(*w, ending); // a switch goes to "&Baccarat"
     fx.clock.hold_waits(false);
     ASSERT_TRUE(fx.clock.run_until([&] { return !message_window_open(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,6 +11,7 @@
 #include "support/announcement_spy.h"
 #include "support/cards.h"
 #include "support/printing.h"
+#include "support/step_ending.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -627,7 +628,8 @@ class ElsewhereTable : public QWidget, public Table {
 // with, never into the fresh one, and nothing of the hand happens afterwards.
 TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
     register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
-    enum Action { Close, New, Switch };
+    using Action = testing::StepEnding;
+    using enum testing::StepEnding;
     struct Step {
         const char* what;
         bool sound;
@@ -672,17 +674,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             ASSERT_TRUE(w->step_running());
             const int announced = messages.size();
 
-            switch (action) {
-            case Close:
-                w->close();
-                break;
-            case New:
-                w->new_item()->trigger();
-                break;
-            case Switch:
-                w->table_items().front()->trigger();
-                break;
-            }
+            testing::end_step(*w, action);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(fx.clock.pending_waits(), 0);
             if (action == New) {

@@ -12,6 +12,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
+#include "support/step_ending.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -458,7 +459,7 @@ struct StandInTable : QWidget, Table {
 // Closing, New and switching tables while the wheel turns or while the result is announced end
 // the spin where it waits: nothing settles later, nothing is paid twice or into a new bankroll.
 TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
-    enum class Act { Close, New, Switch };
+    using Act = testing::StepEnding;
     enum class During { Wheel, Announcement };
     struct Row {
         const char* what;
@@ -496,17 +497,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
         const int messages_before = messages.size();
         const QStringList cues_before = fx.sound.cue_names();
 
-        switch (row.act) {
-        case Act::Close:
-            w->close();
-            break;
-        case Act::New:
-            w->new_item()->trigger();
-            break;
-        case Act::Switch:
-            w->table_items()[0]->trigger();
-            break;
-        }
+        testing::end_step(*w, row.act);
         EXPECT_EQ(fx.clock.pending_waits(), 0);
         if (row.act == Act::New) {
             EXPECT_FALSE(w->step_running());

@@ -8,6 +8,7 @@
 #include "support/announcement_spy.h"
 #include "support/find.h"
 #include "support/menu_texts.h"
+#include "support/step_ending.h"
 #include "support/table_fixture.h"
 
 #include <QAction>
@@ -588,7 +589,8 @@ class ElsewhereTable : public QWidget, public Table {
 // the play happens afterwards.
 TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
     register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
-    enum Action { Close, New, Switch };
+    using Action = testing::StepEnding;
+    using enum testing::StepEnding;
     struct Step {
         const char* what;
         bool sound;
@@ -649,17 +651,7 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             ASSERT_EQ(w->round().phase(), s.phase);
             const int announced = messages.size();
 
-            switch (action) {
-            case Close:
-                w->close();
-                break;
-            case New:
-                w->new_item()->trigger();
-                break;
-            case Switch:
-                w->table_items().front()->trigger();
-                break;
-            }
+            testing::end_step(*w, action);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(fx.clock.pending_waits(), 0);
             if (action == New) {
