@@ -1,4 +1,5 @@
 #include "blackjack/advice.h"
+#include "support/cards.h"
 
 #include "blackjack/rules.h"
 #include "cards/card.h"
@@ -19,19 +20,10 @@ using jkv::blackjack::Action;
 using jkv::blackjack::Advice;
 using jkv::blackjack::Situation;
 
-// "Ah" is the ace of hearts, "Tc" the ten of clubs: rank A 2-9 T J Q K, suit c d h s.
-int code(const std::string& card) {
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "cdhs";
-    return static_cast<int>(suits.find(card[1]) * 13 + ranks.find(card[0]));
-}
-
-std::vector<int> cards(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<int> codes;
-    for (std::string card; in >> card;)
-        codes.push_back(code(card));
-    return codes;
+// Cards as in a hand history ("Ah Tc"), from the test support.
+using jkv::testing::cards;
+int code(const std::string& name) {
+    return jkv::testing::card(name);
 }
 
 // Every card except those named and those of the situation: the dead cards that leave a small

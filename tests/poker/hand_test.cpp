@@ -1,4 +1,5 @@
 #include "poker/hand.h"
+#include "support/cards.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,8 @@ using jkv::poker::Hand;
 using jkv::poker::Ranking;
 
 // "Ah" is the ace of hearts, "Tc" the ten of clubs: rank A 2-9 T J Q K, suit c d h s.
-int code(const std::string& card) {
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "cdhs";
-    return static_cast<int>(suits.find(card[1]) * 13 + ranks.find(card[0]));
+int code(const std::string& name) {
+    return jkv::testing::card(name);
 }
 
 std::array<int, 5> hand(const std::string& cards) {

@@ -1,10 +1,10 @@
 #include "poker/hold_advice.h"
+#include "support/cards.h"
 
 #include "poker/hand.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,20 +14,8 @@ using jkv::poker::Hand;
 using jkv::poker::HandCounts;
 using jkv::poker::kHandKinds;
 
-// "Ah" is the ace of hearts, "Tc" the ten of clubs: rank A 2-9 T J Q K, suit c d h s.
-int code(const std::string& card) {
-    const std::string ranks = "A23456789TJQK";
-    const std::string suits = "cdhs";
-    return static_cast<int>(suits.find(card[1]) * 13 + ranks.find(card[0]));
-}
-
-std::vector<int> cards(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<int> codes;
-    for (std::string card; in >> card;)
-        codes.push_back(code(card));
-    return codes;
-}
+// Cards as in a hand history ("Ah Tc"), from the test support.
+using jkv::testing::cards;
 
 std::array<int, 5> five(const std::string& text) {
     const auto v = cards(text);

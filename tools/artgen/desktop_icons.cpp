@@ -5,6 +5,7 @@
 // writes DIR/NxN/apps/NAME.png for every size: the program's red chip with its gold J, from
 // 48 pixels on with an ace and a king fanned behind it.
 
+#include "command_line.h"
 #include "paint_kit.h"
 
 #include <QDir>
@@ -56,11 +57,6 @@ QImage icon(int size) {
         QColor(80, 20, 0), outline, 0);
     p.end();
     return downscale(big, size, size).convertToFormat(QImage::Format_ARGB32);
-}
-
-QString arg_after(const QStringList& args, const QString& flag) {
-    const int i = args.indexOf(flag);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // --data receives the pictures and cues the windows load, --art the card-back designs and the
 // contact sheet. --espeak names the speech program (the cues fall back to tones without it).
 
+#include "command_line.h"
 #include "cues.h"
 #include "families.h"
 #include "image_io.h"
@@ -83,11 +84,6 @@ Picture as_variant(const Picture& pic) {
     png.image = stored_image(pic);
     png.format = Format::Png;
     return png;
-}
-
-QString arg_after(const QStringList& args, const QString& flag) {
-    const int i = args.indexOf(flag);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }
 
 } // namespace
