@@ -14,6 +14,7 @@ packages=(
   espeak-ng sox
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0
   dpkg-dev file desktop-file-utils appstream
 )
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Plays one blackjack round on the built program the way a screen reader does, through the real
+# accessibility stack: a private X server (Xvfb), a private session bus with the AT-SPI bus on it,
+# the program with accessibility on and HOME and the XDG folders in a temporary place (its data
+# folder copied there, so the build's own is left alone), and tests/screen_reader/blackjack_round.py
+# pressing the table's controls and reading its alerts through AT-SPI. Builds nothing.
+#   scripts/check-screen-reader.sh [preset]   the build to check, default by default
+# JKV_SCREEN_READER_ARGS adds arguments for the Python check (e.g. "--wager 25").
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+fail() {
+  echo "check-screen-reader: $*" >&2
+  exit 1
+}
+
+# Inside the private session bus: the AT-SPI bus, the program, the check.
+if [ "${1:-}" = "--in-session" ]; then
+  build=$2 tmp=$3
+  pid=""
+  bus_pid=""
+  stop() {
+    local p=$1
+    [ -n "$p" ] || return 0
+    kill -TERM "$p" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+      kill -0 "$p" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  }
+  trap 'stop "$pid"; stop "$bus_pid"' EXIT
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.txt" 2>&1 &
+  bus_pid=$!
+  up=0
+  for _ in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1; then
+      up=1
+      break
+    fi
+    kill -0 "$bus_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$up" -eq 1 ] || { cat "$tmp/bus.txt" >&2; fail "the AT-SPI bus did not come up"; }
+
+  cd "$tmp/data"
+  env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
+    HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
+    "$build/jackvale" form1 >"$tmp/program.txt" 2>&1 &
+  pid=$!
+  status=0
+  # shellcheck disable=SC2086 # the extra arguments are words
+  timeout 120 /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" --pid "$pid" \
+    ${JKV_SCREEN_READER_ARGS:-} || status=$?
+  if [ "$status" -ne 0 ]; then
+    [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than 120 s" >&2
+    echo "check-screen-reader: the program's output:" >&2
+    sed 's/^/  /' "$tmp/program.txt" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
+preset=${1:-default}
+build="$root/build/$preset"
+[ -x "$build/jackvale" ] && [ -d "$build/data" ] ||
+  fail "no program in $build (build it first: cmake --preset $preset && cmake --build $build)"
+for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  fail "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+cp -r "$build/data" "$tmp/data"
+mkdir -p "$tmp/home"
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.txt" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X$display" ] || { cat "$tmp/xvfb.txt" >&2; fail "Xvfb did not start"; }
+
+# The session bus is private, and so is the runtime folder the buses put their sockets in.
+mkdir -m 700 "$tmp/runtime"
+env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS DISPLAY=":$display" \
+  XDG_RUNTIME_DIR="$tmp/runtime" \
+  dbus-run-session -- bash "$root/scripts/check-screen-reader.sh" --in-session "$build" "$tmp" \
+  2> >(grep -v -E 'Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon' >&2)

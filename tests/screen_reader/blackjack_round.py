@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+"""One blackjack round played the way a screen reader user plays it: through AT-SPI alone.
+
+The program must already be running with accessibility on, on the session bus this script sees
+(scripts/check-screen-reader.sh starts both). The controls are found by role and name, pressed
+through their AT-SPI actions, and the result is read from the alerts the table shows; the
+bankroll the table then reports must agree with the result. Exits 1 with the reason on failure.
+"""
+
+import argparse
+import re
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+# What the table says when hand one settles, and what the wager brings back.
+RESULTS = {
+    "Loses": 0,
+    "Push": 1,
+    "Wins!": 2,
+    "Wins with 21!": 2.5,
+}
+RESULT = re.compile(r"^Hand 1 (Loses|Push|Wins!|Wins with 21!)$")
+BANKROLL = re.compile(r"^Bankroll, (\d+) dollars$")
+
+
+class Failure(Exception):
+    pass
+
+
+class Heard:
+    """The alerts the program showed, in order: what a screen reader speaks as they appear."""
+
+    def __init__(self):
+        self.alerts = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+
+    def on_showing(self, event):
+        if not event.detail1:
+            return
+        try:
+            if event.source.getRole() != pyatspi.ROLE_ALERT:
+                return
+            name = event.source.name
+        except GLib.GError:
+            return  # gone again before it could be read
+        self.alerts.append(name)
+        log(f"alert: {name!r}")
+
+
+started = time.monotonic()
+program_pid = None
+
+
+def log(text):
+    print(f"[{time.monotonic() - started:5.1f} s] {text}", flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def program_ended():
+    if program_pid is None:
+        return False
+    try:
+        with open(f"/proc/{program_pid}/stat") as f:
+            return f.read().split(") ", 1)[1].startswith("Z")
+    except FileNotFoundError:
+        return True
+
+
+def wait_for(what, check, seconds):
+    """check() until it gives something, pumping the events meanwhile; Failure after seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        try:
+            found = check()
+        except GLib.GError:
+            found = None  # an object went away while it was looked at: look again
+        if found:
+            return found
+        if program_ended():
+            raise Failure(f"the program ended while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not there after {seconds} s")
+        time.sleep(0.05)
+
+
+def states(acc):
+    return acc.getState()
+
+
+def usable(acc):
+    s = states(acc)
+    return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_SENSITIVE)
+
+
+def find(root, role, name, prefix=False):
+    def matches(acc):
+        if acc is None or acc.getRole() != role:
+            return False
+        return acc.name.startswith(name) if prefix else acc.name == name
+
+    return pyatspi.findDescendant(root, matches)
+
+
+def find_usable(root, role, name, prefix=False):
+    acc = find(root, role, name, prefix)
+    return acc if acc is not None and usable(acc) else None
+
+
+def describe(acc):
+    return f"{acc.getRoleName()} {acc.name!r}"
+
+
+def press(acc):
+    """The control's press action, as a screen reader's 'activate' invokes it."""
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        raise Failure(f"{describe(acc)} has no actions") from None
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, n in enumerate(names):
+        if n.lower() == "press":
+            log(f"press {describe(acc)}")
+            if not action.doAction(i):
+                raise Failure(f"{describe(acc)} refused its press action")
+            return
+    raise Failure(f"{describe(acc)} has no press action, only {names}")
+
+
+def bankroll(table):
+    label = find(table, pyatspi.ROLE_LABEL, "Bankroll, ", prefix=True)
+    if label is None:
+        raise Failure("no label named 'Bankroll, ... dollars' on the table")
+    m = BANKROLL.match(label.name)
+    if not m:
+        raise Failure(f"the bankroll reads {label.name!r}, not 'Bankroll, N dollars'")
+    return int(m.group(1))
+
+
+def wager_area(table):
+    area = find(table, pyatspi.ROLE_LABEL, "Hand one wager", prefix=True)
+    if area is None:
+        raise Failure("no wager area named 'Hand one wager, ...' on the table")
+    return area
+
+
+def place_typed_wager(app, table, dollars):
+    press(wait_for("the Bet button, enabled",
+                   lambda: find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Bet"), 10))
+    field = wait_for(
+        "the wager prompt's text field",
+        lambda: find_usable(app, pyatspi.ROLE_TEXT, "Enter your wager", prefix=True), 10)
+    try:
+        editable = field.queryEditableText()
+    except NotImplementedError:
+        raise Failure(f"the wager field {describe(field)} is not editable through AT-SPI") from None
+    editable.setTextContents(str(dollars))
+    typed = field.queryText().getText(0, -1)
+    if typed != str(dollars):
+        raise Failure(f"typed {dollars} into the wager field, it holds {typed!r}")
+    dialog = field
+    while dialog is not None and dialog.getRole() != pyatspi.ROLE_DIALOG:
+        dialog = dialog.parent
+    press(find_usable(dialog or app, pyatspi.ROLE_PUSH_BUTTON, "OK")
+          or wait_for("the wager prompt's OK button",
+                      lambda: find_usable(app, pyatspi.ROLE_PUSH_BUTTON, "OK"), 5))
+
+
+def insurance_refusal(app):
+    """The No of the insurance question, when the dealer shows an ace."""
+    for window in app:
+        if window is None or window.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_MENU_BAR):
+            continue
+        no = find_usable(window, pyatspi.ROLE_PUSH_BUTTON, "No")
+        if no is not None:
+            return no
+    return None
+
+
+def play_round(app, table, dollars, heard):
+    before = bankroll(table)
+    log(f"bankroll before the wager: {before}")
+    place_typed_wager(app, table, dollars)
+    wait_for(f"the wager area showing {dollars} dollars",
+             lambda: wager_area(table).name == f"Hand one wager, {dollars} dollars", 10)
+    wait_for(f"the bankroll down by the wager ({before - dollars})",
+             lambda: bankroll(table) == before - dollars, 10)
+
+    press(wait_for("the Deal button, enabled",
+                   lambda: find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Deal"), 10))
+    bet = find(table, pyatspi.ROLE_PUSH_BUTTON, "Bet")
+    stood = False
+    deadline = time.monotonic() + 60
+    # Stand on whatever comes; a natural or the dealer's blackjack settles the round without it.
+    while True:
+        pump()
+        try:
+            no = insurance_refusal(app)
+            if no is not None:
+                press(no)
+            elif not stood and find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Stand"):
+                press(find(table, pyatspi.ROLE_PUSH_BUTTON, "Stand"))
+                stood = True
+            elif usable(bet) and any(RESULT.match(a) for a in heard.alerts):
+                break
+        except GLib.GError:
+            pass  # a window closed while it was looked at
+        if program_ended():
+            raise Failure("the program ended during the round")
+        if time.monotonic() > deadline:
+            raise Failure("the round did not settle (the Bet button never came back with a "
+                          f"result announced) within 60 s; alerts heard: {heard.alerts}")
+        time.sleep(0.05)
+
+    results = [a for a in heard.alerts if RESULT.match(a)]
+    if len(results) != 1:
+        raise Failure(f"expected one result for hand 1, heard {results}")
+    result = RESULT.match(results[0]).group(1)
+    after = bankroll(table)
+    expected = before - dollars + int(dollars * RESULTS[result])
+    log(f"result {results[0]!r}, bankroll after the round: {after}")
+    if after != expected:
+        raise Failure(f"announced {results[0]!r} on a {dollars} dollar wager from {before}: the "
+                      f"bankroll should read {expected}, it reads {after}")
+    if wager_area(table).name != "Hand one wager, no wager":
+        raise Failure(f"after the round the wager area reads {wager_area(table).name!r}")
+    return results[0], before, after
+
+
+def main():
+    global program_pid
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", default="Jackvale", help="the application's name on the bus")
+    parser.add_argument("--window", default="BlackJack", help="the blackjack table's title")
+    parser.add_argument("--wager", type=int, default=10, help="dollars to wager")
+    parser.add_argument("--pid", type=int, help="the program's process, to notice its end")
+    args = parser.parse_args()
+    program_pid = args.pid
+
+    heard = Heard()
+    desktop = pyatspi.Registry.getDesktop(0)
+    try:
+        app = wait_for(
+            f"the application {args.app!r} on the accessibility bus",
+            lambda: next((a for a in desktop if a is not None and a.name == args.app), None), 30)
+        table = wait_for(f"the window {args.window!r}",
+                         lambda: find_usable(app, pyatspi.ROLE_FRAME, args.window), 15)
+        log(f"found {describe(app)} and its window {describe(table)}")
+        result, before, after = play_round(app, table, args.wager, heard)
+    except Failure as failure:
+        print(f"screen reader check: FAILED: {failure}", file=sys.stderr, flush=True)
+        if heard.alerts:
+            print(f"screen reader check: alerts heard: {heard.alerts}", file=sys.stderr)
+        return 1
+    print(f"screen reader check: passed: {result!r} announced, bankroll {before} -> {after} "
+          f"on a {args.wager} dollar wager", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
