@@ -17,7 +17,6 @@ fail() {
 # Inside the private session bus: the AT-SPI bus, the program, the check.
 if [ "${1:-}" = "--in-session" ]; then
   build=$2 tmp=$3
-  pid=""
   bus_pid=""
   stop() {
     local p=$1
@@ -30,7 +29,7 @@ if [ "${1:-}" = "--in-session" ]; then
     kill -KILL "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   }
-  trap 'stop "$pid"; stop "$bus_pid"' EXIT
+  trap 'stop "$bus_pid"' EXIT
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.txt" 2>&1 &
   bus_pid=$!
   up=0
@@ -46,15 +45,15 @@ if [ "${1:-}" = "--in-session" ]; then
   [ "$up" -eq 1 ] || { cat "$tmp/bus.txt" >&2; fail "the AT-SPI bus did not come up"; }
 
   cd "$tmp/data"
-  env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
+  status=0
+  # The check starts the program once it listens, as a screen reader already running would.
+  # shellcheck disable=SC2086 # the extra arguments are words
+  timeout 120 /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" \
+    --output "$tmp/program.txt" ${JKV_SCREEN_READER_ARGS:-} -- \
+    env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
     HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
-    "$build/jackvale" form1 >"$tmp/program.txt" 2>&1 &
-  pid=$!
-  status=0
-  # shellcheck disable=SC2086 # the extra arguments are words
-  timeout 120 /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" --pid "$pid" \
-    ${JKV_SCREEN_READER_ARGS:-} || status=$?
+    "$build/jackvale" form1 || status=$?
   if [ "$status" -ne 0 ]; then
     [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than 120 s" >&2
     echo "check-screen-reader: the program's output:" >&2

@@ -9,6 +9,7 @@ bankroll the table then reports must agree with the result. Exits 1 with the rea
 
 import argparse
 import re
+import subprocess
 import sys
 import time
 
@@ -54,7 +55,7 @@ class Heard:
 
 
 started = time.monotonic()
-program_pid = None
+program = None
 
 
 def log(text):
@@ -68,13 +69,7 @@ def pump():
 
 
 def program_ended():
-    if program_pid is None:
-        return False
-    try:
-        with open(f"/proc/{program_pid}/stat") as f:
-            return f.read().split(") ", 1)[1].startswith("Z")
-    except FileNotFoundError:
-        return True
+    return program is not None and program.poll() is not None
 
 
 def wait_for(what, check, seconds):
@@ -89,7 +84,7 @@ def wait_for(what, check, seconds):
         if found:
             return found
         if program_ended():
-            raise Failure(f"the program ended while waiting for {what}")
+            raise Failure(f"the program ended (status {program.returncode}) while waiting for {what}")
         if time.monotonic() > deadline:
             raise Failure(f"{what}: not there after {seconds} s")
         time.sleep(0.05)
@@ -201,7 +196,7 @@ def play_round(app, table, dollars, heard):
                    lambda: find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Deal"), 10))
     bet = find(table, pyatspi.ROLE_PUSH_BUTTON, "Bet")
     stood = False
-    deadline = time.monotonic() + 60
+    deadline = time.monotonic() + 30
     # Stand on whatever comes; a natural or the dealer's blackjack settles the round without it.
     while True:
         pump()
@@ -219,8 +214,8 @@ def play_round(app, table, dollars, heard):
         if program_ended():
             raise Failure("the program ended during the round")
         if time.monotonic() > deadline:
-            raise Failure("the round did not settle (the Bet button never came back with a "
-                          f"result announced) within 60 s; alerts heard: {heard.alerts}")
+            raise Failure("the round did not settle (the Bet button back and a result "
+                          f"announced) within 30 s; alerts heard: {heard.alerts}")
         time.sleep(0.05)
 
     results = [a for a in heard.alerts if RESULT.match(a)]
@@ -238,18 +233,46 @@ def play_round(app, table, dollars, heard):
     return results[0], before, after
 
 
+def show_tree(app):
+    """What the program exposes now, for the failure report."""
+    lines = []
+
+    def walk(acc, depth):
+        if acc is None or depth > 4:
+            return
+        try:
+            role, name = acc.getRoleName(), acc.name
+            s = acc.getState()
+            if role in ("menu bar", "filler") and not name or not s.contains(pyatspi.STATE_SHOWING):
+                return
+            flags = "" if s.contains(pyatspi.STATE_SENSITIVE) else " (disabled)"
+            if role != "filler" or name:
+                lines.append(f"{'  ' * depth}{role} {name!r}{flags}")
+            for child in acc:
+                walk(child, depth + 1)
+        except GLib.GError:
+            lines.append(f"{'  ' * depth}(gone)")
+
+    walk(app, 0)
+    return "\n".join(lines)
+
+
 def main():
-    global program_pid
+    global program
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", default="Jackvale", help="the application's name on the bus")
     parser.add_argument("--window", default="BlackJack", help="the blackjack table's title")
     parser.add_argument("--wager", type=int, default=10, help="dollars to wager")
-    parser.add_argument("--pid", type=int, help="the program's process, to notice its end")
+    parser.add_argument("--output", help="file for the program's output")
+    parser.add_argument("command", nargs="+", help="the program and its arguments")
     args = parser.parse_args()
-    program_pid = args.pid
 
+    # Listening before the program starts, as a screen reader already running would.
     heard = Heard()
+    output = open(args.output, "wb") if args.output else None
+    program = subprocess.Popen(args.command, stdout=output, stderr=subprocess.STDOUT)
     desktop = pyatspi.Registry.getDesktop(0)
+    app = None
     try:
         app = wait_for(
             f"the application {args.app!r} on the accessibility bus",
@@ -262,7 +285,17 @@ def main():
         print(f"screen reader check: FAILED: {failure}", file=sys.stderr, flush=True)
         if heard.alerts:
             print(f"screen reader check: alerts heard: {heard.alerts}", file=sys.stderr)
+        if app is not None and not program_ended():
+            print(f"screen reader check: what the program shows:\n{show_tree(app)}",
+                  file=sys.stderr)
         return 1
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
     print(f"screen reader check: passed: {result!r} announced, bankroll {before} -> {after} "
           f"on a {args.wager} dollar wager", flush=True)
     return 0
