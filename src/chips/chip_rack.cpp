@@ -1,11 +1,14 @@
 #include "chips/chip_rack.h"
 
+#include "chips/keyboard_play.h"
 #include "chips/picture.h"
+#include "shell/accessible_event.h"
 #include "shell/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 namespace jkv {
 
@@ -80,6 +83,17 @@ ChipWidget::ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWi
     set_colour(colour, picture);
 }
 
+void ChipWidget::set_picked(bool picked) {
+    if (picked_ == picked)
+        return;
+    picked_ = picked;
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    send_accessible_event(event);
+}
+
 void ChipWidget::set_colour(ChipColour colour, const QPixmap& picture) {
     colour_ = colour;
     picture_ = picture;
@@ -100,10 +114,23 @@ void ChipWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (picture_.isNull()) {
         paint_fallback_chip(p, rect(), colour_);
+        paint_pick_ring(p);
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture_);
+    paint_pick_ring(p);
+}
+
+void ChipWidget::paint_pick_ring(QPainter& p) {
+    if (!picked_)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double line = std::max(2.0, width() / 14.0);
+    const QRectF ring = QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    p.setPen(QPen(QColor(255, 204, 0), line));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(ring);
 }
 
 void ChipWidget::mousePressEvent(QMouseEvent* event) {
@@ -157,6 +184,15 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
                 on_double_click(i);
         };
     }
+    if (k >= kFirstWhite && k <= kLastStackChip) {
+        make_key_control(w, {.activate =
+                                 [this, k] {
+                                     if (on_pick)
+                                         on_pick(k);
+                                 },
+                             .checked = [w] { return w->picked(); },
+                             .role = QAccessible::RadioButton});
+    }
     return w;
 }
 
@@ -174,6 +210,18 @@ void ChipRack::remove(int k) {
             delete w;
     }
     coins_.erase(it);
+}
+
+int ChipRack::top(ChipColour colour) const {
+    switch (colour) {
+    case ChipColour::White:
+        return top_white_;
+    case ChipColour::Red:
+        return top_red_;
+    case ChipColour::Blue:
+        return top_blue_;
+    }
+    return 0;
 }
 
 ChipWidget* ChipRack::coin(int k) const {

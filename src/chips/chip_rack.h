@@ -30,6 +30,9 @@ class ChipWidget : public QWidget {
     ChipColour colour() const { return colour_; }
     Money value() const { return chip_value(colour_); } // the tag
     void set_colour(ChipColour colour, const QPixmap& picture);
+    // The chip picked for keyboard play shows a gold ring.
+    void set_picked(bool picked);
+    bool picked() const { return picked_; }
 
     std::function<void(int index)> on_press;
     std::function<void(int index)> on_double_click;
@@ -44,10 +47,13 @@ class ChipWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void paint_pick_ring(QPainter& p);
+
     int index_;
     ChipColour colour_;
     QPixmap picture_;
     int event_depth_ = 0;
+    bool picked_ = false;
 };
 
 // The `Coin` collection of one table window: the hidden template `Coin`(0), the three stacks
@@ -89,9 +95,13 @@ class ChipRack {
     TwipsRect template_rect() const { return template_; }
     const QPixmap& picture(ChipColour colour) const;
 
-    // What the window does when a top stack chip is pressed or double-clicked.
+    // What the window does when a top stack chip is pressed or double-clicked, and when one is
+    // picked from the keyboard (Enter, Space, a screen reader's press).
     std::function<void(int index)> on_press;
     std::function<void(int index)> on_double_click;
+    std::function<void(int index)> on_pick;
+    // The top stack chip of a colour (0: none; a colour without chips may name another's top).
+    int top(ChipColour colour) const;
 
   private:
     ChipWidget* make(int k, ChipColour colour, QWidget* parent);

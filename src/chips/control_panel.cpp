@@ -139,7 +139,7 @@ void ControlPanel::mousePressEvent(QMouseEvent* event) {
 bool ControlPanel::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         if (auto* b = qobject_cast<QAbstractButton*>(static_cast<QChildEvent*>(event)->child())) {
-            b->setFocusPolicy(Qt::NoFocus);
+            b->setFocusPolicy(Qt::TabFocus);
             // A style sheet stops the panel's font from passing to its buttons.
             if (!b->testAttribute(Qt::WA_SetFont))
                 b->setFont(font());

@@ -18,8 +18,8 @@ QString panel_button_style();
 QString raised_panel_style(const QString& object_name);
 
 // The movable control panel: a grey frame with a caption that holds the table's buttons. A press
-// on the frame itself (not on a button) starts dragging it. Its buttons take no keyboard focus,
-// so that the space bar always reaches the window.
+// on the frame itself (not on a button) starts dragging it. Its buttons take the focus from Tab
+// only, not from a click, so that after a click the space bar still reaches the window.
 class ControlPanel : public QFrame {
     Q_OBJECT
   public:

@@ -17,6 +17,7 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace jkv {
 
@@ -59,6 +61,11 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
+    install_table_accessibility();
+    // The table itself holds the focus until Tab moves it onto a control: the space bar then
+    // still minimises, and a click on the table takes the focus back there.
+    background_->setFocusPolicy(Qt::ClickFocus);
+    focus_mark_ = new FocusMark(background_);
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -66,6 +73,8 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
 
 void TableWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!focusWidget())
+        background_->setFocus(Qt::OtherFocusReason);
     // The history opens once the table's first frame is on the screen, not before it.
     if (!history_opened_ && windowHandle())
         windowHandle()->installEventFilter(this);
@@ -312,11 +321,16 @@ void TableWindow::make_chip_stacks(QWidget* parent, TwipsRect template_rect, int
     rack_ = std::make_unique<ChipRack>(parent, template_rect, chip_height, placed_height);
     rack_->on_press = [this](int k) { start_chip_drag(k); };
     rack_->on_double_click = [this](int k) { chip_double_clicked(k); };
+    rack_->on_pick = [this](int k) { pick_chip(k); };
 }
 
 WagerArea& TableWindow::add_wager_area(QWidget* target, QLabel* display,
                                        const QString& caption_prefix, const QString& name) {
-    areas_.emplace_back(static_cast<int>(areas_.size()), target, display, caption_prefix, name);
+    const int index = static_cast<int>(areas_.size());
+    areas_.emplace_back(index, target, display, caption_prefix, name);
+    if (target && !is_key_control(target))
+        make_key_control(target,
+                         {.activate = [this, index] { place_key_chip(wager_area(index)); }});
     return areas_.back();
 }
 
@@ -388,6 +402,7 @@ void TableWindow::build_chip_stacks() {
         return;
     rack_->build_chip_stacks(shared().Bankroll);
     stacks_built();
+    show_picked_chip();
 }
 
 void TableWindow::show_bankroll() {
@@ -524,6 +539,90 @@ void TableWindow::return_chip(int k) {
 void TableWindow::chip_used(int k) {
     if (rack_ && rack_->chip_used(k))
         build_chip_stacks();
+    show_picked_chip();
+}
+
+void TableWindow::pick_chip(int k) {
+    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr) {
+        picked_ = chip->colour();
+        show_picked_chip();
+    }
+}
+
+void TableWindow::show_picked_chip() {
+    if (!rack_)
+        return;
+    const int picked = picked_ ? rack_->top(*picked_) : 0;
+    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
+        if (ChipWidget* chip = rack_->coin(k))
+            chip->set_picked(k == picked && chip->colour() == picked_);
+}
+
+int TableWindow::key_chip() const {
+    if (!rack_)
+        return 0;
+    const auto usable_top = [this](ChipColour c) {
+        const int k = rack_->top(c);
+        const ChipWidget* chip = rack_->coin(k);
+        return chip && chip->colour() == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
+    };
+    if (picked_)
+        if (const int k = usable_top(*picked_))
+            return k;
+    for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+        if (const int k = usable_top(c))
+            return k;
+    return 0;
+}
+
+void TableWindow::place_key_chip(WagerArea& area) {
+    QWidget* target = area.target();
+    const int k = key_chip();
+    if (!k || !target || !target->isEnabled())
+        return;
+    pick_chip(k);
+    // Chips placed one after another lie around the middle, not all on one spot.
+    static constexpr int kSpread[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const auto& s = kSpread[rack_->placed_count() % 5];
+    const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
+                    target->height() / 2 + s[1] * target->height() / 6);
+    chip_dropped(k, target, to_twips(at));
+}
+
+std::vector<QWidget*> TableWindow::keyboard_order() const {
+    std::vector<QWidget*> order;
+    if (control_panel_)
+        for (QAbstractButton* b :
+             control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            order.push_back(b);
+    if (rack_)
+        for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+            if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
+                order.push_back(chip);
+    for (const WagerArea& a : areas_)
+        if (a.target() && is_key_control(a.target()))
+            order.push_back(a.target());
+    for (QWidget* w : table_keyboard_controls())
+        order.push_back(w);
+    std::erase_if(order, [this](QWidget* w) {
+        return !w || !w->isVisibleTo(background_) || !w->isEnabled() ||
+               w->focusPolicy() == Qt::NoFocus;
+    });
+    return order;
+}
+
+bool TableWindow::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> order = keyboard_order();
+    if (order.empty())
+        return true;
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), focusWidget());
+    std::ptrdiff_t i = next ? 0 : n - 1;
+    if (at != order.end())
+        i = ((at - order.begin()) + (next ? 1 : n - 1)) % n;
+    order[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason
+                                                      : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
@@ -744,6 +843,11 @@ void TableWindow::open_options() {
 void TableWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         showMinimized();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        focusWidget() != background_) {
+        background_->setFocus(Qt::OtherFocusReason);
         return;
     }
     QMainWindow::keyPressEvent(event);

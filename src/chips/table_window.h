@@ -41,6 +41,12 @@
 //   not yet played go back to the stacks and the bankroll) and "&Repeat Wager" (Ctrl+Y: last
 //   round's wagers placed again, refused as a typed wager is when one is too large). The table
 //   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
+// - Keyboard: Tab and Shift+Tab go round the control panel's buttons, the top chips, the wager
+//   areas and the table's own controls (table_keyboard_controls), with the focus mark around the
+//   one that has the focus; Enter or Space on a chip picks it, on a wager area places the picked
+//   chip there as a drop would (the first chip there is when none was picked); Esc leaves them.
+//   With the focus on none of them the space bar still minimises the window. Every such control
+//   is pressed by a screen reader as by Enter.
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   panel_dropped_on_felt() says.
@@ -55,6 +61,7 @@
 #include "chips/chart_window.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
+#include "chips/keyboard_play.h"
 #include "chips/picture.h"
 #include "chips/placement.h"
 #include "chips/wager_area.h"
@@ -72,6 +79,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -262,6 +270,16 @@ class TableWindow : public QMainWindow, public Table {
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler, bool enabled = true);
     void show_drop_markers(bool shown);
+    // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from the
+    // keyboard: the picked colour's top chip, else the first stack's (0: none).
+    std::optional<ChipColour> picked_chip() const { return picked_; }
+    void pick_chip(int k);
+    int key_chip() const;
+    // Enter on a wager area: the key chip dropped on it.
+    void place_key_chip(WagerArea& area);
+    // What Tab goes round, in order: panel buttons, top chips, wager areas, the table's own.
+    std::vector<QWidget*> keyboard_order() const;
+    FocusMark* focus_mark() const { return focus_mark_; }
     void open_options();
     // The View menu's command: keeps the size in the preferences and opens the table afresh at
     // it. Refused with a message while a game is under way (a step runs or a wager is out), so
@@ -343,6 +361,8 @@ class TableWindow : public QMainWindow, public Table {
     virtual void panel_dropped_on_felt(QPoint at);
     // After the stacks were built.
     virtual void stacks_built() {}
+    // The table's own controls of keyboard play, after the wager areas in the Tab order.
+    virtual std::vector<QWidget*> table_keyboard_controls() const { return {}; }
     // The options dialog's items for this table; apply_options() runs after its OK.
     virtual OptionsSetup options_setup() const { return {}; }
     virtual void apply_options() {}
@@ -350,6 +370,7 @@ class TableWindow : public QMainWindow, public Table {
     virtual void table_closing() {}
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -410,6 +431,9 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* view_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     std::unique_ptr<ChipRack> rack_;
+    FocusMark* focus_mark_ = nullptr;
+    std::optional<ChipColour> picked_;
+    void show_picked_chip();
     std::unique_ptr<BankrollDisplay> bankroll_;
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;

@@ -1,0 +1,301 @@
+#include "chips/keyboard_play.h"
+
+#include "shell/twips.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+namespace jkv {
+
+namespace {
+
+const QString kFilterName = QStringLiteral("jkv_key_control");
+
+// What a control of keyboard play does with its keys; a child of the control.
+class KeyControlFilter : public QObject {
+  public:
+    KeyControlFilter(QWidget* w, KeyControl control) : QObject(w), control_(std::move(control)) {
+        setObjectName(kFilterName);
+        w->installEventFilter(this);
+    }
+    const KeyControl& control() const { return control_; }
+
+    void activate(QWidget* w) const {
+        if (!w->isEnabled() || !control_.activate)
+            return;
+        const QPointer<QWidget> guard(w);
+        control_.activate();
+        if (guard)
+            update_focus_mark(guard);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier)
+            return false;
+        const int k = key->key();
+        const bool press = event->type() == QEvent::KeyPress;
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+            if (press)
+                activate(w);
+            return true;
+        }
+        const bool arrow =
+            k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+        if (arrow && control_.arrow) {
+            if (!press)
+                return true;
+            const QPointer<QWidget> guard(w);
+            const bool taken = control_.arrow(k);
+            if (guard)
+                update_focus_mark(guard);
+            return taken;
+        }
+        return false;
+    }
+
+  private:
+    KeyControl control_;
+};
+
+const KeyControlFilter* filter_of(const QWidget* w) {
+    return w ? w->findChild<KeyControlFilter*>(kFilterName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// A widget Qt gives no interface of its own: a plain QWidget or QFrame, or one of ours built on
+// them.
+bool generic_widget(const QWidget* w) {
+    for (const QMetaObject* m = w->metaObject(); m; m = m->superClass()) {
+        if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject)
+            return true;
+        if (!QByteArray(m->className()).startsWith("jkv::"))
+            return false;
+    }
+    return false;
+}
+
+// An unnamed widget that only paints or holds others: left out of the tree.
+bool is_filler(const QWidget* w) {
+    if (w->isWindow() || filter_of(w) || !w->accessibleName().isEmpty())
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty();
+    return generic_widget(w);
+}
+
+bool listed(const QWidget* w) {
+    return !w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QFocusFrame*>(w);
+}
+
+void add_children(const QWidget* w, QList<QWidget*>& out) {
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !listed(c))
+            continue;
+        if (is_filler(c))
+            add_children(c, out);
+        else
+            out.append(c);
+    }
+}
+
+// The interface of our own widgets: the children without the fillers, and for a control of
+// keyboard play its role, press action and checked state.
+class TableAccessible : public QAccessibleWidget {
+  public:
+    TableAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> list = children();
+        if (index < 0 || index >= list.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(list.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+    QAccessibleInterface* parent() const override {
+        if (widget()->isWindow())
+            return QAccessibleWidget::parent();
+        QWidget* p = widget()->parentWidget();
+        while (p && !p->isWindow() && is_filler(p))
+            p = p->parentWidget();
+        return p ? QAccessible::queryAccessibleInterface(p) : QAccessibleWidget::parent();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const KeyControlFilter* f = filter_of(widget()); f && f->control().checked) {
+            s.checkable = true;
+            s.checked = f->control().checked();
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (filter_of(widget()) && widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && filter_of(widget())) {
+            // As the Enter key, after the reader's call has returned: a step of play that holds
+            // the window's input holds it too.
+            QCoreApplication::postEvent(
+                widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                widget(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction() && filter_of(widget()))
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+  private:
+    QList<QWidget*> children() const {
+        QList<QWidget*> list;
+        add_children(widget(), list);
+        return list;
+    }
+};
+
+QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (const KeyControlFilter* f = filter_of(w))
+        return new TableAccessible(w, f->control().role);
+    // Where Qt would give its plain widget interface.
+    if (class_name == QLatin1String("QWidget"))
+        return new TableAccessible(w, QAccessible::Client);
+    return nullptr;
+}
+
+} // namespace
+
+void install_table_accessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(table_accessible_factory);
+}
+
+void make_key_control(QWidget* w, KeyControl control) {
+    install_table_accessibility();
+    w->setFocusPolicy(Qt::TabFocus);
+    new KeyControlFilter(w, std::move(control));
+    // An interface made before (a reader asked already) goes, so that the next one has the press.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+bool is_key_control(const QWidget* w) {
+    return filter_of(w) != nullptr;
+}
+
+void activate_key_control(QWidget* w) {
+    if (const KeyControlFilter* f = filter_of(w))
+        f->activate(w);
+}
+
+// --- the focus mark --------------------------------------------------------------------------
+
+FocusMark::FocusMark(QWidget* surface) : QFocusFrame(surface), surface_(surface) {
+    setObjectName(QStringLiteral("focus_mark"));
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focus_changed(now); });
+}
+
+void FocusMark::focus_changed(QWidget* now) {
+    const bool ours = now && surface_ && now != surface_ && now->window() == surface_->window() &&
+                      surface_->isAncestorOf(now) &&
+                      (is_key_control(now) || qobject_cast<QAbstractButton*>(now));
+    marked_ = ours ? now : nullptr;
+    watch(marked_);
+    follow();
+}
+
+void FocusMark::watch(QWidget* w) {
+    for (const QPointer<QWidget>& old : watched_)
+        if (old)
+            old->removeEventFilter(this);
+    watched_.clear();
+    // The control and everything it lies in up to the surface: a move of any moves the mark.
+    for (QWidget* p = w; p && p != surface_; p = p->parentWidget()) {
+        p->installEventFilter(this);
+        watched_.emplace_back(p);
+    }
+}
+
+bool FocusMark::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusMark::follow() {
+    if (!marked_ || !surface_ || !marked_->isVisibleTo(surface_)) {
+        hide();
+        return;
+    }
+    const KeyControlFilter* f = filter_of(marked_);
+    const QRect inner = f && f->control().focus_rect ? f->control().focus_rect() : marked_->rect();
+    const int margin = px_line(3);
+    setGeometry(QRect(marked_->mapTo(surface_.data(), inner.topLeft()), inner.size())
+                    .adjusted(-margin, -margin, margin, margin));
+    show();
+    raise();
+    update();
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double line = px_line(2);
+    const double radius = px_line(4);
+    const QRectF r = QRectF(rect()).adjusted(line, line, -line, -line);
+    // Gold on a dark edge: it reads on the felt, the wood and the grey panel alike.
+    p.setPen(QPen(QColor(30, 20, 0), line * 2));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(QColor(255, 204, 0), line));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void update_focus_mark(QWidget* w) {
+    if (!w)
+        return;
+    for (FocusMark* mark : w->window()->findChildren<FocusMark*>())
+        if (mark->marked() == w)
+            mark->follow();
+}
+
+} // namespace jkv
