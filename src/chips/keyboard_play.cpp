@@ -203,10 +203,10 @@ void make_key_control(QWidget* w, KeyControl control) {
     install_table_accessibility();
     w->setFocusPolicy(Qt::TabFocus);
     new KeyControlFilter(w, std::move(control));
-    // An interface made before (a reader asked already) goes, so that the next one has the press.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    // An interface made before goes, so that the next one has the role and the press. Made
+    // before the bridge is active too: a name set while the window is built caches one already.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
 }
 
 bool is_key_control(const QWidget* w) {
