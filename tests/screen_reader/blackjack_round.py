@@ -26,6 +26,7 @@ RESULTS = {
     "Wins!": 2,
     "Wins with 21!": 2.5,
 }
+CHIPS = {10: "White chip, 10 dollars", 25: "Red chip, 25 dollars", 50: "Blue chip, 50 dollars"}
 RESULT = re.compile(r"^Hand 1 (Loses|Push|Wins!|Wins with 21!)$")
 BANKROLL = re.compile(r"^Bankroll, (\d+) dollars$")
 
@@ -99,18 +100,20 @@ def usable(acc):
     return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_SENSITIVE)
 
 
-def find(root, role, name, prefix=False):
+def find(root, role, name, prefix=False, only_usable=False):
     def matches(acc):
         if acc is None or acc.getRole() != role:
             return False
-        return acc.name.startswith(name) if prefix else acc.name == name
+        if not (acc.name.startswith(name) if prefix else acc.name == name):
+            return False
+        return usable(acc) if only_usable else True
 
     return pyatspi.findDescendant(root, matches)
 
 
 def find_usable(root, role, name, prefix=False):
-    acc = find(root, role, name, prefix)
-    return acc if acc is not None and usable(acc) else None
+    """The first such control that shows and is enabled (of a stack of chips, the top one)."""
+    return find(root, role, name, prefix, only_usable=True)
 
 
 def describe(acc):
@@ -144,32 +147,20 @@ def bankroll(table):
 
 
 def wager_area(table):
-    area = find(table, pyatspi.ROLE_LABEL, "Hand one wager", prefix=True)
+    area = find(table, pyatspi.ROLE_PUSH_BUTTON, "Hand one wager", prefix=True)
     if area is None:
-        raise Failure("no wager area named 'Hand one wager, ...' on the table")
+        raise Failure("no push button named 'Hand one wager, ...' (the wager area) on the table")
     return area
 
 
-def place_typed_wager(app, table, dollars):
-    press(wait_for("the Bet button, enabled",
-                   lambda: find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Bet"), 10))
-    field = wait_for(
-        "the wager prompt's text field",
-        lambda: find_usable(app, pyatspi.ROLE_TEXT, "Enter your wager", prefix=True), 10)
-    try:
-        editable = field.queryEditableText()
-    except NotImplementedError:
-        raise Failure(f"the wager field {describe(field)} is not editable through AT-SPI") from None
-    editable.setTextContents(str(dollars))
-    typed = field.queryText().getText(0, -1)
-    if typed != str(dollars):
-        raise Failure(f"typed {dollars} into the wager field, it holds {typed!r}")
-    dialog = field
-    while dialog is not None and dialog.getRole() != pyatspi.ROLE_DIALOG:
-        dialog = dialog.parent
-    press(find_usable(dialog or app, pyatspi.ROLE_PUSH_BUTTON, "OK")
-          or wait_for("the wager prompt's OK button",
-                      lambda: find_usable(app, pyatspi.ROLE_PUSH_BUTTON, "OK"), 5))
+def place_chip_wager(table, chip):
+    """Picks the chip on top of its stack, then presses the wager area, as Enter on each does."""
+    top = wait_for(f"the {chip!r} on top of its stack, enabled",
+                   lambda: find_usable(table, pyatspi.ROLE_RADIO_BUTTON, chip), 10)
+    press(top)
+    wait_for(f"the {chip!r} checked once pressed",
+             lambda: states(top).contains(pyatspi.STATE_CHECKED), 5)
+    press(wager_area(table))
 
 
 def insurance_refusal(app):
@@ -184,9 +175,10 @@ def insurance_refusal(app):
 
 
 def play_round(app, table, dollars, heard):
+    heard.alerts.clear()
     before = bankroll(table)
     log(f"bankroll before the wager: {before}")
-    place_typed_wager(app, table, dollars)
+    place_chip_wager(table, CHIPS[dollars])
     wait_for(f"the wager area showing {dollars} dollars",
              lambda: wager_area(table).name == f"Hand one wager, {dollars} dollars", 10)
     wait_for(f"the bankroll down by the wager ({before - dollars})",
@@ -238,16 +230,19 @@ def show_tree(app):
     lines = []
 
     def walk(acc, depth):
-        if acc is None or depth > 4:
+        if acc is None or depth > 5:
             return
         try:
             role, name = acc.getRoleName(), acc.name
             s = acc.getState()
-            if role in ("menu bar", "filler") and not name or not s.contains(pyatspi.STATE_SHOWING):
+            if role == "menu bar" or not s.contains(pyatspi.STATE_SHOWING):
+                return
+            if role == "filler" and not name:
+                for child in acc:
+                    walk(child, depth)
                 return
             flags = "" if s.contains(pyatspi.STATE_SENSITIVE) else " (disabled)"
-            if role != "filler" or name:
-                lines.append(f"{'  ' * depth}{role} {name!r}{flags}")
+            lines.append(f"{'  ' * depth}{role} {name!r}{flags}")
             for child in acc:
                 walk(child, depth + 1)
         except GLib.GError:
@@ -262,7 +257,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", default="Jackvale", help="the application's name on the bus")
     parser.add_argument("--window", default="BlackJack", help="the blackjack table's title")
-    parser.add_argument("--wager", type=int, default=10, help="dollars to wager")
+    parser.add_argument("--wager", type=int, default=10, choices=sorted(CHIPS),
+                        help="dollars to wager: one chip")
+    parser.add_argument("--rounds", type=int, default=1, help="rounds to play, one after another")
     parser.add_argument("--output", help="file for the program's output")
     parser.add_argument("command", nargs="+", help="the program and its arguments")
     args = parser.parse_args()
@@ -280,7 +277,11 @@ def main():
         table = wait_for(f"the window {args.window!r}",
                          lambda: find_usable(app, pyatspi.ROLE_FRAME, args.window), 15)
         log(f"found {describe(app)} and its window {describe(table)}")
-        result, before, after = play_round(app, table, args.wager, heard)
+        played = []
+        for n in range(args.rounds):
+            if args.rounds > 1:
+                log(f"round {n + 1} of {args.rounds}")
+            played.append(play_round(app, table, args.wager, heard))
     except Failure as failure:
         print(f"screen reader check: FAILED: {failure}", file=sys.stderr, flush=True)
         if heard.alerts:
@@ -296,8 +297,9 @@ def main():
         except subprocess.TimeoutExpired:
             program.kill()
             program.wait()
-    print(f"screen reader check: passed: {result!r} announced, bankroll {before} -> {after} "
-          f"on a {args.wager} dollar wager", flush=True)
+    for result, before, after in played:
+        print(f"screen reader check: passed: {result!r} announced, bankroll {before} -> {after} "
+              f"on a {args.wager} dollar wager", flush=True)
     return 0
 
 
