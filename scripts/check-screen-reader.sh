@@ -5,7 +5,8 @@
 # folder copied there, so the build's own is left alone), and tests/screen_reader/blackjack_round.py
 # pressing the table's controls and reading its alerts through AT-SPI. Builds nothing.
 #   scripts/check-screen-reader.sh [preset]   the build to check, default by default
-# JKV_SCREEN_READER_ARGS adds arguments for the Python check (e.g. "--wager 25").
+# JKV_SCREEN_READER_ARGS adds arguments for the Python check (e.g. "--wager 25 --rounds 20"), and
+# JKV_SCREEN_READER_TIMEOUT is the seconds the whole check may take (120).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -18,6 +19,7 @@ fail() {
 if [ "${1:-}" = "--in-session" ]; then
   build=$2 tmp=$3
   bus_pid=""
+  # shellcheck disable=SC2317 # called by the trap
   stop() {
     local p=$1
     [ -n "$p" ] || return 0
@@ -46,16 +48,18 @@ if [ "${1:-}" = "--in-session" ]; then
 
   cd "$tmp/data"
   status=0
-  # The check starts the program once it listens, as a screen reader already running would.
+  limit=${JKV_SCREEN_READER_TIMEOUT:-120}
+  # The check starts the program once it listens, as a screen reader already running would; no
+  # sound device: SDL plays the cues on its dummy one.
   # shellcheck disable=SC2086 # the extra arguments are words
-  timeout 120 /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" \
+  timeout "$limit" /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" \
     --output "$tmp/program.txt" ${JKV_SCREEN_READER_ARGS:-} -- \
     env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
     HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
     "$build/jackvale" form1 || status=$?
   if [ "$status" -ne 0 ]; then
-    [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than 120 s" >&2
+    [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than $limit s" >&2
     echo "check-screen-reader: the program's output:" >&2
     sed 's/^/  /' "$tmp/program.txt" >&2
     exit 1
@@ -65,8 +69,9 @@ fi
 
 preset=${1:-default}
 build="$root/build/$preset"
-[ -x "$build/jackvale" ] && [ -d "$build/data" ] ||
+if [ ! -x "$build/jackvale" ] || [ ! -d "$build/data" ]; then
   fail "no program in $build (build it first: cmake --preset $preset && cmake --build $build)"
+fi
 for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done

@@ -195,7 +195,10 @@ def play_round(app, table, dollars, heard):
         try:
             no = insurance_refusal(app)
             if no is not None:
+                # Once: a button's press is an animated click that a second press restarts.
                 press(no)
+                wait_for("the insurance question gone once answered",
+                         lambda: insurance_refusal(app) is None, 5)
             elif not stood and find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Stand"):
                 press(find(table, pyatspi.ROLE_PUSH_BUTTON, "Stand"))
                 stood = True
