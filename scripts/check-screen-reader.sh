@@ -109,4 +109,4 @@ mkdir -m 700 "$tmp/runtime"
 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS DISPLAY=":$display" \
   XDG_RUNTIME_DIR="$tmp/runtime" \
   dbus-run-session -- bash "$root/scripts/check-screen-reader.sh" --in-session "$build" "$tmp" \
-  2> >(grep -v -E 'Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon' >&2)
+  2> >(grep --line-buffered -v -E 'Failed to set fd limit|Activating service|Successfully activated|SpiRegistry daemon' >&2)

@@ -73,8 +73,9 @@ def program_ended():
     return program is not None and program.poll() is not None
 
 
-def wait_for(what, check, seconds):
-    """check() until it gives something, pumping the events meanwhile; Failure after seconds."""
+def wait_for(what, check, seconds, seen=None):
+    """check() until it gives something, pumping the events meanwhile; Failure after seconds,
+    saying what seen() tells."""
     deadline = time.monotonic() + seconds
     while True:
         pump()
@@ -87,7 +88,7 @@ def wait_for(what, check, seconds):
         if program_ended():
             raise Failure(f"the program ended (status {program.returncode}) while waiting for {what}")
         if time.monotonic() > deadline:
-            raise Failure(f"{what}: not there after {seconds} s")
+            raise Failure(f"{what}: not there after {seconds} s" + (f"; {seen()}" if seen else ""))
         time.sleep(0.05)
 
 
@@ -276,9 +277,11 @@ def main():
     try:
         app = wait_for(
             f"the application {args.app!r} on the accessibility bus",
-            lambda: next((a for a in desktop if a is not None and a.name == args.app), None), 30)
+            lambda: next((a for a in desktop if a is not None and a.name == args.app), None), 30,
+            lambda: f"applications there: {[a.name for a in desktop if a is not None]}")
         table = wait_for(f"the window {args.window!r}",
-                         lambda: find_usable(app, pyatspi.ROLE_FRAME, args.window), 15)
+                         lambda: find_usable(app, pyatspi.ROLE_FRAME, args.window), 15,
+                         lambda: f"windows there: {[w.name for w in app if w is not None]}")
         log(f"found {describe(app)} and its window {describe(table)}")
         played = []
         for n in range(args.rounds):
@@ -294,10 +297,12 @@ def main():
                   file=sys.stderr)
         return 1
     finally:
+        # Ended as the desktop ends it: the table closes and the program saves its settings.
         program.terminate()
         try:
-            program.wait(10)
+            log(f"the program ended with status {program.wait(10)}")
         except subprocess.TimeoutExpired:
+            log("the program did not end within 10 s of SIGTERM: killed")
             program.kill()
             program.wait()
     for result, before, after in played:
