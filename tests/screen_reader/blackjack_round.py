@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """One blackjack round played the way a screen reader user plays it: through AT-SPI alone.
 
-The program must already be running with accessibility on, on the session bus this script sees
-(scripts/check-screen-reader.sh starts both). The controls are found by role and name, pressed
-through their AT-SPI actions, and the result is read from the alerts the table shows; the
-bankroll the table then reports must agree with the result. Exits 1 with the reason on failure.
+Starts the program given on the command line (accessibility on, on the session bus this script
+sees: scripts/check-screen-reader.sh sets both up) once it listens for the program's alerts. The
+controls are found by role and name and pressed through their AT-SPI actions, the result is read
+from the alerts the table shows, and the bankroll the table then reports must agree with it.
+Exits 1 with the reason on failure.
 """
 
 import argparse
+import math
 import re
 import subprocess
 import sys
 import time
+from fractions import Fraction
 
 import gi
 
@@ -19,12 +22,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# What the table says when hand one settles, and what the wager brings back.
+# What the table says when hand one settles, and what the wager brings back, in wagers.
 RESULTS = {
-    "Loses": 0,
-    "Push": 1,
-    "Wins!": 2,
-    "Wins with 21!": 2.5,
+    "Loses": Fraction(0),
+    "Push": Fraction(1),
+    "Wins!": Fraction(2),
+    "Wins with 21!": Fraction(5, 2),
 }
 CHIPS = {10: "White chip, 10 dollars", 25: "Red chip, 25 dollars", 50: "Blue chip, 50 dollars"}
 RESULT = re.compile(r"^Hand 1 (Loses|Push|Wins!|Wins with 21!)$")
@@ -175,15 +178,20 @@ def insurance_refusal(app):
     return None
 
 
-def play_round(app, table, dollars, heard):
+def play_round(app, table, dollars, heard, exact):
+    """exact: the bankroll to the cent, which the table names in whole dollars."""
     heard.alerts.clear()
     before = bankroll(table)
+    if exact is None:
+        exact = Fraction(before)
+    if before != math.floor(exact):
+        raise Failure(f"the bankroll reads {before} before the round, not {math.floor(exact)}")
     log(f"bankroll before the wager: {before}")
     place_chip_wager(table, CHIPS[dollars])
     wait_for(f"the wager area showing {dollars} dollars",
              lambda: wager_area(table).name == f"Hand one wager, {dollars} dollars", 10)
-    wait_for(f"the bankroll down by the wager ({before - dollars})",
-             lambda: bankroll(table) == before - dollars, 10)
+    wait_for(f"the bankroll down by the wager ({math.floor(exact - dollars)})",
+             lambda: bankroll(table) == math.floor(exact - dollars), 10)
 
     press(wait_for("the Deal button, enabled",
                    lambda: find_usable(table, pyatspi.ROLE_PUSH_BUTTON, "Deal"), 10))
@@ -219,14 +227,15 @@ def play_round(app, table, dollars, heard):
         raise Failure(f"expected one result for hand 1, heard {results}")
     result = RESULT.match(results[0]).group(1)
     after = bankroll(table)
-    expected = before - dollars + int(dollars * RESULTS[result])
+    exact += dollars * (RESULTS[result] - 1)
+    expected = math.floor(exact)
     log(f"result {results[0]!r}, bankroll after the round: {after}")
     if after != expected:
         raise Failure(f"announced {results[0]!r} on a {dollars} dollar wager from {before}: the "
                       f"bankroll should read {expected}, it reads {after}")
     if wager_area(table).name != "Hand one wager, no wager":
         raise Failure(f"after the round the wager area reads {wager_area(table).name!r}")
-    return results[0], before, after
+    return results[0], before, after, exact
 
 
 def show_tree(app):
@@ -284,10 +293,12 @@ def main():
                          lambda: f"windows there: {[w.name for w in app if w is not None]}")
         log(f"found {describe(app)} and its window {describe(table)}")
         played = []
+        exact = None
         for n in range(args.rounds):
             if args.rounds > 1:
                 log(f"round {n + 1} of {args.rounds}")
-            played.append(play_round(app, table, args.wager, heard))
+            result, before, after, exact = play_round(app, table, args.wager, heard, exact)
+            played.append((result, before, after))
     except Failure as failure:
         print(f"screen reader check: FAILED: {failure}", file=sys.stderr, flush=True)
         if heard.alerts:
