@@ -92,17 +92,15 @@ trap cleanup EXIT
 cp -r "$build/data" "$tmp/data"
 mkdir -p "$tmp/home"
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.txt" 2>&1 &
+# Xvfb picks a free display itself and says which.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.txt" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
+  [ -s "$tmp/display" ] && break
   sleep 0.1
 done
-[ -e "/tmp/.X11-unix/X$display" ] || { cat "$tmp/xvfb.txt" >&2; fail "Xvfb did not start"; }
+display=$(head -n 1 "$tmp/display")
+[ -n "$display" ] || { cat "$tmp/xvfb.txt" >&2; fail "Xvfb did not start"; }
 
 # The session bus is private, and so is the runtime folder the buses put their sockets in.
 mkdir -m 700 "$tmp/runtime"
