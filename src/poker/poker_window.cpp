@@ -3,6 +3,7 @@
 #include "poker/history_record.h"
 
 #include "chips/fonts.h"
+#include "chips/keyboard_play.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -129,6 +130,15 @@ void PokerWindow::build_felt() {
     hand_ = std::make_unique<MachineHand>(felt_);
     connect(hand_.get(), &MachineHand::shoe_clicked, this, &PokerWindow::shoe_clicked);
     connect(hand_.get(), &MachineHand::place_clicked, this, &PokerWindow::toggle_hold);
+    for (int place = 0; place < kPlaces; ++place) {
+        // Space holds or draws the card, the arrows go to the card beside it.
+        make_key_control(
+            hand_->card(place),
+            {.activate = [this, place] { toggle_hold(place); },
+             .arrow = [this, place](int key) { return move_between_cards(place, key); },
+             .checked = [this, place] { return !round_.marked_to_draw(place); },
+             .role = QAccessible::CheckBox});
+    }
 
     // The wager label and the betting circle printed on the felt (the drop marker's place).
     constexpr TwipsRect kBet{1290, 180, 1470, 1455};
@@ -328,6 +338,27 @@ void PokerWindow::deal_hand() {
     show_allowed_commands();
     felt_->setEnabled(true);
     chips().set_top_chips_enabled(false);
+}
+
+bool PokerWindow::move_between_cards(int place, int key) {
+    const int step = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    if (step == 0)
+        return false;
+    for (int p = place + step; p >= 0 && p < kPlaces; p += step) {
+        CardPicture* card = hand_->card(p);
+        if (card->isEnabled() && card->isVisibleTo(this)) {
+            card->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+std::vector<QWidget*> PokerWindow::table_keyboard_controls() const {
+    std::vector<QWidget*> cards;
+    for (int place = 0; place < kPlaces; ++place)
+        cards.push_back(hand_->card(place));
+    return cards;
 }
 
 void PokerWindow::toggle_hold(int place) {

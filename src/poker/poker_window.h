@@ -54,12 +54,16 @@ class PokerWindow : public TableWindow {
     void apply_options() override;
     void stacks_built() override;
     void table_closing() override;
+    // After the wager area: the five cards.
+    std::vector<QWidget*> table_keyboard_controls() const override;
 
   private:
     void build_felt();
     void build_control_panel();
     void build_menus();
     void shoe_clicked();
+    // An arrow key on the card at place: the focus to the nearest card dealt beside it.
+    bool move_between_cards(int place, int key);
     Task<> typed_wager();
     Task<> draw_step();
     // Renders the round's events; the last HandRanked is kept for the announcement.
