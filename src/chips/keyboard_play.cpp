@@ -236,6 +236,11 @@ FocusMark::FocusMark(QWidget* surface) : QFocusFrame(surface), surface_(surface)
 }
 
 void FocusMark::focus_changed(QWidget* now) {
+    // A control that lost the focus by being disabled leaves it with the table, not with nothing.
+    if (!now && surface_ && surface_->window()->isActiveWindow()) {
+        surface_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool ours = now && surface_ && now != surface_ && now->window() == surface_->window() &&
                       surface_->isAncestorOf(now) &&
                       (is_key_control(now) || qobject_cast<QAbstractButton*>(now));
