@@ -35,7 +35,10 @@ struct ChipLook {
 
 // The roulette table: the layout with its spots over the table picture, the chip stacks, the
 // wheel painted onto the table while it turns, and the window's menus. The round itself (stakes,
-// spin, settlement) is the RouletteRound; the window renders its events.
+// spin, settlement) is the RouletteRound; the window renders its events. From the keyboard the
+// layout takes the arrow keys over its bet places (BetPlaces), with the focus mark around the one
+// it stands on and its accessible name saying that place and its stake; Enter or Space places the
+// key chip there as a drop there would.
 class RouletteWindow : public TableWindow {
     Q_OBJECT
   public:
@@ -44,8 +47,7 @@ class RouletteWindow : public TableWindow {
 
     const RouletteRound& round() const { return round_; }
     const HistoryBoard& history_board() const { return *history_board_; }
-    // Keyboard play on the layout: the bet places, and the one the arrow keys stand on.
-    const BetPlaces& bet_places() const { return places_; }
+    // The bet place the arrow keys stand on.
     const BetPlace& key_place() const { return places_.place(walk_.place); }
 
   protected:
