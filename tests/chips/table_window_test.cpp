@@ -878,6 +878,19 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     EXPECT_NE(coin(101)->pos(), coin(102)->pos());
 }
 
+TEST_F(KeyboardPlay, EnterAndSpacePressAPanelButton) {
+    QSignalSpy clicked(w.c_bet, &QPushButton::clicked);
+    tab_round(1);
+    ASSERT_EQ(QApplication::focusWidget(), w.c_bet);
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(clicked.size(), 2);
+    w.c_bet->setEnabled(false);
+    w.c_bet->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(clicked.size(), 2) << "a disabled button stays unpressed";
+}
+
 TEST_F(KeyboardPlay, WithoutAPickTheAreaTakesTheFirstStacksChip) {
     w.bet->setFocus();
     key(Qt::Key_Space);
