@@ -594,7 +594,8 @@ std::vector<QWidget*> TableWindow::keyboard_controls() const {
     if (control_panel_)
         for (QAbstractButton* b :
              control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-            order.push_back(b);
+            if (control_panel_->rect().intersects(b->geometry())) // not one beyond its edge
+                order.push_back(b);
     if (rack_)
         for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
             if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
