@@ -878,6 +878,16 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     EXPECT_NE(coin(101)->pos(), coin(102)->pos());
 }
 
+TEST_F(KeyboardPlay, TabPassesOverAPanelButtonBeyondThePanelsEdge) {
+    auto* unseen = new QPushButton(QStringLiteral("&Unseen"), w.control_panel());
+    unseen->setGeometry(px_rect(0, 2000, 855, 375));
+    unseen->show();
+    QApplication::processEvents();
+    const std::vector<QWidget*> round = tab_round(6);
+    EXPECT_EQ(std::count(round.begin(), round.end(), unseen), 0);
+    EXPECT_EQ(std::count(round.begin(), round.end(), w.c_bet), 2);
+}
+
 TEST_F(KeyboardPlay, EnterAndSpacePressAPanelButton) {
     QSignalSpy clicked(w.c_bet, &QPushButton::clicked);
     tab_round(1);
