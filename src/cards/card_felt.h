@@ -11,9 +11,10 @@
 //     felt.card_value(21);                            // read back from the tag
 //     felt.destroy_card(21);
 //
-// The poker machine's own six-move slide, without an outline:
+// The poker machine's own six-move slide, without an outline, in a step:
 //     felt.show_face(i, code); felt.card(i)->move_twips(shoe_left, shoe_top); felt.card(i)->show();
-//     felt.slide_card(i, slide_path({shoe_left, shoe_top}, {left, top}, 6));
+//     Task<> slide = felt.slide(i, slide_path({shoe_left, shoe_top}, {left, top}, 6));
+//     co_await slide;
 // The blackjack split's move of a card to the second hand, in 20 moves:
 //     felt.copy_card(22, 41); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
 //

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -136,10 +137,26 @@ void ControlPanel::mousePressEvent(QMouseEvent* event) {
     QFrame::mousePressEvent(event);
 }
 
+bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Enter presses a button as the space bar does, outside a dialog too.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* b = qobject_cast<QAbstractButton*>(watched);
+        if (b && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (b->isEnabled())
+                b->click();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 bool ControlPanel::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         if (auto* b = qobject_cast<QAbstractButton*>(static_cast<QChildEvent*>(event)->child())) {
             b->setFocusPolicy(Qt::TabFocus);
+            b->installEventFilter(this);
             // A style sheet stops the panel's font from passing to its buttons.
             if (!b->testAttribute(Qt::WA_SetFont))
                 b->setFont(font());

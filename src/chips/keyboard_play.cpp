@@ -116,6 +116,11 @@ class TableAccessible : public QAccessibleWidget {
   public:
     TableAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
+    QAccessible::Role role() const override {
+        const KeyControlFilter* f = filter_of(widget());
+        return f ? f->control().role : QAccessibleWidget::role();
+    }
+
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> list = children();
@@ -183,6 +188,9 @@ QAccessibleInterface* table_accessible_factory(const QString& class_name, QObjec
         return nullptr;
     if (const KeyControlFilter* f = filter_of(w))
         return new TableAccessible(w, f->control().role);
+    // A table window, so that its client area's controls are its own children.
+    if (class_name == QLatin1String("jkv::TableWindow"))
+        return new TableAccessible(w, QAccessible::Window);
     // Where Qt would give its plain widget interface.
     if (class_name == QLatin1String("QWidget"))
         return new TableAccessible(w, QAccessible::Client);
@@ -203,10 +211,10 @@ void make_key_control(QWidget* w, KeyControl control) {
     install_table_accessibility();
     w->setFocusPolicy(Qt::TabFocus);
     new KeyControlFilter(w, std::move(control));
-    // An interface made before goes, so that the next one has the role and the press. Made
-    // before the bridge is active too: a name set while the window is built caches one already.
-    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    // An interface Qt made before (for a label, say) goes, so that the next one has the press.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w);
+    if (made && !dynamic_cast<TableAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool is_key_control(const QWidget* w) {
@@ -228,6 +236,11 @@ FocusMark::FocusMark(QWidget* surface) : QFocusFrame(surface), surface_(surface)
 }
 
 void FocusMark::focus_changed(QWidget* now) {
+    // A control that lost the focus by being disabled leaves it with the table, not with nothing.
+    if (!now && surface_ && surface_->window()->isActiveWindow()) {
+        surface_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool ours = now && surface_ && now != surface_ && now->window() == surface_->window() &&
                       surface_->isAncestorOf(now) &&
                       (is_key_control(now) || qobject_cast<QAbstractButton*>(now));

@@ -589,12 +589,13 @@ void TableWindow::place_key_chip(WagerArea& area) {
     chip_dropped(k, target, to_twips(at));
 }
 
-std::vector<QWidget*> TableWindow::keyboard_order() const {
+std::vector<QWidget*> TableWindow::keyboard_controls() const {
     std::vector<QWidget*> order;
     if (control_panel_)
         for (QAbstractButton* b :
              control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-            order.push_back(b);
+            if (control_panel_->rect().intersects(b->geometry())) // not one beyond its edge
+                order.push_back(b);
     if (rack_)
         for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
             if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
@@ -604,24 +605,33 @@ std::vector<QWidget*> TableWindow::keyboard_order() const {
             order.push_back(a.target());
     for (QWidget* w : table_keyboard_controls())
         order.push_back(w);
-    std::erase_if(order, [this](QWidget* w) {
-        return !w || !w->isVisibleTo(background_) || !w->isEnabled() ||
-               w->focusPolicy() == Qt::NoFocus;
-    });
+    return order;
+}
+
+bool TableWindow::takes_key_focus(const QWidget* w) const {
+    return w && w->isVisibleTo(background_) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+std::vector<QWidget*> TableWindow::keyboard_order() const {
+    std::vector<QWidget*> order = keyboard_controls();
+    std::erase_if(order, [this](QWidget* w) { return !takes_key_focus(w); });
     return order;
 }
 
 bool TableWindow::focusNextPrevChild(bool next) {
-    const std::vector<QWidget*> order = keyboard_order();
-    if (order.empty())
-        return true;
-    const auto n = static_cast<std::ptrdiff_t>(order.size());
-    const auto at = std::find(order.begin(), order.end(), focusWidget());
-    std::ptrdiff_t i = next ? 0 : n - 1;
-    if (at != order.end())
-        i = ((at - order.begin()) + (next ? 1 : n - 1)) % n;
-    order[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason
-                                                      : Qt::BacktabFocusReason);
+    // From where the focus is, even when that control has just been disabled or hidden.
+    const std::vector<QWidget*> all = keyboard_controls();
+    const auto n = static_cast<std::ptrdiff_t>(all.size());
+    const auto at = std::find(all.begin(), all.end(), focusWidget());
+    std::ptrdiff_t i = at == all.end() ? (next ? -1 : n) : at - all.begin();
+    for (std::ptrdiff_t tried = 0; tried < n; ++tried) {
+        i = ((next ? i + 1 : i - 1) % n + n) % n;
+        if (takes_key_focus(all[static_cast<std::size_t>(i)])) {
+            all[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason
+                                                            : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return true;
 }
 

@@ -434,6 +434,9 @@ class TableWindow : public QMainWindow, public Table {
     FocusMark* focus_mark_ = nullptr;
     std::optional<ChipColour> picked_;
     void show_picked_chip();
+    // keyboard_order() before it leaves out what takes no focus now.
+    std::vector<QWidget*> keyboard_controls() const;
+    bool takes_key_focus(const QWidget* w) const;
     std::unique_ptr<BankrollDisplay> bankroll_;
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;

@@ -82,9 +82,9 @@ void MachineHand::choose_card_back() {
     jkv::choose_card_back(*felt_);
 }
 
-void MachineHand::slide_card(int place, int code, double left, double top) {
+Task<> MachineHand::slide_card(int place, int code, double left, double top) {
     CardPicture* c = card(place);
-    CardPicture* from = shoe();
+    const CardPicture* from = shoe();
     c->setEnabled(false);
     c->hide();
     c->set_auto_size(true);
@@ -93,13 +93,15 @@ void MachineHand::slide_card(int place, int code, double left, double top) {
     c->move_twips(from->left(), from->top());
     c->raise();
     c->show();
-    felt_->slide_card(element_of(place),
-                      slide_path({from->left(), from->top()}, {left, top}, kDealMoves));
+    Task<> slide = felt_->slide(element_of(place),
+                                slide_path({from->left(), from->top()}, {left, top}, kDealMoves));
+    co_await slide;
     c->setEnabled(true);
 }
 
-void MachineHand::deal_card(int place, int code, bool to_draw, bool buttons_visible) {
-    slide_card(place, code, place_left(place), kPlaceTop);
+Task<> MachineHand::deal_card(int place, int code, bool to_draw, bool buttons_visible) {
+    Task<> slide = slide_card(place, code, place_left(place), kPlaceTop);
+    co_await slide;
     CardPicture* c = card(place);
     QPushButton* button = hold_buttons_[place];
     button->setGeometry(px_rect(c->left(), kButtonTop, c->width_twips(), kButtonHeight));
@@ -109,8 +111,9 @@ void MachineHand::deal_card(int place, int code, bool to_draw, bool buttons_visi
     felt_->announce_landed(element_of(place));
 }
 
-void MachineHand::replace_card(int place, int code) {
-    slide_card(place, code, card(place)->left(), card(place)->top());
+Task<> MachineHand::replace_card(int place, int code) {
+    Task<> slide = slide_card(place, code, card(place)->left(), card(place)->top());
+    co_await slide;
     name_place(place, code, false);
     felt_->announce_landed(element_of(place));
 }

@@ -5,14 +5,15 @@
 // Draw_Hold_1 to Draw_Hold_5. It shows what it is told and keeps no record of the hand: the
 // round (poker/poker_round.h) is that record.
 //
-//     MachineHand hand(table);          // controls created inside the felt picture
-//     hand.deal_card(0, code, true);    // slid out of the shoe to place 0, its button shown
-//     hand.show_mark(0, true, code);    // place 0 to be drawn: its back shows
+//     MachineHand hand(table);                  // controls created inside the felt picture
+//     co_await hand.deal_card(0, code, false, true);  // slid out of the shoe, its button shown
+//     hand.show_mark(0, true, code);            // place 0 to be drawn: its back shows
 //
 // Places are numbered 0 to 4 from the left; positions are in twips inside the felt.
 
 #include "cards/card_picture.h"
 #include "poker/poker_round.h"
+#include "shell/task.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -45,14 +46,14 @@ class MachineHand : public QObject {
     // The Cardbacks menu item: the chooser, then the shoe reloaded.
     void choose_card_back();
 
-    // Slides card `code` from the shoe to (left, top) in six painted moves; the card is then
-    // enabled for marking.
-    void slide_card(int place, int code, double left, double top);
-    // A dealt card: slid to its place, its button placed under it (shown only when
-    // buttons_visible), the place shown held or to be drawn.
-    void deal_card(int place, int code, bool to_draw, bool buttons_visible);
+    // Slides card `code` from the shoe to (left, top) in six moves over the felt's slide time
+    // on the program clock; the card is then enabled for marking.
+    Task<> slide_card(int place, int code, double left, double top);
+    // A dealt card: slid to its place, then its button placed under it (shown only when
+    // buttons_visible) and the place shown held or to be drawn.
+    Task<> deal_card(int place, int code, bool to_draw, bool buttons_visible);
     // A card drawn in place of a marked one: slid to where the card lies.
-    void replace_card(int place, int code);
+    Task<> replace_card(int place, int code);
     // A place's mark: the button's caption, and the card's back or face when one lies there.
     void show_mark(int place, bool to_draw, int code);
     // The five cards and their buttons hidden, every button back to "Hold".

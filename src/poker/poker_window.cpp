@@ -3,6 +3,7 @@
 #include "poker/history_record.h"
 
 #include "chips/fonts.h"
+#include "chips/keyboard_play.h"
 #include "chips/painted_shape.h"
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
@@ -129,6 +130,15 @@ void PokerWindow::build_felt() {
     hand_ = std::make_unique<MachineHand>(felt_);
     connect(hand_.get(), &MachineHand::shoe_clicked, this, &PokerWindow::shoe_clicked);
     connect(hand_.get(), &MachineHand::place_clicked, this, &PokerWindow::toggle_hold);
+    for (int place = 0; place < kPlaces; ++place) {
+        // Space holds or draws the card, the arrows go to the card beside it.
+        make_key_control(
+            hand_->card(place),
+            {.activate = [this, place] { toggle_hold(place); },
+             .arrow = [this, place](int key) { return move_between_cards(place, key); },
+             .checked = [this, place] { return !round_.marked_to_draw(place); },
+             .role = QAccessible::CheckBox});
+    }
 
     // The wager label and the betting circle printed on the felt (the drop marker's place).
     constexpr TwipsRect kBet{1290, 180, 1470, 1455};
@@ -205,58 +215,77 @@ void PokerWindow::build_menus() {
 }
 
 void PokerWindow::render() {
-    const bool buttons_visible = shared().Poker_Buttons_Visible == 1;
-    for (PokerEvent& event : round_.take_events())
-        std::visit(
-            [&](auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, StakeChanged>) {
-                    if (e.stake.is_zero())
-                        wager().clear();
-                    else
-                        wager().set_amount(e.stake);
-                } else if constexpr (std::is_same_v<E, CardDealt>) {
-                    if (e.drawn)
-                        hand_->replace_card(e.place, e.code);
-                    else
-                        hand_->deal_card(e.place, e.code, round_.marked_to_draw(e.place),
-                                         buttons_visible);
-                } else if constexpr (std::is_same_v<E, MarkChanged>) {
-                    services().beeper->beep();
-                    hand_->show_mark(e.place, e.to_draw, round_.code_at(e.place));
-                } else if constexpr (std::is_same_v<E, HandRanked>) {
-                    hand_->show_hold_buttons(false);
-                    last_ranked_ = e;
-                } else if constexpr (std::is_same_v<E, Paid>) {
-                    credit_bankroll(e.amount);
-                } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                    history::record_round(
-                        history_record(e,
-                                       {round_.code_at(0), round_.code_at(1), round_.code_at(2),
-                                        round_.code_at(3), round_.code_at(4)},
-                                       shared().Bankroll));
-                } else if constexpr (std::is_same_v<E, HandCleared>) {
-                    hand_->clear();
-                }
-            },
-            event);
+    std::vector<PokerEvent> events = round_.take_events();
+    for (PokerEvent& event : events)
+        render_event(event);
     hold_hint_->update();
 }
 
-void PokerWindow::show_allowed_commands() {
-    bet_item_->setEnabled(round_.can_wager());
-    bet_button_->setEnabled(round_.can_wager());
-    const bool deal = round_.can_deal();
+Task<> PokerWindow::deal_cards() {
+    InputHold hold(this);
+    const bool buttons_visible = shared().Poker_Buttons_Visible == 1;
+    std::vector<PokerEvent> events = round_.take_events();
+    for (PokerEvent& event : events) {
+        const auto* dealt = std::get_if<CardDealt>(&event);
+        if (!dealt) {
+            render_event(event);
+            continue;
+        }
+        Task<> slide = dealt->drawn
+                           ? hand_->replace_card(dealt->place, dealt->code)
+                           : hand_->deal_card(dealt->place, dealt->code,
+                                              round_.marked_to_draw(dealt->place), buttons_visible);
+        co_await slide;
+    }
+    hold_hint_->update();
+}
+
+void PokerWindow::render_event(PokerEvent& event) {
+    std::visit(
+        [&](auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, StakeChanged>) {
+                if (e.stake.is_zero())
+                    wager().clear();
+                else
+                    wager().set_amount(e.stake);
+            } else if constexpr (std::is_same_v<E, MarkChanged>) {
+                services().beeper->beep();
+                hand_->show_mark(e.place, e.to_draw, round_.code_at(e.place));
+            } else if constexpr (std::is_same_v<E, HandRanked>) {
+                hand_->show_hold_buttons(false);
+                last_ranked_ = e;
+            } else if constexpr (std::is_same_v<E, Paid>) {
+                credit_bankroll(e.amount);
+            } else if constexpr (std::is_same_v<E, RoundSettled>) {
+                history::record_round(
+                    history_record(e,
+                                   {round_.code_at(0), round_.code_at(1), round_.code_at(2),
+                                    round_.code_at(3), round_.code_at(4)},
+                                   shared().Bankroll));
+            } else if constexpr (std::is_same_v<E, HandCleared>) {
+                hand_->clear();
+            }
+        },
+        event);
+}
+
+void PokerWindow::show_allowed_commands(bool cards_sliding) {
+    const bool bet = round_.can_wager() && !cards_sliding;
+    const bool deal = round_.can_deal() && !cards_sliding;
+    const bool draw = round_.can_draw() && !cards_sliding;
+    bet_item_->setEnabled(bet);
+    bet_button_->setEnabled(bet);
     deal_item_->setEnabled(deal);
     deal_button_->setEnabled(deal);
-    hand_->shoe()->setEnabled(deal || round_.hand_in_play());
-    draw_item_->setEnabled(round_.can_draw());
-    draw_button_->setEnabled(round_.can_draw());
+    hand_->shoe()->setEnabled(!cards_sliding && (deal || round_.hand_in_play()));
+    draw_item_->setEnabled(draw);
+    draw_button_->setEnabled(draw);
     if (deal)
         hand_->show_shoe_caption(kDeal);
-    else if (round_.can_draw())
+    else if (draw)
         hand_->show_shoe_caption(kDraw);
-    else if (!round_.hand_in_play())
+    else if (!round_.hand_in_play() || cards_sliding)
         hand_->hide_shoe_caption();
 }
 
@@ -320,14 +349,39 @@ void PokerWindow::shoe_clicked() {
 }
 
 void PokerWindow::deal_hand() {
-    if (!round_.can_deal())
-        return;
-    felt_->setEnabled(false);
-    round_.deal();
-    render();
-    show_allowed_commands();
-    felt_->setEnabled(true);
+    if (round_.can_deal())
+        start_step(deal_step());
+}
+
+Task<> PokerWindow::deal_step() {
+    if (!round_.deal())
+        co_return;
     chips().set_top_chips_enabled(false);
+    show_allowed_commands(/*cards_sliding=*/true);
+    Task<> cards = deal_cards();
+    co_await cards;
+    show_allowed_commands();
+}
+
+bool PokerWindow::move_between_cards(int place, int key) {
+    const int step = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    if (step == 0)
+        return false;
+    for (int p = place + step; p >= 0 && p < kPlaces; p += step) {
+        CardPicture* card = hand_->card(p);
+        if (card->isEnabled() && card->isVisibleTo(this)) {
+            card->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+std::vector<QWidget*> PokerWindow::table_keyboard_controls() const {
+    std::vector<QWidget*> cards;
+    for (int place = 0; place < kPlaces; ++place)
+        cards.push_back(hand_->card(place));
+    return cards;
 }
 
 void PokerWindow::toggle_hold(int place) {
@@ -343,8 +397,9 @@ void PokerWindow::draw_and_evaluate() {
 Task<> PokerWindow::draw_step() {
     control_panel()->setEnabled(false);
     round_.draw();
-    render();
     show_allowed_commands();
+    Task<> cards = deal_cards();
+    co_await cards;
     const HandRanked ranked = *last_ranked_;
     if (ranked.payoff) {
         shared().Pending_Sound = text_of(ranked.payoff->cue);
@@ -362,13 +417,14 @@ Task<> PokerWindow::draw_step() {
         co_await message_closed();
     if (round_.phase() != PokerRound::Phase::Paid)
         co_return;
-    new_hand();
     if (lit_row_)
         payoffs_->remove_highlight(*std::exchange(lit_row_, std::nullopt));
     control_panel()->setEnabled(true);
+    Task<> next = new_hand();
+    co_await next;
 }
 
-void PokerWindow::new_hand() {
+Task<> PokerWindow::new_hand() {
     round_.new_hand();
     render();
     clear_placed_chips();
@@ -376,12 +432,14 @@ void PokerWindow::new_hand() {
     chips().enable_top_chips();
     update();
 
-    if (auto_wager_applies()) {
-        setEnabled(false);
-        add_wager(wager(), auto_wager_amount(), WagerSource::Automatic);
-        if (shared().Auto_Deal_Use == 1)
-            deal_hand();
-        setEnabled(true);
+    if (!auto_wager_applies())
+        co_return;
+    setEnabled(false);
+    add_wager(wager(), auto_wager_amount(), WagerSource::Automatic);
+    setEnabled(true);
+    if (shared().Auto_Deal_Use == 1) {
+        Task<> deal = deal_step();
+        co_await deal;
     }
 }
 
@@ -395,7 +453,8 @@ void PokerWindow::abandon_draw() {
 
 void PokerWindow::new_game() {
     abandon_draw();
-    new_hand();
+    // The next hand's automatic deal slides on while the bankroll starts afresh.
+    start_step(new_hand());
     restart_bankroll(true);
 }
 

@@ -2,8 +2,9 @@
 
 // The draw poker machine `Form30`: the felt with the shoe and the five card places, one wager
 // area, the Hold/Draw buttons, the payoff table, chips, bankroll and control panel. The hand is
-// the PokerRound of poker/poker_round.h; the window renders its events, and the draw with its
-// announcement and payment runs as one step.
+// the PokerRound of poker/poker_round.h; the window renders its events. The deal runs as a step
+// in which the cards slide out one by one, and the draw as one with its replacement cards, its
+// announcement, its payment and the next hand's automatic deal.
 
 #include "chips/table_window.h"
 #include "poker/hold_hint.h"
@@ -32,7 +33,8 @@ class PokerWindow : public TableWindow {
     explicit PokerWindow(QWidget* parent = nullptr);
     ~PokerWindow() override;
 
-    // The Deal controls and the shoe: five cards (refused without a wager or during a hand).
+    // The Deal controls and the shoe: five cards as a step (refused without a wager, during a
+    // hand or while another step runs).
     void deal_hand();
     // The Draw controls and the shoe during a hand: the draw, its announcement and payment as a
     // step, then the reset for the next hand.
@@ -54,20 +56,31 @@ class PokerWindow : public TableWindow {
     void apply_options() override;
     void stacks_built() override;
     void table_closing() override;
+    // After the wager area: the five cards.
+    std::vector<QWidget*> table_keyboard_controls() const override;
 
   private:
     void build_felt();
     void build_control_panel();
     void build_menus();
     void shoe_clicked();
+    // An arrow key on the card at place: the focus to the nearest card dealt beside it.
+    bool move_between_cards(int place, int key);
     Task<> typed_wager();
+    Task<> deal_step();
     Task<> draw_step();
-    // Renders the round's events; the last HandRanked is kept for the announcement.
+    // Renders the round's events other than a dealt card; the last HandRanked is kept for the
+    // announcement.
     void render();
-    // Bet, Deal and Draw controls, the shoe's caption and the top chips as the round allows.
-    void show_allowed_commands();
+    void render_event(PokerEvent& event);
+    // Renders the round's events in order after a deal or a draw: each card dealt slides out in
+    // its time, the window's clicks and keys held until the last one has landed.
+    Task<> deal_cards();
+    // Bet, Deal and Draw controls and the shoe's caption as the round allows; none of them while
+    // the dealt cards are still on their way.
+    void show_allowed_commands(bool cards_sliding = false);
     // Clears the machine for the next hand, then the automatic wager and deal.
-    void new_hand();
+    Task<> new_hand();
     // A draw step ended by New or closing: a ranked hand paid once, the highlight gone.
     void abandon_draw();
 

@@ -1,6 +1,7 @@
 #include "roulette/roulette_window.h"
 
 #include "chips/fonts.h"
+#include "chips/keyboard_play.h"
 #include "chips/picture.h"
 #include "drawing/draw_transparent.h"
 #include "drawing/picture_box.h"
@@ -11,6 +12,7 @@
 #include "roulette/payoff_panel.h"
 #include "roulette/spot_label.h"
 #include "roulette/wheel.h"
+#include "shell/accessible_event.h"
 #include "shell/message.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
@@ -69,7 +72,11 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
 
     layout_picture_ = new PictureBox(background());
     layout_picture_->setObjectName(QStringLiteral("table"));
-    layout_picture_->setAccessibleName(QStringLiteral("Roulette layout"));
+    layout_picture_->setAccessibleDescription(QStringLiteral(
+        "Roulette layout: the arrow keys move over the bets, Enter places the chip"));
+    make_key_control(layout_picture_, {.activate = [this] { bet_on_key_place(); },
+                                       .arrow = [this](int key) { return walk(key); },
+                                       .focus_rect = [this] { return key_place_rect(); }});
     layout_picture_->setGeometry(px_rect(0, kTableTopTwips, kClientWidthTwips, kTableHeightTwips));
     {
         QPalette pal = layout_picture_->palette();
@@ -97,7 +104,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     table_spin_button_ = new QToolButton(layout_picture_);
     table_spin_button_->setObjectName(QStringLiteral("Spin_icon"));
     table_spin_button_->setGeometry(px_rect(8640, 3300, 690, 690));
-    table_spin_button_->setFocusPolicy(Qt::NoFocus);
+    make_key_control(table_spin_button_, {.activate = [this] { start_spin(); }});
     table_spin_button_->setStyleSheet(panel_button_style());
     table_spin_button_->setAccessibleName(QStringLiteral("Spin the wheel"));
     table_spin_button_->setToolTip(QStringLiteral("Spin the wheel"));
@@ -151,6 +158,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
 
     for (const Spot& s : round_.layout().spots())
         spot_labels_[s.index] = new SpotLabel(s, layout_picture_);
+    show_key_place();
     finish_load();
     bet_menu_->add_straight_items();
 }
@@ -181,6 +189,68 @@ void RouletteWindow::show_stakes() {
         }
         label->show_stake(parts.join(QStringLiteral(", ")));
     }
+    show_key_place();
+}
+
+bool RouletteWindow::walk(int key) {
+    WalkStep step = WalkStep::Left;
+    switch (key) {
+    case Qt::Key_Left:
+        break;
+    case Qt::Key_Right:
+        step = WalkStep::Right;
+        break;
+    case Qt::Key_Up:
+        step = WalkStep::Up;
+        break;
+    case Qt::Key_Down:
+        step = WalkStep::Down;
+        break;
+    default:
+        return false;
+    }
+    walk_ = places_.step(walk_, step);
+    show_key_place();
+    // At an edge the key is still the layout's: the walk stays where it is.
+    return true;
+}
+
+QRect RouletteWindow::key_place_rect() const {
+    const TwipRect& r = key_place().rect;
+    return px_rect(r.left, r.top, r.width, r.height);
+}
+
+void RouletteWindow::show_key_place() {
+    const BetPlace& place = key_place();
+    const Money on = staked_on(place, round_.wagers());
+    const QString name =
+        QString::fromStdString(place.name) +
+        (on.is_zero() ? QStringLiteral(", nothing on it")
+                      : QStringLiteral(", ") + dollars(on) + QStringLiteral(" on it"));
+    if (layout_picture_->accessibleName() == name)
+        return;
+    layout_picture_->setAccessibleName(name);
+    QAccessibleEvent event(layout_picture_, QAccessible::NameChanged);
+    send_accessible_event(event);
+}
+
+void RouletteWindow::bet_on_key_place() {
+    const int k = key_chip();
+    ChipWidget* chip = chips().coin(k);
+    if (!chip)
+        return;
+    pick_chip(k);
+    const BetPlace& place = key_place();
+    roll_over_round();
+    if (!round_.bet_at(place.spot, place.position, chip->value()))
+        return;
+    render_events({chip->colour(), chips().chip_height()});
+    chip_used(k);
+    offer_spin();
+}
+
+std::vector<QWidget*> RouletteWindow::table_keyboard_controls() const {
+    return {layout_picture_, table_spin_button_};
 }
 
 std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
@@ -296,8 +366,11 @@ void RouletteWindow::paint_wheel_frame(PixelPoint at) {
 }
 
 Task<> RouletteWindow::spin_step() {
-    // The window takes no input until the table is cleared.
+    // The window takes no input until the table is cleared; keyboard play goes on afterwards
+    // where it was (on the layout when the spin icon had the focus: it is gone by then).
     InputHold hold(this);
+    const QPointer<QWidget> had_focus =
+        focusWidget() == table_spin_button_ ? layout_picture_ : focusWidget();
     setEnabled(false);
     spin_item_->setEnabled(false);
     panel_spin_button_->setEnabled(false);
@@ -343,6 +416,8 @@ Task<> RouletteWindow::spin_step() {
     show_bankroll();
     round_.clear_table();
     render_events();
+    if (had_focus && !focusWidget() && had_focus->isVisibleTo(this) && had_focus->isEnabled())
+        had_focus->setFocus(Qt::OtherFocusReason);
 }
 
 void RouletteWindow::show_result(int code) {

@@ -2,6 +2,7 @@
 
 #include "chips/table_window.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
+#include "roulette/bet_places.h"
 #include "roulette/roulette_round.h"
 #endif
 #include "roulette/wheel.h"
@@ -34,7 +35,10 @@ struct ChipLook {
 
 // The roulette table: the layout with its spots over the table picture, the chip stacks, the
 // wheel painted onto the table while it turns, and the window's menus. The round itself (stakes,
-// spin, settlement) is the RouletteRound; the window renders its events.
+// spin, settlement) is the RouletteRound; the window renders its events. From the keyboard the
+// layout takes the arrow keys over its bet places (BetPlaces), with the focus mark around the one
+// it stands on and its accessible name saying that place and its stake; Enter or Space places the
+// key chip there as a drop there would.
 class RouletteWindow : public TableWindow {
     Q_OBJECT
   public:
@@ -43,6 +47,8 @@ class RouletteWindow : public TableWindow {
 
     const RouletteRound& round() const { return round_; }
     const HistoryBoard& history_board() const { return *history_board_; }
+    // The bet place the arrow keys stand on.
+    const BetPlace& key_place() const { return places_.place(walk_.place); }
 
   protected:
     void new_game() override;
@@ -56,6 +62,8 @@ class RouletteWindow : public TableWindow {
     Money wagers_out() const override;
     bool repeat_wager(const PlacedWager& wager) override;
     void table_closing() override;
+    // After the chips: the layout, then the spin icon while it shows.
+    std::vector<QWidget*> table_keyboard_controls() const override;
 
   private:
     void start_spin();
@@ -71,8 +79,16 @@ class RouletteWindow : public TableWindow {
     void offer_spin();
     void paint_wheel_frame(PixelPoint at);
     void show_stakes();
+    // The layout as a control of keyboard play: the arrows walk over the bet places, Enter
+    // places the key chip on the one it stands on, and its accessible name says that place.
+    bool walk(int key);
+    void bet_on_key_place();
+    QRect key_place_rect() const;
+    void show_key_place();
 
     RouletteRound round_;
+    BetPlaces places_{round_.layout()};
+    WalkPosition walk_ = places_.start();
     int frame_index_ = 0;
 
     PictureBox* layout_picture_ = nullptr;     // the table picture; the wheel is painted onto it

@@ -11,7 +11,9 @@
 #include "support/run_step.h"
 #include "support/table_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 
 #include <functional>
 #include <string>
@@ -814,6 +817,179 @@ TEST_F(TableWindowTest, SpaceBarMinimises) {
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized);
     QTest::keyClick(&w, Qt::Key_Space);
     EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+}
+
+// --- keyboard and screen-reader play -----------------------------------------------------------
+
+struct KeyboardPlay : TableWindowTest {
+    KeyboardPlay() { w.control_panel()->show(); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : &w, static_cast<Qt::Key>(k), mods);
+    }
+    // The controls Tab reaches, in order, starting from where the focus is.
+    std::vector<QWidget*> tab_round(int presses, bool forward = true) {
+        std::vector<QWidget*> seen;
+        for (int i = 0; i < presses; ++i) {
+            key(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            seen.push_back(QApplication::focusWidget());
+        }
+        return seen;
+    }
+    QAccessibleActionInterface* actions(QWidget* control) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        return a ? a->actionInterface() : nullptr;
+    }
+};
+
+TEST_F(KeyboardPlay, TabGoesRoundPanelChipsAndWagerAreaBothWays) {
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), w.background()) << "the table holds the focus at first";
+    const std::vector<QWidget*> round = {w.c_bet, coin(10), coin(20), coin(30), w.bet, w.c_bet};
+    EXPECT_EQ(tab_round(6), round);
+    const std::vector<QWidget*> back = {w.bet, coin(30), coin(20), coin(10), w.c_bet};
+    EXPECT_EQ(tab_round(5, false), back);
+
+    // One that is disabled while it has the focus hands it on; a disabled one is passed over.
+    w.c_bet->setEnabled(false);
+    EXPECT_EQ(QApplication::focusWidget(), coin(10));
+    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(20), coin(30), w.bet, coin(10)}));
+}
+
+TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
+    tab_round(3); // the red stack
+    key(Qt::Key_Space);
+    EXPECT_EQ(w.picked_chip(), ChipColour::Red);
+    EXPECT_TRUE(coin(20)->picked());
+    EXPECT_FALSE(coin(10)->picked());
+    EXPECT_FALSE(w.windowState() & Qt::WindowMinimized) << "Space on a control is no minimise";
+
+    tab_round(2); // the wager area
+    ASSERT_EQ(QApplication::focusWidget(), w.bet);
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.player->amount(), Money::dollars(50));
+    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 50));
+    EXPECT_EQ(w.chips().top_red(), 18);
+    EXPECT_TRUE(coin(18)->picked()) << "the pick stays with its colour";
+    ASSERT_EQ(w.placed.size(), 2u);
+    EXPECT_EQ(w.placed[0].second, WagerSource::Drag) << "placed by the rules of a drop";
+    // One after another they do not all lie on one spot.
+    EXPECT_NE(coin(101)->pos(), coin(102)->pos());
+}
+
+TEST_F(KeyboardPlay, TabPassesOverAPanelButtonBeyondThePanelsEdge) {
+    auto* unseen = new QPushButton(QStringLiteral("&Unseen"), w.control_panel());
+    unseen->setGeometry(px_rect(0, 2000, 855, 375));
+    unseen->show();
+    QApplication::processEvents();
+    const std::vector<QWidget*> round = tab_round(6);
+    EXPECT_EQ(std::count(round.begin(), round.end(), unseen), 0);
+    EXPECT_EQ(std::count(round.begin(), round.end(), w.c_bet), 2);
+}
+
+TEST_F(KeyboardPlay, EnterAndSpacePressAPanelButton) {
+    QSignalSpy clicked(w.c_bet, &QPushButton::clicked);
+    tab_round(1);
+    ASSERT_EQ(QApplication::focusWidget(), w.c_bet);
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(clicked.size(), 2);
+    w.c_bet->setEnabled(false);
+    w.c_bet->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(clicked.size(), 2) << "a disabled button stays unpressed";
+}
+
+TEST_F(KeyboardPlay, WithoutAPickTheAreaTakesTheFirstStacksChip) {
+    w.bet->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(w.player->amount(), Money::dollars(10));
+    EXPECT_EQ(w.picked_chip(), ChipColour::White);
+}
+
+TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
+    FocusMark* mark = w.focus_mark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    tab_round(2);
+    ASSERT_EQ(QApplication::focusWidget(), coin(10));
+    EXPECT_TRUE(mark->isVisible());
+    const QRect chip(coin(10)->mapTo(w.background(), QPoint()), coin(10)->size());
+    EXPECT_TRUE(mark->geometry().contains(chip));
+    EXPECT_LT(mark->width(), chip.width() * 2) << "around the chip, not the table";
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), w.background());
+    EXPECT_FALSE(mark->isVisible());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMinimized) << "the space bar minimises again";
+}
+
+TEST_F(KeyboardPlay, AScreenReaderPressesChipsAndAreasAsEnterDoes) {
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(20));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(chip->state().checkable);
+    EXPECT_FALSE(chip->state().checked);
+    ASSERT_NE(actions(coin(20)), nullptr);
+    ASSERT_TRUE(
+        actions(coin(20))->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions(coin(20))->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(w.picked_chip(), ChipColour::Red);
+    EXPECT_TRUE(chip->state().checked);
+
+    ASSERT_NE(actions(w.bet), nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.bet)
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Player wager")));
+    {
+        // Held like a key while a step holds the window's input, and done once it lets go.
+        InputHold hold(&w);
+        actions(w.bet)->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+        EXPECT_EQ(w.player->amount(), Money());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(w.player->amount(), Money::dollars(25));
+}
+
+// Every element of the accessibility tree below the window, depth first.
+void walk_tree(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& out) {
+    for (int i = 0; a && i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        if (!c)
+            continue;
+        out.push_back(c);
+        walk_tree(c, out);
+    }
+}
+
+TEST_F(KeyboardPlay, TheAccessibilityTreeHoldsNoUnnamedFillers) {
+    w.table->setAccessibleName(QStringLiteral("Test felt"));
+    std::vector<QAccessibleInterface*> tree;
+    walk_tree(QAccessible::queryAccessibleInterface(&w), tree);
+    std::set<QObject*> objects;
+    for (QAccessibleInterface* a : tree) {
+        objects.insert(a->object());
+        const QAccessible::Role role = a->role();
+        if (role == QAccessible::MenuBar || role == QAccessible::PopupMenu ||
+            role == QAccessible::MenuItem || role == QAccessible::Separator)
+            continue;
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+            << a->object()->metaObject()->className() << " '"
+            << a->object()->objectName().toStdString() << "'";
+        // Each element's parent lists it.
+        ASSERT_NE(a->parent(), nullptr);
+        EXPECT_GE(a->parent()->indexOfChild(a), 0) << a->object()->objectName().toStdString();
+    }
+    EXPECT_FALSE(objects.count(w.bet_circle)) << "an unnamed drop marker";
+    EXPECT_FALSE(objects.count(w.background())) << "the client area only holds the table";
+    EXPECT_TRUE(objects.count(w.table)) << "a named felt stays";
+    EXPECT_TRUE(objects.count(w.bet));
+    EXPECT_TRUE(objects.count(coin(10)));
+    EXPECT_TRUE(objects.count(w.c_bet));
 }
 
 TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {

@@ -143,6 +143,42 @@ TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
     }
 }
 
+// Every element of the accessibility tree below the window that is not part of a menu or the
+// cells of a grid: each has a name, and its parent lists it.
+void audit_tree(QAccessibleInterface* a, const std::string& moment) {
+    for (int i = 0; a && i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        ASSERT_NE(c, nullptr) << moment;
+        const QAccessible::Role role = c->role();
+        if (role == QAccessible::MenuBar || role == QAccessible::PopupMenu)
+            continue;
+        QObject* o = c->object();
+        EXPECT_FALSE(c->text(QAccessible::Name).trimmed().isEmpty())
+            << moment << ": " << (o ? o->metaObject()->className() : "no object") << " '"
+            << (o ? o->objectName().toStdString() : "") << "'";
+        EXPECT_EQ(c->parent() ? c->parent()->indexOfChild(c) : -1, i) << moment;
+        if (role != QAccessible::Table)
+            audit_tree(c, moment);
+    }
+}
+
+TEST_P(Accessibility, TheTreeHoldsNoUnnamedFillersThroughAWholeGame) {
+    ProgramFixture fx;
+    shared().Control_Panel_Visible = -1;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const TableDriver& d = driver(GetParam());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(t);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), t->windowTitle());
+    audit_tree(window, "opened");
+    d.wager(fx, *t);
+    d.start(fx, *t);
+    audit_tree(window, "game under way");
+    d.finish(fx, *t);
+    audit_tree(window, "settled");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTable, Accessibility, ::testing::ValuesIn(kTableIds),
                          [](const auto& info) { return info.param.toStdString(); });
 

@@ -61,6 +61,31 @@ Money sum_of_areas(TableWindow& t) {
     return sum;
 }
 
+void script_slots(ProgramFixture& fx) {
+    // "Two Cherries.", the reels starting 0, 2 and 5 steps apart.
+    const int r = 75;
+    fx.random.push_upto(slot_machine::kOutcomeDraw, r);
+    fx.random.push_upto(slot_machine::second_draw_range(r), 0);
+    for (int delay : {0, 2, 5})
+        fx.random.push_upto(5, delay);
+}
+void script_roulette(ProgramFixture& fx) {
+    fx.random.push_upto(3, 0); // first wheel frame
+    fx.random.push_spin(8);    // black
+}
+void script_baccarat(ProgramFixture& fx) {
+    // Player 7 stands; banker king-five draws a four: banker 9.
+    deal_next(fx, {card(7), card(13), card(13, 1), card(5), card(4)});
+}
+void script_blackjack(ProgramFixture& fx) {
+    // Hand one 10 + 9 stands against the dealer's 10 + 8.
+    deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
+}
+void script_poker(ProgramFixture& fx) {
+    // A pair of tens: no win.
+    deal_next(fx, {card(10), card(10, 1), card(2, 2), card(7, 3), card(9, 1)});
+}
+
 std::map<QString, TableDriver> make_drivers() {
     std::map<QString, TableDriver> d;
     d["form10"] = {"form10",
@@ -69,12 +94,7 @@ std::map<QString, TableDriver> make_drivers() {
                             [&] { t.findChild<QPushButton*>(QStringLiteral("c_bet"))->click(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       // "Two Cherries.", the reels starting 0, 2 and 5 steps apart.
-                       const int r = 75;
-                       fx.random.push_upto(slot_machine::kOutcomeDraw, r);
-                       fx.random.push_upto(slot_machine::second_draw_range(r), 0);
-                       for (int delay : {0, 2, 5})
-                           fx.random.push_upto(5, delay);
+                       script_slots(fx);
                        t.findChild<QPushButton*>(QStringLiteral("c_pull"))->click();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
@@ -92,8 +112,7 @@ std::map<QString, TableDriver> make_drivers() {
                 ->trigger();
         },
         [](ProgramFixture& fx, TableWindow& t) {
-            fx.random.push_upto(3, 0); // first wheel frame
-            fx.random.push_spin(8);    // black
+            script_roulette(fx);
             t.findChild<QAction*>(QStringLiteral("M_Spin"))->trigger();
         },
         [](ProgramFixture& fx, TableWindow&) { let_messages_close(fx); },
@@ -120,8 +139,7 @@ std::map<QString, TableDriver> make_drivers() {
                        });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       // Player 7 stands; banker king-five draws a four: banker 9.
-                       deal_next(fx, {card(7), card(13), card(13, 1), card(5), card(4)});
+                       script_baccarat(fx);
                        t.findChild<QPushButton*>(QStringLiteral("C_deal"))->click();
                    },
                    [](ProgramFixture& fx, TableWindow&) { let_messages_close(fx); },
@@ -136,8 +154,7 @@ std::map<QString, TableDriver> make_drivers() {
         },
         [](ProgramFixture& fx, TableWindow& t) {
             auto& w = dynamic_cast<blackjack::BlackjackWindow&>(t);
-            // Hand one 10 + 9 stands against the dealer's 10 + 8.
-            deal_next(fx, {card(10), card(10, 2), card(9), card(8, 2)});
+            script_blackjack(fx);
             w.findChild<QAction*>("M_Deal")->trigger();
             let_messages_close(fx);
         },
@@ -154,8 +171,7 @@ std::map<QString, TableDriver> make_drivers() {
                             [&] { t.findChild<QAction*>(QStringLiteral("M_Bet"))->trigger(); });
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
-                       // A pair of tens: no win.
-                       deal_next(fx, {card(10), card(10, 1), card(2, 2), card(7, 3), card(9, 1)});
+                       script_poker(fx);
                        dynamic_cast<poker::PokerWindow&>(t).deal_hand();
                    },
                    [](ProgramFixture& fx, TableWindow& t) {
@@ -166,6 +182,11 @@ std::map<QString, TableDriver> make_drivers() {
                    sum_of_areas,
                    10,
                    first_area};
+    d["form10"].script = script_slots;
+    d["form50"].script = script_roulette;
+    d["form40"].script = script_baccarat;
+    d["form1"].script = script_blackjack;
+    d["form30"].script = script_poker;
     return d;
 }
 } // namespace

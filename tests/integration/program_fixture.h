@@ -71,6 +71,8 @@ struct TableDriver {
     // The dollars the wager command puts on the table, and the controls that show that wager.
     int wager_dollars = 10;
     std::function<std::vector<QWidget*>(TableWindow&)> wager_shown;
+    // The cards or the wheel start() plays with, scripted (for a game started another way).
+    std::function<void(ProgramFixture&)> script = {};
 };
 
 const TableDriver& driver(const QString& id);

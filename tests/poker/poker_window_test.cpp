@@ -1,4 +1,5 @@
 #include "cards/card_clip.h"
+#include "cards/card_felt.h"
 #include "cards/cardbacks.h"
 #include "chips/picture.h"
 #include "poker/poker_window.h"
@@ -6,6 +7,7 @@
 #include "shell/message.h"
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
@@ -109,6 +111,11 @@ struct PokerTest : ::testing::Test {
         return clip.cell(code);
     }
     bool shows_face(int i) const { return same_pixels(card(i)->picture(), face(code_at(i))); }
+    // Card i lies face up on its place.
+    bool landed(int i) const {
+        return card(i)->isVisible() && card(i)->pos() == px_point(1600 + 1500 * (i - 1), 1750) &&
+               shows_face(i);
+    }
     Money bankroll() const { return shared().Bankroll; }
     QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
 };
@@ -282,15 +289,16 @@ TEST_F(PokerTest, WithoutTheSettingNoHoldButtonsShow) {
     EXPECT_EQ(Draw_Hold(3)->text(), QStringLiteral("Draw"));
 }
 
-// Each of the six moves of a card is painted: the felt sees the card at every step.
+// A card is painted on the shoe and then at each of its six moves, each move at its share of
+// the slide's time on the program clock.
 TEST_F(PokerTest, ACardIsPaintedAtEachOfItsSixMoves) {
     struct PaintWatch : QObject {
         CardPicture* first;
-        std::vector<QPoint> seen;
+        std::vector<std::pair<qint64, QPoint>> seen;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::Paint && first->isVisible())
-                if (seen.empty() || seen.back() != first->pos())
-                    seen.push_back(first->pos());
+                if (seen.empty() || seen.back().second != first->pos())
+                    seen.emplace_back(game_clock().now_ms(), first->pos());
             return false;
         }
     } watch;
@@ -299,16 +307,133 @@ TEST_F(PokerTest, ACardIsPaintedAtEachOfItsSixMoves) {
     script("Qh Kd 7c 7s 2h");
     table->installEventFilter(&watch);
     const double start_left = card(0)->left(), start_top = card(0)->top();
+    const qint64 t0 = fx.clock.now_ms();
     w.deal_hand();
     table->removeEventFilter(&watch);
 
-    std::vector<QPoint> moves;
+    std::vector<std::pair<qint64, QPoint>> moves{{t0, px_point(start_left, start_top)}};
     for (int k = 1; k <= 6; ++k)
-        moves.push_back(px_point(start_left + k * (1600 - start_left) / 6,
-                                 start_top + k * (1750 - start_top) / 6));
+        moves.emplace_back(t0 + CardFelt::kSlideMs * k / 6,
+                           px_point(start_left + k * (1600 - start_left) / 6,
+                                    start_top + k * (1750 - start_top) / 6));
     EXPECT_EQ(watch.seen, moves);
     EXPECT_TRUE(card(1)->isEnabled());
     EXPECT_EQ(card(1)->accessibleName(), QStringLiteral("Queen of Hearts, held"));
+}
+
+// The deal takes its time on the program clock: one card after another out of the shoe, each in
+// the felt's slide time, the commands and the window's input held until the last has landed.
+TEST_F(PokerTest, TheDealLandsCardByCardOnTheProgramClock) {
+    shared().Poker_Buttons_Visible = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    M_Deal->trigger();
+    ASSERT_TRUE(w.step_running());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(card(i)->isVisible()); // out of the shoe, on its way
+        EXPECT_FALSE(landed(i));
+        EXPECT_FALSE(Draw_Hold(i)->isVisible());
+        for (int later = i + 1; later <= 5; ++later)
+            EXPECT_FALSE(card(later)->isVisible()) << later;
+        for (int earlier = 1; earlier < i; ++earlier) {
+            EXPECT_TRUE(landed(earlier)) << earlier;
+            EXPECT_TRUE(Draw_Hold(earlier)->isVisible()) << earlier;
+        }
+        EXPECT_FALSE(M_Draw->isEnabled());
+        EXPECT_FALSE(c_draw->isEnabled());
+        EXPECT_FALSE(M_Deal->isEnabled());
+        EXPECT_FALSE(M_Bet->isEnabled());
+        EXPECT_FALSE(Shoe()->isVisible());
+        EXPECT_TRUE(any_input_held());
+        fx.clock.advance(CardFelt::kSlideMs / 2);
+        EXPECT_FALSE(landed(i));
+        fx.clock.advance(CardFelt::kSlideMs - CardFelt::kSlideMs / 2);
+        EXPECT_TRUE(landed(i));
+    }
+    EXPECT_EQ(fx.clock.now_ms() - start, 5 * CardFelt::kSlideMs);
+    EXPECT_FALSE(w.step_running());
+    EXPECT_FALSE(any_input_held());
+    EXPECT_TRUE(M_Draw->isEnabled());
+    EXPECT_TRUE(c_draw->isEnabled());
+    EXPECT_EQ(Shoe()->text(), QStringLiteral("Draw"));
+    EXPECT_TRUE(Shoe()->isVisible());
+}
+
+// A click on a card while the hand is still coming out marks it once the last card is down.
+TEST_F(PokerTest, AClickDuringTheDealWaitsForTheLastCard) {
+    shared().Poker_Buttons_Visible = 1;
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    fx.clock.hold_waits(true);
+    w.deal_hand();
+    fx.clock.advance(2 * CardFelt::kSlideMs); // two cards down, the third on its way
+    ASSERT_TRUE(landed(2));
+    const int beeps = fx.beeper.beeps;
+    fx.click(card(2));
+    QApplication::processEvents();
+    EXPECT_EQ(fx.beeper.beeps, beeps);
+    EXPECT_EQ(Draw_Hold(2)->text(), QStringLiteral("Hold"));
+    ASSERT_TRUE(fx.clock.run_until([&] { return !w.step_running(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(fx.beeper.beeps, beeps + 1);
+    EXPECT_EQ(Draw_Hold(2)->text(), QStringLiteral("Draw"));
+    EXPECT_TRUE(w.round().marked_to_draw(1));
+}
+
+// At the draw the held cards stay where they lie; only the replacements slide out of the shoe,
+// one after the other, and the hand is announced once the last has landed.
+TEST_F(PokerTest, TheDrawSlidesOnlyTheReplacementsCardByCard) {
+    type_wager(QStringLiteral("10"));
+    script("Ah Kd 7c 7s 2h");
+    w.deal_hand();
+    w.toggle_hold(2); // 7c
+    w.toggle_hold(4); // 2h
+    struct MoveCount : QObject {
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            moves += e->type() == QEvent::Move;
+            return false;
+        }
+    } held_moves;
+    for (int i : {1, 2, 4})
+        card(i)->installEventFilter(&held_moves);
+    const QPixmap back = load_picture(QStringLiteral("cardback.bmp"));
+    script("7d Ks");
+    fx.clock.hold_waits(true);
+    const qint64 start = fx.clock.now_ms();
+    M_Draw->trigger();
+    ASSERT_TRUE(w.step_running());
+    const struct {
+        int place;
+        const char* code;
+    } replaced[] = {{3, "7d"}, {5, "Ks"}};
+    for (const auto& r : replaced) {
+        SCOPED_TRACE(r.place);
+        EXPECT_FALSE(landed(r.place));
+        EXPECT_TRUE(any_input_held());
+        EXPECT_EQ(messages.size(), 0);
+        if (r.place == 3) {
+            EXPECT_TRUE(same_pixels(card(5)->picture(), back)); // still to come, face down
+        }
+        fx.clock.advance(CardFelt::kSlideMs);
+        EXPECT_TRUE(landed(r.place));
+        EXPECT_EQ(code_at(r.place), jkv::testing::card(r.code));
+    }
+    for (int i : {1, 2, 4}) {
+        EXPECT_TRUE(landed(i)) << i;
+        card(i)->removeEventFilter(&held_moves);
+    }
+    EXPECT_EQ(held_moves.moves, 0);
+    EXPECT_EQ(fx.clock.now_ms() - start, 2 * CardFelt::kSlideMs);
+    EXPECT_FALSE(any_input_held());
+    ASSERT_TRUE(fx.clock.run_until([&] { return messages.size() > 0; }));
+    EXPECT_EQ(messages.last_text(), QStringLiteral("Two Pair. You Win 100 Dollars!"));
+    fx.clock.hold_waits(false);
+    finish_step();
+    EXPECT_EQ(bankroll(), Money::dollars(10000 - 10 + 100));
 }
 
 TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
@@ -623,38 +748,48 @@ class ElsewhereTable : public QWidget, public Table {
     void bring_to_front() override {}
 };
 
-// Closing, New and switching tables end the draw's announcement (or a typed wager) where it
-// waits: the window goes at once, a ranked hand is paid once into the bankroll it was played
-// with, never into the fresh one, and nothing of the hand happens afterwards.
+// Closing, New and switching tables end the deal's or the draw's slide, the draw's announcement
+// (or a typed wager) where it waits: the window goes at once, the input is no longer held, a
+// ranked hand is paid once into the bankroll it was played with, never into the fresh one, and
+// nothing of the hand happens afterwards.
 TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
     register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
     using Action = testing::StepEnding;
     using enum testing::StepEnding;
+    enum class Until { Wager, Deal, Draw };
     struct Step {
         const char* what;
         bool sound;
-        bool hand; // a hand is dealt and drawn; otherwise a refused typed wager
+        Until until;
+        const char* replacements; // drawn for places 3 to 5 when given; otherwise all five held
         std::function<bool(PokerWindow&)> reached;
         int bankroll_after_close;
     };
     const auto phase_is = [](PokerRound::Phase p) {
         return [p](PokerWindow& w) { return w.round().phase() == p; };
     };
+    const auto out_of_the_shoe = [](int element) {
+        return [element](PokerWindow& w) {
+            return w.findChild<CardPicture*>(QStringLiteral("card_%1").arg(element))->isVisible();
+        };
+    };
     const Step steps[] = {
-        {"announcement, sound off", false, true, phase_is(PokerRound::Phase::Ranked),
-         10000 - 10 + 50},
-        {"cue after the announcement, sound on", true, true, phase_is(PokerRound::Phase::Ranked),
-         10000 - 10 + 50},
-        {"message still up after the payment, sound on", true, true,
+        {"third card of the deal on its way", false, Until::Deal, nullptr, out_of_the_shoe(3),
+         10000 - 10},
+        {"first replacement of the draw on its way", true, Until::Draw, "3c 5d 8h",
+         phase_is(PokerRound::Phase::Ranked), 10000 - 10 + 50},
+        {"announcement, sound off", false, Until::Draw, nullptr,
+         phase_is(PokerRound::Phase::Ranked), 10000 - 10 + 50},
+        {"cue after the announcement, sound on", true, Until::Draw, nullptr,
+         phase_is(PokerRound::Phase::Ranked), 10000 - 10 + 50},
+        {"message still up after the payment, sound on", true, Until::Draw, nullptr,
          phase_is(PokerRound::Phase::Paid), 10000 - 10 + 50},
-        {"no wager placed, sound off", false, false,
+        {"no wager placed, sound off", false, Until::Wager, nullptr,
          [](PokerWindow&) { return message_window_open(); }, 10000},
     };
     for (const Step& s : steps) {
         for (Action action : {Close, New, Switch}) {
-            SCOPED_TRACE(std::string(s.what) + (action == Close ? ", close"
-                                                : action == New ? ", New"
-                                                                : ", switch"));
+            SCOPED_TRACE(std::string(s.what) + ", " + testing::name_of(action));
             TableFixture<PokerWindow> fx;
             QPointer<PokerWindow> w(fx.window);
             testing::AnnouncementSpy messages{fx.window};
@@ -662,12 +797,20 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             auto* M_Bet = w->findChild<QAction*>(QStringLiteral("M_Bet"));
             auto* payoffs = w->findChild<PayoffFrame*>(QStringLiteral("payoffs"));
             ASSERT_TRUE(M_Bet && payoffs);
-            fx.prompts.answer(QString::fromLatin1(s.hand ? "10" : ""));
+            fx.prompts.answer(QString::fromLatin1(s.until == Until::Wager ? "" : "10"));
             fx.clock.hold_waits(true);
             M_Bet->trigger();
-            if (s.hand) {
+            if (s.until != Until::Wager) {
                 fx.random.push_cards(cards("Jh Jd 7c 4s 2h"));
                 w->deal_hand();
+            }
+            if (s.until == Until::Draw) {
+                ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
+                if (s.replacements) {
+                    for (int place : {2, 3, 4})
+                        w->toggle_hold(place);
+                    fx.random.push_cards(cards(s.replacements));
+                }
                 w->draw_and_evaluate();
             }
             ASSERT_TRUE(fx.clock.run_until([&] { return s.reached(*w); }));
@@ -677,6 +820,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             testing::end_step(*w, action);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(fx.clock.pending_waits(), 0);
+            EXPECT_FALSE(any_input_held());
             if (action == New) {
                 ASSERT_FALSE(w.isNull());
                 EXPECT_FALSE(w->step_running());
@@ -686,7 +830,10 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 EXPECT_TRUE(M_Bet->isEnabled());
                 EXPECT_TRUE(w->control_panel()->isEnabled());
                 EXPECT_FALSE(payoffs->is_highlighted(28));
-                EXPECT_FALSE(w->findChild<CardPicture*>(QStringLiteral("card_1"))->isVisible());
+                for (int i = 1; i <= 5; ++i)
+                    EXPECT_FALSE(
+                        w->findChild<CardPicture*>(QStringLiteral("card_%1").arg(i))->isVisible())
+                        << i;
             } else {
                 EXPECT_TRUE(w.isNull() || !w->isVisible());
                 EXPECT_EQ(shared().Bankroll, Money::dollars(s.bankroll_after_close));
@@ -701,6 +848,42 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             }
         }
     }
+}
+
+// New under automatic dealing while the next hand slides out: that deal ends where it is and a
+// fresh hand is dealt from the start, every card of it sliding out in its time.
+TEST_F(PokerTest, NewDuringTheAutomaticDealDealsAFreshHand) {
+    shared().Use_Auto_Bet = -1;
+    shared().Auto_Bet_Dollar = "10";
+    shared().Auto_Deal_Use = 1;
+    type_wager(QStringLiteral("10"));
+    script("Tc Td 2h 7s 9d");
+    w.deal_hand();
+    script("Ac Kd Kh 7s 7d");
+    fx.clock.hold_waits(true);
+    w.draw_and_evaluate();
+    ASSERT_TRUE(fx.clock.run_until(
+        [&] { return w.round().phase() == PokerRound::Phase::InPlay && card(2)->isVisible(); }));
+    ASSERT_FALSE(landed(2)); // the next hand is on its way
+    EXPECT_EQ(hand_cards(), expected("Ac Kd Kh 7s 7d"));
+
+    script("2c 5d 9h Js Qd");
+    w.new_item()->trigger();
+    EXPECT_EQ(hand_cards(), expected("2c 5d 9h Js Qd"));
+    EXPECT_TRUE(card(1)->isVisible());
+    EXPECT_FALSE(landed(1));
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_FALSE(card(i)->isVisible()) << i;
+    fx.clock.advance(5 * CardFelt::kSlideMs);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(landed(i)) << i;
+    EXPECT_FALSE(w.step_running());
+    EXPECT_FALSE(any_input_held());
+    EXPECT_TRUE(M_Draw->isEnabled());
+    EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 10"));
+    EXPECT_EQ(bankroll(), Money::dollars(10000));
+    for (int top : {w.chips().top_white(), w.chips().top_red(), w.chips().top_blue()})
+        EXPECT_FALSE(w.chips().coin(top)->isEnabled()) << top;
 }
 
 // A whole hand the way a player plays it: chip, shoe, a card, shoe again.
