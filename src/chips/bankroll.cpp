@@ -4,6 +4,7 @@
 #include "shell/accessible_event.h"
 #include "shell/twips.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,6 +39,50 @@ void paint_fallback_moneybag(QPainter& p, const QRect& box) {
     p.restore();
 }
 
+namespace {
+
+// The figure as a screen reader takes it: a text whose value changes.
+class FigureAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit FigureAccessible(FigureLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText), label_(label) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return label_->text();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return label_->value(); }
+    void setCurrentValue(const QVariant&) override {} // read only
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    FigureLabel* label_;
+};
+
+QAccessibleInterface* figure_factory(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(FigureLabel::staticMetaObject.className()))
+        if (auto* label = qobject_cast<FigureLabel*>(object))
+            return new FigureAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+FigureLabel::FigureLabel(QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(figure_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
 void FigureLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && on_double_click) {
         on_double_click();
@@ -53,6 +98,7 @@ void BankrollDisplay::show_bankroll(Money bankroll) {
     const QString figure = QString::number(bankroll.floor_dollars());
     const bool changed = !label_->text().isEmpty() && label_->text() != figure;
     label_->setAccessibleName(bankroll_accessible_name(bankroll));
+    label_->set_value(bankroll.floor_dollars());
     label_->setText(figure);
     if (changed) {
         // Said as a change of the bankroll's value, not only of the figure's name.

@@ -17,15 +17,21 @@ QString bankroll_accessible_name(Money bankroll);
 void paint_fallback_moneybag(QPainter& p, const QRect& box);
 
 // The bankroll figure `stake_label`: a label that sizes itself to its text; a double-click on it
-// is reported.
+// is reported. Screen readers read its figure as a value.
 class FigureLabel : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit FigureLabel(QWidget* parent = nullptr);
     std::function<void()> on_double_click;
+    // The whole dollars the figure shows.
+    qlonglong value() const { return value_; }
+    void set_value(qlonglong value) { value_ = value; }
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    qlonglong value_ = 0;
 };
 
 // The bankroll figure and the money bag that frames it: whenever the figure changes, its left is

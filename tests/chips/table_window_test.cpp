@@ -421,6 +421,19 @@ TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     EXPECT_EQ(w.bankroll_figure()->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
 }
 
+TEST_F(TableWindowTest, AScreenReaderReadsTheBankrollAsAValue) {
+    // The value change the figure announces needs a value to read on the figure.
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(w.bankroll_figure());
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->valueInterface(), nullptr);
+    EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 10000);
+    shared().Bankroll = Money::cents(987650);
+    w.show_bankroll();
+    EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 9876);
+    EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("Bankroll, 9876 dollars"));
+    EXPECT_EQ(figure->text(QAccessible::Value), QStringLiteral("9876"));
+}
+
 TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     const QPoint on_panel(60, 5);                 // on the frame, above the button
     EXPECT_FALSE(w.control_panel()->isVisible()); // Control_Panel_Visible is 0
