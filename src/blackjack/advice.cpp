@@ -361,6 +361,77 @@ Result bust(int stake) {
     return {true, 0, stake, false};
 }
 
+// Hand two's states once its first two cards are played: hard 2-20 and soft 2-10 (low count);
+// a soft hand of 12 or more plays as the hard one. Two more places hold a 21 and a bust.
+constexpr int kHardStates = 19;
+constexpr int kSoftBase = kHardStates - 2; // soft low total s is state kSoftBase + s
+constexpr int kHandStates = kHardStates + 9;
+constexpr int kTwentyOne = kHandStates;
+constexpr int kBusted = kHandStates + 1;
+constexpr int kNoHard = 21; // an empty range of hard totals starts here
+constexpr int kNoSoft = 11; // and of soft ones here
+
+int state_of(const Hand& h) {
+    return h.soft && h.low <= 10 ? kSoftBase + h.low : h.low - 2;
+}
+
+struct HandStates {
+    // Where each state goes with each card value.
+    std::array<std::array<std::uint8_t, 11>, kHandStates> next{};
+    std::array<std::uint8_t, kHandStates> stand_at{}; // stand_index of its total
+    std::array<bool, kHandStates> keeps_drawing{};    // standing is beaten while a card is left
+    // For the states from hard total h and soft total s up, the lowest hard and soft totals
+    // each card value leads to.
+    struct Reach {
+        std::uint8_t hard = kNoHard;
+        std::uint8_t soft = kNoSoft;
+        bool twenty_one = false; // some state makes 21
+        bool busts() const { return hard == kNoHard && soft == kNoSoft && !twenty_one; }
+    };
+    std::array<std::array<std::array<Reach, 11>, kNoSoft + 1>, kNoHard + 1> reach{};
+};
+
+const HandStates kStates = [] {
+    HandStates t;
+    for (int st = 0; st < kHandStates; ++st) {
+        const bool soft = st >= kHardStates;
+        const Hand h{soft ? st - kSoftBase : st + 2, soft, false};
+        t.stand_at[static_cast<std::size_t>(st)] =
+            static_cast<std::uint8_t>(stand_index(h.final_total()));
+        t.keeps_drawing[static_cast<std::size_t>(st)] =
+            (!h.soft && h.low <= 11) || (h.soft && h.high() <= 16);
+        for (int v = 1; v <= 10; ++v) {
+            const Hand n = h.plus(v);
+            t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)] =
+                static_cast<std::uint8_t>(n.busted()   ? kBusted
+                                          : n.has_21() ? kTwentyOne
+                                                       : state_of(n));
+        }
+    }
+    for (int hf = 2; hf <= kNoHard; ++hf)
+        for (int sf = 2; sf <= kNoSoft; ++sf)
+            for (int v = 1; v <= 10; ++v) {
+                HandStates::Reach& r =
+                    t.reach[static_cast<std::size_t>(hf)][static_cast<std::size_t>(sf)]
+                           [static_cast<std::size_t>(v)];
+                auto see = [&](int st) {
+                    const int n = t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
+                    r.twenty_one = r.twenty_one || n == kTwentyOne;
+                    if (n >= kHandStates)
+                        return;
+                    if (n >= kHardStates)
+                        r.soft = static_cast<std::uint8_t>(std::min<int>(r.soft, n - kSoftBase));
+                    else
+                        r.hard = static_cast<std::uint8_t>(std::min<int>(r.hard, n + 2));
+                };
+                for (int h = hf; h < kNoHard; ++h)
+                    see(h - 2);
+                for (int so = sf; so < kNoSoft; ++so)
+                    see(kSoftBase + so);
+            }
+    return t;
+}();
+
 // Every value is an expected gain weighted by the chance that the hole card makes no 21, which
 // only the root divides out; so the cards drawn may be taken before the hole card. For the same
 // reason a hand's expected result against the dealer is the same whether taken when it ends or
@@ -489,12 +560,94 @@ class Engine {
                 continue;
             const Deck rest = d.without(v);
             const Hand next = h.plus(v);
-            const double value = next.busted()   ? settle(rest, bust(1))
-                                 : next.has_21() ? settle(rest, stood(next, 1, no_draw))
-                                                 : play_two(rest, next, no_draw);
+            double value;
+            if (next.busted())
+                value = settle(rest, bust(1));
+            else if (next.has_21())
+                value = settle(rest, stood(next, 1, no_draw));
+            else if (no_draw)
+                value = play_two(rest, next, true);
+            else {
+                const int st = state_of(next);
+                const std::uint32_t at = entry_of(rest);
+                if (st >= kHardStates)
+                    extend(rest, at, kNoHard, st - kSoftBase);
+                else
+                    extend(rest, at, st + 2, kNoSoft);
+                value = decks_[at].value[static_cast<std::size_t>(st)];
+            }
             sum += d.n[v] * value;
         }
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+    }
+
+    // Hand two's best play from this deck for every state from hard total `hard` and soft total
+    // `soft` up, kept with the deck's dealer figures; the states it has already stay as they are.
+    void extend(const Deck& d, std::uint32_t at, int hard, int soft) {
+        const int had_hard = decks_[at].hard_from;
+        const int had_soft = decks_[at].soft_from;
+        hard = std::min(hard, had_hard);
+        soft = std::min(soft, had_soft);
+        if (hard == had_hard && soft == had_soft)
+            return;
+        const bool draw = can_draw(d);
+        std::array<std::uint32_t, 11> child{};
+        if (draw && !stopped()) {
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const HandStates::Reach r =
+                    kStates.reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
+                                 [static_cast<std::size_t>(v)];
+                if (r.busts())
+                    continue;
+                const Deck rest = d.without(v);
+                child[static_cast<std::size_t>(v)] = entry_of(rest);
+                extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
+            }
+        }
+        DeckEntry& e = decks_[at];
+        // The new states: hard ones, then soft ones, as places in `value`.
+        const int ranges[2][2] = {{hard - 2, had_hard - 2},
+                                  {kSoftBase + soft, kSoftBase + had_soft}};
+        std::array<double, kHandStates> hit{};
+        if (draw && !stopped()) {
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const double n = d.n[v];
+                if (kStates
+                        .reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
+                              [static_cast<std::size_t>(v)]
+                        .busts()) {
+                    // Every state busts with this card.
+                    const double lost = -n * no_21(d.without(v));
+                    for (const auto& range : ranges)
+                        for (int st = range[0]; st < range[1]; ++st)
+                            hit[static_cast<std::size_t>(st)] += lost;
+                    continue;
+                }
+                const double* from = decks_[child[static_cast<std::size_t>(v)]].value.data();
+                for (const auto& range : ranges)
+                    for (int st = range[0]; st < range[1]; ++st)
+                        hit[static_cast<std::size_t>(st)] +=
+                            n * from[kStates.next[static_cast<std::size_t>(st)]
+                                                 [static_cast<std::size_t>(v)]];
+            }
+        }
+        const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        for (const auto& range : ranges)
+            for (int st = range[0]; st < range[1]; ++st) {
+                const auto i = static_cast<std::size_t>(st);
+                double best = -1e300;
+                if (!draw || !kStates.keeps_drawing[i])
+                    best = e.stands[kStates.stand_at[i]];
+                if (draw)
+                    best = std::max(best, hit[i] * per_card);
+                e.value[i] = best;
+            }
+        e.hard_from = static_cast<std::uint8_t>(hard);
+        e.soft_from = static_cast<std::uint8_t>(soft);
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
@@ -539,8 +692,11 @@ class Engine {
     // order of the search.
     Deck root;
 
-    const Stands& dealer(const Deck& d) {
-        if (const Stands* found = dealer_memo_.find(d.key()))
+    const Stands& dealer(const Deck& d) { return decks_[entry_of(d)].stands; }
+
+    // The deck's place among those with dealer figures, made when it has none.
+    std::uint32_t entry_of(const Deck& d) {
+        if (const std::uint32_t* found = deck_index_.find(d.key()))
             return *found;
         int lacking = 0;
         for (int v = 10; v >= 1 && !lacking; --v)
@@ -548,7 +704,7 @@ class Engine {
                 lacking = v;
         if (!lacking) {
             by_cards_of(d);
-            return dealer_memo_.insert(d.key(), stands_of(by_cards_, d.total));
+            return add_deck(d, stands_of(by_cards_, d.total));
         }
         // Every deck that comes from this parent by one card of `lacking` or higher, at once.
         const Deck parent = d.with(lacking);
@@ -557,7 +713,7 @@ class Engine {
             if (!parent.n[w])
                 continue;
             const Deck child = parent.without(w);
-            if (dealer_memo_.find(child.key()))
+            if (deck_index_.find(child.key()))
                 continue;
             // A path with m cards of value w keeps (n - m) / n of its weight.
             const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
@@ -575,12 +731,32 @@ class Engine {
                     one += end_weight_[x[i].end] * x[i].count;
                 b[g.cards][g.result] -= (one + two) * per_card;
             }
-            dealer_memo_.insert(child.key(), stands_of(b, child.total));
+            add_deck(child, stands_of(b, child.total));
         }
-        return *dealer_memo_.find(d.key());
+        return *deck_index_.find(d.key());
     }
 
   private:
+    // A deck's dealer figures, and hand two's best play from it for the states worked out so
+    // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
+    // a 21 and a bust gain.
+    struct DeckEntry {
+        std::array<double, kHandStates + 2> value{};
+        Stands stands{};
+        std::uint8_t hard_from = kNoHard;
+        std::uint8_t soft_from = kNoSoft;
+    };
+
+    std::uint32_t add_deck(const Deck& d, const Stands& stands) {
+        const auto at = static_cast<std::uint32_t>(decks_.size());
+        DeckEntry& e = decks_.emplace_back();
+        e.stands = stands;
+        e.value[kTwentyOne] = stands[static_cast<std::size_t>(stand_index(21))];
+        e.value[kBusted] = -no_21(d);
+        deck_index_.insert(d.key(), at);
+        return at;
+    }
+
     using ByCards = std::array<std::array<double, kDealerResults>, 16>;
 
     // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
@@ -652,7 +828,8 @@ class Engine {
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
-    FlatMap<Stands> dealer_memo_;
+    std::vector<DeckEntry> decks_;
+    FlatMap<std::uint32_t> deck_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
