@@ -523,10 +523,73 @@ class Engine {
 
     // Hand one's result and, after a split, hand two played from the deck it leaves.
     double after(const Deck& d, const Result& one) {
+        if (looking_ahead_) {
+            if (hand_two_start && !one.no_draw && can_draw(d))
+                for (int v = 1; v <= 10; ++v) {
+                    const Hand next = hand_two_start->plus(v);
+                    if (d.n[v] && !next.busted() && !next.has_21())
+                        want(d.without(v), state_of(next));
+                }
+            return 0;
+        }
         const double mine = settle(d, one);
         if (!hand_two_start)
             return mine;
         return mine + play_two(d, *hand_two_start, one.no_draw);
+    }
+
+    // Runs `play` once to see which decks and states hand two will be asked for, then works
+    // them out deck by deck, each once, the fewest cards first; then `play` runs again for its
+    // figures.
+    template <class Play> void look_ahead(Play&& play) {
+        looking_ahead_ = true;
+        play();
+        looking_ahead_ = false;
+        one_memo_ = FlatMap<double>();
+        // Every deck's wanted states are known once the decks with more cards have passed them on.
+        for (std::size_t level = 0; level < wanted_.size(); ++level)
+            for (std::size_t i = 0; i < wanted_[level].size(); ++i) {
+                const auto [d, at] = wanted_[level][i];
+                if (!can_draw(d))
+                    continue;
+                for (int v = 1; v <= 10; ++v) {
+                    if (!d.n[v])
+                        continue;
+                    const HandStates::Reach r =
+                        kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
+                                     [static_cast<std::size_t>(v)];
+                    if (!r.busts()) {
+                        const std::uint32_t c = want_from(d.without(v), r.hard, r.soft);
+                        decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                    }
+                }
+            }
+        for (std::size_t level = wanted_.size(); level-- > 0;)
+            for (const auto& [d, at] : wanted_[level])
+                extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
+        wanted_.clear();
+    }
+
+    void want(const Deck& d, int st) {
+        if (st >= kHardStates)
+            want_from(d, kNoHard, st - kSoftBase);
+        else
+            want_from(d, st + 2, kNoSoft);
+    }
+
+    std::uint32_t want_from(const Deck& d, int hard, int soft) {
+        const std::uint32_t at = entry_of(d);
+        DeckEntry& e = decks_[at];
+        e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
+        e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
+        if (e.wanted)
+            return at;
+        e.wanted = true;
+        const auto level = static_cast<std::size_t>(root.total - d.total);
+        if (wanted_.size() <= level)
+            wanted_.resize(level + 1);
+        wanted_[level].emplace_back(d, at);
+        return at;
     }
 
     // Hand two: best play, for itself.
@@ -602,7 +665,12 @@ class Engine {
                 if (r.busts())
                     continue;
                 const Deck rest = d.without(v);
-                child[static_cast<std::size_t>(v)] = entry_of(rest);
+                std::uint32_t c = decks_[at].child[static_cast<std::size_t>(v - 1)];
+                if (c == kUnknown) {
+                    c = entry_of(rest);
+                    decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                }
+                child[static_cast<std::size_t>(v)] = c;
                 extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
             }
         }
@@ -740,11 +808,22 @@ class Engine {
     // A deck's dealer figures, and hand two's best play from it for the states worked out so
     // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
     // a 21 and a bust gain.
+    static constexpr std::uint32_t kUnknown = ~std::uint32_t{0};
     struct DeckEntry {
         std::array<double, kHandStates + 2> value{};
         Stands stands{};
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
+        // The states asked for while looking ahead.
+        std::uint8_t want_hard = kNoHard;
+        std::uint8_t want_soft = kNoSoft;
+        bool wanted = false;
+        // The decks one card down, once looked up.
+        std::array<std::uint32_t, 10> child = [] {
+            std::array<std::uint32_t, 10> c{};
+            c.fill(kUnknown);
+            return c;
+        }();
     };
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
@@ -829,6 +908,9 @@ class Engine {
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
     std::vector<DeckEntry> decks_;
+    bool looking_ahead_ = false;
+    std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
+
     FlatMap<std::uint32_t> deck_index_;
 };
 
@@ -900,8 +982,17 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
                 set(Action::Double, one + e.double_two(*root, hand, no_draw));
         }
     } else {
-        if (s.split && s.other_hand.size() >= 2)
+        if (s.split && s.other_hand.size() >= 2) {
             e.hand_two_start = hand_of_values(values_of(s.other_hand));
+            e.look_ahead([&] {
+                e.stand(*root, hand);
+                if (draw) {
+                    e.hit(*root, hand);
+                    if (hand.two_cards)
+                        e.double_down(*root, hand);
+                }
+            });
+        }
         set(Action::Stand, e.stand(*root, hand));
         if (draw) {
             set(Action::Hit, e.hit(*root, hand));
@@ -927,19 +1018,23 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
             Engine mine(card_value(s.up_card));
             mine.root = *root;
             mine.stop = stop;
-            for (std::size_t i = worker; i < firsts.size(); i += workers) {
-                const int x1 = firsts[i];
-                const Deck d1 = root->without(x1);
-                double part = 0;
-                for (int x2 = 1; x2 <= 10; ++x2) {
-                    if (!d1.n[x2])
-                        continue;
-                    mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
-                    part += d1.n[x2] *
-                            mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
+            auto play_all = [&] {
+                for (std::size_t i = worker; i < firsts.size(); i += workers) {
+                    const int x1 = firsts[i];
+                    const Deck d1 = root->without(x1);
+                    double part = 0;
+                    for (int x2 = 1; x2 <= 10; ++x2) {
+                        if (!d1.n[x2])
+                            continue;
+                        mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
+                        part += d1.n[x2] * mine.play(d1.without(x2),
+                                                     hand_of_values(std::array<int, 2>{c, x1}));
+                    }
+                    by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
                 }
-                by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
-            }
+            };
+            mine.look_ahead(play_all);
+            play_all();
             if (mine.stopped())
                 abandoned = true;
         };
