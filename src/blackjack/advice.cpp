@@ -361,6 +361,77 @@ Result bust(int stake) {
     return {true, 0, stake, false};
 }
 
+// Hand two's states once its first two cards are played: hard 2-20 and soft 2-10 (low count);
+// a soft hand of 12 or more plays as the hard one. Two more places hold a 21 and a bust.
+constexpr int kHardStates = 19;
+constexpr int kSoftBase = kHardStates - 2; // soft low total s is state kSoftBase + s
+constexpr int kHandStates = kHardStates + 9;
+constexpr int kTwentyOne = kHandStates;
+constexpr int kBusted = kHandStates + 1;
+constexpr int kNoHard = 21; // an empty range of hard totals starts here
+constexpr int kNoSoft = 11; // and of soft ones here
+
+int state_of(const Hand& h) {
+    return h.soft && h.low <= 10 ? kSoftBase + h.low : h.low - 2;
+}
+
+struct HandStates {
+    // Where each state goes with each card value.
+    std::array<std::array<std::uint8_t, 11>, kHandStates> next{};
+    std::array<std::uint8_t, kHandStates> stand_at{}; // stand_index of its total
+    std::array<bool, kHandStates> keeps_drawing{};    // standing is beaten while a card is left
+    // For the states from hard total h and soft total s up, the lowest hard and soft totals
+    // each card value leads to.
+    struct Reach {
+        std::uint8_t hard = kNoHard;
+        std::uint8_t soft = kNoSoft;
+        bool twenty_one = false; // some state makes 21
+        bool busts() const { return hard == kNoHard && soft == kNoSoft && !twenty_one; }
+    };
+    std::array<std::array<std::array<Reach, 11>, kNoSoft + 1>, kNoHard + 1> reach{};
+};
+
+const HandStates kStates = [] {
+    HandStates t;
+    for (int st = 0; st < kHandStates; ++st) {
+        const bool soft = st >= kHardStates;
+        const Hand h{soft ? st - kSoftBase : st + 2, soft, false};
+        t.stand_at[static_cast<std::size_t>(st)] =
+            static_cast<std::uint8_t>(stand_index(h.final_total()));
+        t.keeps_drawing[static_cast<std::size_t>(st)] =
+            (!h.soft && h.low <= 11) || (h.soft && h.high() <= 16);
+        for (int v = 1; v <= 10; ++v) {
+            const Hand n = h.plus(v);
+            t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)] =
+                static_cast<std::uint8_t>(n.busted()   ? kBusted
+                                          : n.has_21() ? kTwentyOne
+                                                       : state_of(n));
+        }
+    }
+    for (int hf = 2; hf <= kNoHard; ++hf)
+        for (int sf = 2; sf <= kNoSoft; ++sf)
+            for (int v = 1; v <= 10; ++v) {
+                HandStates::Reach& r =
+                    t.reach[static_cast<std::size_t>(hf)][static_cast<std::size_t>(sf)]
+                           [static_cast<std::size_t>(v)];
+                auto see = [&](int st) {
+                    const int n = t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
+                    r.twenty_one = r.twenty_one || n == kTwentyOne;
+                    if (n >= kHandStates)
+                        return;
+                    if (n >= kHardStates)
+                        r.soft = static_cast<std::uint8_t>(std::min<int>(r.soft, n - kSoftBase));
+                    else
+                        r.hard = static_cast<std::uint8_t>(std::min<int>(r.hard, n + 2));
+                };
+                for (int h = hf; h < kNoHard; ++h)
+                    see(h - 2);
+                for (int so = sf; so < kNoSoft; ++so)
+                    see(kSoftBase + so);
+            }
+    return t;
+}();
+
 // Every value is an expected gain weighted by the chance that the hole card makes no 21, which
 // only the root divides out; so the cards drawn may be taken before the hole card. For the same
 // reason a hand's expected result against the dealer is the same whether taken when it ends or
@@ -452,10 +523,73 @@ class Engine {
 
     // Hand one's result and, after a split, hand two played from the deck it leaves.
     double after(const Deck& d, const Result& one) {
+        if (looking_ahead_) {
+            if (hand_two_start && !one.no_draw && can_draw(d))
+                for (int v = 1; v <= 10; ++v) {
+                    const Hand next = hand_two_start->plus(v);
+                    if (d.n[v] && !next.busted() && !next.has_21())
+                        want(d.without(v), state_of(next));
+                }
+            return 0;
+        }
         const double mine = settle(d, one);
         if (!hand_two_start)
             return mine;
         return mine + play_two(d, *hand_two_start, one.no_draw);
+    }
+
+    // Runs `play` once to see which decks and states hand two will be asked for, then works
+    // them out deck by deck, each once, the fewest cards first; then `play` runs again for its
+    // figures.
+    template <class Play> void look_ahead(Play&& play) {
+        looking_ahead_ = true;
+        play();
+        looking_ahead_ = false;
+        one_memo_ = FlatMap<double>();
+        // Every deck's wanted states are known once the decks with more cards have passed them on.
+        for (std::size_t level = 0; level < wanted_.size(); ++level)
+            for (std::size_t i = 0; i < wanted_[level].size(); ++i) {
+                const auto [d, at] = wanted_[level][i];
+                if (!can_draw(d))
+                    continue;
+                for (int v = 1; v <= 10; ++v) {
+                    if (!d.n[v])
+                        continue;
+                    const HandStates::Reach r =
+                        kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
+                                     [static_cast<std::size_t>(v)];
+                    if (!r.busts()) {
+                        const std::uint32_t c = want_from(d.without(v), r.hard, r.soft);
+                        decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                    }
+                }
+            }
+        for (std::size_t level = wanted_.size(); level-- > 0;)
+            for (const auto& [d, at] : wanted_[level])
+                extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
+        wanted_.clear();
+    }
+
+    void want(const Deck& d, int st) {
+        if (st >= kHardStates)
+            want_from(d, kNoHard, st - kSoftBase);
+        else
+            want_from(d, st + 2, kNoSoft);
+    }
+
+    std::uint32_t want_from(const Deck& d, int hard, int soft) {
+        const std::uint32_t at = entry_of(d);
+        DeckEntry& e = decks_[at];
+        e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
+        e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
+        if (e.wanted)
+            return at;
+        e.wanted = true;
+        const auto level = static_cast<std::size_t>(root.total - d.total);
+        if (wanted_.size() <= level)
+            wanted_.resize(level + 1);
+        wanted_[level].emplace_back(d, at);
+        return at;
     }
 
     // Hand two: best play, for itself.
@@ -489,12 +623,99 @@ class Engine {
                 continue;
             const Deck rest = d.without(v);
             const Hand next = h.plus(v);
-            const double value = next.busted()   ? settle(rest, bust(1))
-                                 : next.has_21() ? settle(rest, stood(next, 1, no_draw))
-                                                 : play_two(rest, next, no_draw);
+            double value;
+            if (next.busted())
+                value = settle(rest, bust(1));
+            else if (next.has_21())
+                value = settle(rest, stood(next, 1, no_draw));
+            else if (no_draw)
+                value = play_two(rest, next, true);
+            else {
+                const int st = state_of(next);
+                const std::uint32_t at = entry_of(rest);
+                if (st >= kHardStates)
+                    extend(rest, at, kNoHard, st - kSoftBase);
+                else
+                    extend(rest, at, st + 2, kNoSoft);
+                value = decks_[at].value[static_cast<std::size_t>(st)];
+            }
             sum += d.n[v] * value;
         }
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+    }
+
+    // Hand two's best play from this deck for every state from hard total `hard` and soft total
+    // `soft` up, kept with the deck's dealer figures; the states it has already stay as they are.
+    void extend(const Deck& d, std::uint32_t at, int hard, int soft) {
+        const int had_hard = decks_[at].hard_from;
+        const int had_soft = decks_[at].soft_from;
+        hard = std::min(hard, had_hard);
+        soft = std::min(soft, had_soft);
+        if (hard == had_hard && soft == had_soft)
+            return;
+        const bool draw = can_draw(d);
+        std::array<std::uint32_t, 11> child{};
+        if (draw && !stopped()) {
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const HandStates::Reach r =
+                    kStates.reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
+                                 [static_cast<std::size_t>(v)];
+                if (r.busts())
+                    continue;
+                const Deck rest = d.without(v);
+                std::uint32_t c = decks_[at].child[static_cast<std::size_t>(v - 1)];
+                if (c == kUnknown) {
+                    c = entry_of(rest);
+                    decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                }
+                child[static_cast<std::size_t>(v)] = c;
+                extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
+            }
+        }
+        DeckEntry& e = decks_[at];
+        // The new states: hard ones, then soft ones, as places in `value`.
+        const int ranges[2][2] = {{hard - 2, had_hard - 2},
+                                  {kSoftBase + soft, kSoftBase + had_soft}};
+        std::array<double, kHandStates> hit{};
+        if (draw && !stopped()) {
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const double n = d.n[v];
+                if (kStates
+                        .reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
+                              [static_cast<std::size_t>(v)]
+                        .busts()) {
+                    // Every state busts with this card.
+                    const double lost = -n * no_21(d.without(v));
+                    for (const auto& range : ranges)
+                        for (int st = range[0]; st < range[1]; ++st)
+                            hit[static_cast<std::size_t>(st)] += lost;
+                    continue;
+                }
+                const double* from = decks_[child[static_cast<std::size_t>(v)]].value.data();
+                for (const auto& range : ranges)
+                    for (int st = range[0]; st < range[1]; ++st)
+                        hit[static_cast<std::size_t>(st)] +=
+                            n * from[kStates.next[static_cast<std::size_t>(st)]
+                                                 [static_cast<std::size_t>(v)]];
+            }
+        }
+        const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        for (const auto& range : ranges)
+            for (int st = range[0]; st < range[1]; ++st) {
+                const auto i = static_cast<std::size_t>(st);
+                double best = -1e300;
+                if (!draw || !kStates.keeps_drawing[i])
+                    best = e.stands[kStates.stand_at[i]];
+                if (draw)
+                    best = std::max(best, hit[i] * per_card);
+                e.value[i] = best;
+            }
+        e.hard_from = static_cast<std::uint8_t>(hard);
+        e.soft_from = static_cast<std::uint8_t>(soft);
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
@@ -539,8 +760,11 @@ class Engine {
     // order of the search.
     Deck root;
 
-    const Stands& dealer(const Deck& d) {
-        if (const Stands* found = dealer_memo_.find(d.key()))
+    const Stands& dealer(const Deck& d) { return decks_[entry_of(d)].stands; }
+
+    // The deck's place among those with dealer figures, made when it has none.
+    std::uint32_t entry_of(const Deck& d) {
+        if (const std::uint32_t* found = deck_index_.find(d.key()))
             return *found;
         int lacking = 0;
         for (int v = 10; v >= 1 && !lacking; --v)
@@ -548,7 +772,7 @@ class Engine {
                 lacking = v;
         if (!lacking) {
             by_cards_of(d);
-            return dealer_memo_.insert(d.key(), stands_of(by_cards_, d.total));
+            return add_deck(d, stands_of(by_cards_, d.total));
         }
         // Every deck that comes from this parent by one card of `lacking` or higher, at once.
         const Deck parent = d.with(lacking);
@@ -557,7 +781,7 @@ class Engine {
             if (!parent.n[w])
                 continue;
             const Deck child = parent.without(w);
-            if (dealer_memo_.find(child.key()))
+            if (deck_index_.find(child.key()))
                 continue;
             // A path with m cards of value w keeps (n - m) / n of its weight.
             const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
@@ -575,12 +799,43 @@ class Engine {
                     one += end_weight_[x[i].end] * x[i].count;
                 b[g.cards][g.result] -= (one + two) * per_card;
             }
-            dealer_memo_.insert(child.key(), stands_of(b, child.total));
+            add_deck(child, stands_of(b, child.total));
         }
-        return *dealer_memo_.find(d.key());
+        return *deck_index_.find(d.key());
     }
 
   private:
+    // A deck's dealer figures, and hand two's best play from it for the states worked out so
+    // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
+    // a 21 and a bust gain.
+    static constexpr std::uint32_t kUnknown = ~std::uint32_t{0};
+    struct DeckEntry {
+        std::array<double, kHandStates + 2> value{};
+        Stands stands{};
+        std::uint8_t hard_from = kNoHard;
+        std::uint8_t soft_from = kNoSoft;
+        // The states asked for while looking ahead.
+        std::uint8_t want_hard = kNoHard;
+        std::uint8_t want_soft = kNoSoft;
+        bool wanted = false;
+        // The decks one card down, once looked up.
+        std::array<std::uint32_t, 10> child = [] {
+            std::array<std::uint32_t, 10> c{};
+            c.fill(kUnknown);
+            return c;
+        }();
+    };
+
+    std::uint32_t add_deck(const Deck& d, const Stands& stands) {
+        const auto at = static_cast<std::uint32_t>(decks_.size());
+        DeckEntry& e = decks_.emplace_back();
+        e.stands = stands;
+        e.value[kTwentyOne] = stands[static_cast<std::size_t>(stand_index(21))];
+        e.value[kBusted] = -no_21(d);
+        deck_index_.insert(d.key(), at);
+        return at;
+    }
+
     using ByCards = std::array<std::array<double, kDealerResults>, 16>;
 
     // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
@@ -652,7 +907,11 @@ class Engine {
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
-    FlatMap<Stands> dealer_memo_;
+    std::vector<DeckEntry> decks_;
+    bool looking_ahead_ = false;
+    std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
+
+    FlatMap<std::uint32_t> deck_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
@@ -723,8 +982,17 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
                 set(Action::Double, one + e.double_two(*root, hand, no_draw));
         }
     } else {
-        if (s.split && s.other_hand.size() >= 2)
+        if (s.split && s.other_hand.size() >= 2) {
             e.hand_two_start = hand_of_values(values_of(s.other_hand));
+            e.look_ahead([&] {
+                e.stand(*root, hand);
+                if (draw) {
+                    e.hit(*root, hand);
+                    if (hand.two_cards)
+                        e.double_down(*root, hand);
+                }
+            });
+        }
         set(Action::Stand, e.stand(*root, hand));
         if (draw) {
             set(Action::Hit, e.hit(*root, hand));
@@ -750,19 +1018,23 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
             Engine mine(card_value(s.up_card));
             mine.root = *root;
             mine.stop = stop;
-            for (std::size_t i = worker; i < firsts.size(); i += workers) {
-                const int x1 = firsts[i];
-                const Deck d1 = root->without(x1);
-                double part = 0;
-                for (int x2 = 1; x2 <= 10; ++x2) {
-                    if (!d1.n[x2])
-                        continue;
-                    mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
-                    part += d1.n[x2] *
-                            mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
+            auto play_all = [&] {
+                for (std::size_t i = worker; i < firsts.size(); i += workers) {
+                    const int x1 = firsts[i];
+                    const Deck d1 = root->without(x1);
+                    double part = 0;
+                    for (int x2 = 1; x2 <= 10; ++x2) {
+                        if (!d1.n[x2])
+                            continue;
+                        mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
+                        part += d1.n[x2] * mine.play(d1.without(x2),
+                                                     hand_of_values(std::array<int, 2>{c, x1}));
+                    }
+                    by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
                 }
-                by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
-            }
+            };
+            mine.look_ahead(play_all);
+            play_all();
             if (mine.stopped())
                 abandoned = true;
         };
