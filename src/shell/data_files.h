@@ -50,6 +50,11 @@ QString picture_variant_name(const QString& name, int factor);
 // image when no file of the name can be read.
 QImage load_data_picture(const QString& name);
 QImage load_data_picture(const QString& name, double density);
+// A picture file read in the format its extension names, or, when that format does not read it, in
+// the one its contents show; a null image when unreadable. Its size without decoding it (invalid
+// when unreadable).
+QImage read_picture_file(const QString& path);
+QSize picture_file_size(const QString& path);
 // The factor of the file a loaded picture came from (1, 2 or 3).
 int picture_factor(const QImage& picture);
 

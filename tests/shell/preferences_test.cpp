@@ -110,6 +110,33 @@ TEST_F(PictureVariants, AVariantThatNoLongerMatchesItsFileIsPassedOver) {
     EXPECT_TRUE(load_data_picture(QStringLiteral("none.bmp"), 2.0).isNull());
 }
 
+// Pictures are read in the format their extension names; one in another format is still read.
+TEST_F(PictureVariants, APictureInAnotherFormatThanItsExtensionSaysIsStillRead) {
+    QImage png(QSize(4, 2), QImage::Format_RGB32);
+    png.fill(Qt::green);
+    ASSERT_TRUE(png.save(fx.data_dir() + QStringLiteral("felt.bmp"), "PNG"));
+    write(QStringLiteral("plain.bmp"), {3, 5}, Qt::red);
+    fx.write_file(QStringLiteral("junk.bmp"), QByteArray(200, 'x'));
+    const struct {
+        const char* name;
+        QSize size;
+        QRgb colour;
+    } cases[] = {{"felt.bmp", {4, 2}, qRgb(0, 255, 0)}, {"plain.bmp", {3, 5}, qRgb(255, 0, 0)}};
+    for (const auto& c : cases) {
+        const QString path = fx.data_dir() + QLatin1String(c.name);
+        EXPECT_EQ(picture_file_size(path), c.size) << c.name;
+        const QImage img = read_picture_file(path);
+        EXPECT_EQ(img.size(), c.size) << c.name;
+        EXPECT_EQ(img.pixel(0, 0), c.colour) << c.name;
+        EXPECT_EQ(load_data_picture(QLatin1String(c.name), 1.0).pixel(0, 0), c.colour) << c.name;
+    }
+    for (const char* unreadable : {"junk.bmp", "none.bmp"}) {
+        const QString path = fx.data_dir() + QLatin1String(unreadable);
+        EXPECT_FALSE(picture_file_size(path).isValid()) << unreadable;
+        EXPECT_TRUE(read_picture_file(path).isNull()) << unreadable;
+    }
+}
+
 TEST_F(PictureVariants, AtALargerTableSizeThe1xFileIsShownLarger) {
     const double saved = table_scale();
     set_table_scale(2.0);
