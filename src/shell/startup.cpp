@@ -89,6 +89,7 @@ Task<bool> start_up(QStringList arguments) {
     install_first_window_probe();
     // The device opens in the background while the windows are built.
     open_sound_device();
+    expect_cues_on_presses();
     const QString command_line = arguments.join(QLatin1Char(' '));
     // Only the welcome animation shows the welcome window: it is made only then.
     std::unique_ptr<WelcomeWindow> welcome;
