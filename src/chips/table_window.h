@@ -69,6 +69,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -115,6 +116,9 @@ struct TableDescription {
     QString id;        // "form10"
     QString caption;   // "Slots"
     QString icon_file; // "slots.ico"; the window comes up without it
+    // The table's own pictures on its first frame (background, artwork), read on other threads
+    // while the window is built; the icon, chips and money bag are read so without being named.
+    QStringList first_pictures;
     // The Game menu items between New and Exit, in order: the other tables by identifier,
     // captioned and named as the registry declares them, or as given here.
     std::vector<QString> other_table_ids;

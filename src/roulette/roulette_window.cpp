@@ -35,6 +35,10 @@ TableDescription roulette_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("roulette.ico");
+    d.first_pictures = {QStringLiteral("roulette_back.bmp"), QStringLiteral("roulette_table.bmp"),
+                        QStringLiteral("spin.ico")};
+    for (int k = 0; k < kWheelFrames; ++k)
+        d.first_pictures << QStringLiteral("wheel%1.bmp").arg(k);
     d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form40"),
                          QStringLiteral("form30"), QStringLiteral("form10")};
     return d;

@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +14,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -186,8 +191,65 @@ int picture_factor(const QImage& picture) {
     return std::max(1, static_cast<int>(std::lround(picture.devicePixelRatio() * table_scale())));
 }
 
+namespace {
+struct PictureAhead {
+    QString name;
+    double density;
+    std::future<QImage> image;
+};
+std::mutex g_ahead_mutex;
+std::vector<PictureAhead>& pictures_ahead() {
+    static std::vector<PictureAhead> pictures;
+    return pictures;
+}
+} // namespace
+
+void read_pictures_ahead(const QStringList& names) {
+    const double density = picture_density();
+    std::vector<PictureAhead> replaced; // waited for outside the lock
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& ahead = pictures_ahead();
+        for (const QString& name : names) {
+            if (name.isEmpty())
+                continue;
+            for (auto it = ahead.begin(); it != ahead.end();) {
+                if (it->name == name) {
+                    replaced.push_back(std::move(*it));
+                    it = ahead.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            ahead.push_back({name, density, std::async(std::launch::async, [name, density] {
+                                 return load_data_picture(name, density);
+                             })});
+        }
+    }
+    // What the window did not take is not kept: a later load reads the file as it is then.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            std::vector<PictureAhead> left;
+            std::lock_guard lock(g_ahead_mutex);
+            left.swap(pictures_ahead());
+        });
+}
+
 QImage load_data_picture(const QString& name) {
-    return load_data_picture(name, picture_density());
+    const double density = picture_density();
+    std::future<QImage> ahead;
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& pictures = pictures_ahead();
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureAhead& p) {
+            return p.name == name && p.density == density;
+        });
+        if (it != pictures.end()) {
+            ahead = std::move(it->image);
+            pictures.erase(it);
+        }
+    }
+    return ahead.valid() ? ahead.get() : load_data_picture(name, density);
 }
 
 namespace {

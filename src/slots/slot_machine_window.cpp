@@ -39,6 +39,8 @@ TableDescription slots_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("slots.ico");
+    d.first_pictures = {QStringLiteral("slots_cabinet.bmp"), QStringLiteral("slots_reels.bmp"),
+                        QStringLiteral("slots_sign.bmp")};
     d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
                          QStringLiteral("form50"), QStringLiteral("form30")};
     // The slot machine alone calls the poker machine a plain "poker machine".

@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,24 @@ TEST_F(PictureVariants, APictureInAnotherFormatThanItsExtensionSaysIsStillRead) 
         EXPECT_FALSE(picture_file_size(path).isValid()) << unreadable;
         EXPECT_TRUE(read_picture_file(path).isNull()) << unreadable;
     }
+}
+
+// A window being built takes the pictures read ahead for it, once; the rest is let go.
+TEST_F(PictureVariants, APictureReadAheadIsTakenOnceAndWhatIsLeftIsLetGo) {
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::red);
+    read_pictures_ahead({QStringLiteral("felt.bmp"), QStringLiteral("sign.bmp")});
+    const QImage taken = load_data_picture(QStringLiteral("felt.bmp"));
+    EXPECT_EQ(taken.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(taken.devicePixelRatio(),
+              load_data_picture(QStringLiteral("felt.bmp"), picture_density()).devicePixelRatio());
+    // Taken once: the next load reads the file as it is now.
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::green);
+    EXPECT_EQ(load_data_picture(QStringLiteral("felt.bmp")).pixel(0, 0), qRgb(0, 255, 0));
+    // Missing when read ahead, made since, not taken by the next turn of the event loop: read
+    // as it is now.
+    QCoreApplication::processEvents();
+    write(QStringLiteral("sign.bmp"), {4, 4}, Qt::blue);
+    EXPECT_EQ(load_data_picture(QStringLiteral("sign.bmp")).pixel(0, 0), qRgb(0, 0, 255));
 }
 
 TEST_F(PictureVariants, AtALargerTableSizeThe1xFileIsShownLarger) {
