@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace jkv::odds {
 
@@ -92,10 +94,23 @@ std::vector<RouletteBetOdds> roulette_odds() {
         Stakes stakes;
     };
     std::vector<Placed> bets;
-    auto same_stakes = [](const Stakes& a, const Stakes& b) {
-        return a.spot == b.spot && a.split_stake == b.split_stake &&
-               a.corner_stake == b.corner_stake && a.six_line_stake == b.six_line_stake;
+    // A bet by what it stakes where: (record, index, units) of every stake, in order. One chip
+    // stakes a few places, so the bets reached so far are looked up, not compared one by one.
+    using StakesKey = std::vector<std::array<std::int64_t, 3>>;
+    auto key_of = [](const Stakes& st) {
+        StakesKey key;
+        auto add = [&](std::int64_t record, const auto& stakes) {
+            for (std::size_t i = 0; i < stakes.size(); ++i)
+                if (!stakes[i].is_zero())
+                    key.push_back({record, static_cast<std::int64_t>(i), stakes[i].units()});
+        };
+        add(0, st.spot);
+        add(1, st.split_stake);
+        add(2, st.corner_stake);
+        add(3, st.six_line_stake);
+        return key;
     };
+    std::set<StakesKey> reached;
     auto kind_of = [&](const Stakes& st) {
         auto any = [](const std::array<Money, 37>& a) {
             return std::any_of(a.begin(), a.end(), [](Money m) { return !m.is_zero(); });
@@ -122,9 +137,7 @@ std::vector<RouletteBetOdds> roulette_odds() {
                 const DropPosition p = classify_drop(dropped_chip(s, x, y), s);
                 if (!place_bet(board, layout, p, unit, s.index))
                     continue;
-                if (std::none_of(bets.begin(), bets.end(), [&](const Placed& b) {
-                        return same_stakes(b.stakes, board.stakes);
-                    }))
+                if (reached.insert(key_of(board.stakes)).second)
                     bets.push_back({kind_of(board.stakes), board.stakes});
             }
 
