@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace jkv::odds {
 
@@ -127,14 +128,22 @@ std::vector<RouletteBetOdds> roulette_odds() {
         return BetKind::Straight;
     };
     constexpr int kSteps = 24; // drop points across and down each spot
+    const BetBoard empty_board = [&] {
+        BetBoard board;
+        reset_chip_y(layout, board);
+        return board;
+    }();
+    std::set<std::pair<int, int>> tried;
     for (const Spot& s : layout.spots())
         for (int i = 0; i < kSteps; ++i)
             for (int j = 0; j < kSteps; ++j) {
                 const double x = s.rect.width * (i + 0.5) / kSteps;
                 const double y = s.rect.height * (j + 0.5) / kSteps;
-                BetBoard board;
-                reset_chip_y(layout, board);
                 const DropPosition p = classify_drop(dropped_chip(s, x, y), s);
+                // The bet depends only on the spot and where on it the chip lies.
+                if (!tried.insert({s.index, static_cast<int>(p)}).second)
+                    continue;
+                BetBoard board = empty_board;
                 if (!place_bet(board, layout, p, unit, s.index))
                     continue;
                 if (reached.insert(key_of(board.stakes)).second)
