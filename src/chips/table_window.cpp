@@ -79,7 +79,10 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         history_opened_ = true;
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { history::recorder().database(); });
+        QTimer::singleShot(0, this, [this] {
+            history::recorder().database();
+            history_opened();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -352,6 +352,8 @@ class TableWindow : public QMainWindow, public Table {
     virtual void apply_options() {}
     // Closing steps of the table's own, before the settings are written.
     virtual void table_closing() {}
+    // The history is open: called once, right after the table's first frame is on the screen.
+    virtual void history_opened() {}
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -96,7 +96,6 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
 
     history_board_ = new HistoryBoard(background());
     history_board_->move(px_line(kHistoryBoardLeft), px_line(kHistoryBoardTop));
-    history_board_->load_from_history();
 
     table_spin_button_ = new QToolButton(layout_picture_);
     table_spin_button_->setObjectName(QStringLiteral("Spin_icon"));
@@ -413,6 +412,10 @@ OptionsSetup RouletteWindow::options_setup() const {
     setup.card_scoring = false;
     setup.poker_buttons = false;
     return setup;
+}
+
+void RouletteWindow::history_opened() {
+    history_board_->load_from_history();
 }
 
 void RouletteWindow::table_closing() {

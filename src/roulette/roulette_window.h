@@ -56,6 +56,8 @@ class RouletteWindow : public TableWindow {
     Money wagers_out() const override;
     bool repeat_wager(const PlacedWager& wager) override;
     void table_closing() override;
+    // The board of recent numbers is read from the history once the first frame is out.
+    void history_opened() override;
 
   private:
     void start_spin();
