@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const jkv::FontListReader fonts;
     QApplication::setApplicationName(QStringLiteral("Jackvale"));
     QApplication::setQuitOnLastWindowClosed(true);
     jkv::close_windows_on_termination();

@@ -1,6 +1,7 @@
 // Cue start: the time from asking for a cue to its first samples being mixed for the device.
-// The program's sound service is measured from a closed stream (a table left silent) and with the
-// stream still open (one cue right after another); in the same run, against the floor of the
+// The program's sound service is measured from a closed stream (a table left silent), from a
+// stream opened at the press of the control the cue answers (told 40 ms before the cue) and with
+// the stream still open (one cue right after another); in the same run, against the floor of the
 // mixer (device open in the cue format, sound already in memory) and against loading each cue
 // file and converting it to 44.1 kHz stereo on every play. Also the memory the cues take in the
 // device's format.
@@ -25,6 +26,8 @@
 namespace {
 
 using SteadyTime = std::chrono::steady_clock;
+// From the press of a control to the cue it starts at its release: well under a human click.
+constexpr auto kPressToCue = std::chrono::milliseconds(40);
 
 double ms_between(SteadyTime::time_point a, SteadyTime::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
@@ -64,7 +67,7 @@ void first_mix_effect(int, void*, int, void* told) {
 struct Row {
     QString name;
     qint64 bytes = 0;
-    double closed = 0, open = 0, floor = 0, today = 0, today_load = 0;
+    double closed = 0, pressed = 0, open = 0, floor = 0, today = 0, today_load = 0;
 };
 
 // The mixer alone, on a device opened in the given format: each cue played with a first-mix
@@ -143,18 +146,23 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no audio device: run under scripts/with-audio.sh\n");
             return 1;
         }
-        for (const bool from_closed : {true, false}) {
+        for (double Row::*column : {&Row::closed, &Row::pressed, &Row::open}) {
             for (Row& r : rows) {
-                if (from_closed &&
+                if (column != &Row::open &&
                     !wait_until([&] { return !stream_open.load(); }, std::chrono::seconds(10)))
                     return 1;
+                if (column == &Row::pressed) {
+                    // The press of a control the cue answers, a click's press before its release.
+                    sound->expect_cue();
+                    wait_until([] { return false; }, kPressToCue);
+                }
                 const int before = g_mixes.load();
                 const auto t0 = SteadyTime::now();
                 if (!sound->try_start(dir.filePath(r.name + ".wav")))
                     return 1;
                 if (!wait_until([&] { return g_mixes.load() != before; }, std::chrono::seconds(5)))
                     return 1;
-                (from_closed ? r.closed : r.open) = ms_between(t0, last_mix());
+                r.*column = ms_between(t0, last_mix());
                 // The next cue is asked for the moment this one ends, as play_sound does.
                 wait_until([&] { return !sound->is_playing(); }, std::chrono::seconds(30));
             }
@@ -166,8 +174,8 @@ int main(int argc, char** argv) {
         return 1;
 
     std::printf("cue start, request to first samples mixed, ms\n");
-    std::printf("  %-10s %9s %12s %12s %12s %14s %10s\n", "cue", "kB", "stream shut", "stream open",
-                "mixer floor", "load+convert", "(load)");
+    std::printf("  %-10s %9s %12s %12s %12s %12s %14s %10s\n", "cue", "kB", "stream shut",
+                "after press", "stream open", "mixer floor", "load+convert", "(load)");
     auto column = [&](double Row::*field) {
         std::vector<double> v;
         for (const Row& r : rows)
@@ -176,16 +184,17 @@ int main(int argc, char** argv) {
         return std::pair{v[v.size() / 2], v.back()};
     };
     for (const Row& r : rows)
-        std::printf("  %-10s %9.1f %12.2f %12.2f %12.2f %14.2f %10.2f\n", qPrintable(r.name),
-                    r.bytes / 1024.0, r.closed, r.open, r.floor, r.today, r.today_load);
+        std::printf("  %-10s %9.1f %12.2f %12.2f %12.2f %12.2f %14.2f %10.2f\n", qPrintable(r.name),
+                    r.bytes / 1024.0, r.closed, r.pressed, r.open, r.floor, r.today, r.today_load);
     const auto [closed_med, closed_max] = column(&Row::closed);
+    const auto [pressed_med, pressed_max] = column(&Row::pressed);
     const auto [open_med, open_max] = column(&Row::open);
     const auto [floor_med, floor_max] = column(&Row::floor);
     const auto [today_med, today_max] = column(&Row::today);
-    std::printf("  median / max: stream shut %.2f / %.2f, stream open %.2f / %.2f, floor %.2f / "
-                "%.2f, load+convert %.2f / %.2f\n",
-                closed_med, closed_max, open_med, open_max, floor_med, floor_max, today_med,
-                today_max);
+    std::printf("  median / max: stream shut %.2f / %.2f, after a press %.2f / %.2f, stream open "
+                "%.2f / %.2f, floor %.2f / %.2f, load+convert %.2f / %.2f\n",
+                closed_med, closed_max, pressed_med, pressed_max, open_med, open_max, floor_med,
+                floor_max, today_med, today_max);
     std::printf("  ratios of medians against the mixer floor: stream shut %.2f, stream open "
                 "%.2f, load+convert %.2f\n",
                 closed_med / floor_med, open_med / floor_med, today_med / floor_med);

@@ -29,6 +29,8 @@ TableDescription baccarat_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("baccarat.ico");
+    d.first_pictures = {QStringLiteral("baccarat_back.bmp"), QStringLiteral("baccarat_felt.bmp"),
+                        QStringLiteral("Cards.bmp")};
     d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form30"),
                          QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;

@@ -30,6 +30,8 @@ TableDescription blackjack_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("blackjack.ico");
+    d.first_pictures = {QStringLiteral("blackjack_back.bmp"), QStringLiteral("blackjack_felt.bmp"),
+                        QStringLiteral("Cards.bmp")};
     d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form30"),
                          QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;

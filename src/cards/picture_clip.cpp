@@ -26,8 +26,8 @@ bool PictureClip::set_picture(const QImage& picture) {
 }
 
 bool PictureClip::load(const QString& path) {
-    QImage picture;
-    if (!picture.load(path)) {
+    QImage picture = read_picture_file(path);
+    if (picture.isNull()) {
         set_picture(QImage());
         return false;
     }

@@ -149,6 +149,13 @@ void ChipWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
+QStringList ChipRack::picture_files() {
+    QStringList files;
+    for (ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+        files << QLatin1String(picture_file(c));
+    return files;
+}
+
 ChipRack::ChipRack(QWidget* stack_parent, TwipsRect template_rect, int chip_height,
                    int placed_height)
     : stack_parent_(stack_parent), template_(template_rect), chip_height_(chip_height),

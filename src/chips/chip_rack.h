@@ -10,6 +10,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -68,6 +69,8 @@ class ChipRack {
     ~ChipRack();
     ChipRack(const ChipRack&) = delete;
     ChipRack& operator=(const ChipRack&) = delete;
+    // The chips' picture files.
+    static QStringList picture_files();
 
     // Removes the stack chips and builds the three stacks from the bankroll.
     void build_chip_stacks(Money bankroll);

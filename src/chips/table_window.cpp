@@ -1,5 +1,6 @@
 #include "chips/table_window.h"
 
+#include "chips/chip_rack.h"
 #include "chips/drag.h"
 #include "chips/enabled_look.h"
 #include "chips/fonts.h"
@@ -47,6 +48,8 @@ QPoint to_twips(QPoint pixels) {
 TableWindow::TableWindow(TableDescription description, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       description_(std::move(description)) {
+    read_pictures_ahead(QStringList{description_.icon_file, QStringLiteral("moneybag.png")}
+                        << ChipRack::picture_files() << description_.first_pictures);
     setObjectName(description_.id);
     setWindowTitle(description_.caption);
     const QPixmap icon = load_picture(description_.icon_file);
@@ -85,7 +88,10 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         history_opened_ = true;
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { history::recorder().database(); });
+        QTimer::singleShot(0, this, [this] {
+            history::recorder().database();
+            history_opened();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

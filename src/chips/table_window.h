@@ -76,6 +76,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -123,6 +124,9 @@ struct TableDescription {
     QString id;        // "form10"
     QString caption;   // "Slots"
     QString icon_file; // "slots.ico"; the window comes up without it
+    // The table's own pictures on its first frame (background, artwork), read on other threads
+    // while the window is built; the icon, chips and money bag are read so without being named.
+    QStringList first_pictures;
     // The Game menu items between New and Exit, in order: the other tables by identifier,
     // captioned and named as the registry declares them, or as given here.
     std::vector<QString> other_table_ids;
@@ -368,6 +372,8 @@ class TableWindow : public QMainWindow, public Table {
     virtual void apply_options() {}
     // Closing steps of the table's own, before the settings are written.
     virtual void table_closing() {}
+    // The history is open: called once, right after the table's first frame is on the screen.
+    virtual void history_opened() {}
 
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace jkv::odds {
 
@@ -92,10 +95,23 @@ std::vector<RouletteBetOdds> roulette_odds() {
         Stakes stakes;
     };
     std::vector<Placed> bets;
-    auto same_stakes = [](const Stakes& a, const Stakes& b) {
-        return a.spot == b.spot && a.split_stake == b.split_stake &&
-               a.corner_stake == b.corner_stake && a.six_line_stake == b.six_line_stake;
+    // A bet by what it stakes where: (record, index, units) of every stake, in order. One chip
+    // stakes a few places, so the bets reached so far are looked up, not compared one by one.
+    using StakesKey = std::vector<std::array<std::int64_t, 3>>;
+    auto key_of = [](const Stakes& st) {
+        StakesKey key;
+        auto add = [&](std::int64_t record, const auto& stakes) {
+            for (std::size_t i = 0; i < stakes.size(); ++i)
+                if (!stakes[i].is_zero())
+                    key.push_back({record, static_cast<std::int64_t>(i), stakes[i].units()});
+        };
+        add(0, st.spot);
+        add(1, st.split_stake);
+        add(2, st.corner_stake);
+        add(3, st.six_line_stake);
+        return key;
     };
+    std::set<StakesKey> reached;
     auto kind_of = [&](const Stakes& st) {
         auto any = [](const std::array<Money, 37>& a) {
             return std::any_of(a.begin(), a.end(), [](Money m) { return !m.is_zero(); });
@@ -112,19 +128,25 @@ std::vector<RouletteBetOdds> roulette_odds() {
         return BetKind::Straight;
     };
     constexpr int kSteps = 24; // drop points across and down each spot
+    const BetBoard empty_board = [&] {
+        BetBoard board;
+        reset_chip_y(layout, board);
+        return board;
+    }();
+    std::set<std::pair<int, int>> tried;
     for (const Spot& s : layout.spots())
         for (int i = 0; i < kSteps; ++i)
             for (int j = 0; j < kSteps; ++j) {
                 const double x = s.rect.width * (i + 0.5) / kSteps;
                 const double y = s.rect.height * (j + 0.5) / kSteps;
-                BetBoard board;
-                reset_chip_y(layout, board);
                 const DropPosition p = classify_drop(dropped_chip(s, x, y), s);
+                // The bet depends only on the spot and where on it the chip lies.
+                if (!tried.insert({s.index, static_cast<int>(p)}).second)
+                    continue;
+                BetBoard board = empty_board;
                 if (!place_bet(board, layout, p, unit, s.index))
                     continue;
-                if (std::none_of(bets.begin(), bets.end(), [&](const Placed& b) {
-                        return same_stakes(b.stakes, board.stakes);
-                    }))
+                if (reached.insert(key_of(board.stakes)).second)
                     bets.push_back({kind_of(board.stakes), board.stakes});
             }
 

@@ -35,6 +35,7 @@ TableDescription poker_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("poker.ico");
+    d.first_pictures = {QStringLiteral("poker_back.bmp"), QStringLiteral("poker_felt.bmp")};
     d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
                          QStringLiteral("form50"), QStringLiteral("form10")};
     d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}}};

@@ -38,6 +38,10 @@ TableDescription roulette_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("roulette.ico");
+    d.first_pictures = {QStringLiteral("roulette_back.bmp"), QStringLiteral("roulette_table.bmp"),
+                        QStringLiteral("spin.ico")};
+    for (int k = 0; k < kWheelFrames; ++k)
+        d.first_pictures << QStringLiteral("wheel%1.bmp").arg(k);
     d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form40"),
                          QStringLiteral("form30"), QStringLiteral("form10")};
     return d;
@@ -99,7 +103,6 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
 
     history_board_ = new HistoryBoard(background());
     history_board_->move(px_line(kHistoryBoardLeft), px_line(kHistoryBoardTop));
-    history_board_->load_from_history();
 
     table_spin_button_ = new QToolButton(layout_picture_);
     table_spin_button_->setObjectName(QStringLiteral("Spin_icon"));
@@ -484,6 +487,10 @@ OptionsSetup RouletteWindow::options_setup() const {
     setup.card_scoring = false;
     setup.poker_buttons = false;
     return setup;
+}
+
+void RouletteWindow::history_opened() {
+    history_board_->load_from_history();
 }
 
 void RouletteWindow::table_closing() {

@@ -64,6 +64,8 @@ class RouletteWindow : public TableWindow {
     void table_closing() override;
     // After the chips: the layout, then the spin icon while it shows.
     std::vector<QWidget*> table_keyboard_controls() const override;
+    // The board of recent numbers is read from the history once the first frame is out.
+    void history_opened() override;
 
   private:
     void start_spin();

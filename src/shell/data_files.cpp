@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +14,14 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -185,16 +191,95 @@ int picture_factor(const QImage& picture) {
     return std::max(1, static_cast<int>(std::lround(picture.devicePixelRatio() * table_scale())));
 }
 
+namespace {
+struct PictureAhead {
+    QString name;
+    double density;
+    std::future<QImage> image;
+};
+std::mutex g_ahead_mutex;
+std::vector<PictureAhead>& pictures_ahead() {
+    static std::vector<PictureAhead> pictures;
+    return pictures;
+}
+} // namespace
+
+void read_pictures_ahead(const QStringList& names) {
+    const double density = picture_density();
+    std::vector<PictureAhead> replaced; // waited for outside the lock
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& ahead = pictures_ahead();
+        for (const QString& name : names) {
+            if (name.isEmpty())
+                continue;
+            for (auto it = ahead.begin(); it != ahead.end();) {
+                if (it->name == name) {
+                    replaced.push_back(std::move(*it));
+                    it = ahead.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            ahead.push_back({name, density, std::async(std::launch::async, [name, density] {
+                                 return load_data_picture(name, density);
+                             })});
+        }
+    }
+    // What the window did not take is not kept: a later load reads the file as it is then.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            std::vector<PictureAhead> left;
+            std::lock_guard lock(g_ahead_mutex);
+            left.swap(pictures_ahead());
+        });
+}
+
 QImage load_data_picture(const QString& name) {
-    return load_data_picture(name, picture_density());
+    const double density = picture_density();
+    std::future<QImage> ahead;
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& pictures = pictures_ahead();
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureAhead& p) {
+            return p.name == name && p.density == density;
+        });
+        if (it != pictures.end()) {
+            ahead = std::move(it->image);
+            pictures.erase(it);
+        }
+    }
+    return ahead.valid() ? ahead.get() : load_data_picture(name, density);
+}
+
+namespace {
+// A reader of the file in the format its extension names, so that no format plugin is loaded only
+// to look at it; when that format does not read it, one that goes by what the file holds.
+std::unique_ptr<QImageReader> open_picture(const QString& path) {
+    auto reader =
+        std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    if (reader->canRead())
+        return reader;
+    return std::make_unique<QImageReader>(path);
+}
+} // namespace
+
+QImage read_picture_file(const QString& path) {
+    return open_picture(path)->read();
+}
+
+QSize picture_file_size(const QString& path) {
+    return open_picture(path)->size();
 }
 
 QImage load_data_picture(const QString& name, double density) {
     const QString one_path = data_file(name);
     const QFileInfo one(one_path);
-    const QSize one_size = one.exists() ? QImageReader(one_path).size() : QSize();
     // Density 1.25 takes the 2x picture drawn smaller, not the 1x one drawn larger.
     const int wanted = std::clamp(static_cast<int>(std::ceil(density - 0.01)), 1, 3);
+    // The 1x file's size matters only against a variant: at 1x the file is read once.
+    std::optional<QSize> one_size;
     for (int factor = wanted; factor >= 2; --factor) {
         const QString path = data_file(picture_variant_name(name, factor));
         const QFileInfo variant(path);
@@ -202,16 +287,18 @@ QImage load_data_picture(const QString& name, double density) {
             continue;
         if (one.exists() && variant.lastModified() < one.lastModified())
             continue;
-        QImageReader reader(path);
-        if (one_size.isValid() && reader.size() != one_size * factor)
+        if (!one_size)
+            one_size = one.exists() ? picture_file_size(one_path) : QSize();
+        const auto reader = open_picture(path);
+        if (one_size->isValid() && reader->size() != *one_size * factor)
             continue;
-        QImage picture = reader.read();
+        QImage picture = reader->read();
         if (picture.isNull())
             continue;
         picture.setDevicePixelRatio(factor / table_scale());
         return picture;
     }
-    QImage picture(one_path);
+    QImage picture = one.exists() ? read_picture_file(one_path) : QImage();
     if (!picture.isNull())
         picture.setDevicePixelRatio(1.0 / table_scale());
     return picture;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace jkv {
 
@@ -50,6 +51,15 @@ QString picture_variant_name(const QString& name, int factor);
 // image when no file of the name can be read.
 QImage load_data_picture(const QString& name);
 QImage load_data_picture(const QString& name, double density);
+// Starts reading the pictures at today's density, each on a thread of its own, for the window
+// being built to take through load_data_picture(name); what it has not taken by the next turn
+// of the event loop is let go.
+void read_pictures_ahead(const QStringList& names);
+// A picture file read in the format its extension names, or, when that format does not read it, in
+// the one its contents show; a null image when unreadable. Its size without decoding it (invalid
+// when unreadable).
+QImage read_picture_file(const QString& path);
+QSize picture_file_size(const QString& path);
 // The factor of the file a loaded picture came from (1, 2 or 3).
 int picture_factor(const QImage& picture);
 

@@ -94,6 +94,7 @@ struct Shared {
     Answer answer = Answer::Pending;
     bool busy = false;              // a cue was taken and has not ended (waiting or sounding)
     std::optional<QString> request; // a cue taken and not started yet
+    bool expected = false;          // a cue is likely soon: have the stream open
     bool channel_done = false;
     bool stop = false;
     bool thread_ended = false;
@@ -248,10 +249,11 @@ class Player {
         for (;;) {
             std::optional<QString> next;
             bool finished = false;
+            bool expected = false;
             {
                 std::unique_lock lock(shared_->m);
                 const auto ready = [&] {
-                    return shared_->stop || shared_->channel_done ||
+                    return shared_->stop || shared_->channel_done || shared_->expected ||
                            (!playing_ && shared_->request.has_value());
                 };
                 if (playing_)
@@ -272,6 +274,16 @@ class Player {
                     next = std::move(shared_->request);
                     shared_->request.reset();
                 }
+                expected = std::exchange(shared_->expected, false);
+            }
+            if (expected && !next && !playing_) {
+                // Opened ahead, it closes as after a cue when none comes.
+                if (!stream_open_) {
+                    if (!start_stream())
+                        return lose_device();
+                    stream_started(); // sound kept in another format is decoded again
+                }
+                idle_since_ = SteadyTime::now();
             }
             if (finished)
                 playing_sound_.reset();
@@ -495,6 +507,16 @@ class DeviceSound final : public SoundOutput {
         shared_->request = file;
         shared_->wake.notify_all();
         return true;
+    }
+
+    void expect_cue() override {
+        if (!open())
+            return;
+        std::lock_guard lock(shared_->m);
+        if (shared_->answer != Answer::Present)
+            return;
+        shared_->expected = true;
+        shared_->wake.notify_all();
     }
 
     bool is_playing() override {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -13,6 +14,13 @@ void apply_program_style() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);
     QApplication::setFont(font);
+}
+
+// The font database is safe to use from any thread; the first use fills it for all.
+FontListReader::FontListReader() : thread_([] { QFontDatabase::families(); }) {}
+
+FontListReader::~FontListReader() {
+    thread_.join();
 }
 
 } // namespace jkv

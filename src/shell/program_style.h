@@ -1,9 +1,25 @@
 #pragma once
 
+#include <thread>
+
 namespace jkv {
 
 // The widget style and application font every window starts from ("Liberation Sans" 8 pt, the
 // metrics of MS Sans Serif), so that the program and its tests lay out alike on every machine.
 void apply_program_style();
+
+// Reads the system's font list (fontconfig's configuration and caches) on a thread of its own
+// while the first window is built, which needs it only once it measures text. The reading ends
+// before the object goes; make it after the application object and keep it as long.
+class FontListReader {
+  public:
+    FontListReader();
+    ~FontListReader();
+    FontListReader(const FontListReader&) = delete;
+    FontListReader& operator=(const FontListReader&) = delete;
+
+  private:
+    std::thread thread_;
+};
 
 } // namespace jkv

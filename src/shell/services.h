@@ -99,6 +99,9 @@ class SoundOutput : public QObject {
     virtual qint64 busy_for_ms() { return is_playing() ? 10 : 0; }
     // False while the first open has not answered yet.
     virtual bool answered() { return true; }
+    // A cue is likely soon (the player pressed a control): a backend that shuts its output
+    // while silent makes it ready now, so that the cue starts at once.
+    virtual void expect_cue() {}
 
   signals:
     // The answer of open() changed: the open failed or took too long after all, the server went

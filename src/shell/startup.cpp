@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -72,8 +71,7 @@ void install_first_window_probe() {
 // Whether the welcome picture would load, without loading it, for a start that shows no
 // welcome window.
 bool picture_readable(const QString& file) {
-    QImageReader reader(file);
-    return QFileInfo(file).isFile() && reader.canRead() && reader.size().isValid();
+    return QFileInfo(file).isFile() && picture_file_size(file).isValid();
 }
 
 // The wave-output test; on means -1, as the Sounds menu item sets it.
@@ -91,6 +89,7 @@ Task<bool> start_up(QStringList arguments) {
     install_first_window_probe();
     // The device opens in the background while the windows are built.
     open_sound_device();
+    expect_cues_on_presses();
     const QString command_line = arguments.join(QLatin1Char(' '));
     // Only the welcome animation shows the welcome window: it is made only then.
     std::unique_ptr<WelcomeWindow> welcome;

@@ -1,5 +1,6 @@
 #include "shell/welcome_window.h"
 
+#include "shell/data_files.h"
 #include "shell/services.h"
 #include "shell/startup.h"
 #include "shell/steps.h"
@@ -69,12 +70,12 @@ WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
 }
 
 bool WelcomeWindow::load_picture(const QString& file) {
-    QPixmap picture;
-    if (!QFileInfo(file).isFile() || !picture.load(file)) {
+    const QImage picture = QFileInfo(file).isFile() ? read_picture_file(file) : QImage();
+    if (picture.isNull()) {
         Picture1->clear();
         return false;
     }
-    Picture1->setPixmap(picture);
+    Picture1->setPixmap(QPixmap::fromImage(picture));
     return true;
 }
 

@@ -39,6 +39,8 @@ TableDescription slots_description() {
     d.id = me.id;
     d.caption = me.caption;
     d.icon_file = QStringLiteral("slots.ico");
+    d.first_pictures = {QStringLiteral("slots_cabinet.bmp"), QStringLiteral("slots_reels.bmp"),
+                        QStringLiteral("slots_sign.bmp")};
     d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
                          QStringLiteral("form50"), QStringLiteral("form30")};
     // The slot machine alone calls the poker machine a plain "poker machine".
@@ -104,7 +106,6 @@ SlotMachineWindow::SlotMachineWindow()
     : TableWindow(slots_description()), round_(*services().random) {
     build_controls();
     build_menus();
-    build_grid();
 
     // The shared load steps: sound item and Sound_Active, control panel, bankroll, chip stacks.
     finish_load();
@@ -232,6 +233,8 @@ void SlotMachineWindow::build_menus() {
 }
 
 void SlotMachineWindow::build_grid() {
+    if (payoff_grid_)
+        return;
     payoff_grid_ = make_read_only_grid(6, 9, background());
     payoff_grid_->setObjectName(QStringLiteral("grid"));
     payoff_grid_->setAccessibleName(QStringLiteral("Slot machine payoffs"));
@@ -263,6 +266,8 @@ void SlotMachineWindow::build_grid() {
 }
 
 void SlotMachineWindow::show_payoffs() {
+    // Hidden until asked for, the chart is made then and not before the table's first frame.
+    build_grid();
     payoff_strip_ = payoff_strip();
     auto picture_of = [&](int code) {
         const int which = code == kLemon      ? 0
@@ -325,6 +330,8 @@ void SlotMachineWindow::show_payoffs() {
 }
 
 void SlotMachineWindow::hide_payoffs() {
+    if (!payoff_grid_)
+        return;
     payoff_grid_->hide();
     payoff_odds_->hide();
 }

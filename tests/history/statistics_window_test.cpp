@@ -186,6 +186,9 @@ TEST(HistoryFaults, ADamagedFileIsReportedOnceAndPlayGoesOn) {
     fx.write_file(QString::fromLatin1(kHistoryFileName), QByteArray(2048, 'x'));
     auto* w = new roulette::RouletteWindow;
     w->show();
+    // The history opens once the first frame is out.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
     ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_EQ(fx.prompts.errors_shown[0].title, "Jackvale");
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("is damaged"));
@@ -265,6 +268,8 @@ TEST(HistoryFaults, AFolderThatCannotHoldTheFileIsReportedOnce) {
     shared().Data_Dir = fx.data_dir() + QStringLiteral("missing/");
     auto* w = new roulette::RouletteWindow;
     w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
     ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("could not be opened"));
     EXPECT_FALSE(recorder().recording());

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace jkv::history {
@@ -82,6 +83,11 @@ TEST(TableRecording, RouletteSpinsWithEveryWagerAndTheNumberDrawn) {
     // The board shows them newest first, and a table opened later reads them back.
     EXPECT_EQ(w.history_board().codes(), (std::deque<int>{38, 17}));
     auto* again = new roulette::RouletteWindow;
+    // Read once its first frame is on the screen, not while it is built.
+    EXPECT_TRUE(again->history_board().codes().empty());
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again->history_board().codes().empty(); }, 5000));
     EXPECT_EQ(again->history_board().codes(), (std::deque<int>{38, 17}));
     EXPECT_EQ(again->history_board().accessibleName(), "Last numbers: 00 green, 17 black");
 }

@@ -169,6 +169,41 @@ TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
     EXPECT_TRUE(wait_quiet(*sound));
 }
 
+TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes) {
+    std::mutex m;
+    std::string stream; // o: opened, c: closed
+    std::atomic<int> sounded{0};
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::milliseconds(100);
+    options.stream_changed = [&](bool open) {
+        std::lock_guard lock(m);
+        stream += open ? 'o' : 'c';
+    };
+    options.cue_sounding = [&] { ++sounded; };
+    const auto stream_is = [&](const char* want) {
+        std::lock_guard lock(m);
+        return stream == want;
+    };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(100);
+    ASSERT_TRUE(wait_for([&] { return stream_is("oc"); }));
+
+    // Told and left without a cue: open, then shut again as after a cue.
+    sound->expect_cue();
+    EXPECT_TRUE(wait_for([&] { return stream_is("oco"); }));
+    EXPECT_EQ(streams_on_server(), 1);
+    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_EQ(sounded, 0);
+    // Told, then the cue: it sounds on the stream opened for it, which is not opened twice.
+    sound->expect_cue();
+    EXPECT_TRUE(wait_for([&] { return stream_is("ococo"); }));
+    sound->expect_cue(); // told again while open: nothing changes
+    ASSERT_TRUE(sound->try_start(cue.path()));
+    EXPECT_TRUE(wait_for([&] { return sounded == 1; }));
+    EXPECT_TRUE(wait_quiet(*sound));
+    EXPECT_TRUE(wait_for([&] { return stream_is("ocococ"); }));
+}
+
 TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
     std::atomic<int> opened{0};
     jkv::DeviceSoundOptions options;

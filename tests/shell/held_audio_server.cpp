@@ -41,7 +41,8 @@ bool pump(int from, int to) {
     if (n <= 0)
         return n < 0 && errno == EINTR;
     for (ssize_t done = 0; done < n;) {
-        const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
+        // A side that has gone must end the copy, not the test process with SIGPIPE.
+        const ssize_t w = ::send(to, buffer + done, static_cast<size_t>(n - done), MSG_NOSIGNAL);
         if (w <= 0)
             return false;
         done += w;

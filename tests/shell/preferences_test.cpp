@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 #include "support/game_fixture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,51 @@ TEST_F(PictureVariants, AVariantThatNoLongerMatchesItsFileIsPassedOver) {
     write(QStringLiteral("sign@2x.png"), {8, 8}, Qt::green);
     EXPECT_EQ(load_data_picture(QStringLiteral("sign.bmp"), 2.0).pixel(0, 0), qRgb(0, 255, 0));
     EXPECT_TRUE(load_data_picture(QStringLiteral("none.bmp"), 2.0).isNull());
+}
+
+// Pictures are read in the format their extension names; one in another format is still read.
+TEST_F(PictureVariants, APictureInAnotherFormatThanItsExtensionSaysIsStillRead) {
+    QImage png(QSize(4, 2), QImage::Format_RGB32);
+    png.fill(Qt::green);
+    ASSERT_TRUE(png.save(fx.data_dir() + QStringLiteral("felt.bmp"), "PNG"));
+    write(QStringLiteral("plain.bmp"), {3, 5}, Qt::red);
+    fx.write_file(QStringLiteral("junk.bmp"), QByteArray(200, 'x'));
+    const struct {
+        const char* name;
+        QSize size;
+        QRgb colour;
+    } cases[] = {{"felt.bmp", {4, 2}, qRgb(0, 255, 0)}, {"plain.bmp", {3, 5}, qRgb(255, 0, 0)}};
+    for (const auto& c : cases) {
+        const QString path = fx.data_dir() + QLatin1String(c.name);
+        EXPECT_EQ(picture_file_size(path), c.size) << c.name;
+        const QImage img = read_picture_file(path);
+        EXPECT_EQ(img.size(), c.size) << c.name;
+        EXPECT_EQ(img.pixel(0, 0), c.colour) << c.name;
+        EXPECT_EQ(load_data_picture(QLatin1String(c.name), 1.0).pixel(0, 0), c.colour) << c.name;
+    }
+    for (const char* unreadable : {"junk.bmp", "none.bmp"}) {
+        const QString path = fx.data_dir() + QLatin1String(unreadable);
+        EXPECT_FALSE(picture_file_size(path).isValid()) << unreadable;
+        EXPECT_TRUE(read_picture_file(path).isNull()) << unreadable;
+    }
+}
+
+// A window being built takes the pictures read ahead for it, once; the rest is let go.
+TEST_F(PictureVariants, APictureReadAheadIsTakenOnceAndWhatIsLeftIsLetGo) {
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::red);
+    read_pictures_ahead({QStringLiteral("felt.bmp"), QStringLiteral("sign.bmp")});
+    const QImage taken = load_data_picture(QStringLiteral("felt.bmp"));
+    EXPECT_EQ(taken.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(taken.devicePixelRatio(),
+              load_data_picture(QStringLiteral("felt.bmp"), picture_density()).devicePixelRatio());
+    // Taken once: the next load reads the file as it is now.
+    write(QStringLiteral("felt.bmp"), {10, 6}, Qt::green);
+    EXPECT_EQ(load_data_picture(QStringLiteral("felt.bmp")).pixel(0, 0), qRgb(0, 255, 0));
+    // Missing when read ahead, made since, not taken by the next turn of the event loop: read
+    // as it is now.
+    QCoreApplication::processEvents();
+    write(QStringLiteral("sign.bmp"), {4, 4}, Qt::blue);
+    EXPECT_EQ(load_data_picture(QStringLiteral("sign.bmp")).pixel(0, 0), qRgb(0, 0, 255));
 }
 
 TEST_F(PictureVariants, AtALargerTableSizeThe1xFileIsShownLarger) {

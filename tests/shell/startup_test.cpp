@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -322,6 +323,31 @@ TEST(StartProgram, WithNoAudioDeviceTheProgramStartsWithSoundOff) {
     EXPECT_TRUE(jkv::start_program({}));
     EXPECT_EQ(shared().Sound_Active, 0);
     EXPECT_TRUE(fx.sound.started.empty());
+}
+
+// Most cues answer a press: the sound is told at the press, ahead of the cue, with Sounds on.
+TEST(StartProgram, APressTellsTheSoundACueIsLikelyWhileSoundsAreOn) {
+    StartFixture fx;
+    ASSERT_TRUE(jkv::start_program({"form10"}));
+    QWidget* table = open_table("form10");
+    ASSERT_NE(table, nullptr);
+    const struct {
+        int sound_active;
+        bool told;
+    } cases[] = {{-1, true}, {0, false}};
+    for (const auto& c : cases) {
+        shared().Sound_Active = c.sound_active;
+        int before = fx.sound.cues_expected;
+        QTest::mouseMove(table, {12, 12});
+        EXPECT_EQ(fx.sound.cues_expected, before) << "a move tells nothing";
+        QTest::mousePress(table, Qt::LeftButton, {}, {10, 10});
+        EXPECT_EQ(fx.sound.cues_expected > before, c.told) << c.sound_active;
+        QTest::mouseRelease(table, Qt::LeftButton, {}, {10, 10});
+        before = fx.sound.cues_expected;
+        QTest::keyPress(table, Qt::Key_Shift);
+        EXPECT_EQ(fx.sound.cues_expected > before, c.told) << c.sound_active;
+        QTest::keyRelease(table, Qt::Key_Shift);
+    }
 }
 
 TEST(StartProgram, TheStoredSoundSettingHasNoEffect) {

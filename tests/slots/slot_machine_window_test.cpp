@@ -56,7 +56,8 @@ struct SlotsTest : ::testing::Test {
     QWidget* well = find("well");
     QWidget* slots_h = find("slots_h");
     Picture* Image1 = find<Picture>("Image1");
-    QTableWidget* grid = find<QTableWidget>("grid");
+    // Made when the payoffs are first asked for.
+    QTableWidget* grid() { return find<QTableWidget>("grid"); }
     Picture* slot(int i) { return find<Picture>(QStringLiteral("slot(%1)").arg(i)); }
     const std::array<int, 3>& reels() const { return w.round().positions(); }
 
@@ -101,7 +102,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(c_bet->geometry(), px_rect(0, 240, 855, 375));
     EXPECT_FALSE(c_pull->isEnabled());
     EXPECT_FALSE(Pull->isEnabled());
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("grid")), nullptr); // not made yet
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(coin(0)->geometry(), px_rect(135, 6165, 480, 480));
@@ -126,57 +127,63 @@ TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
 
 TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
     payoffs_item->trigger();
-    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(grid()->isVisible());
     // 528 / 171 of the wager comes back on average; 75.5 of the 171 draws pay.
     QLabel* odds = find<QLabel>("payoff_odds");
     EXPECT_TRUE(odds->isVisible());
     EXPECT_EQ(odds->text(), "The machine returns 308.77 % of the wagers (stake included),\n"
                             "and 44.15 % of the pulls win");
-    EXPECT_EQ(odds->geometry().top(), grid->geometry().bottom() + 1);
+    EXPECT_EQ(odds->geometry().top(), grid()->geometry().bottom() + 1);
     EXPECT_TRUE(w.background()->rect().contains(odds->geometry()));
     const int col3[5] = {20, 16, 16, 12, 12};
     const int col8[5] = {8, 8, 4, 4, 2};
     for (int r = 0; r < 5; ++r) {
-        ASSERT_NE(grid->item(r, 3), nullptr);
-        EXPECT_EQ(grid->item(r, 3)->text(), QString::number(col3[r]));
-        EXPECT_EQ(grid->item(r, 8)->text(), QString::number(col8[r]));
-        EXPECT_EQ(grid->item(r, 4), nullptr);
-        EXPECT_EQ(grid->cellWidget(r, 4), nullptr);
+        ASSERT_NE(grid()->item(r, 3), nullptr);
+        EXPECT_EQ(grid()->item(r, 3)->text(), QString::number(col3[r]));
+        EXPECT_EQ(grid()->item(r, 8)->text(), QString::number(col8[r]));
+        EXPECT_EQ(grid()->item(r, 4), nullptr);
+        EXPECT_EQ(grid()->cellWidget(r, 4), nullptr);
         for (int c : {0, 1, 2, 5, 6})
-            EXPECT_NE(grid->cellWidget(r, c), nullptr) << r << "," << c;
+            EXPECT_NE(grid()->cellWidget(r, c), nullptr) << r << "," << c;
     }
-    EXPECT_EQ(grid->cellWidget(4, 7), nullptr); // two cherries and anything
-    EXPECT_EQ(grid->cellWidget(0, 0)->accessibleName(), QStringLiteral("Bar"));
-    EXPECT_EQ(grid->cellWidget(2, 7)->accessibleName(), QStringLiteral("Lemon"));
+    EXPECT_EQ(grid()->cellWidget(4, 7), nullptr); // two cherries and anything
+    EXPECT_EQ(grid()->cellWidget(0, 0)->accessibleName(), QStringLiteral("Bar"));
+    EXPECT_EQ(grid()->cellWidget(2, 7)->accessibleName(), QStringLiteral("Lemon"));
     for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(grid->cellWidget(5, c), nullptr);
-    const auto* pic = qobject_cast<QLabel*>(grid->cellWidget(1, 0));
+        EXPECT_EQ(grid()->cellWidget(5, c), nullptr);
+    const auto* pic = qobject_cast<QLabel*>(grid()->cellWidget(1, 0));
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->pixmap().size(), QSize(50, 35));
-    EXPECT_EQ(grid->columnWidth(0), px(750));
-    EXPECT_EQ(grid->rowHeight(0), px(750));
+    EXPECT_EQ(grid()->columnWidth(0), px(750));
+    EXPECT_EQ(grid()->rowHeight(0), px(750));
     // Sized and placed from the 640 x 480 window.
     // Sized from the 640 x 480 window, centred across it; low on it, but with the return
     // beneath it clear of the bankroll.
     const QRect placed = px_rect((9600 - 6759) / 2.0, 3 * (7200 - 3870) / 4.0, 6759, 3870);
-    EXPECT_EQ(grid->size(), placed.size());
-    EXPECT_EQ(grid->x(), placed.x());
-    EXPECT_LE(grid->y(), placed.y());
+    EXPECT_EQ(grid()->size(), placed.size());
+    EXPECT_EQ(grid()->x(), placed.x());
+    EXPECT_LE(grid()->y(), placed.y());
     EXPECT_LT(odds->geometry().bottom(), w.bankroll_figure()->y());
-    EXPECT_GE(grid->y(), 0);
+    EXPECT_GE(grid()->y(), 0);
 }
 
 TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
+    hide_item->trigger(); // before the chart was ever made
     fx.click(Image1);
-    EXPECT_TRUE(grid->isVisible());
-    fx.click(grid->viewport(), {5, 5});
-    EXPECT_FALSE(grid->isVisible());
+    QTableWidget* const made = grid();
+    EXPECT_TRUE(grid()->isVisible());
+    fx.click(grid()->viewport(), {5, 5});
+    EXPECT_FALSE(grid()->isVisible());
     w.show_payoffs();
     fx.click(w.background(), {600, 20});
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(grid()->isVisible());
     w.show_payoffs();
     hide_item->trigger();
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(grid()->isVisible());
+    // Made once, shown again and again.
+    EXPECT_EQ(w.findChildren<QTableWidget*>(QStringLiteral("grid")).size(), 1);
+    EXPECT_EQ(grid(), made);
+    EXPECT_EQ(w.findChildren<QLabel*>(QStringLiteral("payoff_odds")).size(), 1);
 }
 
 TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {

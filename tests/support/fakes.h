@@ -154,6 +154,7 @@ class FakeSound final : public SoundOutput {
     bool try_start(const QString& file) override;
     bool is_playing() override { return clock_->now_ms() < busy_until_; }
     qint64 busy_for_ms() override { return std::max<qint64>(0, busy_until_ - clock_->now_ms()); }
+    void expect_cue() override { ++cues_expected; }
 
     bool device_present = true;
     qint64 cue_ms = 800;
@@ -163,6 +164,7 @@ class FakeSound final : public SoundOutput {
     };
     std::vector<Started> started;
     int refusals = 0;
+    int cues_expected = 0; // times told a cue is likely soon
     // The cue names (file names without folder and ".wav") in the order they started.
     QStringList cue_names() const;
     // The same in lower case: a data file's name may differ in case ("Ahh" plays ahh.wav).
