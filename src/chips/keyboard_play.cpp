@@ -25,6 +25,8 @@ class KeyControlFilter : public QObject {
         w->installEventFilter(this);
     }
     const KeyControl& control() const { return control_; }
+    // Forgets what the control does (its owner is going), keeping what it is.
+    void disarm() { control_ = KeyControl{.role = control_.role}; }
 
     void activate(QWidget* w) const {
         if (!w->isEnabled() || !control_.activate)
@@ -217,6 +219,11 @@ void make_key_control(QWidget* w, KeyControl control) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+void disarm_key_controls(QWidget* root) {
+    for (QObject* o : root->findChildren<QObject*>(kFilterName))
+        static_cast<KeyControlFilter*>(o)->disarm();
+}
+
 bool is_key_control(const QWidget* w) {
     return filter_of(w) != nullptr;
 }
@@ -266,8 +273,10 @@ bool FocusMark::eventFilter(QObject*, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::Hide:
         follow();
+        break;
+    case QEvent::Hide: // also while the window goes: asks nothing of the control then
+        hide();
         break;
     default:
         break;

@@ -97,6 +97,9 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TableWindow::~TableWindow() {
+    // The controls' keys, marks and states call into the table, already gone: they stop first.
+    delete focus_mark_;
+    disarm_key_controls(this);
     step_.reset();
     cancelled_steps_.clear();
     // The chips go before the widgets that hold them.

@@ -47,6 +47,27 @@ TEST_P(KeyControlInterface, TakesTheControlsRoleAndPressEvenWhenAskedForBefore) 
         now->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
+TEST(KeyControl, ADisarmedControlIsInertForKeysAndReaders) {
+    QWidget window;
+    auto* w = new QWidget(&window);
+    w->setAccessibleName(QStringLiteral("White chip, 10 dollars"));
+    int pressed = 0;
+    bool picked = true;
+    make_key_control(w, {.activate = [&pressed] { ++pressed; },
+                         .checked = [&picked] { return picked; },
+                         .role = QAccessible::RadioButton});
+    activate_key_control(w);
+    ASSERT_EQ(pressed, 1);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(a->state().checked);
+
+    disarm_key_controls(&window);
+    activate_key_control(w);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(a->state().checkable) << "its state no longer asks the table";
+    EXPECT_EQ(a->role(), QAccessible::RadioButton);
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, KeyControlInterface,
                          testing::Values(Case{"wager_area_label", true, QAccessible::Button},
                                          Case{"chip", false, QAccessible::RadioButton}),
