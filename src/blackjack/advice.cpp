@@ -556,17 +556,17 @@ class Engine {
                     if (!d.n[v])
                         continue;
                     const HandStates::Reach r =
-                        kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
+                        kStates.reach[two(at).want_hard][two(at).want_soft]
                                      [static_cast<std::size_t>(v)];
                     if (!r.busts()) {
                         const std::uint32_t c = want_from(d.without(v), r.hard, r.soft);
-                        decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                        two(at).child[static_cast<std::size_t>(v - 1)] = c;
                     }
                 }
             }
         for (std::size_t level = wanted_.size(); level-- > 0;)
             for (const auto& [d, at] : wanted_[level])
-                extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
+                extend(d, at, two(at).want_hard, two(at).want_soft);
         wanted_.clear();
     }
 
@@ -579,7 +579,7 @@ class Engine {
 
     std::uint32_t want_from(const Deck& d, int hard, int soft) {
         const std::uint32_t at = entry_of(d);
-        DeckEntry& e = decks_[at];
+        TwoEntry& e = two(at);
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
         if (e.wanted)
@@ -637,7 +637,7 @@ class Engine {
                     extend(rest, at, kNoHard, st - kSoftBase);
                 else
                     extend(rest, at, st + 2, kNoSoft);
-                value = decks_[at].value[static_cast<std::size_t>(st)];
+                value = two(at).value[static_cast<std::size_t>(st)];
             }
             sum += d.n[v] * value;
         }
@@ -647,8 +647,8 @@ class Engine {
     // Hand two's best play from this deck for every state from hard total `hard` and soft total
     // `soft` up, kept with the deck's dealer figures; the states it has already stay as they are.
     void extend(const Deck& d, std::uint32_t at, int hard, int soft) {
-        const int had_hard = decks_[at].hard_from;
-        const int had_soft = decks_[at].soft_from;
+        const int had_hard = two(at).hard_from;
+        const int had_soft = two(at).soft_from;
         hard = std::min(hard, had_hard);
         soft = std::min(soft, had_soft);
         if (hard == had_hard && soft == had_soft)
@@ -665,16 +665,15 @@ class Engine {
                 if (r.busts())
                     continue;
                 const Deck rest = d.without(v);
-                std::uint32_t c = decks_[at].child[static_cast<std::size_t>(v - 1)];
+                std::uint32_t c = two(at).child[static_cast<std::size_t>(v - 1)];
                 if (c == kUnknown) {
                     c = entry_of(rest);
-                    decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
+                    two(at).child[static_cast<std::size_t>(v - 1)] = c;
                 }
                 child[static_cast<std::size_t>(v)] = c;
                 extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
             }
         }
-        DeckEntry& e = decks_[at];
         // The new states: hard ones, then soft ones, as places in `value`.
         const int ranges[2][2] = {{hard - 2, had_hard - 2},
                                   {kSoftBase + soft, kSoftBase + had_soft}};
@@ -695,7 +694,7 @@ class Engine {
                             hit[static_cast<std::size_t>(st)] += lost;
                     continue;
                 }
-                const double* from = decks_[child[static_cast<std::size_t>(v)]].value.data();
+                const double* from = two(child[static_cast<std::size_t>(v)]).value.data();
                 for (const auto& range : ranges)
                     for (int st = range[0]; st < range[1]; ++st)
                         hit[static_cast<std::size_t>(st)] +=
@@ -704,12 +703,14 @@ class Engine {
             }
         }
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        const Stands& stands = decks_[at].stands;
+        TwoEntry& e = two(at);
         for (const auto& range : ranges)
             for (int st = range[0]; st < range[1]; ++st) {
                 const auto i = static_cast<std::size_t>(st);
                 double best = -1e300;
                 if (!draw || !kStates.keeps_drawing[i])
-                    best = e.stands[kStates.stand_at[i]];
+                    best = stands[kStates.stand_at[i]];
                 if (draw)
                     best = std::max(best, hit[i] * per_card);
                 e.value[i] = best;
@@ -810,8 +811,12 @@ class Engine {
     // a 21 and a bust gain.
     static constexpr std::uint32_t kUnknown = ~std::uint32_t{0};
     struct DeckEntry {
-        std::array<double, kHandStates + 2> value{};
         Stands stands{};
+        double busted = 0;
+        std::uint32_t two = kUnknown; // its place among the TwoEntries, once it has one
+    };
+    struct TwoEntry {
+        std::array<double, kHandStates + 2> value{};
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
         // The states asked for while looking ahead.
@@ -826,12 +831,22 @@ class Engine {
         }();
     };
 
+    // The deck's hand-two figures, made when it has none.
+    TwoEntry& two(std::uint32_t at) {
+        std::uint32_t& place = decks_[at].two;
+        if (place == kUnknown) {
+            place = static_cast<std::uint32_t>(twos_.size());
+            TwoEntry& t = twos_.emplace_back();
+            t.value[kTwentyOne] = decks_[at].stands[static_cast<std::size_t>(stand_index(21))];
+            t.value[kBusted] = decks_[at].busted;
+            return t;
+        }
+        return twos_[place];
+    }
+
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
-        DeckEntry& e = decks_.emplace_back();
-        e.stands = stands;
-        e.value[kTwentyOne] = stands[static_cast<std::size_t>(stand_index(21))];
-        e.value[kBusted] = -no_21(d);
+        decks_.push_back({stands, -no_21(d)});
         deck_index_.insert(d.key(), at);
         return at;
     }
@@ -908,6 +923,7 @@ class Engine {
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
     std::vector<DeckEntry> decks_;
+    std::vector<TwoEntry> twos_;
     bool looking_ahead_ = false;
     std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
 
