@@ -524,18 +524,94 @@ class Engine {
     // Hand one's result and, after a split, hand two played from the deck it leaves.
     double after(const Deck& d, const Result& one) {
         if (looking_ahead_) {
-            if (hand_two_start && !one.no_draw && can_draw(d))
+            if (hand_two_start && !one.no_draw && can_draw(d)) {
+                const std::uint32_t at = entry_of(d);
                 for (int v = 1; v <= 10; ++v) {
                     const Hand next = hand_two_start->plus(v);
                     if (d.n[v] && !next.busted() && !next.has_21())
-                        want(d.without(v), state_of(next));
+                        want(child_of(at, d, v), d.without(v), state_of(next));
                 }
+            }
             return 0;
         }
-        const double mine = settle(d, one);
         if (!hand_two_start)
-            return mine;
-        return mine + play_two(d, *hand_two_start, one.no_draw);
+            return settle(d, one);
+        if (one.no_draw)
+            return settle(d, one) + play_two(d, *hand_two_start, true);
+        const std::uint32_t at = entry_of(d);
+        return settle_at(at, d, one) + start_two(d, at);
+    }
+
+    // The deck one card of value v down from the deck at `at`, looked up once.
+    std::uint32_t child_of(std::uint32_t at, const Deck& d, int v) {
+        std::uint32_t kids = decks_[at].kids;
+        if (kids == kUnknown) {
+            kids = static_cast<std::uint32_t>(kids_.size());
+            kids_.emplace_back().fill(kUnknown);
+            decks_[at].kids = kids;
+        }
+        std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)];
+        if (c == kUnknown) {
+            c = entry_of(d.without(v));
+            kids_[kids][static_cast<std::size_t>(v - 1)] = c;
+        }
+        return c;
+    }
+
+    // settle() for a deck with its place known and a hand one that lets the dealer draw.
+    double settle_at(std::uint32_t at, const Deck& d, const Result& r) {
+        if (r.busted)
+            return -r.stake * no_21(d);
+        return r.stake * decks_[at].stands[static_cast<std::size_t>(stand_index(r.total))];
+    }
+
+    // play_two() of hand two's first two cards, for a hand one that lets the dealer draw; the
+    // figure is kept with the deck for the latest hand two.
+    double start_two(const Deck& d, std::uint32_t at) {
+        const Hand& h = *hand_two_start;
+        const auto key = static_cast<std::uint8_t>(hand_key(h));
+        if (decks_[at].start_key == key)
+            return decks_[at].start_value;
+        double best = -1e300;
+        if (!stand_is_beaten(d, h, false))
+            best = decks_[at].stands[static_cast<std::size_t>(stand_index(h.final_total()))];
+        if (can_draw(d)) {
+            double hit = 0;
+            double doubled = 0;
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const Hand next = h.plus(v);
+                const double n = d.n[v];
+                if (next.busted()) {
+                    const double lost = no_21(d.without(v));
+                    hit -= n * lost;
+                    doubled -= n * (2 * lost);
+                    continue;
+                }
+                const std::uint32_t c = child_of(at, d, v);
+                const double stands =
+                    decks_[c].stands[static_cast<std::size_t>(stand_index(next.final_total()))];
+                doubled += n * (2 * stands);
+                if (next.has_21()) {
+                    hit += n * stands;
+                } else {
+                    const int st = state_of(next);
+                    if (st >= kHardStates)
+                        extend(d.without(v), c, kNoHard, st - kSoftBase);
+                    else
+                        extend(d.without(v), c, st + 2, kNoSoft);
+                    hit += n * two(c).value[static_cast<std::size_t>(st)];
+                }
+            }
+            const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+            best = std::max(best, hit * per_card);
+            if (h.two_cards)
+                best = std::max(best, doubled * per_card);
+        }
+        decks_[at].start_key = key;
+        decks_[at].start_value = best;
+        return best;
     }
 
     // Runs `play` once to see which decks and states hand two will be asked for, then works
@@ -558,10 +634,8 @@ class Engine {
                     const HandStates::Reach r =
                         kStates.reach[two(at).want_hard][two(at).want_soft]
                                      [static_cast<std::size_t>(v)];
-                    if (!r.busts()) {
-                        const std::uint32_t c = want_from(d.without(v), r.hard, r.soft);
-                        two(at).child[static_cast<std::size_t>(v - 1)] = c;
-                    }
+                    if (!r.busts())
+                        want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
                 }
             }
         for (std::size_t level = wanted_.size(); level-- > 0;)
@@ -570,26 +644,24 @@ class Engine {
         wanted_.clear();
     }
 
-    void want(const Deck& d, int st) {
+    void want(std::uint32_t at, const Deck& d, int st) {
         if (st >= kHardStates)
-            want_from(d, kNoHard, st - kSoftBase);
+            want_from(at, d, kNoHard, st - kSoftBase);
         else
-            want_from(d, st + 2, kNoSoft);
+            want_from(at, d, st + 2, kNoSoft);
     }
 
-    std::uint32_t want_from(const Deck& d, int hard, int soft) {
-        const std::uint32_t at = entry_of(d);
+    void want_from(std::uint32_t at, const Deck& d, int hard, int soft) {
         TwoEntry& e = two(at);
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
         if (e.wanted)
-            return at;
+            return;
         e.wanted = true;
         const auto level = static_cast<std::size_t>(root.total - d.total);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
         wanted_[level].emplace_back(d, at);
-        return at;
     }
 
     // Hand two: best play, for itself.
@@ -664,14 +736,9 @@ class Engine {
                                  [static_cast<std::size_t>(v)];
                 if (r.busts())
                     continue;
-                const Deck rest = d.without(v);
-                std::uint32_t c = two(at).child[static_cast<std::size_t>(v - 1)];
-                if (c == kUnknown) {
-                    c = entry_of(rest);
-                    two(at).child[static_cast<std::size_t>(v - 1)] = c;
-                }
+                const std::uint32_t c = child_of(at, d, v);
                 child[static_cast<std::size_t>(v)] = c;
-                extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
+                extend(d.without(v), c, r.hard, r.soft);
             }
         }
         // The new states: hard ones, then soft ones, as places in `value`.
@@ -813,7 +880,10 @@ class Engine {
     struct DeckEntry {
         Stands stands{};
         double busted = 0;
-        std::uint32_t two = kUnknown; // its place among the TwoEntries, once it has one
+        std::uint32_t two = kUnknown;  // its place among the TwoEntries, once it has one
+        std::uint32_t kids = kUnknown; // its place among the kids_, once it has one
+        double start_value = 0;        // start_two() for the hand two of start_key
+        std::uint8_t start_key = 0xFF;
     };
     struct TwoEntry {
         std::array<double, kHandStates + 2> value{};
@@ -823,12 +893,6 @@ class Engine {
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
-        // The decks one card down, once looked up.
-        std::array<std::uint32_t, 10> child = [] {
-            std::array<std::uint32_t, 10> c{};
-            c.fill(kUnknown);
-            return c;
-        }();
     };
 
     // The deck's hand-two figures, made when it has none.
@@ -846,7 +910,7 @@ class Engine {
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
-        decks_.push_back({stands, -no_21(d)});
+        decks_.push_back({stands, -no_21(d), kUnknown, kUnknown, 0, 0xFF});
         deck_index_.insert(d.key(), at);
         return at;
     }
@@ -924,6 +988,7 @@ class Engine {
     FlatMap<double> two_memo_;
     std::vector<DeckEntry> decks_;
     std::vector<TwoEntry> twos_;
+    std::vector<std::array<std::uint32_t, 10>> kids_; // the decks one card down, by value
     bool looking_ahead_ = false;
     std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
 
