@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace jkv::blackjack {
@@ -34,13 +35,6 @@ struct Deck {
         --d.n[v];
         --d.total;
         d.packed -= unit(v);
-        return d;
-    }
-    Deck with(int v) const {
-        Deck d = *this;
-        ++d.n[v];
-        ++d.total;
-        d.packed += unit(v);
         return d;
     }
 };
@@ -199,66 +193,83 @@ template <class Value> class FlatMap {
     std::size_t size_ = 0;
 };
 
-// The dealer's paths as a tree by value, tens first, then nines and so on down to aces: a
-// node stands for a number of cards of one value on top of its parent's, so paths that share
-// their tens, nines, ... share the product of their chances up to there.
-struct DealerTree {
+// The dealer's paths split by value: the low values (aces up to kFreeFrom - 1) and the free ones
+// (kFreeFrom up to tens). Decks with the same low cards share the sums of their paths' low
+// weights by free cards, number of cards and result (a part); each deck then weighs the parts by
+// its own free cards, so a deck's figures depend on its cards only.
+constexpr int kFreeFrom = 7;
+constexpr std::size_t kMaxFrees = 64; // the paths have fewer sets of free cards than this
+
+struct DealerSplit {
+    // The paths' low cards as a tree: a node stands for a number of cards of one value on top of
+    // its parent's, so paths that share their first low values share the product up to there.
     struct Node {
         std::uint16_t parent = 0; // nodes come after their parents; node 0 is the root
         std::uint8_t place = 0;   // falling_place of the node's value and count
     };
-    struct End {
-        std::uint16_t node = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-        double orders = 0;
-    };
-    struct Group {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-    };
     std::vector<Node> nodes;
-    std::vector<End> ends;
-    // The ends by group, as parallel arrays.
-    std::vector<Group> groups;
+    // The paths by part: the paths of part p are end_node / end_orders [part_begin[p],
+    // part_begin[p + 1]).
     std::vector<std::uint16_t> end_node;
     std::vector<double> end_orders;
-    // For each value, the ends that hold cards of it and how many.
-    struct Share {
-        std::uint16_t end = 0;
-        std::uint8_t count = 0;
+    std::vector<std::uint32_t> part_begin;
+    // Each part's free cards (as places of falling factorials, 0 for none), by number of cards
+    // and result: the parts of group g are [group_begin[g], group_begin[g + 1]).
+    std::vector<std::uint16_t> part_free;
+    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
+    struct Group {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
         std::uint8_t cards = 0;
         std::uint8_t result = 0;
     };
-    std::array<std::vector<Share>, 11> shares;
-    // The same by number of cards and result: groups of `shares` for each value.
-    std::array<std::vector<Group>, 11> share_groups;
+    std::vector<Group> groups;
 };
 
-DealerTree tree_of(const std::vector<DealerPath>& paths) {
-    DealerTree t;
+DealerSplit split_of(const std::vector<DealerPath>& paths) {
+    DealerSplit t;
     t.nodes.push_back({});
-    std::map<std::vector<std::uint8_t>, std::uint16_t> index;
+    std::map<std::vector<std::uint8_t>, std::uint16_t> node_of;
+    std::map<std::array<std::uint8_t, 11 - kFreeFrom>, std::uint16_t> free_of;
+    // Parts in order of number of cards, result and free cards.
+    struct PartKey {
+        std::uint8_t cards;
+        std::uint8_t result;
+        std::uint16_t free;
+        auto operator<=>(const PartKey&) const = default;
+    };
+    struct End {
+        std::uint16_t node;
+        double orders;
+    };
+    std::map<PartKey, std::vector<End>> parts;
     for (const DealerPath& p : paths) {
-        std::vector<std::uint8_t> places;
-        for (std::uint8_t place : p.place)
-            if (place)
-                places.push_back(place);
-        // Places rise with the value: tens first.
-        std::sort(places.rbegin(), places.rend());
+        std::vector<std::uint8_t> low;
+        std::array<std::uint8_t, 11 - kFreeFrom> free{};
+        std::size_t frees = 0;
+        for (std::uint8_t place : p.place) {
+            if (!place)
+                continue;
+            if (place / (kMaxOfAValue + 1) < kFreeFrom)
+                low.push_back(place);
+            else
+                free[frees++] = place;
+        }
+        std::sort(low.rbegin(), low.rend());
         std::uint16_t node = 0;
         std::vector<std::uint8_t> prefix;
-        for (std::uint8_t place : places) {
+        for (std::uint8_t place : low) {
             prefix.push_back(place);
             const auto [it, fresh] =
-                index.try_emplace(prefix, static_cast<std::uint16_t>(t.nodes.size()));
+                node_of.try_emplace(prefix, static_cast<std::uint16_t>(t.nodes.size()));
             if (fresh)
                 t.nodes.push_back({node, place});
             node = it->second;
         }
-        t.ends.push_back({node, p.cards, p.result, p.orders});
+        const auto [f, fresh] = free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
+        if (fresh)
+            t.frees.push_back(free);
+        parts[{p.cards, p.result, f->second}].push_back({node, p.orders});
     }
     // Nodes by depth, so that no node waits on the one just before it.
     std::vector<int> depth(t.nodes.size(), 0);
@@ -272,55 +283,37 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
     std::vector<std::uint16_t> place_of(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         place_of[order[i]] = static_cast<std::uint16_t>(i);
-    std::vector<DealerTree::Node> nodes(t.nodes.size());
+    std::vector<DealerSplit::Node> nodes(t.nodes.size());
     for (std::size_t i = 1; i < order.size(); ++i)
         nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
     t.nodes = std::move(nodes);
-    for (DealerTree::End& e : t.ends)
-        e.node = place_of[e.node];
-    // Ends grouped by their number of cards and result, each group summed on its own.
-    std::stable_sort(t.ends.begin(), t.ends.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
-    });
-    for (std::size_t i = 0; i < t.ends.size(); ++i) {
-        if (i == 0 || t.ends[i].cards != t.ends[i - 1].cards ||
-            t.ends[i].result != t.ends[i - 1].result)
-            t.groups.push_back({i, i, t.ends[i].cards, t.ends[i].result});
-        t.groups.back().end = i + 1;
-        t.end_node.push_back(t.ends[i].node);
-        t.end_orders.push_back(t.ends[i].orders);
-        for (std::uint16_t n = t.ends[i].node; n; n = t.nodes[n].parent) {
-            const int place = t.nodes[n].place;
-            t.shares[static_cast<std::size_t>(place / (kMaxOfAValue + 1))].push_back(
-                {static_cast<std::uint16_t>(i),
-                 static_cast<std::uint8_t>(place % (kMaxOfAValue + 1)), t.ends[i].cards,
-                 t.ends[i].result});
+    for (const auto& [key, ends] : parts) {
+        const auto part = static_cast<std::uint32_t>(t.part_begin.size());
+        if (t.groups.empty() || t.groups.back().cards != key.cards ||
+            t.groups.back().result != key.result)
+            t.groups.push_back({part, part, key.cards, key.result});
+        t.groups.back().end = part + 1;
+        t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
+        t.part_free.push_back(key.free);
+        for (const End& e : ends) {
+            t.end_node.push_back(place_of[e.node]);
+            t.end_orders.push_back(e.orders);
         }
     }
-    for (int v = 1; v <= 10; ++v) {
-        auto& shares = t.shares[static_cast<std::size_t>(v)];
-        std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
-        });
-        auto& groups = t.share_groups[static_cast<std::size_t>(v)];
-        for (std::size_t i = 0; i < shares.size(); ++i) {
-            if (i == 0 || shares[i].cards != shares[i - 1].cards ||
-                shares[i].result != shares[i - 1].result)
-                groups.push_back({i, i, shares[i].cards, shares[i].result});
-            groups.back().end = i + 1;
-        }
-    }
+    t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
+    if (t.frees.size() > kMaxFrees)
+        throw std::logic_error("dealer paths with more sets of free cards than kept");
     return t;
 }
 
-const DealerTree& dealer_tree(int up) {
-    static std::array<DealerTree, 11> trees;
+const DealerSplit& dealer_split(int up) {
+    static std::array<DealerSplit, 11> splits;
     static std::once_flag once;
     std::call_once(once, [] {
         for (int u = 1; u <= 10; ++u)
-            trees[u] = tree_of(dealer_paths(u));
+            splits[u] = split_of(dealer_paths(u));
     });
-    return trees[up];
+    return splits[up];
 }
 
 // Results 0-4 stand on 17-21; what a hand standing on a total gains against the dealer's
@@ -442,7 +435,7 @@ const HandStates kStates = [] {
 class Engine {
   public:
     explicit Engine(int up)
-        : tree_(dealer_tree(up)), weight_(tree_.nodes.size()), end_weight_(tree_.ends.size()) {
+        : split_(dealer_split(up)), weight_(split_.nodes.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -823,9 +816,7 @@ class Engine {
     using Stands = std::array<double, kStandTotals>;
 
     // What standing on each total gains against the dealer playing from this deck.
-    // The deck the advice starts from: each other deck's dealer figures are worked out from the
-    // deck with one more card of the highest value it lacks, so that they never depend on the
-    // order of the search.
+    // The deck the advice starts from.
     Deck root;
 
     const Stands& dealer(const Deck& d) { return decks_[entry_of(d)].stands; }
@@ -834,42 +825,12 @@ class Engine {
     std::uint32_t entry_of(const Deck& d) {
         if (const std::uint32_t* found = deck_index_.find(d.key()))
             return *found;
-        int lacking = 0;
-        for (int v = 10; v >= 1 && !lacking; --v)
-            if (d.n[v] < root.n[v])
-                lacking = v;
-        if (!lacking) {
-            by_cards_of(d);
-            return add_deck(d, stands_of(by_cards_, d.total));
-        }
-        // Every deck that comes from this parent by one card of `lacking` or higher, at once.
-        const Deck parent = d.with(lacking);
-        by_cards_of(parent);
-        for (int w = lacking; w <= 10; ++w) {
-            if (!parent.n[w])
-                continue;
-            const Deck child = parent.without(w);
-            if (deck_index_.find(child.key()))
-                continue;
-            // A path with m cards of value w keeps (n - m) / n of its weight.
-            const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
-            const DealerTree::Share* x = tree_.shares[static_cast<std::size_t>(w)].data();
-            ByCards b = by_cards_;
-            for (const DealerTree::Group& g : tree_.share_groups[static_cast<std::size_t>(w)]) {
-                double one = 0;
-                double two = 0;
-                std::size_t i = g.begin;
-                for (; i + 1 < g.end; i += 2) {
-                    one += end_weight_[x[i].end] * x[i].count;
-                    two += end_weight_[x[i + 1].end] * x[i + 1].count;
-                }
-                if (i < g.end)
-                    one += end_weight_[x[i].end] * x[i].count;
-                b[g.cards][g.result] -= (one + two) * per_card;
-            }
-            add_deck(child, stands_of(b, child.total));
-        }
-        return *deck_index_.find(d.key());
+        const std::uint32_t low =
+            (d.key() >> (3 * (10 - kFreeFrom))) & ((std::uint32_t{1} << (3 * (kFreeFrom - 1))) - 1);
+        const std::uint32_t* part = part_index_.find(low);
+        if (!part)
+            part = &part_index_.insert(low, parts_of(d));
+        return add_deck(d, stands_of(by_cards_of(d, &parts_[*part]), d.total));
     }
 
   private:
@@ -916,12 +877,11 @@ class Engine {
     }
 
     using ByCards = std::array<std::array<double, kDealerResults>, 16>;
+    using Falling = std::array<double, falling_place(10, kMaxOfAValue) + 1>;
 
-    // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
-    // end_weight_, and their sums by number of cards and result into by_cards_.
-    void by_cards_of(const Deck& d) {
-        // falling: n(n-1)...(n-m+1) for the m cards of a value.
-        std::array<double, falling_place(10, kMaxOfAValue) + 1> falling{};
+    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place.
+    static Falling falling_of(const Deck& d) {
+        Falling falling{};
         falling[0] = 1;
         for (int v = 1; v <= 10; ++v) {
             double f = 1;
@@ -931,27 +891,64 @@ class Engine {
                 falling[static_cast<std::size_t>(falling_place(v, m))] = f;
             }
         }
+        return falling;
+    }
+
+    // The parts' sums of the paths' weights by their low cards (their orders times the ways
+    // those can be drawn), for the decks with the low cards of this one; their place in parts_.
+    std::uint32_t parts_of(const Deck& d) {
+        const Falling falling = falling_of(d);
         weight_[0] = 1;
-        for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
-            weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
-        const std::uint16_t* node = tree_.end_node.data();
-        const double* orders = tree_.end_orders.data();
-        for (std::size_t i = 0; i < end_weight_.size(); ++i)
-            end_weight_[i] = weight_[node[i]] * orders[i];
-        by_cards_ = {};
-        for (const DealerTree::Group& g : tree_.groups) {
+        for (std::size_t i = 1; i < split_.nodes.size(); ++i)
+            weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
+        const auto at = parts_.size();
+        parts_.resize(at + split_.part_free.size());
+        double* out = &parts_[at];
+        const std::uint16_t* node = split_.end_node.data();
+        const double* orders = split_.end_orders.data();
+        for (std::size_t p = 0; p + 1 < split_.part_begin.size(); ++p) {
             // Two sums side by side, for speed.
             double a = 0;
             double b = 0;
-            std::size_t i = g.begin;
+            std::size_t i = split_.part_begin[p];
+            const std::size_t end = split_.part_begin[p + 1];
+            for (; i + 1 < end; i += 2) {
+                a += weight_[node[i]] * orders[i];
+                b += weight_[node[i + 1]] * orders[i + 1];
+            }
+            if (i < end)
+                a += weight_[node[i]] * orders[i];
+            out[p] = a + b;
+        }
+        return static_cast<std::uint32_t>(at);
+    }
+
+    // The paths' weights for this deck summed by number of cards and result, from the parts of
+    // its low cards.
+    ByCards by_cards_of(const Deck& d, const double* parts) const {
+        const Falling falling = falling_of(d);
+        std::array<double, kMaxFrees> free{};
+        for (std::size_t f = 0; f < split_.frees.size(); ++f) {
+            double w = 1;
+            for (std::uint8_t place : split_.frees[f])
+                w *= falling[place];
+            free[f] = w;
+        }
+        ByCards by_cards{};
+        const std::uint16_t* part_free = split_.part_free.data();
+        for (const DealerSplit::Group& g : split_.groups) {
+            double a = 0;
+            double b = 0;
+            std::uint32_t i = g.begin;
             for (; i + 1 < g.end; i += 2) {
-                a += end_weight_[i];
-                b += end_weight_[i + 1];
+                a += free[part_free[i]] * parts[i];
+                b += free[part_free[i + 1]] * parts[i + 1];
             }
             if (i < g.end)
-                a += end_weight_[i];
-            by_cards_[g.cards][g.result] = a + b;
+                a += free[part_free[i]] * parts[i];
+            by_cards[g.cards][g.result] = a + b;
         }
+        return by_cards;
     }
 
     // What standing on each total gains, from the paths' weights for a deck of `total` cards.
@@ -976,10 +973,8 @@ class Engine {
                (static_cast<std::uint64_t>(h.two_cards) << 6);
     }
 
-    const DealerTree& tree_;
+    const DealerSplit& split_;
     std::vector<double> weight_;
-    std::vector<double> end_weight_;
-    ByCards by_cards_{};
     bool stopped_ = false;
     unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
@@ -993,6 +988,10 @@ class Engine {
     std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
 
     FlatMap<std::uint32_t> deck_index_;
+    // The parts of each deck's low cards, by those cards (the deck's key without its free
+    // cards).
+    std::vector<double> parts_;
+    FlatMap<std::uint32_t> part_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
