@@ -198,7 +198,8 @@ template <class Value> class FlatMap {
 // weights by free cards, number of cards and result (a part); each deck then weighs the parts by
 // its own free cards, so a deck's figures depend on its cards only.
 constexpr int kFreeFrom = 7;
-constexpr std::size_t kMaxFrees = 64; // the paths have fewer sets of free cards than this
+constexpr std::size_t kMaxFrees = 64;  // the paths have fewer sets of free cards than this
+constexpr std::size_t kMaxPairs = 256; // and fewer of free cards and number of cards
 
 struct DealerSplit {
     // The paths' low cards as a tree: a node stands for a number of cards of one value on top of
@@ -213,17 +214,14 @@ struct DealerSplit {
     std::vector<std::uint16_t> end_node;
     std::vector<double> end_orders;
     std::vector<std::uint32_t> part_begin;
-    // Each part's free cards (as places of falling factorials, 0 for none), by number of cards
-    // and result: the parts of group g are [group_begin[g], group_begin[g + 1]).
-    std::vector<std::uint16_t> part_free;
+    // The parts come by result: those of result r are [result_begin[r], result_begin[r + 1]).
+    // Each has a set of free cards (as places of falling factorials, 0 for none) and a number
+    // of cards, as a pair.
+    std::array<std::uint32_t, kDealerResults + 1> result_begin{};
+    std::vector<std::uint16_t> part_pair;
+    std::vector<std::uint16_t> pair_free;
+    std::vector<std::uint8_t> pair_cards;
     std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
-    struct Group {
-        std::uint32_t begin = 0;
-        std::uint32_t end = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-    };
-    std::vector<Group> groups;
 };
 
 DealerSplit split_of(const std::vector<DealerPath>& paths) {
@@ -231,10 +229,10 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     t.nodes.push_back({});
     std::map<std::vector<std::uint8_t>, std::uint16_t> node_of;
     std::map<std::array<std::uint8_t, 11 - kFreeFrom>, std::uint16_t> free_of;
-    // Parts in order of number of cards, result and free cards.
+    // Parts in order of result, number of cards and free cards.
     struct PartKey {
-        std::uint8_t cards;
         std::uint8_t result;
+        std::uint8_t cards;
         std::uint16_t free;
         auto operator<=>(const PartKey&) const = default;
     };
@@ -269,7 +267,7 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
         const auto [f, fresh] = free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
         if (fresh)
             t.frees.push_back(free);
-        parts[{p.cards, p.result, f->second}].push_back({node, p.orders});
+        parts[{p.result, p.cards, f->second}].push_back({node, p.orders});
     }
     // Nodes by depth, so that no node waits on the one just before it.
     std::vector<int> depth(t.nodes.size(), 0);
@@ -287,21 +285,26 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     for (std::size_t i = 1; i < order.size(); ++i)
         nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
     t.nodes = std::move(nodes);
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint16_t> pair_of;
     for (const auto& [key, ends] : parts) {
         const auto part = static_cast<std::uint32_t>(t.part_begin.size());
-        if (t.groups.empty() || t.groups.back().cards != key.cards ||
-            t.groups.back().result != key.result)
-            t.groups.push_back({part, part, key.cards, key.result});
-        t.groups.back().end = part + 1;
+        for (int r = key.result + 1; r <= kDealerResults; ++r)
+            t.result_begin[static_cast<std::size_t>(r)] = part + 1;
+        const auto [pr, fresh_pair] = pair_of.try_emplace(
+            std::pair(key.free, key.cards), static_cast<std::uint16_t>(t.pair_free.size()));
+        if (fresh_pair) {
+            t.pair_free.push_back(key.free);
+            t.pair_cards.push_back(key.cards);
+        }
+        t.part_pair.push_back(pr->second);
         t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
-        t.part_free.push_back(key.free);
         for (const End& e : ends) {
             t.end_node.push_back(place_of[e.node]);
             t.end_orders.push_back(e.orders);
         }
     }
     t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
-    if (t.frees.size() > kMaxFrees)
+    if (t.frees.size() > kMaxFrees || t.pair_free.size() > kMaxPairs)
         throw std::logic_error("dealer paths with more sets of free cards than kept");
     return t;
 }
@@ -830,7 +833,7 @@ class Engine {
         const std::uint32_t* part = part_index_.find(low);
         if (!part)
             part = &part_index_.insert(low, parts_of(d));
-        return add_deck(d, stands_of(by_cards_of(d, &parts_[*part]), d.total));
+        return add_deck(d, stands_of(d, &parts_[*part]));
     }
 
   private:
@@ -876,14 +879,14 @@ class Engine {
         return at;
     }
 
-    using ByCards = std::array<std::array<double, kDealerResults>, 16>;
     using Falling = std::array<double, falling_place(10, kMaxOfAValue) + 1>;
 
-    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place.
-    static Falling falling_of(const Deck& d) {
+    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place, for the values
+    // from `from` up.
+    static Falling falling_of(const Deck& d, int from) {
         Falling falling{};
         falling[0] = 1;
-        for (int v = 1; v <= 10; ++v) {
+        for (int v = from; v <= 10; ++v) {
             double f = 1;
             falling[static_cast<std::size_t>(falling_place(v, 0))] = 1;
             for (int m = 1; m <= kMaxOfAValue; ++m) {
@@ -897,12 +900,12 @@ class Engine {
     // The parts' sums of the paths' weights by their low cards (their orders times the ways
     // those can be drawn), for the decks with the low cards of this one; their place in parts_.
     std::uint32_t parts_of(const Deck& d) {
-        const Falling falling = falling_of(d);
+        const Falling falling = falling_of(d, 1);
         weight_[0] = 1;
         for (std::size_t i = 1; i < split_.nodes.size(); ++i)
             weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
         const auto at = parts_.size();
-        parts_.resize(at + split_.part_free.size());
+        parts_.resize(at + split_.part_pair.size());
         double* out = &parts_[at];
         const std::uint16_t* node = split_.end_node.data();
         const double* orders = split_.end_orders.data();
@@ -923,43 +926,43 @@ class Engine {
         return static_cast<std::uint32_t>(at);
     }
 
-    // The paths' weights for this deck summed by number of cards and result, from the parts of
-    // its low cards.
-    ByCards by_cards_of(const Deck& d, const double* parts) const {
-        const Falling falling = falling_of(d);
-        std::array<double, kMaxFrees> free{};
+    // What standing on each total gains against the dealer playing from this deck, from the
+    // parts of its low cards: each part weighed by the ways its free cards can be drawn, over
+    // the ways its number of cards can be drawn from the whole deck.
+    Stands stands_of(const Deck& d, const double* parts) const {
+        const Falling falling = falling_of(d, kFreeFrom);
+        std::array<double, kMaxFrees> free;
         for (std::size_t f = 0; f < split_.frees.size(); ++f) {
             double w = 1;
             for (std::uint8_t place : split_.frees[f])
                 w *= falling[place];
             free[f] = w;
         }
-        ByCards by_cards{};
-        const std::uint16_t* part_free = split_.part_free.data();
-        for (const DealerSplit::Group& g : split_.groups) {
+        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck, 0 for more than it has.
+        std::array<double, 16> per_order{};
+        per_order[0] = 1;
+        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k)
+            per_order[static_cast<std::size_t>(k)] =
+                per_order[static_cast<std::size_t>(k - 1)] *
+                kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
+        std::array<double, kMaxPairs> weight;
+        for (std::size_t j = 0; j < split_.pair_free.size(); ++j)
+            weight[j] = free[split_.pair_free[j]] * per_order[split_.pair_cards[j]];
+        const std::uint16_t* pair = split_.part_pair.data();
+        std::array<double, kDealerResults> result{};
+        for (std::size_t r = 0; r < kDealerResults; ++r) {
+            // Two sums side by side, for speed.
             double a = 0;
             double b = 0;
-            std::uint32_t i = g.begin;
-            for (; i + 1 < g.end; i += 2) {
-                a += free[part_free[i]] * parts[i];
-                b += free[part_free[i + 1]] * parts[i + 1];
+            std::uint32_t i = split_.result_begin[r];
+            const std::uint32_t end = split_.result_begin[r + 1];
+            for (; i + 1 < end; i += 2) {
+                a += weight[pair[i]] * parts[i];
+                b += weight[pair[i + 1]] * parts[i + 1];
             }
-            if (i < g.end)
-                a += free[part_free[i]] * parts[i];
-            by_cards[g.cards][g.result] = a + b;
-        }
-        return by_cards;
-    }
-
-    // What standing on each total gains, from the paths' weights for a deck of `total` cards.
-    static Stands stands_of(const ByCards& by_cards, int total) {
-        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck.
-        std::array<double, kDealerResults> result{};
-        double per_order = 1;
-        for (int k = 1; k < 16 && total - k + 1 > 0; ++k) {
-            per_order *= kReciprocal[static_cast<std::size_t>(total - k + 1)];
-            for (int r = 0; r < kDealerResults; ++r)
-                result[r] += by_cards[k][r] * per_order;
+            if (i < end)
+                a += weight[pair[i]] * parts[i];
+            result[r] = a + b;
         }
         Stands s{};
         for (int i = 0; i < kStandTotals; ++i)
