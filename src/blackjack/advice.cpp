@@ -327,11 +327,21 @@ int stand_index(int total) {
 }
 
 // What a hand standing on a total gains against a dealer total (0 when the dealer busts).
-double gain_against(int total, int dealer) {
+constexpr double gain_against(int total, int dealer) {
     if (dealer == 0 || dealer < total)
         return total == 21 ? 1.5 : 1;
     return dealer == total ? 0 : -1;
 }
+
+// The same by stand_index and the dealer's result.
+constexpr auto kGainByResult = [] {
+    std::array<std::array<double, kDealerResults>, kStandTotals> g{};
+    for (int i = 0; i < kStandTotals; ++i)
+        for (int r = 0; r < kDealerResults; ++r)
+            g[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
+                gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
+    return g;
+}();
 
 // 1 / n for every deck size.
 const std::array<double, kCardCount + 1> kReciprocal = [] {
@@ -965,9 +975,9 @@ class Engine {
             result[r] = a + b;
         }
         Stands s{};
-        for (int i = 0; i < kStandTotals; ++i)
-            for (int r = 0; r < kDealerResults; ++r)
-                s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
+        for (std::size_t i = 0; i < kStandTotals; ++i)
+            for (std::size_t r = 0; r < kDealerResults; ++r)
+                s[i] += result[r] * kGainByResult[i][r];
         return s;
     }
 
