@@ -550,6 +550,12 @@ class Engine {
 
     // The deck one card of value v down from the deck at `at`, looked up once.
     std::uint32_t child_of(std::uint32_t at, const Deck& d, int v) {
+        if (const std::uint32_t kids = decks_[at].kids; kids != kUnknown)
+            if (const std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)]; c != kUnknown)
+                return c;
+        return new_child(at, d, v);
+    }
+    [[gnu::noinline]] std::uint32_t new_child(std::uint32_t at, const Deck& d, int v) {
         std::uint32_t kids = decks_[at].kids;
         if (kids == kUnknown) {
             kids = static_cast<std::uint32_t>(kids_.size());
@@ -838,6 +844,9 @@ class Engine {
     std::uint32_t entry_of(const Deck& d) {
         if (const std::uint32_t* found = deck_index_.find(d.key()))
             return *found;
+        return new_entry(d);
+    }
+    [[gnu::noinline]] std::uint32_t new_entry(const Deck& d) {
         const std::uint32_t low =
             (d.key() >> (3 * (10 - kFreeFrom))) & ((std::uint32_t{1} << (3 * (kFreeFrom - 1))) - 1);
         const std::uint32_t* part = part_index_.find(low);
