@@ -264,7 +264,8 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
                 t.nodes.push_back({node, place});
             node = it->second;
         }
-        const auto [f, fresh] = free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
+        const auto [f, fresh] =
+            free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
         if (fresh)
             t.frees.push_back(free);
         parts[{p.result, p.cards, f->second}].push_back({node, p.orders});
@@ -447,8 +448,7 @@ const HandStates kStates = [] {
 // game.
 class Engine {
   public:
-    explicit Engine(int up)
-        : split_(dealer_split(up)), weight_(split_.nodes.size()) {
+    explicit Engine(int up) : split_(dealer_split(up)), weight_(split_.nodes.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -643,9 +643,8 @@ class Engine {
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
-                    const HandStates::Reach r =
-                        kStates.reach[two(at).want_hard][two(at).want_soft]
-                                     [static_cast<std::size_t>(v)];
+                    const HandStates::Reach r = kStates.reach[two(at).want_hard][two(at).want_soft]
+                                                             [static_cast<std::size_t>(v)];
                     if (!r.busts())
                         want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
                 }
