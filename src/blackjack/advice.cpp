@@ -643,7 +643,7 @@ class Engine {
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
-                    const HandStates::Reach r = kStates.reach[two(at).want_hard][two(at).want_soft]
+                    const HandStates::Reach r = kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
                                                              [static_cast<std::size_t>(v)];
                     if (!r.busts())
                         want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
@@ -651,7 +651,7 @@ class Engine {
             }
         for (std::size_t level = wanted_.size(); level-- > 0;)
             for (const auto& [d, at] : wanted_[level])
-                extend(d, at, two(at).want_hard, two(at).want_soft);
+                extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
         wanted_.clear();
     }
 
@@ -663,7 +663,7 @@ class Engine {
     }
 
     void want_from(std::uint32_t at, const Deck& d, int hard, int soft) {
-        TwoEntry& e = two(at);
+        DeckEntry& e = decks_[at];
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
         if (e.wanted)
@@ -866,15 +866,15 @@ class Engine {
         std::uint32_t kids = kUnknown; // its place among the kids_, once it has one
         double start_value = 0;        // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
+        // The states hand two is asked for from this deck, while looking ahead.
+        std::uint8_t want_hard = kNoHard;
+        std::uint8_t want_soft = kNoSoft;
+        bool wanted = false;
     };
     struct TwoEntry {
         std::array<double, kHandStates + 2> value{};
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
-        // The states asked for while looking ahead.
-        std::uint8_t want_hard = kNoHard;
-        std::uint8_t want_soft = kNoSoft;
-        bool wanted = false;
     };
 
     // The deck's hand-two figures, made when it has none.
@@ -892,7 +892,9 @@ class Engine {
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
-        decks_.push_back({stands, -no_21(d), kUnknown, kUnknown, 0, 0xFF});
+        DeckEntry& e = decks_.emplace_back();
+        e.stands = stands;
+        e.busted = -no_21(d);
         deck_index_.insert(d.key(), at);
         return at;
     }
