@@ -730,8 +730,8 @@ class Engine {
     // Hand two's best play from this deck for every state from hard total `hard` and soft total
     // `soft` up, kept with the deck's dealer figures; the states it has already stay as they are.
     void extend(const Deck& d, std::uint32_t at, int hard, int soft) {
-        const int had_hard = two(at).hard_from;
-        const int had_soft = two(at).soft_from;
+        const int had_hard = decks_[at].hard_from;
+        const int had_soft = decks_[at].soft_from;
         hard = std::min(hard, had_hard);
         soft = std::min(soft, had_soft);
         if (hard == had_hard && soft == had_soft)
@@ -793,8 +793,8 @@ class Engine {
                     best = std::max(best, hit[i] * per_card);
                 e.value[i] = best;
             }
-        e.hard_from = static_cast<std::uint8_t>(hard);
-        e.soft_from = static_cast<std::uint8_t>(soft);
+        decks_[at].hard_from = static_cast<std::uint8_t>(hard);
+        decks_[at].soft_from = static_cast<std::uint8_t>(soft);
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
@@ -870,11 +870,12 @@ class Engine {
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
+        // Hand two's states worked out so far (in its TwoEntry).
+        std::uint8_t hard_from = kNoHard;
+        std::uint8_t soft_from = kNoSoft;
     };
     struct TwoEntry {
         std::array<double, kHandStates + 2> value{};
-        std::uint8_t hard_from = kNoHard;
-        std::uint8_t soft_from = kNoSoft;
     };
 
     // The deck's hand-two figures, made when it has none.
