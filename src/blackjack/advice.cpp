@@ -643,8 +643,9 @@ class Engine {
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
-                    const HandStates::Reach r = kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
-                                                             [static_cast<std::size_t>(v)];
+                    const HandStates::Reach r =
+                        kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
+                                     [static_cast<std::size_t>(v)];
                     if (!r.busts())
                         want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
                 }
