@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace jkv::blackjack {
@@ -34,13 +35,6 @@ struct Deck {
         --d.n[v];
         --d.total;
         d.packed -= unit(v);
-        return d;
-    }
-    Deck with(int v) const {
-        Deck d = *this;
-        ++d.n[v];
-        ++d.total;
-        d.packed += unit(v);
         return d;
     }
 };
@@ -199,66 +193,82 @@ template <class Value> class FlatMap {
     std::size_t size_ = 0;
 };
 
-// The dealer's paths as a tree by value, tens first, then nines and so on down to aces: a
-// node stands for a number of cards of one value on top of its parent's, so paths that share
-// their tens, nines, ... share the product of their chances up to there.
-struct DealerTree {
+// The dealer's paths split by value: the low values (aces up to kFreeFrom - 1) and the free ones
+// (kFreeFrom up to tens). Decks with the same low cards share the sums of their paths' low
+// weights by free cards, number of cards and result (a part); each deck then weighs the parts by
+// its own free cards, so a deck's figures depend on its cards only.
+constexpr int kFreeFrom = 7;
+constexpr std::size_t kMaxFrees = 64;  // the paths have fewer sets of free cards than this
+constexpr std::size_t kMaxPairs = 256; // and fewer of free cards and number of cards
+
+struct DealerSplit {
+    // The paths' low cards as a tree: a node stands for a number of cards of one value on top of
+    // its parent's, so paths that share their first low values share the product up to there.
     struct Node {
         std::uint16_t parent = 0; // nodes come after their parents; node 0 is the root
         std::uint8_t place = 0;   // falling_place of the node's value and count
     };
-    struct End {
-        std::uint16_t node = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-        double orders = 0;
-    };
-    struct Group {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-    };
     std::vector<Node> nodes;
-    std::vector<End> ends;
-    // The ends by group, as parallel arrays.
-    std::vector<Group> groups;
+    // The paths by part: the paths of part p are end_node / end_orders [part_begin[p],
+    // part_begin[p + 1]).
     std::vector<std::uint16_t> end_node;
     std::vector<double> end_orders;
-    // For each value, the ends that hold cards of it and how many.
-    struct Share {
-        std::uint16_t end = 0;
-        std::uint8_t count = 0;
-        std::uint8_t cards = 0;
-        std::uint8_t result = 0;
-    };
-    std::array<std::vector<Share>, 11> shares;
-    // The same by number of cards and result: groups of `shares` for each value.
-    std::array<std::vector<Group>, 11> share_groups;
+    std::vector<std::uint32_t> part_begin;
+    // The parts come by result: those of result r are [result_begin[r], result_begin[r + 1]).
+    // Each has a set of free cards (as places of falling factorials, 0 for none) and a number
+    // of cards, as a pair.
+    std::array<std::uint32_t, kDealerResults + 1> result_begin{};
+    std::vector<std::uint16_t> part_pair;
+    std::vector<std::uint16_t> pair_free;
+    std::vector<std::uint8_t> pair_cards;
+    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
 };
 
-DealerTree tree_of(const std::vector<DealerPath>& paths) {
-    DealerTree t;
+DealerSplit split_of(const std::vector<DealerPath>& paths) {
+    DealerSplit t;
     t.nodes.push_back({});
-    std::map<std::vector<std::uint8_t>, std::uint16_t> index;
+    std::map<std::vector<std::uint8_t>, std::uint16_t> node_of;
+    std::map<std::array<std::uint8_t, 11 - kFreeFrom>, std::uint16_t> free_of;
+    // Parts in order of result, number of cards and free cards.
+    struct PartKey {
+        std::uint8_t result;
+        std::uint8_t cards;
+        std::uint16_t free;
+        auto operator<=>(const PartKey&) const = default;
+    };
+    struct End {
+        std::uint16_t node;
+        double orders;
+    };
+    std::map<PartKey, std::vector<End>> parts;
     for (const DealerPath& p : paths) {
-        std::vector<std::uint8_t> places;
-        for (std::uint8_t place : p.place)
-            if (place)
-                places.push_back(place);
-        // Places rise with the value: tens first.
-        std::sort(places.rbegin(), places.rend());
+        std::vector<std::uint8_t> low;
+        std::array<std::uint8_t, 11 - kFreeFrom> free{};
+        std::size_t frees = 0;
+        for (std::uint8_t place : p.place) {
+            if (!place)
+                continue;
+            if (place / (kMaxOfAValue + 1) < kFreeFrom)
+                low.push_back(place);
+            else
+                free[frees++] = place;
+        }
+        std::sort(low.rbegin(), low.rend());
         std::uint16_t node = 0;
         std::vector<std::uint8_t> prefix;
-        for (std::uint8_t place : places) {
+        for (std::uint8_t place : low) {
             prefix.push_back(place);
             const auto [it, fresh] =
-                index.try_emplace(prefix, static_cast<std::uint16_t>(t.nodes.size()));
+                node_of.try_emplace(prefix, static_cast<std::uint16_t>(t.nodes.size()));
             if (fresh)
                 t.nodes.push_back({node, place});
             node = it->second;
         }
-        t.ends.push_back({node, p.cards, p.result, p.orders});
+        const auto [f, fresh] =
+            free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
+        if (fresh)
+            t.frees.push_back(free);
+        parts[{p.result, p.cards, f->second}].push_back({node, p.orders});
     }
     // Nodes by depth, so that no node waits on the one just before it.
     std::vector<int> depth(t.nodes.size(), 0);
@@ -272,55 +282,42 @@ DealerTree tree_of(const std::vector<DealerPath>& paths) {
     std::vector<std::uint16_t> place_of(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         place_of[order[i]] = static_cast<std::uint16_t>(i);
-    std::vector<DealerTree::Node> nodes(t.nodes.size());
+    std::vector<DealerSplit::Node> nodes(t.nodes.size());
     for (std::size_t i = 1; i < order.size(); ++i)
         nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
     t.nodes = std::move(nodes);
-    for (DealerTree::End& e : t.ends)
-        e.node = place_of[e.node];
-    // Ends grouped by their number of cards and result, each group summed on its own.
-    std::stable_sort(t.ends.begin(), t.ends.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
-    });
-    for (std::size_t i = 0; i < t.ends.size(); ++i) {
-        if (i == 0 || t.ends[i].cards != t.ends[i - 1].cards ||
-            t.ends[i].result != t.ends[i - 1].result)
-            t.groups.push_back({i, i, t.ends[i].cards, t.ends[i].result});
-        t.groups.back().end = i + 1;
-        t.end_node.push_back(t.ends[i].node);
-        t.end_orders.push_back(t.ends[i].orders);
-        for (std::uint16_t n = t.ends[i].node; n; n = t.nodes[n].parent) {
-            const int place = t.nodes[n].place;
-            t.shares[static_cast<std::size_t>(place / (kMaxOfAValue + 1))].push_back(
-                {static_cast<std::uint16_t>(i),
-                 static_cast<std::uint8_t>(place % (kMaxOfAValue + 1)), t.ends[i].cards,
-                 t.ends[i].result});
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint16_t> pair_of;
+    for (const auto& [key, ends] : parts) {
+        const auto part = static_cast<std::uint32_t>(t.part_begin.size());
+        for (int r = key.result + 1; r <= kDealerResults; ++r)
+            t.result_begin[static_cast<std::size_t>(r)] = part + 1;
+        const auto [pr, fresh_pair] = pair_of.try_emplace(
+            std::pair(key.free, key.cards), static_cast<std::uint16_t>(t.pair_free.size()));
+        if (fresh_pair) {
+            t.pair_free.push_back(key.free);
+            t.pair_cards.push_back(key.cards);
+        }
+        t.part_pair.push_back(pr->second);
+        t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
+        for (const End& e : ends) {
+            t.end_node.push_back(place_of[e.node]);
+            t.end_orders.push_back(e.orders);
         }
     }
-    for (int v = 1; v <= 10; ++v) {
-        auto& shares = t.shares[static_cast<std::size_t>(v)];
-        std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.cards, a.result) < std::pair(b.cards, b.result);
-        });
-        auto& groups = t.share_groups[static_cast<std::size_t>(v)];
-        for (std::size_t i = 0; i < shares.size(); ++i) {
-            if (i == 0 || shares[i].cards != shares[i - 1].cards ||
-                shares[i].result != shares[i - 1].result)
-                groups.push_back({i, i, shares[i].cards, shares[i].result});
-            groups.back().end = i + 1;
-        }
-    }
+    t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
+    if (t.frees.size() > kMaxFrees || t.pair_free.size() > kMaxPairs)
+        throw std::logic_error("dealer paths with more sets of free cards than kept");
     return t;
 }
 
-const DealerTree& dealer_tree(int up) {
-    static std::array<DealerTree, 11> trees;
+const DealerSplit& dealer_split(int up) {
+    static std::array<DealerSplit, 11> splits;
     static std::once_flag once;
     std::call_once(once, [] {
         for (int u = 1; u <= 10; ++u)
-            trees[u] = tree_of(dealer_paths(u));
+            splits[u] = split_of(dealer_paths(u));
     });
-    return trees[up];
+    return splits[up];
 }
 
 // Results 0-4 stand on 17-21; what a hand standing on a total gains against the dealer's
@@ -331,11 +328,21 @@ int stand_index(int total) {
 }
 
 // What a hand standing on a total gains against a dealer total (0 when the dealer busts).
-double gain_against(int total, int dealer) {
+constexpr double gain_against(int total, int dealer) {
     if (dealer == 0 || dealer < total)
         return total == 21 ? 1.5 : 1;
     return dealer == total ? 0 : -1;
 }
+
+// The same by stand_index and the dealer's result.
+constexpr auto kGainByResult = [] {
+    std::array<std::array<double, kDealerResults>, kStandTotals> g{};
+    for (int i = 0; i < kStandTotals; ++i)
+        for (int r = 0; r < kDealerResults; ++r)
+            g[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
+                gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
+    return g;
+}();
 
 // 1 / n for every deck size.
 const std::array<double, kCardCount + 1> kReciprocal = [] {
@@ -441,8 +448,7 @@ const HandStates kStates = [] {
 // game.
 class Engine {
   public:
-    explicit Engine(int up)
-        : tree_(dealer_tree(up)), weight_(tree_.nodes.size()), end_weight_(tree_.ends.size()) {
+    explicit Engine(int up) : split_(dealer_split(up)), weight_(split_.nodes.size()) {
         for (int v = 1; v <= 10; ++v)
             blackjack_hole_[v] = completes_21(up, v);
         for (int v = 1; v <= 10; ++v)
@@ -524,18 +530,100 @@ class Engine {
     // Hand one's result and, after a split, hand two played from the deck it leaves.
     double after(const Deck& d, const Result& one) {
         if (looking_ahead_) {
-            if (hand_two_start && !one.no_draw && can_draw(d))
+            if (hand_two_start && !one.no_draw && can_draw(d)) {
+                const std::uint32_t at = entry_of(d);
                 for (int v = 1; v <= 10; ++v) {
                     const Hand next = hand_two_start->plus(v);
                     if (d.n[v] && !next.busted() && !next.has_21())
-                        want(d.without(v), state_of(next));
+                        want(child_of(at, d, v), d.without(v), state_of(next));
                 }
+            }
             return 0;
         }
-        const double mine = settle(d, one);
         if (!hand_two_start)
-            return mine;
-        return mine + play_two(d, *hand_two_start, one.no_draw);
+            return settle(d, one);
+        if (one.no_draw)
+            return settle(d, one) + play_two(d, *hand_two_start, true);
+        const std::uint32_t at = entry_of(d);
+        return settle_at(at, d, one) + start_two(d, at);
+    }
+
+    // The deck one card of value v down from the deck at `at`, looked up once.
+    std::uint32_t child_of(std::uint32_t at, const Deck& d, int v) {
+        if (const std::uint32_t kids = decks_[at].kids; kids != kUnknown)
+            if (const std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)]; c != kUnknown)
+                return c;
+        return new_child(at, d, v);
+    }
+    [[gnu::noinline]] std::uint32_t new_child(std::uint32_t at, const Deck& d, int v) {
+        std::uint32_t kids = decks_[at].kids;
+        if (kids == kUnknown) {
+            kids = static_cast<std::uint32_t>(kids_.size());
+            kids_.emplace_back().fill(kUnknown);
+            decks_[at].kids = kids;
+        }
+        std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)];
+        if (c == kUnknown) {
+            c = entry_of(d.without(v));
+            kids_[kids][static_cast<std::size_t>(v - 1)] = c;
+        }
+        return c;
+    }
+
+    // settle() for a deck with its place known and a hand one that lets the dealer draw.
+    double settle_at(std::uint32_t at, const Deck& d, const Result& r) {
+        if (r.busted)
+            return -r.stake * no_21(d);
+        return r.stake * decks_[at].stands[static_cast<std::size_t>(stand_index(r.total))];
+    }
+
+    // play_two() of hand two's first two cards, for a hand one that lets the dealer draw; the
+    // figure is kept with the deck for the latest hand two.
+    double start_two(const Deck& d, std::uint32_t at) {
+        const Hand& h = *hand_two_start;
+        const auto key = static_cast<std::uint8_t>(hand_key(h));
+        if (decks_[at].start_key == key)
+            return decks_[at].start_value;
+        double best = -1e300;
+        if (!stand_is_beaten(d, h, false))
+            best = decks_[at].stands[static_cast<std::size_t>(stand_index(h.final_total()))];
+        if (can_draw(d)) {
+            double hit = 0;
+            double doubled = 0;
+            for (int v = 1; v <= 10; ++v) {
+                if (!d.n[v])
+                    continue;
+                const Hand next = h.plus(v);
+                const double n = d.n[v];
+                if (next.busted()) {
+                    const double lost = no_21(d.without(v));
+                    hit -= n * lost;
+                    doubled -= n * (2 * lost);
+                    continue;
+                }
+                const std::uint32_t c = child_of(at, d, v);
+                const double stands =
+                    decks_[c].stands[static_cast<std::size_t>(stand_index(next.final_total()))];
+                doubled += n * (2 * stands);
+                if (next.has_21()) {
+                    hit += n * stands;
+                } else {
+                    const int st = state_of(next);
+                    if (st >= kHardStates)
+                        extend(d.without(v), c, kNoHard, st - kSoftBase);
+                    else
+                        extend(d.without(v), c, st + 2, kNoSoft);
+                    hit += n * two(c).value[static_cast<std::size_t>(st)];
+                }
+            }
+            const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+            best = std::max(best, hit * per_card);
+            if (h.two_cards)
+                best = std::max(best, doubled * per_card);
+        }
+        decks_[at].start_key = key;
+        decks_[at].start_value = best;
+        return best;
     }
 
     // Runs `play` once to see which decks and states hand two will be asked for, then works
@@ -558,10 +646,8 @@ class Engine {
                     const HandStates::Reach r =
                         kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
                                      [static_cast<std::size_t>(v)];
-                    if (!r.busts()) {
-                        const std::uint32_t c = want_from(d.without(v), r.hard, r.soft);
-                        decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
-                    }
+                    if (!r.busts())
+                        want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
                 }
             }
         for (std::size_t level = wanted_.size(); level-- > 0;)
@@ -570,26 +656,24 @@ class Engine {
         wanted_.clear();
     }
 
-    void want(const Deck& d, int st) {
+    void want(std::uint32_t at, const Deck& d, int st) {
         if (st >= kHardStates)
-            want_from(d, kNoHard, st - kSoftBase);
+            want_from(at, d, kNoHard, st - kSoftBase);
         else
-            want_from(d, st + 2, kNoSoft);
+            want_from(at, d, st + 2, kNoSoft);
     }
 
-    std::uint32_t want_from(const Deck& d, int hard, int soft) {
-        const std::uint32_t at = entry_of(d);
+    void want_from(std::uint32_t at, const Deck& d, int hard, int soft) {
         DeckEntry& e = decks_[at];
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
         if (e.wanted)
-            return at;
+            return;
         e.wanted = true;
         const auto level = static_cast<std::size_t>(root.total - d.total);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
         wanted_[level].emplace_back(d, at);
-        return at;
     }
 
     // Hand two: best play, for itself.
@@ -637,7 +721,7 @@ class Engine {
                     extend(rest, at, kNoHard, st - kSoftBase);
                 else
                     extend(rest, at, st + 2, kNoSoft);
-                value = decks_[at].value[static_cast<std::size_t>(st)];
+                value = two(at).value[static_cast<std::size_t>(st)];
             }
             sum += d.n[v] * value;
         }
@@ -664,17 +748,11 @@ class Engine {
                                  [static_cast<std::size_t>(v)];
                 if (r.busts())
                     continue;
-                const Deck rest = d.without(v);
-                std::uint32_t c = decks_[at].child[static_cast<std::size_t>(v - 1)];
-                if (c == kUnknown) {
-                    c = entry_of(rest);
-                    decks_[at].child[static_cast<std::size_t>(v - 1)] = c;
-                }
+                const std::uint32_t c = child_of(at, d, v);
                 child[static_cast<std::size_t>(v)] = c;
-                extend(rest, child[static_cast<std::size_t>(v)], r.hard, r.soft);
+                extend(d.without(v), c, r.hard, r.soft);
             }
         }
-        DeckEntry& e = decks_[at];
         // The new states: hard ones, then soft ones, as places in `value`.
         const int ranges[2][2] = {{hard - 2, had_hard - 2},
                                   {kSoftBase + soft, kSoftBase + had_soft}};
@@ -695,7 +773,7 @@ class Engine {
                             hit[static_cast<std::size_t>(st)] += lost;
                     continue;
                 }
-                const double* from = decks_[child[static_cast<std::size_t>(v)]].value.data();
+                const double* from = two(child[static_cast<std::size_t>(v)]).value.data();
                 for (const auto& range : ranges)
                     for (int st = range[0]; st < range[1]; ++st)
                         hit[static_cast<std::size_t>(st)] +=
@@ -704,18 +782,20 @@ class Engine {
             }
         }
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        const Stands& stands = decks_[at].stands;
+        TwoEntry& e = two(at);
         for (const auto& range : ranges)
             for (int st = range[0]; st < range[1]; ++st) {
                 const auto i = static_cast<std::size_t>(st);
                 double best = -1e300;
                 if (!draw || !kStates.keeps_drawing[i])
-                    best = e.stands[kStates.stand_at[i]];
+                    best = stands[kStates.stand_at[i]];
                 if (draw)
                     best = std::max(best, hit[i] * per_card);
                 e.value[i] = best;
             }
-        e.hard_from = static_cast<std::uint8_t>(hard);
-        e.soft_from = static_cast<std::uint8_t>(soft);
+        decks_[at].hard_from = static_cast<std::uint8_t>(hard);
+        decks_[at].soft_from = static_cast<std::uint8_t>(soft);
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
@@ -755,9 +835,7 @@ class Engine {
     using Stands = std::array<double, kStandTotals>;
 
     // What standing on each total gains against the dealer playing from this deck.
-    // The deck the advice starts from: each other deck's dealer figures are worked out from the
-    // deck with one more card of the highest value it lacks, so that they never depend on the
-    // order of the search.
+    // The deck the advice starts from.
     Deck root;
 
     const Stands& dealer(const Deck& d) { return decks_[entry_of(d)].stands; }
@@ -766,42 +844,15 @@ class Engine {
     std::uint32_t entry_of(const Deck& d) {
         if (const std::uint32_t* found = deck_index_.find(d.key()))
             return *found;
-        int lacking = 0;
-        for (int v = 10; v >= 1 && !lacking; --v)
-            if (d.n[v] < root.n[v])
-                lacking = v;
-        if (!lacking) {
-            by_cards_of(d);
-            return add_deck(d, stands_of(by_cards_, d.total));
-        }
-        // Every deck that comes from this parent by one card of `lacking` or higher, at once.
-        const Deck parent = d.with(lacking);
-        by_cards_of(parent);
-        for (int w = lacking; w <= 10; ++w) {
-            if (!parent.n[w])
-                continue;
-            const Deck child = parent.without(w);
-            if (deck_index_.find(child.key()))
-                continue;
-            // A path with m cards of value w keeps (n - m) / n of its weight.
-            const double per_card = kReciprocal[static_cast<std::size_t>(parent.n[w])];
-            const DealerTree::Share* x = tree_.shares[static_cast<std::size_t>(w)].data();
-            ByCards b = by_cards_;
-            for (const DealerTree::Group& g : tree_.share_groups[static_cast<std::size_t>(w)]) {
-                double one = 0;
-                double two = 0;
-                std::size_t i = g.begin;
-                for (; i + 1 < g.end; i += 2) {
-                    one += end_weight_[x[i].end] * x[i].count;
-                    two += end_weight_[x[i + 1].end] * x[i + 1].count;
-                }
-                if (i < g.end)
-                    one += end_weight_[x[i].end] * x[i].count;
-                b[g.cards][g.result] -= (one + two) * per_card;
-            }
-            add_deck(child, stands_of(b, child.total));
-        }
-        return *deck_index_.find(d.key());
+        return new_entry(d);
+    }
+    [[gnu::noinline]] std::uint32_t new_entry(const Deck& d) {
+        const std::uint32_t low =
+            (d.key() >> (3 * (10 - kFreeFrom))) & ((std::uint32_t{1} << (3 * (kFreeFrom - 1))) - 1);
+        const std::uint32_t* part = part_index_.find(low);
+        if (!part)
+            part = &part_index_.insert(low, parts_of(d));
+        return add_deck(d, stands_of(d, &parts_[*part]));
     }
 
   private:
@@ -810,41 +861,54 @@ class Engine {
     // a 21 and a bust gain.
     static constexpr std::uint32_t kUnknown = ~std::uint32_t{0};
     struct DeckEntry {
-        std::array<double, kHandStates + 2> value{};
         Stands stands{};
-        std::uint8_t hard_from = kNoHard;
-        std::uint8_t soft_from = kNoSoft;
-        // The states asked for while looking ahead.
+        double busted = 0;
+        std::uint32_t two = kUnknown;  // its place among the TwoEntries, once it has one
+        std::uint32_t kids = kUnknown; // its place among the kids_, once it has one
+        double start_value = 0;        // start_two() for the hand two of start_key
+        std::uint8_t start_key = 0xFF;
+        // The states hand two is asked for from this deck, while looking ahead.
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
-        // The decks one card down, once looked up.
-        std::array<std::uint32_t, 10> child = [] {
-            std::array<std::uint32_t, 10> c{};
-            c.fill(kUnknown);
-            return c;
-        }();
+        // Hand two's states worked out so far (in its TwoEntry).
+        std::uint8_t hard_from = kNoHard;
+        std::uint8_t soft_from = kNoSoft;
     };
+    struct TwoEntry {
+        std::array<double, kHandStates + 2> value{};
+    };
+
+    // The deck's hand-two figures, made when it has none.
+    TwoEntry& two(std::uint32_t at) {
+        std::uint32_t& place = decks_[at].two;
+        if (place == kUnknown) {
+            place = static_cast<std::uint32_t>(twos_.size());
+            TwoEntry& t = twos_.emplace_back();
+            t.value[kTwentyOne] = decks_[at].stands[static_cast<std::size_t>(stand_index(21))];
+            t.value[kBusted] = decks_[at].busted;
+            return t;
+        }
+        return twos_[place];
+    }
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
         DeckEntry& e = decks_.emplace_back();
         e.stands = stands;
-        e.value[kTwentyOne] = stands[static_cast<std::size_t>(stand_index(21))];
-        e.value[kBusted] = -no_21(d);
+        e.busted = -no_21(d);
         deck_index_.insert(d.key(), at);
         return at;
     }
 
-    using ByCards = std::array<std::array<double, kDealerResults>, 16>;
+    using Falling = std::array<double, falling_place(10, kMaxOfAValue) + 1>;
 
-    // Each path's weight for this deck (its orders times the ways its cards can be drawn) into
-    // end_weight_, and their sums by number of cards and result into by_cards_.
-    void by_cards_of(const Deck& d) {
-        // falling: n(n-1)...(n-m+1) for the m cards of a value.
-        std::array<double, falling_place(10, kMaxOfAValue) + 1> falling{};
+    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place, for the values
+    // from `from` up.
+    static Falling falling_of(const Deck& d, int from) {
+        Falling falling{};
         falling[0] = 1;
-        for (int v = 1; v <= 10; ++v) {
+        for (int v = from; v <= 10; ++v) {
             double f = 1;
             falling[static_cast<std::size_t>(falling_place(v, 0))] = 1;
             for (int m = 1; m <= kMaxOfAValue; ++m) {
@@ -852,43 +916,80 @@ class Engine {
                 falling[static_cast<std::size_t>(falling_place(v, m))] = f;
             }
         }
+        return falling;
+    }
+
+    // The parts' sums of the paths' weights by their low cards (their orders times the ways
+    // those can be drawn), for the decks with the low cards of this one; their place in parts_.
+    std::uint32_t parts_of(const Deck& d) {
+        const Falling falling = falling_of(d, 1);
         weight_[0] = 1;
-        for (std::size_t i = 1; i < tree_.nodes.size(); ++i)
-            weight_[i] = weight_[tree_.nodes[i].parent] * falling[tree_.nodes[i].place];
-        const std::uint16_t* node = tree_.end_node.data();
-        const double* orders = tree_.end_orders.data();
-        for (std::size_t i = 0; i < end_weight_.size(); ++i)
-            end_weight_[i] = weight_[node[i]] * orders[i];
-        by_cards_ = {};
-        for (const DealerTree::Group& g : tree_.groups) {
+        for (std::size_t i = 1; i < split_.nodes.size(); ++i)
+            weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
+        const auto at = parts_.size();
+        parts_.resize(at + split_.part_pair.size());
+        double* out = &parts_[at];
+        const std::uint16_t* node = split_.end_node.data();
+        const double* orders = split_.end_orders.data();
+        for (std::size_t p = 0; p + 1 < split_.part_begin.size(); ++p) {
             // Two sums side by side, for speed.
             double a = 0;
             double b = 0;
-            std::size_t i = g.begin;
-            for (; i + 1 < g.end; i += 2) {
-                a += end_weight_[i];
-                b += end_weight_[i + 1];
+            std::size_t i = split_.part_begin[p];
+            const std::size_t end = split_.part_begin[p + 1];
+            for (; i + 1 < end; i += 2) {
+                a += weight_[node[i]] * orders[i];
+                b += weight_[node[i + 1]] * orders[i + 1];
             }
-            if (i < g.end)
-                a += end_weight_[i];
-            by_cards_[g.cards][g.result] = a + b;
+            if (i < end)
+                a += weight_[node[i]] * orders[i];
+            out[p] = a + b;
         }
+        return static_cast<std::uint32_t>(at);
     }
 
-    // What standing on each total gains, from the paths' weights for a deck of `total` cards.
-    static Stands stands_of(const ByCards& by_cards, int total) {
-        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck.
+    // What standing on each total gains against the dealer playing from this deck, from the
+    // parts of its low cards: each part weighed by the ways its free cards can be drawn, over
+    // the ways its number of cards can be drawn from the whole deck.
+    Stands stands_of(const Deck& d, const double* parts) const {
+        const Falling falling = falling_of(d, kFreeFrom);
+        std::array<double, kMaxFrees> free;
+        for (std::size_t f = 0; f < split_.frees.size(); ++f) {
+            double w = 1;
+            for (std::uint8_t place : split_.frees[f])
+                w *= falling[place];
+            free[f] = w;
+        }
+        // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck, 0 for more than it has.
+        std::array<double, 16> per_order{};
+        per_order[0] = 1;
+        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k)
+            per_order[static_cast<std::size_t>(k)] =
+                per_order[static_cast<std::size_t>(k - 1)] *
+                kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
+        std::array<double, kMaxPairs> weight;
+        for (std::size_t j = 0; j < split_.pair_free.size(); ++j)
+            weight[j] = free[split_.pair_free[j]] * per_order[split_.pair_cards[j]];
+        const std::uint16_t* pair = split_.part_pair.data();
         std::array<double, kDealerResults> result{};
-        double per_order = 1;
-        for (int k = 1; k < 16 && total - k + 1 > 0; ++k) {
-            per_order *= kReciprocal[static_cast<std::size_t>(total - k + 1)];
-            for (int r = 0; r < kDealerResults; ++r)
-                result[r] += by_cards[k][r] * per_order;
+        for (std::size_t r = 0; r < kDealerResults; ++r) {
+            // Two sums side by side, for speed.
+            double a = 0;
+            double b = 0;
+            std::uint32_t i = split_.result_begin[r];
+            const std::uint32_t end = split_.result_begin[r + 1];
+            for (; i + 1 < end; i += 2) {
+                a += weight[pair[i]] * parts[i];
+                b += weight[pair[i + 1]] * parts[i + 1];
+            }
+            if (i < end)
+                a += weight[pair[i]] * parts[i];
+            result[r] = a + b;
         }
         Stands s{};
-        for (int i = 0; i < kStandTotals; ++i)
-            for (int r = 0; r < kDealerResults; ++r)
-                s[i] += result[r] * gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
+        for (std::size_t i = 0; i < kStandTotals; ++i)
+            for (std::size_t r = 0; r < kDealerResults; ++r)
+                s[i] += result[r] * kGainByResult[i][r];
         return s;
     }
 
@@ -897,10 +998,8 @@ class Engine {
                (static_cast<std::uint64_t>(h.two_cards) << 6);
     }
 
-    const DealerTree& tree_;
+    const DealerSplit& split_;
     std::vector<double> weight_;
-    std::vector<double> end_weight_;
-    ByCards by_cards_{};
     bool stopped_ = false;
     unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
@@ -908,10 +1007,16 @@ class Engine {
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
     std::vector<DeckEntry> decks_;
+    std::vector<TwoEntry> twos_;
+    std::vector<std::array<std::uint32_t, 10>> kids_; // the decks one card down, by value
     bool looking_ahead_ = false;
     std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
 
     FlatMap<std::uint32_t> deck_index_;
+    // The parts of each deck's low cards, by those cards (the deck's key without its free
+    // cards).
+    std::vector<double> parts_;
+    FlatMap<std::uint32_t> part_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
