@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> stream_open{false};
     {
         jkv::DeviceSoundOptions options;
-        options.cue_sounding = &note_mix;
+        options.cue_sounding = [](int) { note_mix(); };
         options.stream_changed = [&](bool open) { stream_open = open; };
         auto sound = jkv::make_device_sound(options);
         sound->open();

@@ -16,13 +16,14 @@ struct DeviceSoundOptions {
     std::chrono::milliseconds close_after{400};
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
-    // Called on the audio thread when a started cue's first samples are mixed.
-    std::function<void()> cue_sounding;
+    // Called on the audio thread when a started cue's first samples are mixed, with how many
+    // blocks the stream had mixed before them (0 when the cue opened the stream).
+    std::function<void(int)> cue_sounding;
     // Called on the sound thread when the output stream opens (true) or closes (false).
     std::function<void(bool)> stream_changed;
 };
 
-// The sound service on the real audio device (SDL2_mixer, one channel, its own thread).
+// The sound service on the real audio device (SDL2_mixer, one cue at a time, its own thread).
 std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});
 // The program's own help viewer window.
 std::unique_ptr<HelpViewer> make_help_viewer();
