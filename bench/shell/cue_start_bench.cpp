@@ -1,4 +1,5 @@
-// Cue start: the time from asking for a cue to its first samples being mixed for the device.
+// Cue start: the time from asking for a cue to its first samples being mixed for the device, and
+// to the server taking the block that carries them (the audio thread is asked for the next one).
 // The program's sound service is measured from a closed stream (a table left silent), from a
 // stream opened at the press of the control the cue answers (told 40 ms before the cue) and with
 // the stream still open (one cue right after another); in the same run, against the floor of the
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +58,13 @@ SteadyTime::time_point last_mix() {
     return SteadyTime::time_point(SteadyTime::duration(g_mixed.load()));
 }
 
+std::atomic<SteadyTime::rep> g_taken{0};
+std::atomic<int> g_takes{0};
+
+SteadyTime::time_point last_take() {
+    return SteadyTime::time_point(SteadyTime::duration(g_taken.load()));
+}
+
 void first_mix_effect(int, void*, int, void* told) {
     auto* flag = static_cast<bool*>(told);
     if (!*flag) {
@@ -68,6 +77,7 @@ struct Row {
     QString name;
     qint64 bytes = 0;
     double closed = 0, pressed = 0, open = 0, floor = 0, today = 0, today_load = 0;
+    double closed_taken = 0, pressed_taken = 0, open_taken = 0;
 };
 
 // The mixer alone, on a device opened in the given format: each cue played with a first-mix
@@ -138,6 +148,10 @@ int main(int argc, char** argv) {
     {
         jkv::DeviceSoundOptions options;
         options.cue_sounding = [](int) { note_mix(); };
+        options.cue_taken = [] {
+            g_taken.store(SteadyTime::now().time_since_epoch().count());
+            ++g_takes;
+        };
         options.stream_changed = [&](bool open) { stream_open = open; };
         auto sound = jkv::make_device_sound(options);
         sound->open();
@@ -146,7 +160,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no audio device: run under scripts/with-audio.sh\n");
             return 1;
         }
-        for (double Row::*column : {&Row::closed, &Row::pressed, &Row::open}) {
+        const std::pair<double Row::*, double Row::*> columns[] = {
+            {&Row::closed, &Row::closed_taken},
+            {&Row::pressed, &Row::pressed_taken},
+            {&Row::open, &Row::open_taken}};
+        for (const auto& [column, taken_column] : columns) {
             for (Row& r : rows) {
                 if (column != &Row::open &&
                     !wait_until([&] { return !stream_open.load(); }, std::chrono::seconds(10)))
@@ -157,12 +175,19 @@ int main(int argc, char** argv) {
                     wait_until([] { return false; }, kPressToCue);
                 }
                 const int before = g_mixes.load();
+                const int takes_before = g_takes.load();
                 const auto t0 = SteadyTime::now();
                 if (!sound->try_start(dir.filePath(r.name + ".wav")))
                     return 1;
-                if (!wait_until([&] { return g_mixes.load() != before; }, std::chrono::seconds(5)))
+                if (!wait_until([&] { return g_mixes.load() != before; },
+                                std::chrono::seconds(5)) ||
+                    !wait_until([&] { return g_takes.load() != takes_before; },
+                                std::chrono::seconds(5))) {
+                    std::fprintf(stderr, "%s: not mixed or not taken\n", qPrintable(r.name));
                     return 1;
+                }
                 r.*column = ms_between(t0, last_mix());
+                r.*taken_column = ms_between(t0, last_take());
                 // The next cue is asked for the moment this one ends, as play_sound does.
                 wait_until([&] { return !sound->is_playing(); }, std::chrono::seconds(30));
             }
@@ -170,8 +195,10 @@ int main(int argc, char** argv) {
     }
     const bool floor_ok = mixer_run(rows, dir, 22050, 1, 128, false);
     const bool today_ok = mixer_run(rows, dir, 44100, 2, 1024, true);
-    if (!floor_ok || !today_ok)
+    if (!floor_ok || !today_ok) {
+        std::fprintf(stderr, "the mixer alone did not open\n");
         return 1;
+    }
 
     std::printf("cue start, request to first samples mixed, ms\n");
     std::printf("  %-10s %9s %12s %12s %12s %12s %14s %10s\n", "cue", "kB", "stream shut",
@@ -184,17 +211,26 @@ int main(int argc, char** argv) {
         return std::pair{v[v.size() / 2], v.back()};
     };
     for (const Row& r : rows)
-        std::printf("  %-10s %9.1f %12.2f %12.2f %12.2f %12.2f %14.2f %10.2f\n", qPrintable(r.name),
-                    r.bytes / 1024.0, r.closed, r.pressed, r.open, r.floor, r.today, r.today_load);
+        std::printf("  %-10s %9.1f %12.2f %12.2f %12.2f %12.2f %14.2f %10.2f   taken %6.2f %6.2f "
+                    "%6.2f\n",
+                    qPrintable(r.name), r.bytes / 1024.0, r.closed, r.pressed, r.open, r.floor,
+                    r.today, r.today_load, r.closed_taken, r.pressed_taken, r.open_taken);
     const auto [closed_med, closed_max] = column(&Row::closed);
     const auto [pressed_med, pressed_max] = column(&Row::pressed);
     const auto [open_med, open_max] = column(&Row::open);
     const auto [floor_med, floor_max] = column(&Row::floor);
     const auto [today_med, today_max] = column(&Row::today);
+    const auto [closed_taken_med, closed_taken_max] = column(&Row::closed_taken);
+    const auto [pressed_taken_med, pressed_taken_max] = column(&Row::pressed_taken);
+    const auto [open_taken_med, open_taken_max] = column(&Row::open_taken);
     std::printf("  median / max: stream shut %.2f / %.2f, after a press %.2f / %.2f, stream open "
                 "%.2f / %.2f, floor %.2f / %.2f, load+convert %.2f / %.2f\n",
                 closed_med, closed_max, pressed_med, pressed_max, open_med, open_max, floor_med,
                 floor_max, today_med, today_max);
+    std::printf("  request to the server taking the cue's first block, median / max: stream shut "
+                "%.2f / %.2f, after a press %.2f / %.2f, stream open %.2f / %.2f\n",
+                closed_taken_med, closed_taken_max, pressed_taken_med, pressed_taken_max,
+                open_taken_med, open_taken_max);
     std::printf("  ratios of medians against the mixer floor: stream shut %.2f, stream open "
                 "%.2f, load+convert %.2f\n",
                 closed_med / floor_med, open_med / floor_med, today_med / floor_med);

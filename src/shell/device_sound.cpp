@@ -103,8 +103,11 @@ struct Shared {
     const Uint8* feed = nullptr;
     Uint32 feed_left = 0;
     bool feed_told = true;
-    int blocks_mixed = 0;                  // since the stream opened
-    std::function<void(int)> cue_sounding; // set before SDL starts, read only after
+    int blocks_mixed = 0;      // since the stream opened
+    bool take_pending = false; // the cue's first block was mixed, the next one not yet
+    // Set before SDL starts, read only after.
+    std::function<void(int)> cue_sounding;
+    std::function<void()> cue_taken;
 };
 
 // The mixer's music hook, so that it can be in place before the stream opens (a channel cannot):
@@ -112,23 +115,30 @@ struct Shared {
 void feed_cue(void* data, Uint8* stream, int len) {
     auto* shared = static_cast<Shared*>(data);
     int before = -1;
+    bool taken = false;
     {
         std::lock_guard lock(shared->m);
         const int blocks = shared->blocks_mixed++;
-        if (shared->feed_left == 0 || len <= 0)
-            return;
-        const Uint32 n = std::min(shared->feed_left, static_cast<Uint32>(len));
-        SDL_memcpy(stream, shared->feed, n);
-        shared->feed += n;
-        shared->feed_left -= n;
-        if (!std::exchange(shared->feed_told, true))
-            before = blocks;
-        if (shared->feed_left == 0) {
-            shared->feed = nullptr;
-            shared->cue_done = true;
-            shared->wake.notify_all();
+        // The audio thread mixes a block once the server has taken the one before.
+        taken = std::exchange(shared->take_pending, false);
+        if (shared->feed_left > 0 && len > 0) {
+            const Uint32 n = std::min(shared->feed_left, static_cast<Uint32>(len));
+            SDL_memcpy(stream, shared->feed, n);
+            shared->feed += n;
+            shared->feed_left -= n;
+            if (!std::exchange(shared->feed_told, true)) {
+                before = blocks;
+                shared->take_pending = true;
+            }
+            if (shared->feed_left == 0) {
+                shared->feed = nullptr;
+                shared->cue_done = true;
+                shared->wake.notify_all();
+            }
         }
     }
+    if (taken && shared->cue_taken)
+        shared->cue_taken();
     if (before >= 0 && shared->cue_sounding)
         shared->cue_sounding(before);
 }
@@ -204,6 +214,7 @@ class Player {
     Player(std::shared_ptr<Shared> shared, DeviceSoundOptions options)
         : shared_(std::move(shared)), options_(std::move(options)) {
         shared_->cue_sounding = options_.cue_sounding;
+        shared_->cue_taken = options_.cue_taken;
     }
 
     void run() {
@@ -334,6 +345,7 @@ class Player {
 
     void close_stream() {
         Mix_CloseAudio();
+        Mix_HookMusic(nullptr, nullptr);
         halt();
         stream_open_ = false;
         if (options_.stream_changed)
@@ -405,6 +417,7 @@ class Player {
         shared_->feed = sound->chunk.abuf;
         shared_->feed_left = sound->chunk.alen;
         shared_->feed_told = false;
+        shared_->take_pending = false;
         shared_->cue_done = false;
         return true;
     }
@@ -415,6 +428,7 @@ class Player {
         shared_->feed = nullptr;
         shared_->feed_left = 0;
         shared_->feed_told = true;
+        shared_->take_pending = false;
         shared_->cue_done = false;
     }
 

@@ -19,6 +19,9 @@ struct DeviceSoundOptions {
     // Called on the audio thread when a started cue's first samples are mixed, with how many
     // blocks the stream had mixed before them (0 when the cue opened the stream).
     std::function<void(int)> cue_sounding;
+    // Called on the audio thread when the server has taken the block that carries a started cue's
+    // first samples (the stream mixes its next block).
+    std::function<void()> cue_taken;
     // Called on the sound thread when the output stream opens (true) or closes (false).
     std::function<void(bool)> stream_changed;
 };
