@@ -33,7 +33,7 @@ constexpr int kDefaultToneMs = 150;
 constexpr int kCueRate = 22050;
 constexpr int kCueChannels = 1;
 constexpr Uint16 kCueFormat = AUDIO_S16SYS;
-// 23 ms a period at the cue rate; closing the stream waits two periods.
+// 5.8 ms a block at the cue rate.
 constexpr int kPeriodFrames = 128;
 // A cue still "playing" this long after its end means the device has stopped consuming sound.
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
@@ -103,24 +103,33 @@ struct Shared {
     const Uint8* feed = nullptr;
     Uint32 feed_left = 0;
     bool feed_told = true;
-    int blocks_mixed = 0;      // since the stream opened
-    bool take_pending = false; // the cue's first block was mixed, the next one not yet
+    int blocks_mixed = 0;        // since the stream opened
+    bool take_pending = false;   // the cue's first block was mixed, the next one not yet
+    std::condition_variable fed; // the audio thread waits on it while nothing sounds
+    bool closing = false;        // the stream is to close: the audio thread must not wait
     // Set before SDL starts, read only after.
     std::function<void(int)> cue_sounding;
     std::function<void()> cue_taken;
 };
 
 // The mixer's music hook, so that it can be in place before the stream opens (a channel cannot):
-// copies the cue into the block, which the mixer has filled with silence.
+// copies the cue into the block, which the mixer has filled with silence. While nothing sounds
+// the audio thread waits here: the stream starves, which costs no CPU, and the server, told of
+// the end of an underrun, takes the next cue at once (a reopened stream is taken a server period
+// later).
 void feed_cue(void* data, Uint8* stream, int len) {
     auto* shared = static_cast<Shared*>(data);
     int before = -1;
-    bool taken = false;
     {
-        std::lock_guard lock(shared->m);
+        std::unique_lock lock(shared->m);
         const int blocks = shared->blocks_mixed++;
         // The audio thread mixes a block once the server has taken the one before.
-        taken = std::exchange(shared->take_pending, false);
+        if (std::exchange(shared->take_pending, false) && shared->cue_taken) {
+            lock.unlock();
+            shared->cue_taken();
+            lock.lock();
+        }
+        shared->fed.wait(lock, [&] { return shared->feed_left > 0 || shared->closing; });
         if (shared->feed_left > 0 && len > 0) {
             const Uint32 n = std::min(shared->feed_left, static_cast<Uint32>(len));
             SDL_memcpy(stream, shared->feed, n);
@@ -137,8 +146,6 @@ void feed_cue(void* data, Uint8* stream, int len) {
             }
         }
     }
-    if (taken && shared->cue_taken)
-        shared->cue_taken();
     if (before >= 0 && shared->cue_sounding)
         shared->cue_sounding(before);
 }
@@ -317,6 +324,7 @@ class Player {
         {
             std::lock_guard lock(shared_->m);
             shared_->blocks_mixed = 0;
+            shared_->closing = false;
         }
         Mix_HookMusic(&feed_cue, shared_.get());
         return Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
@@ -344,6 +352,12 @@ class Player {
     }
 
     void close_stream() {
+        {
+            // The mixer's closing waits for the audio thread.
+            std::lock_guard lock(shared_->m);
+            shared_->closing = true;
+            shared_->fed.notify_all();
+        }
         Mix_CloseAudio();
         Mix_HookMusic(nullptr, nullptr);
         halt();
@@ -419,6 +433,7 @@ class Player {
         shared_->feed_told = false;
         shared_->take_pending = false;
         shared_->cue_done = false;
+        shared_->fed.notify_all();
         return true;
     }
 

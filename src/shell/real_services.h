@@ -12,8 +12,9 @@ struct DeviceSoundOptions {
     // A first open that has not answered by then counts as no device; a later answer still turns
     // sound on.
     std::chrono::milliseconds open_deadline{1000};
-    // The stream is closed this long after the last cue ended, so that silence costs nothing.
-    std::chrono::milliseconds close_after{400};
+    // While silent the stream is left to starve, which costs no CPU and starts the next cue at
+    // once; it is closed this long after the last cue ended, so that the server can rest.
+    std::chrono::milliseconds close_after{30000};
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
     // Called on the audio thread when a started cue's first samples are mixed, with how many

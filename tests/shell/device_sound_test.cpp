@@ -13,6 +13,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using jkv::SoundOutput;
@@ -238,4 +239,41 @@ TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
     ASSERT_EQ(blocks_before.size(), 3u);
     EXPECT_LT(blocks_before[0], blocks_before[1]);
     EXPECT_LT(blocks_before[1], blocks_before[2]);
+}
+
+TEST(DeviceSound, WhileSilentTheStreamStaysOpenAndMixesNothingUntilTheNextCue) {
+    std::mutex m;
+    std::string stream; // o: opened, c: closed
+    std::vector<int> blocks_before;
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::seconds(30);
+    options.stream_changed = [&](bool open) {
+        std::lock_guard lock(m);
+        stream += open ? 'o' : 'c';
+    };
+    options.cue_sounding = [&](int blocks) {
+        std::lock_guard lock(m);
+        blocks_before.push_back(blocks);
+    };
+    const auto cues = [&] {
+        std::lock_guard lock(m);
+        return blocks_before.size();
+    };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(100);
+    // Silences of different lengths between the same cue: a stream that streamed silence would
+    // mix more blocks in the longer one.
+    for (const int silence_ms : {0, 50, 400}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(silence_ms));
+        const std::size_t before = cues();
+        ASSERT_TRUE(sound->try_start(cue.path()));
+        ASSERT_TRUE(wait_for([&] { return cues() == before + 1; }));
+        ASSERT_TRUE(wait_quiet(*sound));
+    }
+    EXPECT_EQ(streams_on_server(), 1);
+    std::lock_guard lock(m);
+    EXPECT_EQ(stream, "o");
+    ASSERT_EQ(blocks_before.size(), 3u);
+    EXPECT_GT(blocks_before[1], blocks_before[0]);
+    EXPECT_EQ(blocks_before[2] - blocks_before[1], blocks_before[1] - blocks_before[0]);
 }
