@@ -28,13 +28,12 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock;
 
-constexpr int kChannel = 0;
 constexpr int kDefaultToneMs = 150;
 // The cues are generated in this format: a device opened in it plays them without conversion.
 constexpr int kCueRate = 22050;
 constexpr int kCueChannels = 1;
 constexpr Uint16 kCueFormat = AUDIO_S16SYS;
-// 23 ms a period at the cue rate; closing the stream waits two periods.
+// 5.8 ms a block at the cue rate.
 constexpr int kPeriodFrames = 128;
 // A cue still "playing" this long after its end means the device has stopped consuming sound.
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
@@ -86,7 +85,7 @@ std::vector<std::uint8_t> default_tone_wave() {
 enum class Answer { Pending, Present, Absent };
 
 // What the GUI thread, the sound thread and SDL's audio thread share, guarded by m. The sound
-// thread never calls SDL while holding m: SDL's audio thread takes m in its callbacks.
+// thread never calls SDL while holding m: SDL's audio thread takes m in its callback.
 struct Shared {
     std::mutex m;
     std::condition_variable wake;  // the sound thread waits on it
@@ -95,38 +94,60 @@ struct Shared {
     bool busy = false;              // a cue was taken and has not ended (waiting or sounding)
     std::optional<QString> request; // a cue taken and not started yet
     bool expected = false;          // a cue is likely soon: have the stream open
-    bool channel_done = false;
+    bool cue_done = false;
     bool stop = false;
     bool thread_ended = false;
     QObject* owner = nullptr; // told of every change of answer; null once gone
+    // The cue's sound still to be mixed, handed over before the stream starts when the cue opens
+    // it, so that the stream's first block carries it.
+    const Uint8* feed = nullptr;
+    Uint32 feed_left = 0;
+    bool feed_told = true;
+    int blocks_mixed = 0;        // since the stream opened
+    bool take_pending = false;   // the cue's first block was mixed, the next one not yet
+    std::condition_variable fed; // the audio thread waits on it while nothing sounds
+    bool closing = false;        // the stream is to close: the audio thread must not wait
+    // Set before SDL starts, read only after.
+    std::function<void(int)> cue_sounding;
+    std::function<void()> cue_taken;
 };
 
-// SDL's callbacks are plain functions: the sound thread that holds the mixer.
-std::atomic<Shared*> g_mixer_owner{nullptr};
-
-void channel_finished(int) {
-    if (Shared* shared = g_mixer_owner.load()) {
-        std::lock_guard lock(shared->m);
-        shared->channel_done = true;
-        shared->wake.notify_all();
+// The mixer's music hook, so that it can be in place before the stream opens (a channel cannot):
+// copies the cue into the block, which the mixer has filled with silence. While nothing sounds
+// the audio thread waits here: the stream starves, which costs no CPU, and the server, told of
+// the end of an underrun, takes the next cue at once (a reopened stream is taken a server period
+// later).
+void feed_cue(void* data, Uint8* stream, int len) {
+    auto* shared = static_cast<Shared*>(data);
+    int before = -1;
+    {
+        std::unique_lock lock(shared->m);
+        const int blocks = shared->blocks_mixed++;
+        // The audio thread mixes a block once the server has taken the one before.
+        if (std::exchange(shared->take_pending, false) && shared->cue_taken) {
+            lock.unlock();
+            shared->cue_taken();
+            lock.lock();
+        }
+        shared->fed.wait(lock, [&] { return shared->feed_left > 0 || shared->closing; });
+        if (shared->feed_left > 0 && len > 0) {
+            const Uint32 n = std::min(shared->feed_left, static_cast<Uint32>(len));
+            SDL_memcpy(stream, shared->feed, n);
+            shared->feed += n;
+            shared->feed_left -= n;
+            if (!std::exchange(shared->feed_told, true)) {
+                before = blocks;
+                shared->take_pending = true;
+            }
+            if (shared->feed_left == 0) {
+                shared->feed = nullptr;
+                shared->cue_done = true;
+                shared->wake.notify_all();
+            }
+        }
     }
-}
-
-struct FirstMix {
-    const std::function<void()>* notify;
-    bool told = false;
-};
-
-void first_mix_effect(int, void*, int, void* data) {
-    auto* first = static_cast<FirstMix*>(data);
-    if (!first->told) {
-        first->told = true;
-        (*first->notify)();
-    }
-}
-
-void first_mix_done(int, void* data) {
-    delete static_cast<FirstMix*>(data);
+    if (before >= 0 && shared->cue_sounding)
+        shared->cue_sounding(before);
 }
 
 void post_update(QObject* owner);
@@ -198,7 +219,10 @@ std::unique_ptr<Sound> decode(SDL_RWops* wave, const DeviceFormat& device) {
 class Player {
   public:
     Player(std::shared_ptr<Shared> shared, DeviceSoundOptions options)
-        : shared_(std::move(shared)), options_(std::move(options)) {}
+        : shared_(std::move(shared)), options_(std::move(options)) {
+        shared_->cue_sounding = options_.cue_sounding;
+        shared_->cue_taken = options_.cue_taken;
+    }
 
     void run() {
         const bool up = start_sdl();
@@ -228,19 +252,15 @@ class Player {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Jackvale");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Jackvale cues");
-        g_mixer_owner.store(shared_.get());
         return SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) == 0;
     }
 
     void stop_sdl(bool up) {
-        if (stream_open_) {
-            Mix_HaltChannel(-1);
+        if (stream_open_)
             close_stream();
-        }
         playing_sound_.reset();
         kept_.clear();
         tone_.reset();
-        g_mixer_owner.store(nullptr);
         if (up)
             SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     }
@@ -253,7 +273,7 @@ class Player {
             {
                 std::unique_lock lock(shared_->m);
                 const auto ready = [&] {
-                    return shared_->stop || shared_->channel_done || shared_->expected ||
+                    return shared_->stop || shared_->cue_done || shared_->expected ||
                            (!playing_ && shared_->request.has_value());
                 };
                 if (playing_)
@@ -264,7 +284,7 @@ class Player {
                     shared_->wake.wait(lock, ready);
                 if (shared_->stop)
                     return;
-                if (std::exchange(shared_->channel_done, false) && playing_) {
+                if (std::exchange(shared_->cue_done, false) && playing_) {
                     playing_ = false;
                     finished = true;
                     shared_->busy = false;
@@ -299,8 +319,14 @@ class Player {
 
     bool open_stream() { return start_stream() && stream_started(); }
 
-    // Only the opening: a cue started right after it is mixed into the stream's first period.
+    // Only the opening: a cue handed over before it is mixed into the stream's first block.
     bool start_stream() {
+        {
+            std::lock_guard lock(shared_->m);
+            shared_->blocks_mixed = 0;
+            shared_->closing = false;
+        }
+        Mix_HookMusic(&feed_cue, shared_.get());
         return Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
                                        SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
@@ -309,8 +335,6 @@ class Player {
     // The rest of opening; false when the device came up in another format than before.
     bool stream_started() {
         stream_open_ = true;
-        Mix_AllocateChannels(1);
-        Mix_ChannelFinished(&channel_finished);
         DeviceFormat opened;
         Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
         const bool same = opened == format_;
@@ -328,7 +352,15 @@ class Player {
     }
 
     void close_stream() {
+        {
+            // The mixer's closing waits for the audio thread.
+            std::lock_guard lock(shared_->m);
+            shared_->closing = true;
+            shared_->fed.notify_all();
+        }
         Mix_CloseAudio();
+        Mix_HookMusic(nullptr, nullptr);
+        halt();
         stream_open_ = false;
         if (options_.stream_changed)
             options_.stream_changed(false);
@@ -360,31 +392,24 @@ class Player {
 
     // False when the device could not be opened again.
     bool play(const QString& file) {
-        // The sound is ready before the stream opens, and starts right after: the stream's first
-        // period carries it.
+        // The sound is ready and handed over before the stream opens: its first block carries it.
         std::unique_ptr<Sound> owned;
         Sound* sound = load(file, &owned);
         if (!sound)
             sound = tone_.get();
         const bool fresh = !stream_open_;
-        if (fresh && !start_stream())
-            return false;
-        {
-            std::lock_guard lock(shared_->m);
-            shared_->channel_done = false;
-        }
         bool started = start_cue(sound);
+        if (fresh && !start_stream()) {
+            halt();
+            return false;
+        }
         if (fresh && !stream_started()) {
             // Opened in another format after all: the sound is decoded again for it.
-            Mix_HaltChannel(-1);
+            halt();
             owned.reset();
             sound = load(file, &owned);
             if (!sound)
                 sound = tone_.get();
-            {
-                std::lock_guard lock(shared_->m);
-                shared_->channel_done = false;
-            }
             started = start_cue(sound);
         }
         if (!started) {
@@ -399,17 +424,27 @@ class Player {
         return true;
     }
 
-    bool start_cue(Sound* sound) {
-        if (!sound)
+    bool start_cue(const Sound* sound) {
+        if (!sound || sound->chunk.alen == 0)
             return false;
-        if (options_.cue_sounding)
-            Mix_RegisterEffect(kChannel, &first_mix_effect, &first_mix_done,
-                               new FirstMix{&options_.cue_sounding});
-        if (Mix_PlayChannel(kChannel, &sound->chunk, 0) < 0) {
-            Mix_UnregisterAllEffects(kChannel);
-            return false;
-        }
+        std::lock_guard lock(shared_->m);
+        shared_->feed = sound->chunk.abuf;
+        shared_->feed_left = sound->chunk.alen;
+        shared_->feed_told = false;
+        shared_->take_pending = false;
+        shared_->cue_done = false;
+        shared_->fed.notify_all();
         return true;
+    }
+
+    // Nothing more is mixed: the sound can be freed after this.
+    void halt() {
+        std::lock_guard lock(shared_->m);
+        shared_->feed = nullptr;
+        shared_->feed_left = 0;
+        shared_->feed_told = true;
+        shared_->take_pending = false;
+        shared_->cue_done = false;
     }
 
     // The audio server going away is reported as a removed output device.
@@ -431,10 +466,9 @@ class Player {
             shared_->request.reset();
             shared_->busy = false;
         }
-        if (stream_open_) {
-            Mix_HaltChannel(-1);
+        if (stream_open_)
             close_stream();
-        }
+        halt();
         playing_ = false;
         playing_sound_.reset();
         tell();

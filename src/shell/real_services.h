@@ -12,17 +12,22 @@ struct DeviceSoundOptions {
     // A first open that has not answered by then counts as no device; a later answer still turns
     // sound on.
     std::chrono::milliseconds open_deadline{1000};
-    // The stream is closed this long after the last cue ended, so that silence costs nothing.
-    std::chrono::milliseconds close_after{400};
+    // While silent the stream is left to starve, which costs no CPU and starts the next cue at
+    // once; it is closed this long after the last cue ended, so that the server can rest.
+    std::chrono::milliseconds close_after{30000};
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
-    // Called on the audio thread when a started cue's first samples are mixed.
-    std::function<void()> cue_sounding;
+    // Called on the audio thread when a started cue's first samples are mixed, with how many
+    // blocks the stream had mixed before them (0 when the cue opened the stream).
+    std::function<void(int)> cue_sounding;
+    // Called on the audio thread when the server has taken the block that carries a started cue's
+    // first samples (the stream mixes its next block).
+    std::function<void()> cue_taken;
     // Called on the sound thread when the output stream opens (true) or closes (false).
     std::function<void(bool)> stream_changed;
 };
 
-// The sound service on the real audio device (SDL2_mixer, one channel, its own thread).
+// The sound service on the real audio device (SDL2_mixer, one cue at a time, its own thread).
 std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});
 // The program's own help viewer window.
 std::unique_ptr<HelpViewer> make_help_viewer();

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 using jkv::SoundOutput;
 
@@ -136,13 +138,20 @@ TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
     std::mutex m;
     std::string stream; // o: opened, c: closed
     std::atomic<int> sounded{0};
+    std::vector<int> blocks_before; // for each cue, the blocks its stream mixed before it
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::milliseconds(100);
     options.stream_changed = [&](bool open) {
         std::lock_guard lock(m);
         stream += open ? 'o' : 'c';
     };
-    options.cue_sounding = [&] { ++sounded; };
+    options.cue_sounding = [&](int blocks) {
+        {
+            std::lock_guard lock(m);
+            blocks_before.push_back(blocks);
+        }
+        ++sounded;
+    };
     const auto stream_is = [&](const char* want) {
         std::lock_guard lock(m);
         return stream == want;
@@ -167,6 +176,9 @@ TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
     EXPECT_TRUE(wait_for([&] { return sounded == 2; }));
     EXPECT_TRUE(stream_is("ococo"));
     EXPECT_TRUE(wait_quiet(*sound));
+    // A cue that opens the stream is handed over before it starts: no silent block ahead of it.
+    std::lock_guard lock(m);
+    EXPECT_EQ(blocks_before, (std::vector<int>{0, 0}));
 }
 
 TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes) {
@@ -179,7 +191,7 @@ TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes)
         std::lock_guard lock(m);
         stream += open ? 'o' : 'c';
     };
-    options.cue_sounding = [&] { ++sounded; };
+    options.cue_sounding = [&](int) { ++sounded; };
     const auto stream_is = [&](const char* want) {
         std::lock_guard lock(m);
         return stream == want;
@@ -206,9 +218,15 @@ TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes)
 
 TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
     std::atomic<int> opened{0};
+    std::mutex m;
+    std::vector<int> blocks_before;
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::milliseconds(2000);
     options.stream_changed = [&](bool open) { opened += open ? 1 : 0; };
+    options.cue_sounding = [&](int blocks) {
+        std::lock_guard lock(m);
+        blocks_before.push_back(blocks);
+    };
     OPEN_DEVICE_OR_SKIP(sound, std::move(options));
     jkv::testing::ToneFile cue(100);
     for (int i = 0; i < 3; ++i) {
@@ -216,4 +234,46 @@ TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
         EXPECT_TRUE(wait_quiet(*sound));
     }
     EXPECT_EQ(opened, 1);
+    // Each cue follows the last one's blocks on the same stream.
+    std::lock_guard lock(m);
+    ASSERT_EQ(blocks_before.size(), 3u);
+    EXPECT_LT(blocks_before[0], blocks_before[1]);
+    EXPECT_LT(blocks_before[1], blocks_before[2]);
+}
+
+TEST(DeviceSound, WhileSilentTheStreamStaysOpenAndMixesNothingUntilTheNextCue) {
+    std::mutex m;
+    std::string stream; // o: opened, c: closed
+    std::vector<int> blocks_before;
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::seconds(30);
+    options.stream_changed = [&](bool open) {
+        std::lock_guard lock(m);
+        stream += open ? 'o' : 'c';
+    };
+    options.cue_sounding = [&](int blocks) {
+        std::lock_guard lock(m);
+        blocks_before.push_back(blocks);
+    };
+    const auto cues = [&] {
+        std::lock_guard lock(m);
+        return blocks_before.size();
+    };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(100);
+    // Silences of different lengths between the same cue: a stream that streamed silence would
+    // mix more blocks in the longer one.
+    for (const int silence_ms : {0, 50, 400}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(silence_ms));
+        const std::size_t before = cues();
+        ASSERT_TRUE(sound->try_start(cue.path()));
+        ASSERT_TRUE(wait_for([&] { return cues() == before + 1; }));
+        ASSERT_TRUE(wait_quiet(*sound));
+    }
+    EXPECT_EQ(streams_on_server(), 1);
+    std::lock_guard lock(m);
+    EXPECT_EQ(stream, "o");
+    ASSERT_EQ(blocks_before.size(), 3u);
+    EXPECT_GT(blocks_before[1], blocks_before[0]);
+    EXPECT_EQ(blocks_before[2] - blocks_before[1], blocks_before[1] - blocks_before[0]);
 }

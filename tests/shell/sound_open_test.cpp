@@ -21,7 +21,7 @@ struct CountedSound {
         jkv::DeviceSoundOptions options;
         options.open_deadline = deadline;
         options.exit_wait = 20s;
-        options.cue_sounding = [this] { ++sounded; };
+        options.cue_sounding = [this](int) { ++sounded; };
         sound = jkv::make_device_sound(std::move(options));
         presence = std::make_unique<QSignalSpy>(sound.get(), &SoundOutput::presence_changed);
     }
