@@ -164,8 +164,11 @@ void TableWindow::build_menus() {
     });
     sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
     sounds_item_->setCheckable(true);
-    connect(sounds_item_, &QAction::triggered, this,
-            [](bool checked) { shared().Sound_Active = checked ? -1 : 0; });
+    connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
+        shared().Sound_Active = checked ? -1 : 0;
+        if (!checked && services().sound)
+            services().sound->let_go();
+    });
     if (description_.cardbacks_item)
         card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
 

@@ -94,6 +94,7 @@ struct Shared {
     bool busy = false;              // a cue was taken and has not ended (waiting or sounding)
     std::optional<QString> request; // a cue taken and not started yet
     bool expected = false;          // a cue is likely soon: have the stream open
+    bool let_go = false;            // sounds are off: close the stream once no cue sounds
     bool cue_done = false;
     bool stop = false;
     bool thread_ended = false;
@@ -274,7 +275,7 @@ class Player {
                 std::unique_lock lock(shared_->m);
                 const auto ready = [&] {
                     return shared_->stop || shared_->cue_done || shared_->expected ||
-                           (!playing_ && shared_->request.has_value());
+                           shared_->let_go || (!playing_ && shared_->request.has_value());
                 };
                 if (playing_)
                     shared_->wake.wait_for(lock, kDeviceCheck, ready);
@@ -295,6 +296,8 @@ class Player {
                     shared_->request.reset();
                 }
                 expected = std::exchange(shared_->expected, false);
+                if (std::exchange(shared_->let_go, false))
+                    let_go_ = true;
             }
             if (expected && !next && !playing_) {
                 // Opened ahead, it closes as after a cue when none comes.
@@ -312,8 +315,10 @@ class Player {
             if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
                 return lose_device();
             if (!playing_ && stream_open_ &&
-                SteadyTime::now() >= idle_since_ + options_.close_after)
+                (let_go_ || SteadyTime::now() >= idle_since_ + options_.close_after))
                 close_stream();
+            if (!playing_)
+                let_go_ = false;
         }
     }
 
@@ -492,6 +497,7 @@ class Player {
     DeviceSoundOptions options_;
     bool stream_open_ = false;
     bool playing_ = false;
+    bool let_go_ = false; // the stream closes once the cue now sounding has ended
     DeviceFormat format_;
     std::unique_ptr<Sound> tone_;
     std::unique_ptr<Sound> playing_sound_; // the sounding cue, unless kept
@@ -550,6 +556,12 @@ class DeviceSound final : public SoundOutput {
         if (shared_->answer != Answer::Present)
             return;
         shared_->expected = true;
+        shared_->wake.notify_all();
+    }
+
+    void let_go() override {
+        std::lock_guard lock(shared_->m);
+        shared_->let_go = true;
         shared_->wake.notify_all();
     }
 

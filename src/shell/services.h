@@ -102,6 +102,9 @@ class SoundOutput : public QObject {
     // A cue is likely soon (the player pressed a control): a backend that shuts its output
     // while silent makes it ready now, so that the cue starts at once.
     virtual void expect_cue() {}
+    // Sounds went off: a backend that keeps its output open while silent lets it go (after the
+    // cue now sounding), so that the device is not held.
+    virtual void let_go() {}
 
   signals:
     // The answer of open() changed: the open failed or took too long after all, the server went

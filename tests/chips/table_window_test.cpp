@@ -561,8 +561,10 @@ TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
     ASSERT_TRUE(w.sounds_item()->isChecked());
     w.sounds_item()->trigger();
     EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_EQ(fx.sound.let_go_calls, 1) << "with sounds off the device is let go";
     w.sounds_item()->trigger();
     EXPECT_EQ(shared().Sound_Active, -1);
+    EXPECT_EQ(fx.sound.let_go_calls, 1);
 }
 
 TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {

@@ -216,6 +216,38 @@ TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes)
     EXPECT_TRUE(wait_for([&] { return stream_is("ocococ"); }));
 }
 
+TEST(DeviceSound, SoundsOffLetTheStreamGoOnceTheCueHasEnded) {
+    std::mutex m;
+    std::string stream; // o: opened, c: closed
+    std::atomic<int> sounded{0};
+    jkv::DeviceSoundOptions options;
+    options.close_after = std::chrono::minutes(10); // only the let-go closes it here
+    options.stream_changed = [&](bool open) {
+        std::lock_guard lock(m);
+        stream += open ? 'o' : 'c';
+    };
+    options.cue_sounding = [&](int) { ++sounded; };
+    const auto stream_is = [&](const char* want) {
+        std::lock_guard lock(m);
+        return stream == want;
+    };
+    OPEN_DEVICE_OR_SKIP(sound, std::move(options));
+    jkv::testing::ToneFile cue(300);
+    ASSERT_TRUE(wait_for([&] { return stream_is("o"); }));
+    sound->let_go();
+    EXPECT_TRUE(wait_for([&] { return stream_is("oc"); }));
+    EXPECT_EQ(streams_on_server(), 0);
+
+    // Let go while a cue sounds: the cue plays out, then the stream goes.
+    ASSERT_TRUE(sound->try_start(cue.path()));
+    EXPECT_TRUE(wait_for([&] { return sounded == 1; }));
+    sound->let_go();
+    EXPECT_TRUE(sound->is_playing());
+    EXPECT_TRUE(wait_quiet(*sound));
+    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_EQ(streams_on_server(), 0);
+}
+
 TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
     std::atomic<int> opened{0};
     std::mutex m;

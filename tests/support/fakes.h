@@ -155,9 +155,11 @@ class FakeSound final : public SoundOutput {
     bool is_playing() override { return clock_->now_ms() < busy_until_; }
     qint64 busy_for_ms() override { return std::max<qint64>(0, busy_until_ - clock_->now_ms()); }
     void expect_cue() override { ++cues_expected; }
+    void let_go() override { ++let_go_calls; }
 
     bool device_present = true;
     qint64 cue_ms = 800;
+    int let_go_calls = 0;
     struct Started {
         QString file;
         qint64 at;
