@@ -10,7 +10,6 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
-#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -24,10 +23,7 @@ namespace jkv::baccarat {
 namespace {
 
 TableDescription baccarat_description() {
-    TableDescription d;
-    const TableIdentity& me = *table_identity(QStringLiteral("form40"));
-    d.id = me.id;
-    d.caption = me.caption;
+    TableDescription d = registered_table(QStringLiteral("form40"));
     d.icon_file = QStringLiteral("baccarat.ico");
     d.first_pictures = {QStringLiteral("baccarat_back.bmp"), QStringLiteral("baccarat_felt.bmp"),
                         QStringLiteral("Cards.bmp")};

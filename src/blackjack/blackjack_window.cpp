@@ -10,7 +10,6 @@
 #include "chips/typed_wager.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
-#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -25,10 +24,7 @@ using namespace blackjack_layout;
 namespace {
 
 TableDescription blackjack_description() {
-    TableDescription d;
-    const TableIdentity& me = *table_identity(QStringLiteral("form1"));
-    d.id = me.id;
-    d.caption = me.caption;
+    TableDescription d = registered_table(QStringLiteral("form1"));
     d.icon_file = QStringLiteral("blackjack.ico");
     d.first_pictures = {QStringLiteral("blackjack_back.bmp"), QStringLiteral("blackjack_felt.bmp"),
                         QStringLiteral("Cards.bmp")};

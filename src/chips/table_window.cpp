@@ -45,6 +45,14 @@ QPoint to_twips(QPoint pixels) {
 }
 } // namespace
 
+TableDescription registered_table(const QString& id) {
+    TableDescription d;
+    d.id = id;
+    if (const TableIdentity* me = table_identity(id))
+        d.caption = me->caption;
+    return d;
+}
+
 TableWindow::TableWindow(TableDescription description, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       description_(std::move(description)) {

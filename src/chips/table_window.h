@@ -143,6 +143,9 @@ struct TableDescription {
     ChipPlacement placement = ChipPlacement::CardTable;
 };
 
+// The description of a table the registry declares: its identifier and caption from there.
+TableDescription registered_table(const QString& id);
+
 // Client area of every table window, below the menu bar, in twips (640 x 460 pixels at 100 %).
 inline constexpr double kClientWidthTwips = 9600;
 inline constexpr double kClientHeightTwips = 6900;

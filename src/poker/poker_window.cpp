@@ -11,7 +11,6 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
-#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -30,10 +29,7 @@ namespace jkv::poker {
 namespace {
 
 TableDescription poker_description() {
-    TableDescription d;
-    const TableIdentity& me = *table_identity(QStringLiteral("form30"));
-    d.id = me.id;
-    d.caption = me.caption;
+    TableDescription d = registered_table(QStringLiteral("form30"));
     d.icon_file = QStringLiteral("poker.ico");
     d.first_pictures = {QStringLiteral("poker_back.bmp"), QStringLiteral("poker_felt.bmp")};
     d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),

@@ -17,7 +17,6 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
-#include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -33,10 +32,7 @@ namespace jkv::roulette {
 namespace {
 
 TableDescription roulette_description() {
-    TableDescription d;
-    const TableIdentity& me = *table_identity(QStringLiteral("form50"));
-    d.id = me.id;
-    d.caption = me.caption;
+    TableDescription d = registered_table(QStringLiteral("form50"));
     d.icon_file = QStringLiteral("roulette.ico");
     d.first_pictures = {QStringLiteral("roulette_back.bmp"), QStringLiteral("roulette_table.bmp"),
                         QStringLiteral("spin.ico")};

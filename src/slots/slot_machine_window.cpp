@@ -12,7 +12,6 @@
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
-#include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "slots/slots_art.h"
 #include "slots/slots_layout.h"
@@ -34,10 +33,7 @@ namespace jkv::slot_machine {
 namespace {
 
 TableDescription slots_description() {
-    TableDescription d;
-    const TableIdentity& me = *table_identity(QStringLiteral("form10"));
-    d.id = me.id;
-    d.caption = me.caption;
+    TableDescription d = registered_table(QStringLiteral("form10"));
     d.icon_file = QStringLiteral("slots.ico");
     d.first_pictures = {QStringLiteral("slots_cabinet.bmp"), QStringLiteral("slots_reels.bmp"),
                         QStringLiteral("slots_sign.bmp")};

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -134,17 +135,30 @@ int streams_on_server() {
     return static_cast<int>(pactl.readAllStandardOutput().count(ours));
 }
 
+// What the output stream did, in order (o: opened, c: closed), as the sound thread tells it.
+struct StreamLog {
+    std::mutex m;
+    std::string events;
+    void watch(jkv::DeviceSoundOptions& options) {
+        options.stream_changed = [this](bool open) {
+            std::lock_guard lock(m);
+            events += open ? 'o' : 'c';
+        };
+    }
+    bool is(const char* want) {
+        std::lock_guard lock(m);
+        return events == want;
+    }
+};
+
 TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
     std::mutex m;
-    std::string stream; // o: opened, c: closed
+    StreamLog stream;
     std::atomic<int> sounded{0};
     std::vector<int> blocks_before; // for each cue, the blocks its stream mixed before it
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::milliseconds(100);
-    options.stream_changed = [&](bool open) {
-        std::lock_guard lock(m);
-        stream += open ? 'o' : 'c';
-    };
+    stream.watch(options);
     options.cue_sounding = [&](int blocks) {
         {
             std::lock_guard lock(m);
@@ -152,29 +166,25 @@ TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
         }
         ++sounded;
     };
-    const auto stream_is = [&](const char* want) {
-        std::lock_guard lock(m);
-        return stream == want;
-    };
     OPEN_DEVICE_OR_SKIP(sound, std::move(options));
     jkv::testing::ToneFile cue(600);
 
     // Silent from the open on: closed after the grace.
-    EXPECT_TRUE(wait_for([&] { return stream_is("oc"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("oc"); }));
     EXPECT_EQ(streams_on_server(), 0);
     ASSERT_TRUE(sound->try_start(cue.path()));
     ASSERT_TRUE(wait_for([&] { return sounded == 1; }));
-    EXPECT_TRUE(stream_is("oco"));
+    EXPECT_TRUE(stream.is("oco"));
     EXPECT_EQ(streams_on_server(), 1);
     EXPECT_TRUE(sound->is_playing());
     EXPECT_TRUE(wait_quiet(*sound));
-    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("ococ"); }));
     EXPECT_EQ(streams_on_server(), 0);
     // Still the same device: the next cue opens the stream again and sounds.
     EXPECT_TRUE(sound->open());
     ASSERT_TRUE(sound->try_start(cue.path()));
     EXPECT_TRUE(wait_for([&] { return sounded == 2; }));
-    EXPECT_TRUE(stream_is("ococo"));
+    EXPECT_TRUE(stream.is("ococo"));
     EXPECT_TRUE(wait_quiet(*sound));
     // A cue that opens the stream is handed over before it starts: no silent block ahead of it.
     std::lock_guard lock(m);
@@ -182,60 +192,44 @@ TEST(DeviceSound, TheStreamClosesWhileSilentAndOpensAgainForTheNextCue) {
 }
 
 TEST(DeviceSound, AnExpectedCueOpensTheStreamAheadWhichClosesAgainWhenNoneComes) {
-    std::mutex m;
-    std::string stream; // o: opened, c: closed
+    StreamLog stream;
     std::atomic<int> sounded{0};
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::milliseconds(100);
-    options.stream_changed = [&](bool open) {
-        std::lock_guard lock(m);
-        stream += open ? 'o' : 'c';
-    };
+    stream.watch(options);
     options.cue_sounding = [&](int) { ++sounded; };
-    const auto stream_is = [&](const char* want) {
-        std::lock_guard lock(m);
-        return stream == want;
-    };
     OPEN_DEVICE_OR_SKIP(sound, std::move(options));
     jkv::testing::ToneFile cue(100);
-    ASSERT_TRUE(wait_for([&] { return stream_is("oc"); }));
+    ASSERT_TRUE(wait_for([&] { return stream.is("oc"); }));
 
     // Told and left without a cue: open, then shut again as after a cue.
     sound->expect_cue();
-    EXPECT_TRUE(wait_for([&] { return stream_is("oco"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("oco"); }));
     EXPECT_EQ(streams_on_server(), 1);
-    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("ococ"); }));
     EXPECT_EQ(sounded, 0);
     // Told, then the cue: it sounds on the stream opened for it, which is not opened twice.
     sound->expect_cue();
-    EXPECT_TRUE(wait_for([&] { return stream_is("ococo"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("ococo"); }));
     sound->expect_cue(); // told again while open: nothing changes
     ASSERT_TRUE(sound->try_start(cue.path()));
     EXPECT_TRUE(wait_for([&] { return sounded == 1; }));
     EXPECT_TRUE(wait_quiet(*sound));
-    EXPECT_TRUE(wait_for([&] { return stream_is("ocococ"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("ocococ"); }));
 }
 
 TEST(DeviceSound, SoundsOffLetTheStreamGoOnceTheCueHasEnded) {
-    std::mutex m;
-    std::string stream; // o: opened, c: closed
+    StreamLog stream;
     std::atomic<int> sounded{0};
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::minutes(10); // only the let-go closes it here
-    options.stream_changed = [&](bool open) {
-        std::lock_guard lock(m);
-        stream += open ? 'o' : 'c';
-    };
+    stream.watch(options);
     options.cue_sounding = [&](int) { ++sounded; };
-    const auto stream_is = [&](const char* want) {
-        std::lock_guard lock(m);
-        return stream == want;
-    };
     OPEN_DEVICE_OR_SKIP(sound, std::move(options));
     jkv::testing::ToneFile cue(300);
-    ASSERT_TRUE(wait_for([&] { return stream_is("o"); }));
+    ASSERT_TRUE(wait_for([&] { return stream.is("o"); }));
     sound->let_go();
-    EXPECT_TRUE(wait_for([&] { return stream_is("oc"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("oc"); }));
     EXPECT_EQ(streams_on_server(), 0);
 
     // Let go while a cue sounds: the cue plays out, then the stream goes.
@@ -244,7 +238,7 @@ TEST(DeviceSound, SoundsOffLetTheStreamGoOnceTheCueHasEnded) {
     sound->let_go();
     EXPECT_TRUE(sound->is_playing());
     EXPECT_TRUE(wait_quiet(*sound));
-    EXPECT_TRUE(wait_for([&] { return stream_is("ococ"); }));
+    EXPECT_TRUE(wait_for([&] { return stream.is("ococ"); }));
     EXPECT_EQ(streams_on_server(), 0);
 }
 
@@ -275,14 +269,11 @@ TEST(DeviceSound, CuesOneAfterTheOtherKeepTheStreamOpen) {
 
 TEST(DeviceSound, WhileSilentTheStreamStaysOpenAndMixesNothingUntilTheNextCue) {
     std::mutex m;
-    std::string stream; // o: opened, c: closed
+    StreamLog stream;
     std::vector<int> blocks_before;
     jkv::DeviceSoundOptions options;
     options.close_after = std::chrono::seconds(30);
-    options.stream_changed = [&](bool open) {
-        std::lock_guard lock(m);
-        stream += open ? 'o' : 'c';
-    };
+    stream.watch(options);
     options.cue_sounding = [&](int blocks) {
         std::lock_guard lock(m);
         blocks_before.push_back(blocks);
@@ -304,7 +295,7 @@ TEST(DeviceSound, WhileSilentTheStreamStaysOpenAndMixesNothingUntilTheNextCue) {
     }
     EXPECT_EQ(streams_on_server(), 1);
     std::lock_guard lock(m);
-    EXPECT_EQ(stream, "o");
+    EXPECT_TRUE(stream.is("o"));
     ASSERT_EQ(blocks_before.size(), 3u);
     EXPECT_GT(blocks_before[1], blocks_before[0]);
     EXPECT_EQ(blocks_before[2] - blocks_before[1], blocks_before[1] - blocks_before[0]);
