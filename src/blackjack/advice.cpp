@@ -497,34 +497,31 @@ class Engine {
         return after(d, stood(h, 1, h.two_cards && h.soft && h.low == 11));
     }
 
-    double hit(const Deck& d, const Hand& h) {
+    // The mean of value(v, rest) over the next card v the deck gives, rest the deck without it.
+    template <class Value> static double over_next_card(const Deck& d, Value value) {
         double sum = 0;
-        for (int v = 1; v <= 10; ++v) {
-            if (!d.n[v])
-                continue;
-            const Deck rest = d.without(v);
-            const Hand next = h.plus(v);
-            double value;
-            if (next.busted())
-                value = after(rest, bust(1));
-            else if (next.has_21())
-                value = after(rest, stood(next, 1, false));
-            else
-                value = play(rest, next);
-            sum += d.n[v] * value;
-        }
+        for (int v = 1; v <= 10; ++v)
+            if (d.n[v])
+                sum += d.n[v] * value(v, d.without(v));
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
-    double double_down(const Deck& d, const Hand& h) {
-        double sum = 0;
-        for (int v = 1; v <= 10; ++v) {
-            if (!d.n[v])
-                continue;
+    double hit(const Deck& d, const Hand& h) {
+        return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
-            sum += d.n[v] * after(d.without(v), next.busted() ? bust(2) : stood(next, 2, false));
-        }
-        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+            if (next.busted())
+                return after(rest, bust(1));
+            if (next.has_21())
+                return after(rest, stood(next, 1, false));
+            return play(rest, next);
+        });
+    }
+
+    double double_down(const Deck& d, const Hand& h) {
+        return over_next_card(d, [&](int v, const Deck& rest) {
+            const Hand next = h.plus(v);
+            return after(rest, next.busted() ? bust(2) : stood(next, 2, false));
+        });
     }
 
     // Hand one's result and, after a split, hand two played from the deck it leaves.
@@ -701,31 +698,22 @@ class Engine {
     }
 
     double hit_two(const Deck& d, const Hand& h, bool no_draw) {
-        double sum = 0;
-        for (int v = 1; v <= 10; ++v) {
-            if (!d.n[v])
-                continue;
-            const Deck rest = d.without(v);
+        return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
-            double value;
             if (next.busted())
-                value = settle(rest, bust(1));
-            else if (next.has_21())
-                value = settle(rest, stood(next, 1, no_draw));
-            else if (no_draw)
-                value = play_two(rest, next, true);
-            else {
-                const int st = state_of(next);
-                const std::uint32_t at = entry_of(rest);
-                if (st >= kHardStates)
-                    extend(rest, at, kNoHard, st - kSoftBase);
-                else
-                    extend(rest, at, st + 2, kNoSoft);
-                value = two(at).value[static_cast<std::size_t>(st)];
-            }
-            sum += d.n[v] * value;
-        }
-        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+                return settle(rest, bust(1));
+            if (next.has_21())
+                return settle(rest, stood(next, 1, no_draw));
+            if (no_draw)
+                return play_two(rest, next, true);
+            const int st = state_of(next);
+            const std::uint32_t at = entry_of(rest);
+            if (st >= kHardStates)
+                extend(rest, at, kNoHard, st - kSoftBase);
+            else
+                extend(rest, at, st + 2, kNoSoft);
+            return two(at).value[static_cast<std::size_t>(st)];
+        });
     }
 
     // Hand two's best play from this deck for every state from hard total `hard` and soft total
@@ -799,14 +787,10 @@ class Engine {
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
-        double sum = 0;
-        for (int v = 1; v <= 10; ++v) {
-            if (!d.n[v])
-                continue;
+        return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
-            sum += d.n[v] * settle(d.without(v), next.busted() ? bust(2) : stood(next, 2, no_draw));
-        }
-        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+            return settle(rest, next.busted() ? bust(2) : stood(next, 2, no_draw));
+        });
     }
 
     // What one hand's result gains against the dealer playing from this deck (or keeping his
