@@ -228,11 +228,6 @@ bool is_key_control(const QWidget* w) {
     return filter_of(w) != nullptr;
 }
 
-void activate_key_control(QWidget* w) {
-    if (const KeyControlFilter* f = filter_of(w))
-        f->activate(w);
-}
-
 // --- the focus mark --------------------------------------------------------------------------
 
 FocusMark::FocusMark(QWidget* surface) : QFocusFrame(surface), surface_(surface) {

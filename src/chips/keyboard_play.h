@@ -43,8 +43,6 @@ bool is_key_control(const QWidget* w);
 // Every control of keyboard play under root forgets what it does, before what it calls goes (a
 // table's destruction): keys and readers find it inert.
 void disarm_key_controls(QWidget* root);
-// Runs the control's activation as Enter does (nothing when w is not one or is disabled).
-void activate_key_control(QWidget* w);
 
 // Installs the program's accessibility factory (press actions, fillers left out). Idempotent.
 void install_table_accessibility();

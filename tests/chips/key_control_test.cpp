@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -56,13 +57,13 @@ TEST(KeyControl, ADisarmedControlIsInertForKeysAndReaders) {
     make_key_control(w, {.activate = [&pressed] { ++pressed; },
                          .checked = [&picked] { return picked; },
                          .role = QAccessible::RadioButton});
-    activate_key_control(w);
+    QTest::keyClick(w, Qt::Key_Return);
     ASSERT_EQ(pressed, 1);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_TRUE(a->state().checked);
 
     disarm_key_controls(&window);
-    activate_key_control(w);
+    QTest::keyClick(w, Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(a->state().checkable) << "its state no longer asks the table";
     EXPECT_EQ(a->role(), QAccessible::RadioButton);
