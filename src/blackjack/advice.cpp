@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 namespace jkv::blackjack {
 
@@ -191,6 +194,57 @@ template <class Value> class FlatMap {
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
+};
+
+// A growing array in fixed chunks: nothing is moved or copied as it grows, places stay put,
+// and a chunk's memory is only touched as its places are taken.
+template <class T> class Chunked {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+  public:
+    Chunked() = default;
+    Chunked(const Chunked&) = delete;
+    Chunked& operator=(const Chunked&) = delete;
+    ~Chunked() {
+        for (T* chunk : chunks_)
+            std::allocator<T>().deallocate(chunk, kChunk);
+    }
+    T& operator[](std::size_t i) const { return chunks_[i >> kShift][i & (kChunk - 1)]; }
+    std::size_t size() const { return size_; }
+    T& emplace_back() {
+        if ((size_ & (kChunk - 1)) == 0)
+            chunks_.push_back(std::allocator<T>().allocate(kChunk));
+        return *std::construct_at(&(*this)[size_++]);
+    }
+
+  private:
+    static constexpr int kShift = 10;
+    static constexpr std::size_t kChunk = std::size_t{1} << kShift;
+    std::vector<T*> chunks_;
+    std::size_t size_ = 0;
+};
+
+// Blocks of doubles of any length up to a chunk's, each whole in one chunk, that stay put; the
+// chunks grow from small for the advice that needs little.
+class DoubleArena {
+  public:
+    double* take(std::size_t n) {
+        if (chunks_.empty() || used_ + n > chunk_size()) {
+            chunks_.push_back(std::make_unique_for_overwrite<double[]>(
+                std::min(kMost, kFirst << chunks_.size())));
+            used_ = 0;
+        }
+        double* block = chunks_.back().get() + used_;
+        used_ += n;
+        return block;
+    }
+
+  private:
+    static constexpr std::size_t kFirst = 512; // more than the longest block
+    static constexpr std::size_t kMost = std::size_t{1} << 16;
+    std::size_t chunk_size() const { return std::min(kMost, kFirst << (chunks_.size() - 1)); }
+    std::vector<std::unique_ptr<double[]>> chunks_;
+    std::size_t used_ = 0;
 };
 
 // The dealer's paths split by value: the low values (aces up to kFreeFrom - 1) and the free ones
@@ -547,23 +601,13 @@ class Engine {
 
     // The deck one card of value v down from the deck at `at`, looked up once.
     std::uint32_t child_of(std::uint32_t at, const Deck& d, int v) {
-        if (const std::uint32_t kids = decks_[at].kids; kids != kUnknown)
-            if (const std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)]; c != kUnknown)
-                return c;
+        if (const std::uint32_t c = decks_[at].kids[static_cast<std::size_t>(v - 1)]; c != kUnknown)
+            return c;
         return new_child(at, d, v);
     }
     [[gnu::noinline]] std::uint32_t new_child(std::uint32_t at, const Deck& d, int v) {
-        std::uint32_t kids = decks_[at].kids;
-        if (kids == kUnknown) {
-            kids = static_cast<std::uint32_t>(kids_.size());
-            kids_.emplace_back().fill(kUnknown);
-            decks_[at].kids = kids;
-        }
-        std::uint32_t c = kids_[kids][static_cast<std::size_t>(v - 1)];
-        if (c == kUnknown) {
-            c = entry_of(d.without(v));
-            kids_[kids][static_cast<std::size_t>(v - 1)] = c;
-        }
+        const std::uint32_t c = entry_of(d.without(v));
+        decks_[at].kids[static_cast<std::size_t>(v - 1)] = c;
         return c;
     }
 
@@ -610,7 +654,7 @@ class Engine {
                         extend(d.without(v), c, kNoHard, st - kSoftBase);
                     else
                         extend(d.without(v), c, st + 2, kNoSoft);
-                    hit += n * two(c).value[static_cast<std::size_t>(st)];
+                    hit += n * value_of(c, st);
                 }
             }
             const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
@@ -637,19 +681,23 @@ class Engine {
                 const auto [d, at] = wanted_[level][i];
                 if (!can_draw(d))
                     continue;
+                const int hard = decks_[at].want_hard;
+                const int lowest = hard < hard_cut(d, at, hard) ? hard : kNoHard;
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
                     const HandStates::Reach r =
-                        kStates.reach[decks_[at].want_hard][decks_[at].want_soft]
+                        kStates.reach[static_cast<std::size_t>(lowest)][decks_[at].want_soft]
                                      [static_cast<std::size_t>(v)];
                     if (!r.busts())
                         want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
                 }
             }
+        children_done_ = true;
         for (std::size_t level = wanted_.size(); level-- > 0;)
             for (const auto& [d, at] : wanted_[level])
                 extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
+        children_done_ = false;
         wanted_.clear();
     }
 
@@ -712,7 +760,7 @@ class Engine {
                 extend(rest, at, kNoHard, st - kSoftBase);
             else
                 extend(rest, at, st + 2, kNoSoft);
-            return two(at).value[static_cast<std::size_t>(st)];
+            return value_of(at, st);
         });
     }
 
@@ -726,34 +774,37 @@ class Engine {
         if (hard == had_hard && soft == had_soft)
             return;
         const bool draw = can_draw(d);
+        // The new hard states that may gain by a card: from `hard` up to `live`; those above
+        // stand. The lowest new states decide which cards lead somewhere.
+        const int live = draw ? std::min(had_hard, hard_cut(d, at, hard)) : hard;
+        const int lowest_hard = hard < live ? hard : kNoHard;
+        const int lowest_soft = soft < had_soft ? soft : kNoSoft;
+        const auto& reach = kStates.reach[static_cast<std::size_t>(lowest_hard)]
+                                         [static_cast<std::size_t>(lowest_soft)];
         std::array<std::uint32_t, 11> child{};
         if (draw && !stopped()) {
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
-                const HandStates::Reach r =
-                    kStates.reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
-                                 [static_cast<std::size_t>(v)];
+                const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
                 if (r.busts())
                     continue;
                 const std::uint32_t c = child_of(at, d, v);
                 child[static_cast<std::size_t>(v)] = c;
-                extend(d.without(v), c, r.hard, r.soft);
+                // Looking ahead works the decks out deepest first: the children are done.
+                if (!children_done_)
+                    extend(d.without(v), c, r.hard, r.soft);
             }
         }
-        // The new states: hard ones, then soft ones, as places in `value`.
-        const int ranges[2][2] = {{hard - 2, had_hard - 2},
-                                  {kSoftBase + soft, kSoftBase + had_soft}};
+        // The new states that may draw: hard ones, then soft ones.
+        const int ranges[2][2] = {{hard - 2, live - 2}, {kSoftBase + soft, kSoftBase + had_soft}};
         std::array<double, kHandStates> hit{};
         if (draw && !stopped()) {
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
                 const double n = d.n[v];
-                if (kStates
-                        .reach[static_cast<std::size_t>(hard)][static_cast<std::size_t>(soft)]
-                              [static_cast<std::size_t>(v)]
-                        .busts()) {
+                if (reach[static_cast<std::size_t>(v)].busts()) {
                     // Every state busts with this card.
                     const double lost = -n * no_21(d.without(v));
                     for (const auto& range : ranges)
@@ -761,29 +812,80 @@ class Engine {
                             hit[static_cast<std::size_t>(st)] += lost;
                     continue;
                 }
-                const double* from = two(child[static_cast<std::size_t>(v)]).value.data();
+                const std::uint32_t c = child[static_cast<std::size_t>(v)];
+                const double* from = values(c);
+                const int hard_at = hard_offset(decks_[c]);
+                const int soft_at = soft_offset(decks_[c]);
                 for (const auto& range : ranges)
-                    for (int st = range[0]; st < range[1]; ++st)
-                        hit[static_cast<std::size_t>(st)] +=
-                            n * from[kStates.next[static_cast<std::size_t>(st)]
-                                                 [static_cast<std::size_t>(v)]];
+                    for (int st = range[0]; st < range[1]; ++st) {
+                        const int next =
+                            kStates.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
+                        const int place = next < kHardStates   ? next + hard_at
+                                          : next < kHandStates ? next + soft_at
+                                                               : next - kHandStates;
+                        hit[static_cast<std::size_t>(st)] += n * from[place];
+                    }
             }
         }
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
-        const Stands& stands = decks_[at].stands;
-        TwoEntry& e = two(at);
+        DeckEntry& e = decks_[at];
+        // A new block for the wider range, with the states it had moved over.
+        const double* old = values(at);
+        const int old_hard_at = hard_offset(e);
+        const int old_soft_at = soft_offset(e);
+        e.hard_from = static_cast<std::uint8_t>(hard);
+        e.soft_from = static_cast<std::uint8_t>(soft);
+        double* block =
+            arena_.take(static_cast<std::size_t>(2 + (kNoHard - hard) + (kNoSoft - soft)));
+        block[0] = old[0];
+        block[1] = old[1];
+        const int hard_at = hard_offset(e);
+        const int soft_at = soft_offset(e);
+        for (int st = had_hard - 2; st < kHardStates; ++st)
+            block[st + hard_at] = old[st + old_hard_at];
+        for (int st = kSoftBase + had_soft; st < kHandStates; ++st)
+            block[st + soft_at] = old[st + old_soft_at];
+        e.two = block;
         for (const auto& range : ranges)
             for (int st = range[0]; st < range[1]; ++st) {
                 const auto i = static_cast<std::size_t>(st);
                 double best = -1e300;
                 if (!draw || !kStates.keeps_drawing[i])
-                    best = stands[kStates.stand_at[i]];
+                    best = e.stands[kStates.stand_at[i]];
                 if (draw)
                     best = std::max(best, hit[i] * per_card);
-                e.value[i] = best;
+                block[st < kHardStates ? st + hard_at : st + soft_at] = best;
             }
-        decks_[at].hard_from = static_cast<std::uint8_t>(hard);
-        decks_[at].soft_from = static_cast<std::uint8_t>(soft);
+        for (int st = live - 2; st < had_hard - 2; ++st)
+            block[st + hard_at] = e.stands[kStates.stand_at[static_cast<std::size_t>(st)]];
+    }
+
+    // The lowest hard total from `from` up at which hand two's hit cannot beat standing, as
+    // standing beats the most a card could give: a bust loses, and any hand it keeps gains at most
+    // a 21's 3 to 2 against a dealer without 21. 21 when there is none. Hitting gains less still
+    // from any higher total, so every total from there up stands.
+    int hard_cut(const Deck& d, std::uint32_t at, int from) const {
+        int bad = 0;
+        for (int v = 1; v <= 10; ++v)
+            if (blackjack_hole_[v])
+                bad += d.n[v];
+        // kept[v]: n_v times the chance of no dealer 21 once a v is gone, summed up to v.
+        std::array<double, 11> kept{};
+        const double per_rest = d.total > 1 ? 1.0 / (d.total - 1) : 0;
+        for (int v = 1; v <= 10; ++v)
+            kept[static_cast<std::size_t>(v)] =
+                kept[static_cast<std::size_t>(v - 1)] +
+                d.n[v] * ((d.total - 1 - bad + (blackjack_hole_[v] ? 1 : 0)) * per_rest);
+        const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        const Stands& stands = decks_[at].stands;
+        for (int t = std::max(from, 12); t <= 20; ++t) {
+            const double keeps = kept[static_cast<std::size_t>(21 - t)];
+            const double most = (1.5 * keeps - (kept[10] - keeps)) * per_card;
+            // A margin over rounding: the cut must never drop a hit that could be best.
+            if (stands[static_cast<std::size_t>(stand_index(t))] >= most + 1e-9)
+                return t;
+        }
+        return kNoHard;
     }
 
     double double_two(const Deck& d, const Hand& h, bool no_draw) {
@@ -847,9 +949,11 @@ class Engine {
     struct DeckEntry {
         Stands stands{};
         double busted = 0;
-        std::uint32_t two = kUnknown;  // its place among the TwoEntries, once it has one
-        std::uint32_t kids = kUnknown; // its place among the kids_, once it has one
-        double start_value = 0;        // start_two() for the hand two of start_key
+        // Hand two's figures from this deck: what a 21 and a bust gain, then the hard states
+        // from hard_from up and the soft ones from soft_from up; made when first asked for.
+        double* two = nullptr;
+        std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
+        double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
         // The states hand two is asked for from this deck, while looking ahead.
         std::uint8_t want_hard = kNoHard;
@@ -859,21 +963,33 @@ class Engine {
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
     };
-    struct TwoEntry {
-        std::array<double, kHandStates + 2> value{};
-    };
+    static std::array<std::uint32_t, 10> filled(std::uint32_t x) {
+        std::array<std::uint32_t, 10> a;
+        a.fill(x);
+        return a;
+    }
 
-    // The deck's hand-two figures, made when it has none.
-    TwoEntry& two(std::uint32_t at) {
-        std::uint32_t& place = decks_[at].two;
-        if (place == kUnknown) {
-            place = static_cast<std::uint32_t>(twos_.size());
-            TwoEntry& t = twos_.emplace_back();
-            t.value[kTwentyOne] = decks_[at].stands[static_cast<std::size_t>(stand_index(21))];
-            t.value[kBusted] = decks_[at].busted;
-            return t;
+    // Where a hard and a soft state's figures sit in the deck's block.
+    static int hard_offset(const DeckEntry& e) { return 4 - e.hard_from; }
+    static int soft_offset(const DeckEntry& e) {
+        return 2 + (kNoHard - e.hard_from) - kSoftBase - e.soft_from;
+    }
+
+    // The deck's hand-two block, made with its 21 and bust when it has none.
+    const double* values(std::uint32_t at) {
+        DeckEntry& e = decks_[at];
+        if (!e.two) {
+            e.two = arena_.take(2);
+            e.two[0] = e.stands[static_cast<std::size_t>(stand_index(21))];
+            e.two[1] = e.busted;
         }
-        return twos_[place];
+        return e.two;
+    }
+    // Hand two's figure for a state the deck has worked out.
+    double value_of(std::uint32_t at, int st) {
+        const double* block = values(at);
+        const DeckEntry& e = decks_[at];
+        return block[st < kHardStates ? st + hard_offset(e) : st + soft_offset(e)];
     }
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
@@ -990,10 +1106,10 @@ class Engine {
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
-    std::vector<DeckEntry> decks_;
-    std::vector<TwoEntry> twos_;
-    std::vector<std::array<std::uint32_t, 10>> kids_; // the decks one card down, by value
+    Chunked<DeckEntry> decks_;
+    DoubleArena arena_;
     bool looking_ahead_ = false;
+    bool children_done_ = false;
     std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
 
     FlatMap<std::uint32_t> deck_index_;
