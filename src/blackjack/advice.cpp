@@ -27,7 +27,13 @@ struct Deck {
 
     // Aces and 2-9 fit three bits each, the ten-valued cards five.
     std::uint32_t key() const { return packed; }
-    static std::uint32_t unit(int v) { return std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v)); }
+    static std::uint32_t unit(int v) { return kUnits[static_cast<std::size_t>(v)]; }
+    static constexpr auto kUnits = [] {
+        std::array<std::uint32_t, 11> u{};
+        for (int v = 1; v <= 10; ++v)
+            u[static_cast<std::size_t>(v)] = std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v));
+        return u;
+    }();
     void pack() {
         packed = static_cast<std::uint32_t>(n[10]);
         for (int v = 1; v <= 9; ++v)
@@ -249,11 +255,13 @@ class DoubleArena {
 
 // The dealer's paths split by value: the low values (aces up to kFreeFrom - 1) and the free ones
 // (kFreeFrom up to tens). Decks with the same low cards share the sums of their paths' low
-// weights by free cards, number of cards and result (a part); each deck then weighs the parts by
-// its own free cards, so a deck's figures depend on its cards only.
+// weights by free cards, number of cards and result (a part). Decks that also have as many free
+// cards in all share those sums over the ways their number of cards can be drawn, by free cards
+// and result (a combination); each deck then weighs the combinations by its own free cards, so
+// a deck's figures depend on its cards only.
 constexpr int kFreeFrom = 7;
-constexpr std::size_t kMaxFrees = 64;  // the paths have fewer sets of free cards than this
-constexpr std::size_t kMaxPairs = 256; // and fewer of free cards and number of cards
+constexpr std::size_t kMaxFrees = 64; // the paths have fewer sets of free cards than this
+constexpr int kMaxDealerCards = 16;   // and no path has as many cards as this
 
 struct DealerSplit {
     // The paths' low cards as a tree: a node stands for a number of cards of one value on top of
@@ -268,14 +276,16 @@ struct DealerSplit {
     std::vector<std::uint16_t> end_node;
     std::vector<double> end_orders;
     std::vector<std::uint32_t> part_begin;
-    // The parts come by result: those of result r are [result_begin[r], result_begin[r + 1]).
-    // Each has a set of free cards (as places of falling factorials, 0 for none) and a number
-    // of cards, as a pair.
+    // Each part's number of cards and combination of result and free cards.
+    std::vector<std::uint8_t> part_cards;
+    std::vector<std::uint16_t> part_combination;
+    // The combinations come by result: those of result r are [result_begin[r],
+    // result_begin[r + 1]). Each has a set of free cards (as places of falling factorials, 0 for
+    // none), kept as the number of cards of each free value.
     std::array<std::uint32_t, kDealerResults + 1> result_begin{};
-    std::vector<std::uint16_t> part_pair;
-    std::vector<std::uint16_t> pair_free;
-    std::vector<std::uint8_t> pair_cards;
+    std::vector<std::uint16_t> combination_free;
     std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
+    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> free_counts;
 };
 
 DealerSplit split_of(const std::vector<DealerPath>& paths) {
@@ -340,18 +350,21 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     for (std::size_t i = 1; i < order.size(); ++i)
         nodes[i] = {place_of[t.nodes[order[i]].parent], t.nodes[order[i]].place};
     t.nodes = std::move(nodes);
-    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint16_t> pair_of;
+    // Combinations in order of result and free cards.
+    std::map<std::pair<std::uint8_t, std::uint16_t>, std::uint16_t> combination_of;
+    for (const auto& [key, ends] : parts)
+        combination_of.try_emplace(std::pair(key.result, key.free), 0);
+    for (auto& [key, place] : combination_of) {
+        place = static_cast<std::uint16_t>(t.combination_free.size());
+        t.combination_free.push_back(key.second);
+        for (int r = key.first + 1; r <= kDealerResults; ++r)
+            t.result_begin[static_cast<std::size_t>(r)] = place + 1u;
+    }
     for (const auto& [key, ends] : parts) {
-        const auto part = static_cast<std::uint32_t>(t.part_begin.size());
-        for (int r = key.result + 1; r <= kDealerResults; ++r)
-            t.result_begin[static_cast<std::size_t>(r)] = part + 1;
-        const auto [pr, fresh_pair] = pair_of.try_emplace(
-            std::pair(key.free, key.cards), static_cast<std::uint16_t>(t.pair_free.size()));
-        if (fresh_pair) {
-            t.pair_free.push_back(key.free);
-            t.pair_cards.push_back(key.cards);
-        }
-        t.part_pair.push_back(pr->second);
+        if (key.cards >= kMaxDealerCards)
+            throw std::logic_error("a dealer path with more cards than kept");
+        t.part_cards.push_back(key.cards);
+        t.part_combination.push_back(combination_of.at(std::pair(key.result, key.free)));
         t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
         for (const End& e : ends) {
             t.end_node.push_back(place_of[e.node]);
@@ -359,7 +372,15 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
         }
     }
     t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
-    if (t.frees.size() > kMaxFrees || t.pair_free.size() > kMaxPairs)
+    for (const auto& free : t.frees) {
+        std::array<std::uint8_t, 11 - kFreeFrom> counts{};
+        for (std::uint8_t place : free)
+            if (place)
+                counts[static_cast<std::size_t>(place / (kMaxOfAValue + 1) - kFreeFrom)] =
+                    static_cast<std::uint8_t>(place % (kMaxOfAValue + 1));
+        t.free_counts.push_back(counts);
+    }
+    if (t.frees.size() > kMaxFrees)
         throw std::logic_error("dealer paths with more sets of free cards than kept");
     return t;
 }
@@ -586,7 +607,7 @@ class Engine {
                 for (int v = 1; v <= 10; ++v) {
                     const Hand next = hand_two_start->plus(v);
                     if (d.n[v] && !next.busted() && !next.has_21())
-                        want(child_of(at, d, v), d.without(v), state_of(next));
+                        want(child_of(at, d, v), d, v, state_of(next));
                 }
             }
             return 0;
@@ -690,7 +711,7 @@ class Engine {
                         kStates.reach[static_cast<std::size_t>(lowest)][decks_[at].want_soft]
                                      [static_cast<std::size_t>(v)];
                     if (!r.busts())
-                        want_from(child_of(at, d, v), d.without(v), r.hard, r.soft);
+                        want_from(child_of(at, d, v), d, v, r.hard, r.soft);
                 }
             }
         children_done_ = true;
@@ -701,24 +722,25 @@ class Engine {
         wanted_.clear();
     }
 
-    void want(std::uint32_t at, const Deck& d, int st) {
+    // Hand two's state st wanted from the deck at `at`: `parent` without a v.
+    void want(std::uint32_t at, const Deck& parent, int v, int st) {
         if (st >= kHardStates)
-            want_from(at, d, kNoHard, st - kSoftBase);
+            want_from(at, parent, v, kNoHard, st - kSoftBase);
         else
-            want_from(at, d, st + 2, kNoSoft);
+            want_from(at, parent, v, st + 2, kNoSoft);
     }
 
-    void want_from(std::uint32_t at, const Deck& d, int hard, int soft) {
+    void want_from(std::uint32_t at, const Deck& parent, int v, int hard, int soft) {
         DeckEntry& e = decks_[at];
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
         if (e.wanted)
             return;
         e.wanted = true;
-        const auto level = static_cast<std::size_t>(root.total - d.total);
+        const auto level = static_cast<std::size_t>(root.total - parent.total + 1);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
-        wanted_[level].emplace_back(d, at);
+        wanted_[level].emplace_back(parent.without(v), at);
     }
 
     // Hand two: best play, for itself.
@@ -864,7 +886,14 @@ class Engine {
     // standing beats the most a card could give: a bust loses, and any hand it keeps gains at most
     // a 21's 3 to 2 against a dealer without 21. 21 when there is none. Hitting gains less still
     // from any higher total, so every total from there up stands.
-    int hard_cut(const Deck& d, std::uint32_t at, int from) const {
+    int hard_cut(const Deck& d, std::uint32_t at, int from) {
+        std::uint8_t& cut = decks_[at].cut;
+        if (!cut)
+            cut = static_cast<std::uint8_t>(lowest_cut(d, at));
+        return std::max<int>(from, cut);
+    }
+    // The same from 12, below which no card busts.
+    int lowest_cut(const Deck& d, std::uint32_t at) const {
         int bad = 0;
         for (int v = 1; v <= 10; ++v)
             if (blackjack_hole_[v])
@@ -878,7 +907,7 @@ class Engine {
                 d.n[v] * ((d.total - 1 - bad + (blackjack_hole_[v] ? 1 : 0)) * per_rest);
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
         const Stands& stands = decks_[at].stands;
-        for (int t = std::max(from, 12); t <= 20; ++t) {
+        for (int t = 12; t <= 20; ++t) {
             const double keeps = kept[static_cast<std::size_t>(21 - t)];
             const double most = (1.5 * keeps - (kept[10] - keeps)) * per_card;
             // A margin over rounding: the cut must never drop a hit that could be best.
@@ -935,10 +964,18 @@ class Engine {
     [[gnu::noinline]] std::uint32_t new_entry(const Deck& d) {
         const std::uint32_t low =
             (d.key() >> (3 * (10 - kFreeFrom))) & ((std::uint32_t{1} << (3 * (kFreeFrom - 1))) - 1);
-        const std::uint32_t* part = part_index_.find(low);
-        if (!part)
-            part = &part_index_.insert(low, parts_of(d));
-        return add_deck(d, stands_of(d, &parts_[*part]));
+        int frees = 0;
+        for (int v = kFreeFrom; v <= 10; ++v)
+            frees += d.n[v];
+        const std::uint32_t key = low | static_cast<std::uint32_t>(frees) << (3 * (kFreeFrom - 1));
+        const std::uint32_t* combined = combination_index_.find(key);
+        if (!combined) {
+            const std::uint32_t* part = part_index_.find(low);
+            if (!part)
+                part = &part_index_.insert(low, parts_of(d));
+            combined = &combination_index_.insert(key, combinations_of(&parts_[*part], d.total));
+        }
+        return add_deck(d, stands_of(d, &combinations_[*combined]));
     }
 
   private:
@@ -956,6 +993,7 @@ class Engine {
         double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
         // The states hand two is asked for from this deck, while looking ahead.
+        std::uint8_t cut = 0; // hard_cut() from 12, once known
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
@@ -1027,7 +1065,7 @@ class Engine {
         for (std::size_t i = 1; i < split_.nodes.size(); ++i)
             weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
         const auto at = parts_.size();
-        parts_.resize(at + split_.part_pair.size());
+        parts_.resize(at + split_.part_cards.size());
         double* out = &parts_[at];
         const std::uint16_t* node = split_.end_node.data();
         const double* orders = split_.end_orders.data();
@@ -1048,29 +1086,47 @@ class Engine {
         return static_cast<std::uint32_t>(at);
     }
 
-    // What standing on each total gains against the dealer playing from this deck, from the
-    // parts of its low cards: each part weighed by the ways its free cards can be drawn, over
-    // the ways its number of cards can be drawn from the whole deck.
-    Stands stands_of(const Deck& d, const double* parts) const {
-        const Falling falling = falling_of(d, kFreeFrom);
-        std::array<double, kMaxFrees> free;
-        for (std::size_t f = 0; f < split_.frees.size(); ++f) {
-            double w = 1;
-            for (std::uint8_t place : split_.frees[f])
-                w *= falling[place];
-            free[f] = w;
-        }
+    // The combinations' sums of the parts for the decks with these low cards and this many cards
+    // in all: each part over the ways its number of cards can be drawn from the whole deck; their
+    // place in combinations_.
+    std::uint32_t combinations_of(const double* parts, int total) {
         // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck, 0 for more than it has.
-        std::array<double, 16> per_order{};
+        std::array<double, kMaxDealerCards> per_order{};
         per_order[0] = 1;
-        for (int k = 1; k < 16 && d.total - k + 1 > 0; ++k)
+        for (int k = 1; k < kMaxDealerCards && total - k + 1 > 0; ++k)
             per_order[static_cast<std::size_t>(k)] =
                 per_order[static_cast<std::size_t>(k - 1)] *
-                kReciprocal[static_cast<std::size_t>(d.total - k + 1)];
-        std::array<double, kMaxPairs> weight;
-        for (std::size_t j = 0; j < split_.pair_free.size(); ++j)
-            weight[j] = free[split_.pair_free[j]] * per_order[split_.pair_cards[j]];
-        const std::uint16_t* pair = split_.part_pair.data();
+                kReciprocal[static_cast<std::size_t>(total - k + 1)];
+        const auto at = combinations_.size();
+        combinations_.resize(at + split_.combination_free.size());
+        double* out = &combinations_[at];
+        for (std::size_t p = 0; p < split_.part_cards.size(); ++p)
+            out[split_.part_combination[p]] += parts[p] * per_order[split_.part_cards[p]];
+        return static_cast<std::uint32_t>(at);
+    }
+
+    // What standing on each total gains against the dealer playing from this deck, from the
+    // combinations for its low cards and number of cards, each weighed by the ways its free cards
+    // can be drawn.
+    Stands stands_of(const Deck& d, const double* combinations) const {
+        // falling[i][m]: n(n-1)...(n-m+1) for m cards of free value kFreeFrom + i.
+        std::array<std::array<double, kMaxOfAValue + 1>, 11 - kFreeFrom> falling;
+        for (std::size_t i = 0; i < falling.size(); ++i) {
+            const int n = d.n[kFreeFrom + static_cast<int>(i)];
+            double f = 1;
+            falling[i][0] = 1;
+            for (int m = 1; m <= kMaxOfAValue; ++m) {
+                f *= std::max(0, n - m + 1);
+                falling[i][static_cast<std::size_t>(m)] = f;
+            }
+        }
+        static_assert(11 - kFreeFrom == 4);
+        std::array<double, kMaxFrees> free;
+        for (std::size_t f = 0; f < split_.free_counts.size(); ++f) {
+            const auto& c = split_.free_counts[f];
+            free[f] = falling[0][c[0]] * falling[1][c[1]] * falling[2][c[2]] * falling[3][c[3]];
+        }
+        const std::uint16_t* free_of = split_.combination_free.data();
         std::array<double, kDealerResults> result{};
         for (std::size_t r = 0; r < kDealerResults; ++r) {
             // Two sums side by side, for speed.
@@ -1079,11 +1135,11 @@ class Engine {
             std::uint32_t i = split_.result_begin[r];
             const std::uint32_t end = split_.result_begin[r + 1];
             for (; i + 1 < end; i += 2) {
-                a += weight[pair[i]] * parts[i];
-                b += weight[pair[i + 1]] * parts[i + 1];
+                a += free[free_of[i]] * combinations[i];
+                b += free[free_of[i + 1]] * combinations[i + 1];
             }
             if (i < end)
-                a += weight[pair[i]] * parts[i];
+                a += free[free_of[i]] * combinations[i];
             result[r] = a + b;
         }
         Stands s{};
@@ -1117,6 +1173,9 @@ class Engine {
     // cards).
     std::vector<double> parts_;
     FlatMap<std::uint32_t> part_index_;
+    // The combinations of each deck's low cards and number of free cards, by those.
+    std::vector<double> combinations_;
+    FlatMap<std::uint32_t> combination_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
