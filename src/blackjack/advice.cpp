@@ -21,7 +21,7 @@ namespace {
 
 // Cards left by point value 1..10 (index 0 unused) and their number.
 struct Deck {
-    std::array<int, 11> n{};
+    std::array<int, 11> n{}; // n[0] stays 0
     int total = 0;
     std::uint32_t packed = 0; // the counts as key() gives them, kept up with every change
 
@@ -524,8 +524,14 @@ const HandStates kStates = [] {
 class Engine {
   public:
     explicit Engine(int up) : split_(dealer_split(up)), weight_(split_.nodes.size()) {
-        for (int v = 1; v <= 10; ++v)
+        for (int v = 1; v <= 10; ++v) {
             blackjack_hole_[v] = completes_21(up, v);
+            if (blackjack_hole_[v]) {
+                if (hole_21_)
+                    throw std::logic_error("two hole card values make 21");
+                hole_21_ = v;
+            }
+        }
         for (int v = 1; v <= 10; ++v)
             if (!blackjack_hole_[v])
                 two_card_total_[v] = final_total(hand_totals(std::array<int, 2>{up, v}));
@@ -894,10 +900,7 @@ class Engine {
     }
     // The same from 12, below which no card busts.
     int lowest_cut(const Deck& d, std::uint32_t at) const {
-        int bad = 0;
-        for (int v = 1; v <= 10; ++v)
-            if (blackjack_hole_[v])
-                bad += d.n[v];
+        const int bad = d.n[hole_21_];
         // kept[v]: n_v times the chance of no dealer 21 once a v is gone, summed up to v.
         std::array<double, 11> kept{};
         const double per_rest = d.total > 1 ? 1.0 / (d.total - 1) : 0;
@@ -940,10 +943,7 @@ class Engine {
     }
 
     double no_21(const Deck& d) const {
-        int bad = 0;
-        for (int v = 1; v <= 10; ++v)
-            if (blackjack_hole_[v])
-                bad += d.n[v];
+        const int bad = d.n[hole_21_];
         return d.total ? static_cast<double>(d.total - bad) / d.total : 0;
     }
 
@@ -1159,6 +1159,7 @@ class Engine {
     bool stopped_ = false;
     unsigned polls_ = 0;
     std::array<bool, 11> blackjack_hole_{};
+    int hole_21_ = 0; // the one hole card value that makes 21 with the up card, 0 for none
     std::array<int, 11> two_card_total_{};
     FlatMap<double> one_memo_;
     FlatMap<double> two_memo_;
