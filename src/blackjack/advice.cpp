@@ -642,7 +642,7 @@ class Engine {
     double settle_at(std::uint32_t at, const Deck& d, const Result& r) {
         if (r.busted)
             return -r.stake * no_21(d);
-        return r.stake * decks_[at].stands[static_cast<std::size_t>(stand_index(r.total))];
+        return r.stake * stands(at)[stand_index(r.total)];
     }
 
     // play_two() of hand two's first two cards, for a hand one that lets the dealer draw; the
@@ -654,7 +654,7 @@ class Engine {
             return decks_[at].start_value;
         double best = -1e300;
         if (!stand_is_beaten(d, h, false))
-            best = decks_[at].stands[static_cast<std::size_t>(stand_index(h.final_total()))];
+            best = stands(at)[stand_index(h.final_total())];
         if (can_draw(d)) {
             double hit = 0;
             double doubled = 0;
@@ -670,11 +670,10 @@ class Engine {
                     continue;
                 }
                 const std::uint32_t c = child_of(at, d, v);
-                const double stands =
-                    decks_[c].stands[static_cast<std::size_t>(stand_index(next.final_total()))];
-                doubled += n * (2 * stands);
+                const double stand = stands(c)[stand_index(next.final_total())];
+                doubled += n * (2 * stand);
                 if (next.has_21()) {
-                    hit += n * stands;
+                    hit += n * stand;
                 } else {
                     const int st = state_of(next);
                     if (st >= kHardStates)
@@ -841,16 +840,18 @@ class Engine {
                     continue;
                 }
                 const std::uint32_t c = child[static_cast<std::size_t>(v)];
-                const double* from = values(c);
-                const int hard_at = hard_offset(decks_[c]);
-                const int soft_at = soft_offset(decks_[c]);
+                const DeckEntry& ce = decks_[c];
+                const double* from = ce.block;
+                const int hard_at = hard_offset(ce);
+                const int soft_at = soft_offset(ce);
                 for (const auto& range : ranges)
                     for (int st = range[0]; st < range[1]; ++st) {
                         const int next =
                             kStates.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
-                        const int place = next < kHardStates   ? next + hard_at
-                                          : next < kHandStates ? next + soft_at
-                                                               : next - kHandStates;
+                        const int place = next < kHardStates ? next + hard_at
+                                          : next < kHandStates
+                                              ? next + soft_at
+                                              : next - kHandStates + kStandTotals - 1;
                         hit[static_cast<std::size_t>(st)] += n * from[place];
                     }
             }
@@ -858,34 +859,33 @@ class Engine {
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
         DeckEntry& e = decks_[at];
         // A new block for the wider range, with the states it had moved over.
-        const double* old = values(at);
+        const double* old = e.block;
         const int old_hard_at = hard_offset(e);
         const int old_soft_at = soft_offset(e);
         e.hard_from = static_cast<std::uint8_t>(hard);
         e.soft_from = static_cast<std::uint8_t>(soft);
-        double* block =
-            arena_.take(static_cast<std::size_t>(2 + (kNoHard - hard) + (kNoSoft - soft)));
-        block[0] = old[0];
-        block[1] = old[1];
+        double* block = arena_.take(
+            static_cast<std::size_t>(kDealerFigures + (kNoHard - hard) + (kNoSoft - soft)));
+        std::copy(old, old + kDealerFigures, block);
         const int hard_at = hard_offset(e);
         const int soft_at = soft_offset(e);
         for (int st = had_hard - 2; st < kHardStates; ++st)
             block[st + hard_at] = old[st + old_hard_at];
         for (int st = kSoftBase + had_soft; st < kHandStates; ++st)
             block[st + soft_at] = old[st + old_soft_at];
-        e.two = block;
+        e.block = block;
         for (const auto& range : ranges)
             for (int st = range[0]; st < range[1]; ++st) {
                 const auto i = static_cast<std::size_t>(st);
                 double best = -1e300;
                 if (!draw || !kStates.keeps_drawing[i])
-                    best = e.stands[kStates.stand_at[i]];
+                    best = block[kStates.stand_at[i]];
                 if (draw)
                     best = std::max(best, hit[i] * per_card);
                 block[st < kHardStates ? st + hard_at : st + soft_at] = best;
             }
         for (int st = live - 2; st < had_hard - 2; ++st)
-            block[st + hard_at] = e.stands[kStates.stand_at[static_cast<std::size_t>(st)]];
+            block[st + hard_at] = block[kStates.stand_at[static_cast<std::size_t>(st)]];
     }
 
     // The lowest hard total from `from` up at which hand two's hit cannot beat standing, as
@@ -909,12 +909,12 @@ class Engine {
                 kept[static_cast<std::size_t>(v - 1)] +
                 d.n[v] * ((d.total - 1 - bad + (blackjack_hole_[v] ? 1 : 0)) * per_rest);
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
-        const Stands& stands = decks_[at].stands;
+        const double* stand = stands(at);
         for (int t = 12; t <= 20; ++t) {
             const double keeps = kept[static_cast<std::size_t>(21 - t)];
             const double most = (1.5 * keeps - (kept[10] - keeps)) * per_card;
             // A margin over rounding: the cut must never drop a hit that could be best.
-            if (stands[static_cast<std::size_t>(stand_index(t))] >= most + 1e-9)
+            if (stand[stand_index(t)] >= most + 1e-9)
                 return t;
         }
         return kNoHard;
@@ -953,7 +953,7 @@ class Engine {
     // The deck the advice starts from.
     Deck root;
 
-    const Stands& dealer(const Deck& d) { return decks_[entry_of(d)].stands; }
+    const double* dealer(const Deck& d) { return stands(entry_of(d)); }
 
     // The deck's place among those with dealer figures, made when it has none.
     std::uint32_t entry_of(const Deck& d) {
@@ -983,12 +983,12 @@ class Engine {
     // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
     // a 21 and a bust gain.
     static constexpr std::uint32_t kUnknown = ~std::uint32_t{0};
+    // A deck's figures: what standing on each total gains (by stand_index), then what a bust
+    // loses, then hand two's best play for the hard states from hard_from up and the soft ones
+    // from soft_from up.
+    static constexpr int kDealerFigures = kStandTotals + 1;
     struct DeckEntry {
-        Stands stands{};
-        double busted = 0;
-        // Hand two's figures from this deck: what a 21 and a bust gain, then the hard states
-        // from hard_from up and the soft ones from soft_from up; made when first asked for.
-        double* two = nullptr;
+        double* block = nullptr;
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
         double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
@@ -997,7 +997,7 @@ class Engine {
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
-        // Hand two's states worked out so far (in its TwoEntry).
+        // Hand two's states worked out so far.
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
     };
@@ -1008,33 +1008,24 @@ class Engine {
     }
 
     // Where a hard and a soft state's figures sit in the deck's block.
-    static int hard_offset(const DeckEntry& e) { return 4 - e.hard_from; }
+    static int hard_offset(const DeckEntry& e) { return kDealerFigures + 2 - e.hard_from; }
     static int soft_offset(const DeckEntry& e) {
-        return 2 + (kNoHard - e.hard_from) - kSoftBase - e.soft_from;
+        return kDealerFigures + (kNoHard - e.hard_from) - kSoftBase - e.soft_from;
     }
 
-    // The deck's hand-two block, made with its 21 and bust when it has none.
-    const double* values(std::uint32_t at) {
-        DeckEntry& e = decks_[at];
-        if (!e.two) {
-            e.two = arena_.take(2);
-            e.two[0] = e.stands[static_cast<std::size_t>(stand_index(21))];
-            e.two[1] = e.busted;
-        }
-        return e.two;
-    }
+    const double* stands(std::uint32_t at) const { return decks_[at].block; }
     // Hand two's figure for a state the deck has worked out.
-    double value_of(std::uint32_t at, int st) {
-        const double* block = values(at);
+    double value_of(std::uint32_t at, int st) const {
         const DeckEntry& e = decks_[at];
-        return block[st < kHardStates ? st + hard_offset(e) : st + soft_offset(e)];
+        return e.block[st < kHardStates ? st + hard_offset(e) : st + soft_offset(e)];
     }
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
         DeckEntry& e = decks_.emplace_back();
-        e.stands = stands;
-        e.busted = -no_21(d);
+        e.block = arena_.take(kDealerFigures);
+        std::copy(stands.begin(), stands.end(), e.block);
+        e.block[kStandTotals] = -no_21(d);
         deck_index_.insert(d.key(), at);
         return at;
     }
