@@ -39,6 +39,14 @@ struct Deck {
         for (int v = 1; v <= 9; ++v)
             packed = (packed << 3) | static_cast<std::uint32_t>(n[v]);
     }
+    static Deck of_key(std::uint32_t key) {
+        Deck d;
+        d.packed = key;
+        for (int v = 9; v >= 1; --v, key >>= 3)
+            d.total += d.n[v] = static_cast<int>(key & 7);
+        d.total += d.n[10] = static_cast<int>(key);
+        return d;
+    }
     Deck without(int v) const {
         Deck d = *this;
         --d.n[v];
@@ -148,10 +156,10 @@ const std::vector<DealerPath>& dealer_paths(int up) {
 }
 
 // An open-addressing table from 64-bit keys, for the memos of one piece of advice.
-template <class Value> class FlatMap {
+template <class Key, class Value> class FlatMap {
   public:
     FlatMap() { grow(64); }
-    const Value* find(std::uint64_t key) const {
+    const Value* find(Key key) const {
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
             if (slots_[i].key == key)
                 return &slots_[i].value;
@@ -160,27 +168,27 @@ template <class Value> class FlatMap {
         }
     }
     // The key must not be in the table yet.
-    const Value& insert(std::uint64_t key, const Value& value) {
+    const Value& insert(Key key, const Value& value) {
         if (2 * (size_ + 1) > slots_.size())
             grow(2 * slots_.size());
         return place(key, value);
     }
 
   private:
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    static constexpr Key kEmpty = ~Key{0}; // no key is all ones
     // Key and value side by side: one cache line read per probe.
     struct Slot {
-        std::uint64_t key = kEmpty;
+        Key key = kEmpty;
         Value value{};
     };
-    std::size_t slot(std::uint64_t key) const {
+    std::size_t slot(std::uint64_t key) const { // the key widened
         key ^= key >> 31;
         key *= 0x7FB5D329728EA185ull;
         key ^= key >> 27;
         key *= 0x81DADEF4BC2DD44Dull;
         return static_cast<std::size_t>(key ^ (key >> 33)) & mask_;
     }
-    const Value& place(std::uint64_t key, const Value& value) {
+    const Value& place(Key key, const Value& value) {
         std::size_t i = slot(key);
         while (slots_[i].key != kEmpty)
             i = (i + 1) & mask_;
@@ -700,11 +708,12 @@ class Engine {
         looking_ahead_ = true;
         play();
         looking_ahead_ = false;
-        one_memo_ = FlatMap<double>();
+        one_memo_ = FlatMap<std::uint64_t, double>();
         // Every deck's wanted states are known once the decks with more cards have passed them on.
         for (std::size_t level = 0; level < wanted_.size(); ++level)
             for (std::size_t i = 0; i < wanted_[level].size(); ++i) {
-                const auto [d, at] = wanted_[level][i];
+                const auto [key, at] = wanted_[level][i];
+                const Deck d = Deck::of_key(key);
                 if (!can_draw(d))
                     continue;
                 const int hard = decks_[at].want_hard;
@@ -721,8 +730,8 @@ class Engine {
             }
         children_done_ = true;
         for (std::size_t level = wanted_.size(); level-- > 0;)
-            for (const auto& [d, at] : wanted_[level])
-                extend(d, at, decks_[at].want_hard, decks_[at].want_soft);
+            for (const auto& [key, at] : wanted_[level])
+                extend(Deck::of_key(key), at, decks_[at].want_hard, decks_[at].want_soft);
         children_done_ = false;
         wanted_.clear();
     }
@@ -745,7 +754,7 @@ class Engine {
         const auto level = static_cast<std::size_t>(root.total - parent.total + 1);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
-        wanted_[level].emplace_back(parent.without(v), at);
+        wanted_[level].emplace_back(parent.key() - Deck::unit(v), at);
     }
 
     // Hand two: best play, for itself.
@@ -1152,22 +1161,23 @@ class Engine {
     std::array<bool, 11> blackjack_hole_{};
     int hole_21_ = 0; // the one hole card value that makes 21 with the up card, 0 for none
     std::array<int, 11> two_card_total_{};
-    FlatMap<double> one_memo_;
-    FlatMap<double> two_memo_;
+    FlatMap<std::uint64_t, double> one_memo_;
+    FlatMap<std::uint64_t, double> two_memo_;
     Chunked<DeckEntry> decks_;
     DoubleArena arena_;
     bool looking_ahead_ = false;
     bool children_done_ = false;
-    std::vector<std::vector<std::pair<Deck, std::uint32_t>>> wanted_; // by cards gone
+    // The decks wanted, by cards gone: their keys and places.
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> wanted_;
 
-    FlatMap<std::uint32_t> deck_index_;
+    FlatMap<std::uint32_t, std::uint32_t> deck_index_;
+    // The combinations of each deck's low cards and number of free cards, by those.
+    std::vector<double> combinations_;
     // The parts of each deck's low cards, by those cards (the deck's key without its free
     // cards).
     std::vector<double> parts_;
-    FlatMap<std::uint32_t> part_index_;
-    // The combinations of each deck's low cards and number of free cards, by those.
-    std::vector<double> combinations_;
-    FlatMap<std::uint32_t> combination_index_;
+    FlatMap<std::uint32_t, std::uint32_t> part_index_;
+    FlatMap<std::uint32_t, std::uint32_t> combination_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
