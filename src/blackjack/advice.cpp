@@ -618,6 +618,11 @@ class Engine {
         if (looking_ahead_) {
             if (hand_two_start && !one.no_draw && can_draw(d)) {
                 const std::uint32_t at = entry_of(d);
+                // Hand one ends on the same deck by many ways: its wants are passed on once.
+                const auto key = static_cast<std::uint8_t>(hand_key(*hand_two_start));
+                if (decks_[at].ahead_key == key)
+                    return 0;
+                decks_[at].ahead_key = key;
                 for (int v = 1; v <= 10; ++v) {
                     const Hand next = hand_two_start->plus(v);
                     if (d.n[v] && !next.busted() && !next.has_21())
@@ -996,13 +1001,14 @@ class Engine {
     // loses, then hand two's best play for the hard states from hard_from up and the soft ones
     // from soft_from up.
     static constexpr int kDealerFigures = kStandTotals + 1;
-    struct DeckEntry {
+    struct alignas(64) DeckEntry {
         double* block = nullptr;
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
         double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
-        // The states hand two is asked for from this deck, while looking ahead.
+        std::uint8_t ahead_key = 0xFF; // the hand two whose states were wanted from here
         std::uint8_t cut = 0; // hard_cut() from 12, once known
+        // The states hand two is asked for from this deck, while looking ahead.
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
         bool wanted = false;
@@ -1010,6 +1016,7 @@ class Engine {
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
     };
+    static_assert(sizeof(DeckEntry) == 64, "a deck record is one cache line");
     static std::array<std::uint32_t, 10> filled(std::uint32_t x) {
         std::array<std::uint32_t, 10> a;
         a.fill(x);
