@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+
+#include <sys/mman.h>
 
 namespace jkv::blackjack {
 
@@ -210,42 +213,60 @@ template <class Key, class Value> class FlatMap {
     std::size_t size_ = 0;
 };
 
+// Memory for the big tables of one piece of advice. Pieces of whole huge pages are aligned to
+// them and advised as such, so that the kernel maps them in 2 MB at a time, not 4 KB.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+struct FreeMemory {
+    void operator()(void* p) const { std::free(p); }
+};
+// Bytes a whole number of cache lines, aligned to a line or, with `huge`, to a huge page.
+void* take_memory(std::size_t bytes, bool huge) {
+    void* p = std::aligned_alloc(huge ? kHugePage : 64, bytes);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (huge)
+        madvise(p, bytes, MADV_HUGEPAGE); // only advice: without huge pages it still works
+#endif
+    return p;
+}
+
 // A growing array in fixed chunks: nothing is moved or copied as it grows, places stay put,
-// and a chunk's memory is only touched as its places are taken.
+// and a chunk's memory is only touched as its places are taken. The first chunk is in small
+// pages, for the advice that needs few places.
 template <class T> class Chunked {
     static_assert(std::is_trivially_destructible_v<T>);
 
   public:
-    Chunked() = default;
-    Chunked(const Chunked&) = delete;
-    Chunked& operator=(const Chunked&) = delete;
-    ~Chunked() {
-        for (T* chunk : chunks_)
-            std::allocator<T>().deallocate(chunk, kChunk);
-    }
-    T& operator[](std::size_t i) const { return chunks_[i >> kShift][i & (kChunk - 1)]; }
+    T& operator[](std::size_t i) const { return chunks_[i >> kShift].get()[i & (kChunk - 1)]; }
     std::size_t size() const { return size_; }
     T& emplace_back() {
         if ((size_ & (kChunk - 1)) == 0)
-            chunks_.push_back(std::allocator<T>().allocate(kChunk));
+            chunks_.emplace_back(
+                static_cast<T*>(take_memory(kChunk * sizeof(T), !chunks_.empty())));
         return *std::construct_at(&(*this)[size_++]);
     }
 
   private:
-    static constexpr int kShift = 10;
+    static_assert(64 % alignof(T) == 0);
+    static constexpr int kShift = 15;
     static constexpr std::size_t kChunk = std::size_t{1} << kShift;
-    std::vector<T*> chunks_;
+    static_assert(kChunk * sizeof(T) % kHugePage == 0);
+    std::vector<std::unique_ptr<T, FreeMemory>> chunks_;
     std::size_t size_ = 0;
 };
 
-// Blocks of doubles of any length up to a chunk's, each whole in one chunk, that stay put; the
-// chunks grow from small for the advice that needs little.
+// Blocks of doubles, each whole in one chunk, that stay put; the chunks grow from small, for the
+// advice that needs little, to a huge page.
 class DoubleArena {
   public:
     double* take(std::size_t n) {
-        if (chunks_.empty() || used_ + n > chunk_size()) {
-            chunks_.push_back(std::make_unique_for_overwrite<double[]>(
-                std::min(kMost, kFirst << chunks_.size())));
+        if (used_ + n > size_) {
+            const std::size_t grown = std::min(kMost, std::max(kFirst, 2 * size_));
+            // Whole cache lines: a block longer than a chunk gets a chunk of its own.
+            size_ = std::max(grown, (n + 7) / 8 * 8);
+            chunks_.emplace_back(
+                static_cast<double*>(take_memory(size_ * sizeof(double), size_ == kMost)));
             used_ = 0;
         }
         double* block = chunks_.back().get() + used_;
@@ -254,10 +275,10 @@ class DoubleArena {
     }
 
   private:
-    static constexpr std::size_t kFirst = 512; // more than the longest block
-    static constexpr std::size_t kMost = std::size_t{1} << 16;
-    std::size_t chunk_size() const { return std::min(kMost, kFirst << (chunks_.size() - 1)); }
-    std::vector<std::unique_ptr<double[]>> chunks_;
+    static constexpr std::size_t kFirst = 512;
+    static constexpr std::size_t kMost = kHugePage / sizeof(double);
+    std::vector<std::unique_ptr<double, FreeMemory>> chunks_;
+    std::size_t size_ = 0; // of the latest chunk
     std::size_t used_ = 0;
 };
 
@@ -982,14 +1003,14 @@ class Engine {
         for (int v = kFreeFrom; v <= 10; ++v)
             frees += d.n[v];
         const std::uint32_t key = low | static_cast<std::uint32_t>(frees) << (3 * (kFreeFrom - 1));
-        const std::uint32_t* combined = combination_index_.find(key);
+        const double* const* combined = combination_index_.find(key);
         if (!combined) {
-            const std::uint32_t* part = part_index_.find(low);
+            const double* const* part = part_index_.find(low);
             if (!part)
                 part = &part_index_.insert(low, parts_of(d));
-            combined = &combination_index_.insert(key, combinations_of(&parts_[*part], d.total));
+            combined = &combination_index_.insert(key, combinations_of(*part, d.total));
         }
-        return add_deck(d, stands_of(d, &combinations_[*combined]));
+        return add_deck(d, stands_of(d, *combined));
     }
 
   private:
@@ -1007,7 +1028,7 @@ class Engine {
         double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
         std::uint8_t ahead_key = 0xFF; // the hand two whose states were wanted from here
-        std::uint8_t cut = 0; // hard_cut() from 12, once known
+        std::uint8_t cut = 0;          // hard_cut() from 12, once known
         // The states hand two is asked for from this deck, while looking ahead.
         std::uint8_t want_hard = kNoHard;
         std::uint8_t want_soft = kNoSoft;
@@ -1065,15 +1086,13 @@ class Engine {
     }
 
     // The parts' sums of the paths' weights by their low cards (their orders times the ways
-    // those can be drawn), for the decks with the low cards of this one; their place in parts_.
-    std::uint32_t parts_of(const Deck& d) {
+    // those can be drawn), for the decks with the low cards of this one.
+    const double* parts_of(const Deck& d) {
         const Falling falling = falling_of(d, 1);
         weight_[0] = 1;
         for (std::size_t i = 1; i < split_.nodes.size(); ++i)
             weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
-        const auto at = parts_.size();
-        parts_.resize(at + split_.part_cards.size());
-        double* out = &parts_[at];
+        double* out = sums_.take(split_.part_cards.size());
         const std::uint16_t* node = split_.end_node.data();
         const double* orders = split_.end_orders.data();
         for (std::size_t p = 0; p + 1 < split_.part_begin.size(); ++p) {
@@ -1090,13 +1109,12 @@ class Engine {
                 a += weight_[node[i]] * orders[i];
             out[p] = a + b;
         }
-        return static_cast<std::uint32_t>(at);
+        return out;
     }
 
     // The combinations' sums of the parts for the decks with these low cards and this many cards
-    // in all: each part over the ways its number of cards can be drawn from the whole deck; their
-    // place in combinations_.
-    std::uint32_t combinations_of(const double* parts, int total) {
+    // in all: each part over the ways its number of cards can be drawn from the whole deck.
+    const double* combinations_of(const double* parts, int total) {
         // per_order: 1 / n(n-1)...(n-k+1) for k cards of the whole deck, 0 for more than it has.
         std::array<double, kMaxDealerCards> per_order{};
         per_order[0] = 1;
@@ -1104,12 +1122,11 @@ class Engine {
             per_order[static_cast<std::size_t>(k)] =
                 per_order[static_cast<std::size_t>(k - 1)] *
                 kReciprocal[static_cast<std::size_t>(total - k + 1)];
-        const auto at = combinations_.size();
-        combinations_.resize(at + split_.combination_free.size());
-        double* out = &combinations_[at];
+        double* out = sums_.take(split_.combination_free.size());
+        std::fill_n(out, split_.combination_free.size(), 0.0);
         for (std::size_t p = 0; p < split_.part_cards.size(); ++p)
             out[split_.part_combination[p]] += parts[p] * per_order[split_.part_cards[p]];
-        return static_cast<std::uint32_t>(at);
+        return out;
     }
 
     // What standing on each total gains against the dealer playing from this deck, from the
@@ -1178,13 +1195,12 @@ class Engine {
     std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> wanted_;
 
     FlatMap<std::uint32_t, std::uint32_t> deck_index_;
-    // The combinations of each deck's low cards and number of free cards, by those.
-    std::vector<double> combinations_;
-    // The parts of each deck's low cards, by those cards (the deck's key without its free
-    // cards).
-    std::vector<double> parts_;
-    FlatMap<std::uint32_t, std::uint32_t> part_index_;
-    FlatMap<std::uint32_t, std::uint32_t> combination_index_;
+    // The sums for the dealer's figures: the parts of each deck's low cards, by those cards (the
+    // deck's key without its free cards), and the combinations of its low cards and number of
+    // free cards, by those.
+    DoubleArena sums_;
+    FlatMap<std::uint32_t, const double*> part_index_;
+    FlatMap<std::uint32_t, const double*> combination_index_;
 };
 
 // The deck without every card seen; nothing when a code is bad or seen twice.
