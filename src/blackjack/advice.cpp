@@ -172,7 +172,7 @@ template <class Key, class Value> class FlatMap {
     }
     // The key must not be in the table yet.
     const Value& insert(Key key, const Value& value) {
-        if (2 * (size_ + 1) > slots_.size())
+        if (4 * (size_ + 1) > 3 * slots_.size()) // at most three quarters full
             grow(2 * slots_.size());
         return place(key, value);
     }
