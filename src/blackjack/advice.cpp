@@ -690,6 +690,7 @@ class Engine {
         if (!stand_is_beaten(d, h, false))
             best = stands(at)[stand_index(h.final_total())];
         if (can_draw(d)) {
+            fetch_kids(at);
             double hit = 0;
             double doubled = 0;
             for (int v = 1; v <= 10; ++v) {
@@ -711,9 +712,9 @@ class Engine {
                 } else {
                     const int st = state_of(next);
                     if (st >= kHardStates)
-                        extend(d.without(v), c, kNoHard, st - kSoftBase);
+                        extend_if_short(d, v, c, kNoHard, st - kSoftBase);
                     else
-                        extend(d.without(v), c, st + 2, kNoSoft);
+                        extend_if_short(d, v, c, st + 2, kNoSoft);
                     hit += n * value_of(c, st);
                 }
             }
@@ -725,6 +726,27 @@ class Engine {
         decks_[at].start_key = key;
         decks_[at].start_value = best;
         return best;
+    }
+
+    // extend() of the deck d without a v, at `at`, when it lacks some of the states.
+    void extend_if_short(const Deck& d, int v, std::uint32_t at, int hard, int soft) {
+        if (hard < decks_[at].hard_from || soft < decks_[at].soft_from)
+            extend(d.without(v), at, hard, soft);
+    }
+
+    // Starts reading the records of the decks one card down from the deck at `at`, and then
+    // their figures, so that the reads overlap instead of waiting one for another.
+    void fetch_kids(std::uint32_t at) const {
+        const DeckEntry& e = decks_[at];
+        for (std::uint32_t c : e.kids)
+            if (c != kUnknown)
+                __builtin_prefetch(&decks_[c]);
+        for (std::uint32_t c : e.kids)
+            if (c != kUnknown)
+                if (const double* block = decks_[c].block) {
+                    __builtin_prefetch(block);
+                    __builtin_prefetch(block + 8);
+                }
     }
 
     // Runs `play` once to see which decks and states hand two will be asked for, then works
@@ -845,6 +867,7 @@ class Engine {
                                          [static_cast<std::size_t>(lowest_soft)];
         std::array<std::uint32_t, 11> child{};
         if (draw && !stopped()) {
+            fetch_kids(at);
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
