@@ -279,8 +279,8 @@ class Player {
                 };
                 if (playing_)
                     shared_->wake.wait_for(lock, kDeviceCheck, ready);
-                else if (stream_open_)
-                    shared_->wake.wait_until(lock, idle_since_ + options_.close_after, ready);
+                else if (stream_open_ && options_.close_after)
+                    shared_->wake.wait_until(lock, idle_since_ + *options_.close_after, ready);
                 else
                     shared_->wake.wait(lock, ready);
                 if (shared_->stop)
@@ -315,7 +315,8 @@ class Player {
             if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
                 return lose_device();
             if (!playing_ && stream_open_ &&
-                (let_go_ || SteadyTime::now() >= idle_since_ + options_.close_after))
+                (let_go_ || (options_.close_after &&
+                             SteadyTime::now() >= idle_since_ + *options_.close_after)))
                 close_stream();
             if (!playing_)
                 let_go_ = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace jkv {
 
@@ -13,8 +14,10 @@ struct DeviceSoundOptions {
     // sound on.
     std::chrono::milliseconds open_deadline{1000};
     // While silent the stream is left to starve, which costs no CPU and starts the next cue at
-    // once; it is closed this long after the last cue ended, so that the server can rest.
-    std::chrono::milliseconds close_after{30000};
+    // once. Set, it is closed this long after the last cue ended, so that the server can rest;
+    // the program leaves it open while sound is on, since a reopen takes longer than a cue may
+    // wait (about 19 ms on a PulseAudio null sink).
+    std::optional<std::chrono::milliseconds> close_after;
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
     // Called on the audio thread when a started cue's first samples are mixed, with how many

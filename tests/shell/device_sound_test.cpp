@@ -271,8 +271,7 @@ TEST(DeviceSound, WhileSilentTheStreamStaysOpenAndMixesNothingUntilTheNextCue) {
     std::mutex m;
     StreamLog stream;
     std::vector<int> blocks_before;
-    jkv::DeviceSoundOptions options;
-    options.close_after = std::chrono::seconds(30);
+    jkv::DeviceSoundOptions options; // as the program has them: the stream is never closed
     stream.watch(options);
     options.cue_sounding = [&](int blocks) {
         std::lock_guard lock(m);
