@@ -158,7 +158,25 @@ const std::vector<DealerPath>& dealer_paths(int up) {
     return paths[up];
 }
 
-// An open-addressing table from 64-bit keys, for the memos of one piece of advice.
+// Memory for the big tables of one piece of advice. Pieces of whole huge pages are aligned to
+// them and advised as such, so that the kernel maps them in 2 MB at a time, not 4 KB.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+struct FreeMemory {
+    template <class T> void operator()(T* p) const { std::free(p); }
+};
+// Bytes a whole number of cache lines, aligned to a line or, with `huge`, to a huge page.
+void* take_memory(std::size_t bytes, bool huge) {
+    void* p = std::aligned_alloc(huge ? kHugePage : 64, bytes);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (huge)
+        madvise(p, bytes, MADV_HUGEPAGE); // only advice: without huge pages it still works
+#endif
+    return p;
+}
+
+// An open-addressing table, for the memos and indexes of one piece of advice.
 template <class Key, class Value> class FlatMap {
   public:
     FlatMap() { grow(64); }
@@ -172,8 +190,8 @@ template <class Key, class Value> class FlatMap {
     }
     // The key must not be in the table yet.
     const Value& insert(Key key, const Value& value) {
-        if (4 * (size_ + 1) > 3 * slots_.size()) // at most three quarters full
-            grow(2 * slots_.size());
+        if (4 * (size_ + 1) > 3 * capacity()) // at most three quarters full
+            grow(2 * capacity());
         return place(key, value);
     }
 
@@ -200,55 +218,50 @@ template <class Key, class Value> class FlatMap {
         return slots_[i].value;
     }
     void grow(std::size_t capacity) {
-        std::vector<Slot> old(capacity);
+        static_assert(std::is_trivially_copyable_v<Slot> && 64 % sizeof(Slot) == 0);
+        const std::size_t bytes = std::max<std::size_t>(64, capacity * sizeof(Slot));
+        std::unique_ptr<Slot[], FreeMemory> old(
+            static_cast<Slot*>(take_memory(bytes, bytes % kHugePage == 0)));
+        std::uninitialized_fill_n(old.get(), capacity, Slot{});
         old.swap(slots_);
+        const std::size_t had = size_ ? mask_ + 1 : 0;
         mask_ = capacity - 1;
         size_ = 0;
-        for (const Slot& s : old)
-            if (s.key != kEmpty)
-                place(s.key, s.value);
+        for (std::size_t i = 0; i < had; ++i)
+            if (old[i].key != kEmpty)
+                place(old[i].key, old[i].value);
     }
-    std::vector<Slot> slots_;
+    std::size_t capacity() const { return mask_ + 1; }
+    std::unique_ptr<Slot[], FreeMemory> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
 };
 
-// Memory for the big tables of one piece of advice. Pieces of whole huge pages are aligned to
-// them and advised as such, so that the kernel maps them in 2 MB at a time, not 4 KB.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-struct FreeMemory {
-    void operator()(void* p) const { std::free(p); }
-};
-// Bytes a whole number of cache lines, aligned to a line or, with `huge`, to a huge page.
-void* take_memory(std::size_t bytes, bool huge) {
-    void* p = std::aligned_alloc(huge ? kHugePage : 64, bytes);
-    if (!p)
-        throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    if (huge)
-        madvise(p, bytes, MADV_HUGEPAGE); // only advice: without huge pages it still works
-#endif
-    return p;
-}
-
-// A growing array in fixed chunks: nothing is moved or copied as it grows, places stay put,
-// and a chunk's memory is only touched as its places are taken. The first chunk is in small
-// pages, for the advice that needs few places.
+// A growing array in chunks: nothing is moved or copied as it grows, places stay put, and a
+// chunk's memory is only touched as its places are taken. A small first chunk for the advice
+// that needs few places, then chunks of whole huge pages.
 template <class T> class Chunked {
     static_assert(std::is_trivially_destructible_v<T>);
 
   public:
-    T& operator[](std::size_t i) const { return chunks_[i >> kShift].get()[i & (kChunk - 1)]; }
+    T& operator[](std::size_t i) const {
+        if (i < kFirst)
+            return chunks_[0].get()[i];
+        i -= kFirst;
+        return chunks_[1 + (i >> kShift)].get()[i & (kChunk - 1)];
+    }
     std::size_t size() const { return size_; }
     T& emplace_back() {
-        if ((size_ & (kChunk - 1)) == 0)
-            chunks_.emplace_back(
-                static_cast<T*>(take_memory(kChunk * sizeof(T), !chunks_.empty())));
+        if (size_ == 0)
+            chunks_.emplace_back(static_cast<T*>(take_memory(kFirst * sizeof(T), false)));
+        else if (size_ >= kFirst && ((size_ - kFirst) & (kChunk - 1)) == 0)
+            chunks_.emplace_back(static_cast<T*>(take_memory(kChunk * sizeof(T), true)));
         return *std::construct_at(&(*this)[size_++]);
     }
 
   private:
     static_assert(64 % alignof(T) == 0);
+    static constexpr std::size_t kFirst = 1024;
     static constexpr int kShift = 15;
     static constexpr std::size_t kChunk = std::size_t{1} << kShift;
     static_assert(kChunk * sizeof(T) % kHugePage == 0);
