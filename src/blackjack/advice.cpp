@@ -1328,34 +1328,36 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
     const bool pair = s.hand.size() == 2 && card_rank(s.hand[0]) == card_rank(s.hand[1]);
     if (!s.split && pair && root->total >= 3) {
         // Each hand takes a new second card, hand one first; hand one is then played, then two.
-        // The first cards are shared out among the threads, each with its own memos; one thread
-        // keeps every memo for all of them.
+        // Hand two's new cards are shared out among the threads, each with its own memos; one
+        // thread keeps every memo for all of them. Taking every hand one for one hand two at a
+        // time lets the decks keep hand two's first play for longest.
         const int c = values[0];
-        std::vector<int> firsts;
-        for (int x1 = 1; x1 <= 10; ++x1)
-            if (root->n[x1])
-                firsts.push_back(x1);
+        std::vector<int> seconds;
+        for (int x2 = 1; x2 <= 10; ++x2)
+            if (root->n[x2])
+                seconds.push_back(x2);
         const std::size_t workers =
-            std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(firsts.size(), 1));
-        std::array<double, 11> by_first{};
+            std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(seconds.size(), 1));
+        std::array<double, 11> by_second{};
         std::atomic<bool> abandoned{false};
         auto work = [&](std::size_t worker) {
             Engine mine(card_value(s.up_card));
             mine.root = *root;
             mine.stop = stop;
             auto play_all = [&] {
-                for (std::size_t i = worker; i < firsts.size(); i += workers) {
-                    const int x1 = firsts[i];
-                    const Deck d1 = root->without(x1);
+                for (std::size_t i = worker; i < seconds.size(); i += workers) {
+                    const int x2 = seconds[i];
+                    mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
                     double part = 0;
-                    for (int x2 = 1; x2 <= 10; ++x2) {
-                        if (!d1.n[x2])
+                    for (int x1 = 1; x1 <= 10; ++x1) {
+                        const Deck d1 = root->without(x1);
+                        if (!root->n[x1] || !d1.n[x2])
                             continue;
-                        mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
-                        part += d1.n[x2] * mine.play(d1.without(x2),
-                                                     hand_of_values(std::array<int, 2>{c, x1}));
+                        part +=
+                            root->n[x1] * d1.n[x2] *
+                            mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
                     }
-                    by_first[static_cast<std::size_t>(x1)] = root->n[x1] * part;
+                    by_second[static_cast<std::size_t>(x2)] = part;
                 }
             };
             mine.look_ahead(play_all);
@@ -1370,7 +1372,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         for (auto& t : pool)
             t.join();
         double sum = 0;
-        for (double part : by_first)
+        for (double part : by_second)
             sum += part;
         set(Action::Split, sum / (static_cast<double>(root->total) * (root->total - 1)));
         if (abandoned || stop.stop_requested())
