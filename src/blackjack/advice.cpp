@@ -1180,11 +1180,13 @@ class Engine {
                 falling[i][static_cast<std::size_t>(m)] = f;
             }
         }
-        static_assert(11 - kFreeFrom == 4);
         std::array<double, kMaxFrees> free;
         for (std::size_t f = 0; f < split_.free_counts.size(); ++f) {
             const auto& c = split_.free_counts[f];
-            free[f] = falling[0][c[0]] * falling[1][c[1]] * falling[2][c[2]] * falling[3][c[3]];
+            double w = falling[0][c[0]];
+            for (std::size_t i = 1; i < c.size(); ++i)
+                w *= falling[i][c[i]];
+            free[f] = w;
         }
         const std::uint16_t* free_of = split_.combination_free.data();
         std::array<double, kDealerResults> result{};
