@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -92,29 +93,19 @@ Task<bool> start_up(QStringList arguments) {
     expect_cues_on_presses();
     const QString command_line = arguments.join(QLatin1Char(' '));
     // Only the welcome animation shows the welcome window: it is made only then.
-    std::unique_ptr<WelcomeWindow> welcome;
-    if (command_line.isEmpty())
-        welcome = std::make_unique<WelcomeWindow>();
+    const bool welcoming = command_line.isEmpty();
 
     open_data_folders();
 
-    if (welcome) {
-        welcome->Picture1->raise();
-        welcome->setWindowState(Qt::WindowNoState);
-        welcome->resize(640, 480);
-        centre_on_screen(welcome.get());
-    }
-
     // The program's icon is artwork beside the program, not a start-up step: no message for it.
     const QIcon icon(data_file(QStringLiteral("jackvale.ico")));
-    if (!icon.isNull()) {
+    if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-        if (welcome)
-            welcome->setWindowIcon(icon);
-    }
 
     const QString picture = data_file(QStringLiteral("startup.bmp"));
-    const bool picture_ok = welcome ? welcome->load_picture(picture) : picture_readable(picture);
+    const QImage welcome_picture =
+        welcoming && QFileInfo(picture).isFile() ? read_picture_file(picture) : QImage();
+    const bool picture_ok = welcoming ? !welcome_picture.isNull() : picture_readable(picture);
     if (!picture_ok)
         report_startup_error(
             QFileInfo::exists(picture)
@@ -131,6 +122,20 @@ Task<bool> start_up(QStringList arguments) {
     QString start_table = read_settings(&failures);
     for (const QString& failure : failures)
         report_startup_error(failure);
+
+    // Made once the steps above, which need no font list, are done: the window measures its text
+    // and so waits for the list. Laid out before the table size preference applies.
+    std::unique_ptr<WelcomeWindow> welcome;
+    if (welcoming) {
+        welcome = std::make_unique<WelcomeWindow>();
+        welcome->show_picture(welcome_picture);
+        welcome->Picture1->raise();
+        welcome->setWindowState(Qt::WindowNoState);
+        welcome->resize(640, 480);
+        centre_on_screen(welcome.get());
+        if (!icon.isNull())
+            welcome->setWindowIcon(icon);
+    }
     apply_table_size_preference();
 
     if (!welcome) {

@@ -69,14 +69,11 @@ WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     paint_background(Picture1, QColor(0, 0, 255), QColor(255, 255, 0));
 }
 
-bool WelcomeWindow::load_picture(const QString& file) {
-    const QImage picture = QFileInfo(file).isFile() ? read_picture_file(file) : QImage();
-    if (picture.isNull()) {
+void WelcomeWindow::show_picture(const QImage& picture) {
+    if (picture.isNull())
         Picture1->clear();
-        return false;
-    }
-    Picture1->setPixmap(QPixmap::fromImage(picture));
-    return true;
+    else
+        Picture1->setPixmap(QPixmap::fromImage(picture));
 }
 
 int WelcomeWindow::top_of(const QLabel* label) const {

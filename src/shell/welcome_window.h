@@ -9,6 +9,7 @@ template <class T = void> class Task;
 #endif
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -22,8 +23,8 @@ class WelcomeWindow final : public QWidget {
   public:
     WelcomeWindow();
 
-    // Shows the picture file in `Picture1`; false (and an empty picture) when it cannot be loaded.
-    bool load_picture(const QString& file);
+    // Shows the picture in `Picture1`; a null picture leaves it empty.
+    void show_picture(const QImage& picture);
     // The first line slides up 1700 twips, then the second line down 1500 twips.
     Task<> slide_first_line();
     Task<> slide_second_line();
