@@ -59,10 +59,10 @@ struct Advice {
 // than two cards, or a hand that holds 21 and stands at once.
 //
 // Every decision but a split takes well under a millisecond. A split plays hand one and then
-// hand two exactly, for every card each can draw, and takes from about 15-25 ms (a pair against
-// a ten) to 0.1-0.25 s (small pairs and aces against small cards) on one core; playing hand one
-// of a split takes up to 30 ms: call them off the event thread, and give a split threads (one
-// per first card of hand one at most) where it matters.
+// hand two exactly, for every card each can draw, and takes from about 10 ms (a pair against a
+// ten) to 50-60 ms (small pairs and aces against small cards) on one core; playing hand one of a
+// split takes up to 15 ms: call them off the event thread, and give a split threads (one per
+// second card of hand two at most) where it matters.
 // Nothing either when `stop` is asked to stop before the figures are done.
 std::optional<Advice> advise(const Situation& s, unsigned threads = 1, std::stop_token stop = {});
 
