@@ -322,12 +322,10 @@ struct DealerSplit {
     std::vector<std::uint8_t> part_cards;
     std::vector<std::uint16_t> part_combination;
     // The combinations come by result: those of result r are [result_begin[r],
-    // result_begin[r + 1]). Each has a set of free cards (as places of falling factorials, 0 for
-    // none), kept as the number of cards of each free value.
+    // result_begin[r + 1]). Each has a set of free cards: how many of each free value.
     std::array<std::uint32_t, kDealerResults + 1> result_begin{};
     std::vector<std::uint16_t> combination_free;
     std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
-    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> free_counts;
 };
 
 DealerSplit split_of(const std::vector<DealerPath>& paths) {
@@ -350,14 +348,15 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     for (const DealerPath& p : paths) {
         std::vector<std::uint8_t> low;
         std::array<std::uint8_t, 11 - kFreeFrom> free{};
-        std::size_t frees = 0;
         for (std::uint8_t place : p.place) {
             if (!place)
                 continue;
-            if (place / (kMaxOfAValue + 1) < kFreeFrom)
+            const int value = place / (kMaxOfAValue + 1);
+            if (value < kFreeFrom)
                 low.push_back(place);
             else
-                free[frees++] = place;
+                free[static_cast<std::size_t>(value - kFreeFrom)] =
+                    static_cast<std::uint8_t>(place % (kMaxOfAValue + 1));
         }
         std::sort(low.rbegin(), low.rend());
         std::uint16_t node = 0;
@@ -414,14 +413,6 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
         }
     }
     t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
-    for (const auto& free : t.frees) {
-        std::array<std::uint8_t, 11 - kFreeFrom> counts{};
-        for (std::uint8_t place : free)
-            if (place)
-                counts[static_cast<std::size_t>(place / (kMaxOfAValue + 1) - kFreeFrom)] =
-                    static_cast<std::uint8_t>(place % (kMaxOfAValue + 1));
-        t.free_counts.push_back(counts);
-    }
     if (t.frees.size() > kMaxFrees)
         throw std::logic_error("dealer paths with more sets of free cards than kept");
     return t;
@@ -1105,6 +1096,22 @@ class Engine {
 
     using Falling = std::array<double, falling_place(10, kMaxOfAValue) + 1>;
 
+    // The sum of weight[at[i]] * value[i] for i in [begin, end), in two sums side by side for
+    // speed.
+    static double weighted_sum(const double* weight, const std::uint16_t* at, const double* value,
+                               std::size_t begin, std::size_t end) {
+        double a = 0;
+        double b = 0;
+        std::size_t i = begin;
+        for (; i + 1 < end; i += 2) {
+            a += weight[at[i]] * value[i];
+            b += weight[at[i + 1]] * value[i + 1];
+        }
+        if (i < end)
+            a += weight[at[i]] * value[i];
+        return a + b;
+    }
+
     // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place, for the values
     // from `from` up.
     static Falling falling_of(const Deck& d, int from) {
@@ -1131,20 +1138,9 @@ class Engine {
         double* out = sums_.take(split_.part_cards.size());
         const std::uint16_t* node = split_.end_node.data();
         const double* orders = split_.end_orders.data();
-        for (std::size_t p = 0; p + 1 < split_.part_begin.size(); ++p) {
-            // Two sums side by side, for speed.
-            double a = 0;
-            double b = 0;
-            std::size_t i = split_.part_begin[p];
-            const std::size_t end = split_.part_begin[p + 1];
-            for (; i + 1 < end; i += 2) {
-                a += weight_[node[i]] * orders[i];
-                b += weight_[node[i + 1]] * orders[i + 1];
-            }
-            if (i < end)
-                a += weight_[node[i]] * orders[i];
-            out[p] = a + b;
-        }
+        for (std::size_t p = 0; p + 1 < split_.part_begin.size(); ++p)
+            out[p] = weighted_sum(weight_.data(), node, orders, split_.part_begin[p],
+                                  split_.part_begin[p + 1]);
         return out;
     }
 
@@ -1169,41 +1165,19 @@ class Engine {
     // combinations for its low cards and number of cards, each weighed by the ways its free cards
     // can be drawn.
     Stands stands_of(const Deck& d, const double* combinations) const {
-        // falling[i][m]: n(n-1)...(n-m+1) for m cards of free value kFreeFrom + i.
-        std::array<std::array<double, kMaxOfAValue + 1>, 11 - kFreeFrom> falling;
-        for (std::size_t i = 0; i < falling.size(); ++i) {
-            const int n = d.n[kFreeFrom + static_cast<int>(i)];
-            double f = 1;
-            falling[i][0] = 1;
-            for (int m = 1; m <= kMaxOfAValue; ++m) {
-                f *= std::max(0, n - m + 1);
-                falling[i][static_cast<std::size_t>(m)] = f;
-            }
-        }
+        const Falling falling = falling_of(d, kFreeFrom);
         std::array<double, kMaxFrees> free;
-        for (std::size_t f = 0; f < split_.free_counts.size(); ++f) {
-            const auto& c = split_.free_counts[f];
-            double w = falling[0][c[0]];
-            for (std::size_t i = 1; i < c.size(); ++i)
-                w *= falling[i][c[i]];
+        for (std::size_t f = 0; f < split_.frees.size(); ++f) {
+            double w = 1;
+            for (int i = 0; i < 11 - kFreeFrom; ++i)
+                w *= falling[static_cast<std::size_t>(
+                    falling_place(kFreeFrom + i, split_.frees[f][static_cast<std::size_t>(i)]))];
             free[f] = w;
         }
-        const std::uint16_t* free_of = split_.combination_free.data();
         std::array<double, kDealerResults> result{};
-        for (std::size_t r = 0; r < kDealerResults; ++r) {
-            // Two sums side by side, for speed.
-            double a = 0;
-            double b = 0;
-            std::uint32_t i = split_.result_begin[r];
-            const std::uint32_t end = split_.result_begin[r + 1];
-            for (; i + 1 < end; i += 2) {
-                a += free[free_of[i]] * combinations[i];
-                b += free[free_of[i + 1]] * combinations[i + 1];
-            }
-            if (i < end)
-                a += free[free_of[i]] * combinations[i];
-            result[r] = a + b;
-        }
+        for (std::size_t r = 0; r < kDealerResults; ++r)
+            result[r] = weighted_sum(free.data(), split_.combination_free.data(), combinations,
+                                     split_.result_begin[r], split_.result_begin[r + 1]);
         Stands s{};
         for (std::size_t i = 0; i < kStandTotals; ++i)
             for (std::size_t r = 0; r < kDealerResults; ++r)

@@ -300,7 +300,7 @@ class Player {
                     let_go_ = true;
             }
             if (expected && !next && !playing_) {
-                // Opened ahead, it closes as after a cue when none comes.
+                // Opened ahead, it is kept or closed as after a cue when none comes.
                 if (!stream_open_) {
                     if (!start_stream())
                         return lose_device();
