@@ -202,12 +202,10 @@ template <class Key, class Value> class FlatMap {
         Key key = kEmpty;
         Value value{};
     };
+    // The top bits of the key times 2^64 over the golden ratio: keys that differ in any bits
+    // spread over the whole table.
     std::size_t slot(std::uint64_t key) const { // the key widened
-        key ^= key >> 31;
-        key *= 0x7FB5D329728EA185ull;
-        key ^= key >> 27;
-        key *= 0x81DADEF4BC2DD44Dull;
-        return static_cast<std::size_t>(key ^ (key >> 33)) & mask_;
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     const Value& place(Key key, const Value& value) {
         std::size_t i = slot(key);
@@ -226,6 +224,7 @@ template <class Key, class Value> class FlatMap {
         old.swap(slots_);
         const std::size_t had = size_ ? mask_ + 1 : 0;
         mask_ = capacity - 1;
+        shift_ = 64 - std::countr_zero(capacity);
         size_ = 0;
         for (std::size_t i = 0; i < had; ++i)
             if (old[i].key != kEmpty)
@@ -234,34 +233,27 @@ template <class Key, class Value> class FlatMap {
     std::size_t capacity() const { return mask_ + 1; }
     std::unique_ptr<Slot[], FreeMemory> slots_;
     std::size_t mask_ = 0;
+    int shift_ = 64;
     std::size_t size_ = 0;
 };
 
-// A growing array in chunks: nothing is moved or copied as it grows, places stay put, and a
-// chunk's memory is only touched as its places are taken. A small first chunk for the advice
-// that needs few places, then chunks of whole huge pages.
+// A growing array in chunks of one size: nothing is moved or copied as it grows, places stay put,
+// and a chunk's memory is only touched as its places are taken. The first chunk is on small
+// pages, for the advice that needs few places; the others are whole huge pages.
 template <class T> class Chunked {
     static_assert(std::is_trivially_destructible_v<T>);
 
   public:
-    T& operator[](std::size_t i) const {
-        if (i < kFirst)
-            return chunks_[0].get()[i];
-        i -= kFirst;
-        return chunks_[1 + (i >> kShift)].get()[i & (kChunk - 1)];
-    }
+    T& operator[](std::size_t i) const { return chunks_[i >> kShift].get()[i & (kChunk - 1)]; }
     std::size_t size() const { return size_; }
     T& emplace_back() {
-        if (size_ == 0)
-            chunks_.emplace_back(static_cast<T*>(take_memory(kFirst * sizeof(T), false)));
-        else if (size_ >= kFirst && ((size_ - kFirst) & (kChunk - 1)) == 0)
-            chunks_.emplace_back(static_cast<T*>(take_memory(kChunk * sizeof(T), true)));
+        if ((size_ & (kChunk - 1)) == 0)
+            chunks_.emplace_back(static_cast<T*>(take_memory(kChunk * sizeof(T), size_ != 0)));
         return *std::construct_at(&(*this)[size_++]);
     }
 
   private:
     static_assert(64 % alignof(T) == 0);
-    static constexpr std::size_t kFirst = 1024;
     static constexpr int kShift = 15;
     static constexpr std::size_t kChunk = std::size_t{1} << kShift;
     static_assert(kChunk * sizeof(T) % kHugePage == 0);
@@ -442,15 +434,38 @@ constexpr double gain_against(int total, int dealer) {
     return dealer == total ? 0 : -1;
 }
 
-// The same by stand_index and the dealer's result.
-constexpr auto kGainByResult = [] {
-    std::array<std::array<double, kDealerResults>, kStandTotals> g{};
-    for (int i = 0; i < kStandTotals; ++i)
-        for (int r = 0; r < kDealerResults; ++r)
-            g[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
-                gain_against(16 + i, r == kDealerBust ? 0 : 17 + r);
-    return g;
-}();
+// What standing on each total gains (by stand_index) against the dealer's results weighed so:
+// a stand wins against a bust and every lower dealer total, pushes on its own, loses to a higher
+// one; a 21 wins 3 to 2.
+constexpr std::array<double, kStandTotals>
+stands_against(const std::array<double, kDealerResults>& result) {
+    // below[r]: the weight of the dealer's totals 17 to 16 + r.
+    std::array<double, kDealerResults> below{};
+    for (std::size_t r = 1; r < kDealerResults; ++r)
+        below[r] = below[r - 1] + result[r - 1];
+    const double bust = result[kDealerBust];
+    const double stood = below[kDealerBust];
+    std::array<double, kStandTotals> s{};
+    s[0] = bust - stood;
+    for (std::size_t i = 1; i + 1 < kStandTotals; ++i)
+        s[i] = bust + below[i - 1] - (stood - below[i]);
+    s[kStandTotals - 1] = 1.5 * (bust + below[kDealerBust - 1]);
+    return s;
+}
+
+// The sums above agree with gain_against for each of the dealer's results.
+static_assert([] {
+    for (int r = 0; r < kDealerResults; ++r) {
+        std::array<double, kDealerResults> one{};
+        one[static_cast<std::size_t>(r)] = 1;
+        const auto s = stands_against(one);
+        for (int i = 0; i < kStandTotals; ++i)
+            if (s[static_cast<std::size_t>(i)] !=
+                gain_against(16 + i, r == kDealerBust ? 0 : 17 + r))
+                return false;
+    }
+    return true;
+}());
 
 // 1 / n for every deck size.
 const std::array<double, kCardCount + 1> kReciprocal = [] {
@@ -501,7 +516,8 @@ struct HandStates {
         std::uint8_t hard = kNoHard;
         std::uint8_t soft = kNoSoft;
         bool twenty_one = false; // some state makes 21
-        bool busts() const { return hard == kNoHard && soft == kNoSoft && !twenty_one; }
+        bool all_bust = true;    // every state busts
+        bool busts() const { return all_bust; }
     };
     std::array<std::array<std::array<Reach, 11>, kNoSoft + 1>, kNoHard + 1> reach{};
 };
@@ -532,6 +548,7 @@ const HandStates kStates = [] {
                 auto see = [&](int st) {
                     const int n = t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
                     r.twenty_one = r.twenty_one || n == kTwentyOne;
+                    r.all_bust = r.all_bust && n == kBusted;
                     if (n >= kHandStates)
                         return;
                     if (n >= kHardStates)
@@ -770,12 +787,12 @@ class Engine {
                     continue;
                 const int hard = decks_[at].want_hard;
                 const int lowest = hard < hard_cut(d, at, hard) ? hard : kNoHard;
+                const auto& reach =
+                    kStates.reach[static_cast<std::size_t>(lowest)][decks_[at].want_soft];
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
-                    const HandStates::Reach r =
-                        kStates.reach[static_cast<std::size_t>(lowest)][decks_[at].want_soft]
-                                     [static_cast<std::size_t>(v)];
+                    const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
                     if (!r.busts())
                         want_from(child_of(at, d, v), d, v, r.hard, r.soft);
                 }
@@ -965,7 +982,8 @@ class Engine {
         const int bad = d.n[hole_21_];
         // kept[v]: n_v times the chance of no dealer 21 once a v is gone, summed up to v.
         std::array<double, 11> kept{};
-        const double per_rest = d.total > 1 ? 1.0 / (d.total - 1) : 0;
+        const double per_rest =
+            d.total > 1 ? kReciprocal[static_cast<std::size_t>(d.total - 1)] : 0;
         for (int v = 1; v <= 10; ++v)
             kept[static_cast<std::size_t>(v)] =
                 kept[static_cast<std::size_t>(v - 1)] +
@@ -1006,7 +1024,7 @@ class Engine {
 
     double no_21(const Deck& d) const {
         const int bad = d.n[hole_21_];
-        return d.total ? static_cast<double>(d.total - bad) / d.total : 0;
+        return (d.total - bad) * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
     using Stands = std::array<double, kStandTotals>;
@@ -1165,24 +1183,28 @@ class Engine {
     // combinations for its low cards and number of cards, each weighed by the ways its free cards
     // can be drawn.
     Stands stands_of(const Deck& d, const double* combinations) const {
-        const Falling falling = falling_of(d, kFreeFrom);
+        // fall[i][m]: n(n-1)...(n-m+1) for m cards of the free value kFreeFrom + i.
+        std::array<std::array<double, kMaxOfAValue + 1>, 11 - kFreeFrom> fall;
+        for (std::size_t i = 0; i < fall.size(); ++i) {
+            const int n = d.n[kFreeFrom + i];
+            fall[i][0] = 1;
+            for (int m = 1; m <= kMaxOfAValue; ++m)
+                fall[i][static_cast<std::size_t>(m)] =
+                    fall[i][static_cast<std::size_t>(m - 1)] * std::max(0, n - m + 1);
+        }
         std::array<double, kMaxFrees> free;
         for (std::size_t f = 0; f < split_.frees.size(); ++f) {
-            double w = 1;
-            for (int i = 0; i < 11 - kFreeFrom; ++i)
-                w *= falling[static_cast<std::size_t>(
-                    falling_place(kFreeFrom + i, split_.frees[f][static_cast<std::size_t>(i)]))];
+            const auto& counts = split_.frees[f];
+            double w = fall[0][counts[0]];
+            for (std::size_t i = 1; i < fall.size(); ++i)
+                w *= fall[i][counts[i]];
             free[f] = w;
         }
         std::array<double, kDealerResults> result{};
         for (std::size_t r = 0; r < kDealerResults; ++r)
             result[r] = weighted_sum(free.data(), split_.combination_free.data(), combinations,
                                      split_.result_begin[r], split_.result_begin[r + 1]);
-        Stands s{};
-        for (std::size_t i = 0; i < kStandTotals; ++i)
-            for (std::size_t r = 0; r < kDealerResults; ++r)
-                s[i] += result[r] * kGainByResult[i][r];
-        return s;
+        return stands_against(result);
     }
 
     static std::uint64_t hand_key(const Hand& h) {
