@@ -589,6 +589,17 @@ class Engine {
 
     // Hand two's first two cards, for play that starts on hand one of a split.
     std::optional<Hand> hand_two_start;
+    void start_hand_two(const Hand& h) {
+        hand_two_start = h;
+        for (int v = 1; v <= 10; ++v) {
+            const Hand next = h.plus(v);
+            two_steps_[static_cast<std::size_t>(v)] = {
+                static_cast<std::int8_t>(next.busted()   ? kStepBust
+                                         : next.has_21() ? kStepTwentyOne
+                                                         : state_of(next)),
+                static_cast<std::uint8_t>(stand_index(next.final_total()))};
+        }
+    }
     // Asked to stop: the figures are abandoned.
     std::stop_token stop;
     bool stopped() {
@@ -666,9 +677,9 @@ class Engine {
                     return 0;
                 decks_[at].ahead_key = key;
                 for (int v = 1; v <= 10; ++v) {
-                    const Hand next = hand_two_start->plus(v);
-                    if (d.n[v] && !next.busted() && !next.has_21())
-                        want(child_of(at, d, v), d, v, state_of(next));
+                    const int st = two_steps_[static_cast<std::size_t>(v)].state;
+                    if (d.n[v] && st >= 0)
+                        want(child_of(at, d, v), d, v, st);
                 }
             }
             return 0;
@@ -717,21 +728,21 @@ class Engine {
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
-                const Hand next = h.plus(v);
+                const StartStep step = two_steps_[static_cast<std::size_t>(v)];
                 const double n = d.n[v];
-                if (next.busted()) {
+                if (step.state == kStepBust) {
                     const double lost = no_21(d.without(v));
                     hit -= n * lost;
                     doubled -= n * (2 * lost);
                     continue;
                 }
                 const std::uint32_t c = child_of(at, d, v);
-                const double stand = stands(c)[stand_index(next.final_total())];
+                const double stand = stands(c)[step.stand];
                 doubled += n * (2 * stand);
-                if (next.has_21()) {
+                if (step.state == kStepTwentyOne) {
                     hit += n * stand;
                 } else {
-                    const int st = state_of(next);
+                    const int st = step.state;
                     if (st >= kHardStates)
                         extend_if_short(d, v, c, kNoHard, st - kSoftBase);
                     else
@@ -817,9 +828,11 @@ class Engine {
         DeckEntry& e = decks_[at];
         e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
         e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
-        if (e.wanted)
-            return;
-        e.wanted = true;
+        if (!e.wanted)
+            add_wanted(at, parent, v);
+    }
+    [[gnu::noinline]] void add_wanted(std::uint32_t at, const Deck& parent, int v) {
+        decks_[at].wanted = true;
         const auto level = static_cast<std::size_t>(root.total - parent.total + 1);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
@@ -980,14 +993,20 @@ class Engine {
     // The same from 12, below which no card busts.
     int lowest_cut(const Deck& d, std::uint32_t at) const {
         const int bad = d.n[hole_21_];
-        // kept[v]: n_v times the chance of no dealer 21 once a v is gone, summed up to v.
+        // kept[v]: n_u times the chance of no dealer 21 once a u is gone, summed over u up to v.
+        // Taking the hole card's 21-making value leaves one more card that makes no 21.
         std::array<double, 11> kept{};
         const double per_rest =
             d.total > 1 ? kReciprocal[static_cast<std::size_t>(d.total - 1)] : 0;
-        for (int v = 1; v <= 10; ++v)
-            kept[static_cast<std::size_t>(v)] =
-                kept[static_cast<std::size_t>(v - 1)] +
-                d.n[v] * ((d.total - 1 - bad + (blackjack_hole_[v] ? 1 : 0)) * per_rest);
+        const double no_21_after = (d.total - 1 - bad) * per_rest;
+        int cards = 0;
+        for (int v = 1; v <= 10; ++v) {
+            cards += d.n[v];
+            kept[static_cast<std::size_t>(v)] = cards * no_21_after;
+        }
+        if (hole_21_)
+            for (int v = hole_21_; v <= 10; ++v)
+                kept[static_cast<std::size_t>(v)] += bad * per_rest;
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
         const double* stand = stands(at);
         for (int t = 12; t <= 20; ++t) {
@@ -1059,6 +1078,16 @@ class Engine {
     }
 
   private:
+    // Where hand two's first two cards go with each card value: a state, or a bust or a 21; and
+    // the stand_index of the total.
+    static constexpr int kStepBust = -1;
+    static constexpr int kStepTwentyOne = -2;
+    struct StartStep {
+        std::int8_t state = kStepBust;
+        std::uint8_t stand = 0;
+    };
+    std::array<StartStep, 11> two_steps_{};
+
     // A deck's dealer figures, and hand two's best play from it for the states worked out so
     // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
     // a 21 and a bust gain.
@@ -1306,7 +1335,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         }
     } else {
         if (s.split && s.other_hand.size() >= 2) {
-            e.hand_two_start = hand_of_values(values_of(s.other_hand));
+            e.start_hand_two(hand_of_values(values_of(s.other_hand)));
             e.look_ahead([&] {
                 e.stand(*root, hand);
                 if (draw) {
@@ -1345,7 +1374,7 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
             auto play_all = [&] {
                 for (std::size_t i = worker; i < seconds.size(); i += workers) {
                     const int x2 = seconds[i];
-                    mine.hand_two_start = hand_of_values(std::array<int, 2>{c, x2});
+                    mine.start_hand_two(hand_of_values(std::array<int, 2>{c, x2}));
                     double part = 0;
                     for (int x1 = 1; x1 <= 10; ++x1) {
                         const Deck d1 = root->without(x1);
