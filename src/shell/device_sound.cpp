@@ -106,6 +106,7 @@ struct Shared {
     bool feed_told = true;
     int blocks_mixed = 0;        // since the stream opened
     bool take_pending = false;   // the cue's first block was mixed, the next one not yet
+    bool end_pending = false;    // the cue's last block was mixed, the next one not yet
     std::condition_variable fed; // the audio thread waits on it while nothing sounds
     bool closing = false;        // the stream is to close: the audio thread must not wait
     // Set before SDL starts, read only after.
@@ -117,7 +118,8 @@ struct Shared {
 // copies the cue into the block, which the mixer has filled with silence. While nothing sounds
 // the audio thread waits here: the stream starves, which costs no CPU, and the server, told of
 // the end of an underrun, takes the next cue at once (a reopened stream is taken a server period
-// later).
+// later). A cue has ended once the server has taken its last block: a cue asked for then goes
+// into the very next block, right behind it, instead of a block later.
 void feed_cue(void* data, Uint8* stream, int len) {
     auto* shared = static_cast<Shared*>(data);
     int before = -1;
@@ -129,6 +131,10 @@ void feed_cue(void* data, Uint8* stream, int len) {
             lock.unlock();
             shared->cue_taken();
             lock.lock();
+        }
+        if (std::exchange(shared->end_pending, false)) {
+            shared->cue_done = true;
+            shared->wake.notify_all();
         }
         shared->fed.wait(lock, [&] { return shared->feed_left > 0 || shared->closing; });
         if (shared->feed_left > 0 && len > 0) {
@@ -142,8 +148,7 @@ void feed_cue(void* data, Uint8* stream, int len) {
             }
             if (shared->feed_left == 0) {
                 shared->feed = nullptr;
-                shared->cue_done = true;
-                shared->wake.notify_all();
+                shared->end_pending = true;
             }
         }
     }
@@ -438,6 +443,7 @@ class Player {
         shared_->feed_left = sound->chunk.alen;
         shared_->feed_told = false;
         shared_->take_pending = false;
+        shared_->end_pending = false;
         shared_->cue_done = false;
         shared_->fed.notify_all();
         return true;
@@ -450,6 +456,7 @@ class Player {
         shared_->feed_left = 0;
         shared_->feed_told = true;
         shared_->take_pending = false;
+        shared_->end_pending = false;
         shared_->cue_done = false;
     }
 
