@@ -617,26 +617,26 @@ class Engine {
         return can_draw(d) && ((!h.soft && h.low <= 11) || (!no_draw && h.soft && h.high() <= 16));
     }
 
-    // Hand one (or the only hand): best play.
-    double play(const Deck& d, const Hand& h) {
+    // Hand one (or the only hand): best play, from the deck d at `at`.
+    double play(const Deck& d, std::uint32_t at, const Hand& h) {
         const std::uint64_t key =
             d.key() | (hand_key(h) << 32) | (hand_two_start ? hand_key(*hand_two_start) << 40 : 0);
         if (const double* found = one_memo_.find(key))
             return *found;
         double best = -1e300;
         if (!stand_is_beaten(d, h, false))
-            best = stand(d, h);
+            best = stand(d, at, h);
         if (can_draw(d)) {
-            best = std::max(best, hit(d, h));
+            best = std::max(best, hit(d, at, h));
             if (h.two_cards)
-                best = std::max(best, double_down(d, h));
+                best = std::max(best, double_down(d, at, h));
         }
         one_memo_.insert(key, best);
         return best;
     }
 
-    double stand(const Deck& d, const Hand& h) {
-        return after(d, stood(h, 1, h.two_cards && h.soft && h.low == 11));
+    double stand(const Deck& d, std::uint32_t at, const Hand& h) {
+        return after(d, at, stood(h, 1, h.two_cards && h.soft && h.low == 11));
     }
 
     // The mean of value(v, rest) over the next card v the deck gives, rest the deck without it.
@@ -647,30 +647,37 @@ class Engine {
                 sum += d.n[v] * value(v, d.without(v));
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
+    // The same, told also the place of rest: the deck at `at` without v.
+    template <class Value> double over_next_card(const Deck& d, std::uint32_t at, Value value) {
+        double sum = 0;
+        for (int v = 1; v <= 10; ++v)
+            if (d.n[v])
+                sum += d.n[v] * value(v, d.without(v), child_of(at, d, v));
+        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
+    }
 
-    double hit(const Deck& d, const Hand& h) {
-        return over_next_card(d, [&](int v, const Deck& rest) {
+    double hit(const Deck& d, std::uint32_t at, const Hand& h) {
+        return over_next_card(d, at, [&](int v, const Deck& rest, std::uint32_t c) {
             const Hand next = h.plus(v);
             if (next.busted())
-                return after(rest, bust(1));
+                return after(rest, c, bust(1));
             if (next.has_21())
-                return after(rest, stood(next, 1, false));
-            return play(rest, next);
+                return after(rest, c, stood(next, 1, false));
+            return play(rest, c, next);
         });
     }
 
-    double double_down(const Deck& d, const Hand& h) {
-        return over_next_card(d, [&](int v, const Deck& rest) {
+    double double_down(const Deck& d, std::uint32_t at, const Hand& h) {
+        return over_next_card(d, at, [&](int v, const Deck& rest, std::uint32_t c) {
             const Hand next = h.plus(v);
-            return after(rest, next.busted() ? bust(2) : stood(next, 2, false));
+            return after(rest, c, next.busted() ? bust(2) : stood(next, 2, false));
         });
     }
 
-    // Hand one's result and, after a split, hand two played from the deck it leaves.
-    double after(const Deck& d, const Result& one) {
+    // Hand one's result on the deck d at `at` and, after a split, hand two played from it.
+    double after(const Deck& d, std::uint32_t at, const Result& one) {
         if (looking_ahead_) {
             if (hand_two_start && !one.no_draw && can_draw(d)) {
-                const std::uint32_t at = entry_of(d);
                 // Hand one ends on the same deck by many ways: its wants are passed on once.
                 const auto key = static_cast<std::uint8_t>(hand_key(*hand_two_start));
                 if (decks_[at].ahead_key == key)
@@ -684,11 +691,10 @@ class Engine {
             }
             return 0;
         }
-        if (!hand_two_start)
-            return settle(d, one);
         if (one.no_draw)
-            return settle(d, one) + play_two(d, *hand_two_start, true);
-        const std::uint32_t at = entry_of(d);
+            return settle(d, one) + (hand_two_start ? play_two(d, *hand_two_start, true) : 0);
+        if (!hand_two_start)
+            return settle_at(at, d, one);
         return settle_at(at, d, one) + start_two(d, at);
     }
 
@@ -1337,19 +1343,21 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
         if (s.split && s.other_hand.size() >= 2) {
             e.start_hand_two(hand_of_values(values_of(s.other_hand)));
             e.look_ahead([&] {
-                e.stand(*root, hand);
+                const std::uint32_t at = e.entry_of(*root);
+                e.stand(*root, at, hand);
                 if (draw) {
-                    e.hit(*root, hand);
+                    e.hit(*root, at, hand);
                     if (hand.two_cards)
-                        e.double_down(*root, hand);
+                        e.double_down(*root, at, hand);
                 }
             });
         }
-        set(Action::Stand, e.stand(*root, hand));
+        const std::uint32_t at = e.entry_of(*root);
+        set(Action::Stand, e.stand(*root, at, hand));
         if (draw) {
-            set(Action::Hit, e.hit(*root, hand));
+            set(Action::Hit, e.hit(*root, at, hand));
             if (hand.two_cards)
-                set(Action::Double, e.double_down(*root, hand));
+                set(Action::Double, e.double_down(*root, at, hand));
         }
     }
     const bool pair = s.hand.size() == 2 && card_rank(s.hand[0]) == card_rank(s.hand[1]);
@@ -1380,9 +1388,10 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
                         const Deck d1 = root->without(x1);
                         if (!root->n[x1] || !d1.n[x2])
                             continue;
-                        part +=
-                            root->n[x1] * d1.n[x2] *
-                            mine.play(d1.without(x2), hand_of_values(std::array<int, 2>{c, x1}));
+                        const Deck d = d1.without(x2);
+                        part += root->n[x1] * d1.n[x2] *
+                                mine.play(d, mine.entry_of(d),
+                                          hand_of_values(std::array<int, 2>{c, x1}));
                     }
                     by_second[static_cast<std::size_t>(x2)] = part;
                 }
