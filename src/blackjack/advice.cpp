@@ -242,6 +242,7 @@ template <class Key, class Value> class FlatMap {
 // pages, for the advice that needs few places; the others are whole huge pages.
 template <class T> class Chunked {
     static_assert(std::is_trivially_destructible_v<T>);
+    static_assert(std::has_single_bit(sizeof(T)) && sizeof(T) <= 64);
 
   public:
     T& operator[](std::size_t i) const { return chunks_[i >> kShift].get()[i & (kChunk - 1)]; }
@@ -254,9 +255,8 @@ template <class T> class Chunked {
 
   private:
     static_assert(64 % alignof(T) == 0);
-    static constexpr int kShift = 15;
-    static constexpr std::size_t kChunk = std::size_t{1} << kShift;
-    static_assert(kChunk * sizeof(T) % kHugePage == 0);
+    static constexpr std::size_t kChunk = kHugePage / sizeof(T);
+    static constexpr int kShift = std::countr_zero(kChunk);
     std::vector<std::unique_ptr<T, FreeMemory>> chunks_;
     std::size_t size_ = 0;
 };
@@ -680,9 +680,9 @@ class Engine {
             if (hand_two_start && !one.no_draw && can_draw(d)) {
                 // Hand one ends on the same deck by many ways: its wants are passed on once.
                 const auto key = static_cast<std::uint8_t>(hand_key(*hand_two_start));
-                if (decks_[at].ahead_key == key)
+                if (wants_[at].ahead_key == key)
                     return 0;
-                decks_[at].ahead_key = key;
+                wants_[at].ahead_key = key;
                 for (int v = 1; v <= 10; ++v) {
                     const int st = two_steps_[static_cast<std::size_t>(v)].state;
                     if (d.n[v] && st >= 0)
@@ -768,20 +768,20 @@ class Engine {
 
     // extend() of the deck d without a v, at `at`, when it lacks some of the states.
     void extend_if_short(const Deck& d, int v, std::uint32_t at, int hard, int soft) {
-        if (hard < decks_[at].hard_from || soft < decks_[at].soft_from)
+        if (hard < figures_[at].hard_from || soft < figures_[at].soft_from)
             extend(d.without(v), at, hard, soft);
     }
 
-    // Starts reading the records of the decks one card down from the deck at `at`, and then
-    // their figures, so that the reads overlap instead of waiting one for another.
+    // Starts reading where the figures of the decks one card down from the deck at `at` are,
+    // and then the figures, so that the reads overlap instead of waiting one for another.
     void fetch_kids(std::uint32_t at) const {
         const DeckEntry& e = decks_[at];
         for (std::uint32_t c : e.kids)
             if (c != kUnknown)
-                __builtin_prefetch(&decks_[c]);
+                __builtin_prefetch(&figures_[c]);
         for (std::uint32_t c : e.kids)
             if (c != kUnknown)
-                if (const double* block = decks_[c].block) {
+                if (const double* block = figures_[c].block) {
                     __builtin_prefetch(block);
                     __builtin_prefetch(block + 8);
                 }
@@ -802,10 +802,10 @@ class Engine {
                 const Deck d = Deck::of_key(key);
                 if (!can_draw(d))
                     continue;
-                const int hard = decks_[at].want_hard;
+                const int hard = wants_[at].hard;
                 const int lowest = hard < hard_cut(d, at, hard) ? hard : kNoHard;
                 const auto& reach =
-                    kStates.reach[static_cast<std::size_t>(lowest)][decks_[at].want_soft];
+                    kStates.reach[static_cast<std::size_t>(lowest)][wants_[at].soft];
                 for (int v = 1; v <= 10; ++v) {
                     if (!d.n[v])
                         continue;
@@ -817,7 +817,7 @@ class Engine {
         children_done_ = true;
         for (std::size_t level = wanted_.size(); level-- > 0;)
             for (const auto& [key, at] : wanted_[level])
-                extend(Deck::of_key(key), at, decks_[at].want_hard, decks_[at].want_soft);
+                extend(Deck::of_key(key), at, wants_[at].hard, wants_[at].soft);
         children_done_ = false;
         wanted_.clear();
     }
@@ -831,14 +831,14 @@ class Engine {
     }
 
     void want_from(std::uint32_t at, const Deck& parent, int v, int hard, int soft) {
-        DeckEntry& e = decks_[at];
-        e.want_hard = static_cast<std::uint8_t>(std::min<int>(e.want_hard, hard));
-        e.want_soft = static_cast<std::uint8_t>(std::min<int>(e.want_soft, soft));
-        if (!e.wanted)
+        Wants& w = wants_[at];
+        w.hard = static_cast<std::uint8_t>(std::min<int>(w.hard, hard));
+        w.soft = static_cast<std::uint8_t>(std::min<int>(w.soft, soft));
+        if (!w.wanted)
             add_wanted(at, parent, v);
     }
     [[gnu::noinline]] void add_wanted(std::uint32_t at, const Deck& parent, int v) {
-        decks_[at].wanted = true;
+        wants_[at].wanted = true;
         const auto level = static_cast<std::size_t>(root.total - parent.total + 1);
         if (wanted_.size() <= level)
             wanted_.resize(level + 1);
@@ -891,8 +891,8 @@ class Engine {
     // Hand two's best play from this deck for every state from hard total `hard` and soft total
     // `soft` up, kept with the deck's dealer figures; the states it has already stay as they are.
     void extend(const Deck& d, std::uint32_t at, int hard, int soft) {
-        const int had_hard = decks_[at].hard_from;
-        const int had_soft = decks_[at].soft_from;
+        const int had_hard = figures_[at].hard_from;
+        const int had_soft = figures_[at].soft_from;
         hard = std::min(hard, had_hard);
         soft = std::min(soft, had_soft);
         if (hard == had_hard && soft == had_soft)
@@ -938,7 +938,7 @@ class Engine {
                     continue;
                 }
                 const std::uint32_t c = child[static_cast<std::size_t>(v)];
-                const DeckEntry& ce = decks_[c];
+                const Figures& ce = figures_[c];
                 const double* from = ce.block;
                 const int hard_at = hard_offset(ce);
                 const int soft_at = soft_offset(ce);
@@ -955,7 +955,7 @@ class Engine {
             }
         }
         const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
-        DeckEntry& e = decks_[at];
+        Figures& e = figures_[at];
         // A new block for the wider range, with the states it had moved over.
         const double* old = e.block;
         const int old_hard_at = hard_offset(e);
@@ -991,7 +991,7 @@ class Engine {
     // a 21's 3 to 2 against a dealer without 21. 21 when there is none. Hitting gains less still
     // from any higher total, so every total from there up stands.
     int hard_cut(const Deck& d, std::uint32_t at, int from) {
-        std::uint8_t& cut = decks_[at].cut;
+        std::uint8_t& cut = figures_[at].cut;
         if (!cut)
             cut = static_cast<std::uint8_t>(lowest_cut(d, at));
         return std::max<int>(from, cut);
@@ -1102,22 +1102,31 @@ class Engine {
     // loses, then hand two's best play for the hard states from hard_from up and the soft ones
     // from soft_from up.
     static constexpr int kDealerFigures = kStandTotals + 1;
+    // Each deck's record is in three parts, each kept densely by the deck's place: its links
+    // and hand two's first play; its figures; and what looking ahead asks of it. Most reads of a
+    // deck want only one part, and the small parts pack many decks to a cache line.
     struct alignas(64) DeckEntry {
-        double* block = nullptr;
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
         double start_value = 0; // start_two() for the hand two of start_key
         std::uint8_t start_key = 0xFF;
-        std::uint8_t ahead_key = 0xFF; // the hand two whose states were wanted from here
-        std::uint8_t cut = 0;          // hard_cut() from 12, once known
-        // The states hand two is asked for from this deck, while looking ahead.
-        std::uint8_t want_hard = kNoHard;
-        std::uint8_t want_soft = kNoSoft;
-        bool wanted = false;
+    };
+    static_assert(sizeof(DeckEntry) == 64, "a deck's links are one cache line");
+    struct Figures {
+        double* block = nullptr;
         // Hand two's states worked out so far.
         std::uint8_t hard_from = kNoHard;
         std::uint8_t soft_from = kNoSoft;
+        std::uint8_t cut = 0; // hard_cut() from 12, once known
     };
-    static_assert(sizeof(DeckEntry) == 64, "a deck record is one cache line");
+    static_assert(sizeof(Figures) == 16);
+    struct Wants {
+        // The states hand two is asked for from this deck.
+        std::uint8_t hard = kNoHard;
+        std::uint8_t soft = kNoSoft;
+        bool wanted = false;
+        std::uint8_t ahead_key = 0xFF; // the hand two whose states were wanted from here
+    };
+    static_assert(sizeof(Wants) == 4);
     static std::array<std::uint32_t, 10> filled(std::uint32_t x) {
         std::array<std::uint32_t, 10> a;
         a.fill(x);
@@ -1125,21 +1134,23 @@ class Engine {
     }
 
     // Where a hard and a soft state's figures sit in the deck's block.
-    static int hard_offset(const DeckEntry& e) { return kDealerFigures + 2 - e.hard_from; }
-    static int soft_offset(const DeckEntry& e) {
+    static int hard_offset(const Figures& e) { return kDealerFigures + 2 - e.hard_from; }
+    static int soft_offset(const Figures& e) {
         return kDealerFigures + (kNoHard - e.hard_from) - kSoftBase - e.soft_from;
     }
 
-    const double* stands(std::uint32_t at) const { return decks_[at].block; }
+    const double* stands(std::uint32_t at) const { return figures_[at].block; }
     // Hand two's figure for a state the deck has worked out.
     double value_of(std::uint32_t at, int st) const {
-        const DeckEntry& e = decks_[at];
+        const Figures& e = figures_[at];
         return e.block[st < kHardStates ? st + hard_offset(e) : st + soft_offset(e)];
     }
 
     std::uint32_t add_deck(const Deck& d, const Stands& stands) {
         const auto at = static_cast<std::uint32_t>(decks_.size());
-        DeckEntry& e = decks_.emplace_back();
+        decks_.emplace_back();
+        wants_.emplace_back();
+        Figures& e = figures_.emplace_back();
         e.block = arena_.take(kDealerFigures);
         std::copy(stands.begin(), stands.end(), e.block);
         e.block[kStandTotals] = -no_21(d);
@@ -1257,6 +1268,8 @@ class Engine {
     FlatMap<std::uint64_t, double> one_memo_;
     FlatMap<std::uint64_t, double> two_memo_;
     Chunked<DeckEntry> decks_;
+    Chunked<Figures> figures_;
+    Chunked<Wants> wants_;
     DoubleArena arena_;
     bool looking_ahead_ = false;
     bool children_done_ = false;
