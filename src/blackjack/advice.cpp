@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -237,9 +238,10 @@ template <class Key, class Value> class FlatMap {
     std::size_t size_ = 0;
 };
 
-// A growing array in chunks of one size: nothing is moved or copied as it grows, places stay put,
-// and a chunk's memory is only touched as its places are taken. The first chunk is on small
-// pages, for the advice that needs few places; the others are whole huge pages.
+// A growing array in chunks of one size, whose memory is only touched as its places are taken.
+// The first chunk starts small, for the advice that needs few places, and is moved once to its
+// full size on small pages when it fills; the others are whole huge pages and never move. So no
+// reference to a place is held across emplace_back().
 template <class T> class Chunked {
     static_assert(std::is_trivially_destructible_v<T>);
     static_assert(std::has_single_bit(sizeof(T)) && sizeof(T) <= 64);
@@ -248,14 +250,24 @@ template <class T> class Chunked {
     T& operator[](std::size_t i) const { return chunks_[i >> kShift].get()[i & (kChunk - 1)]; }
     std::size_t size() const { return size_; }
     T& emplace_back() {
-        if ((size_ & (kChunk - 1)) == 0)
-            chunks_.emplace_back(static_cast<T*>(take_memory(kChunk * sizeof(T), size_ != 0)));
+        if (size_ == 0) {
+            chunks_.emplace_back(static_cast<T*>(take_memory(kFirst * sizeof(T), false)));
+        } else if (size_ == kFirst) {
+            std::unique_ptr<T, FreeMemory> full(
+                static_cast<T*>(take_memory(kChunk * sizeof(T), false)));
+            std::memcpy(static_cast<void*>(full.get()), chunks_[0].get(), kFirst * sizeof(T));
+            chunks_[0] = std::move(full);
+        } else if ((size_ & (kChunk - 1)) == 0) {
+            chunks_.emplace_back(static_cast<T*>(take_memory(kChunk * sizeof(T), true)));
+        }
         return *std::construct_at(&(*this)[size_++]);
     }
 
   private:
-    static_assert(64 % alignof(T) == 0);
+    static_assert(64 % alignof(T) == 0 && std::is_trivially_copyable_v<T>);
+    static constexpr std::size_t kFirst = 1024;
     static constexpr std::size_t kChunk = kHugePage / sizeof(T);
+    static_assert(kFirst < kChunk);
     static constexpr int kShift = std::countr_zero(kChunk);
     std::vector<std::unique_ptr<T, FreeMemory>> chunks_;
     std::size_t size_ = 0;
@@ -647,20 +659,12 @@ class Engine {
                 sum += d.n[v] * value(v, d.without(v));
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
-    // The same, told also the place of rest: the deck at `at` without v.
-    template <class Value> double over_next_card(const Deck& d, std::uint32_t at, Value value) {
-        double sum = 0;
-        for (int v = 1; v <= 10; ++v)
-            if (d.n[v])
-                sum += d.n[v] * value(v, d.without(v), child_of(at, d, v));
-        return sum * kReciprocal[static_cast<std::size_t>(d.total)];
-    }
-
     double hit(const Deck& d, std::uint32_t at, const Hand& h) {
-        return over_next_card(d, at, [&](int v, const Deck& rest, std::uint32_t c) {
+        return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
             if (next.busted())
-                return after(rest, c, bust(1));
+                return after_bust(d, rest, at, v, 1);
+            const std::uint32_t c = child_of(at, d, v);
             if (next.has_21())
                 return after(rest, c, stood(next, 1, false));
             return play(rest, c, next);
@@ -668,10 +672,20 @@ class Engine {
     }
 
     double double_down(const Deck& d, std::uint32_t at, const Hand& h) {
-        return over_next_card(d, at, [&](int v, const Deck& rest, std::uint32_t c) {
+        return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
-            return after(rest, c, next.busted() ? bust(2) : stood(next, 2, false));
+            if (next.busted())
+                return after_bust(d, rest, at, v, 2);
+            return after(rest, child_of(at, d, v), stood(next, 2, false));
         });
+    }
+
+    // after() of a hand one that busts on a v from the deck d at `at`, leaving `rest`: without a
+    // hand two the dealer's figures are not needed.
+    double after_bust(const Deck& d, const Deck& rest, std::uint32_t at, int v, int stake) {
+        if (!hand_two_start)
+            return looking_ahead_ ? 0 : -stake * no_21(rest);
+        return after(rest, child_of(at, d, v), bust(stake));
     }
 
     // Hand one's result on the deck d at `at` and, after a split, hand two played from it.
