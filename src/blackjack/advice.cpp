@@ -305,7 +305,7 @@ class DoubleArena {
 // cards in all share those sums over the ways their number of cards can be drawn, by free cards
 // and result (a combination); each deck then weighs the combinations by its own free cards, so
 // a deck's figures depend on its cards only.
-constexpr int kFreeFrom = 7;
+constexpr int kFreeFrom = 6;
 constexpr std::size_t kMaxFrees = 64; // the paths have fewer sets of free cards than this
 constexpr int kMaxDealerCards = 16;   // and no path has as many cards as this
 
