@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -1245,21 +1246,20 @@ class Engine {
     Stands stands_of(const Deck& d, const double* combinations) const {
         // fall[i][m]: n(n-1)...(n-m+1) for m cards of the free value kFreeFrom + i.
         std::array<std::array<double, kMaxOfAValue + 1>, 11 - kFreeFrom> fall;
+        static_assert(kMaxOfAValue == 4);
         for (std::size_t i = 0; i < fall.size(); ++i) {
             const int n = d.n[kFreeFrom + i];
-            fall[i][0] = 1;
-            for (int m = 1; m <= kMaxOfAValue; ++m)
-                fall[i][static_cast<std::size_t>(m)] =
-                    fall[i][static_cast<std::size_t>(m - 1)] * std::max(0, n - m + 1);
+            const double one = n;
+            const double two = one * std::max(0, n - 1);
+            const double three = two * std::max(0, n - 2);
+            fall[i] = {1, one, two, three, three * std::max(0, n - 3)};
         }
         std::array<double, kMaxFrees> free;
-        for (std::size_t f = 0; f < split_.frees.size(); ++f) {
-            const auto& counts = split_.frees[f];
-            double w = fall[0][counts[0]];
-            for (std::size_t i = 1; i < fall.size(); ++i)
-                w *= fall[i][counts[i]];
-            free[f] = w;
-        }
+        const auto weigh = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            for (std::size_t f = 0; f < split_.frees.size(); ++f)
+                free[f] = (fall[I][split_.frees[f][I]] * ...);
+        };
+        weigh(std::make_index_sequence<11 - kFreeFrom>());
         std::array<double, kDealerResults> result{};
         for (std::size_t r = 0; r < kDealerResults; ++r)
             result[r] = weighted_sum(free.data(), split_.combination_free.data(), combinations,
