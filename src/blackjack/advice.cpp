@@ -521,6 +521,10 @@ int state_of(const Hand& h) {
 struct HandStates {
     // Where each state goes with each card value.
     std::array<std::array<std::uint8_t, 11>, kHandStates> next{};
+    // The same by card value, then state; and what each place it leads to is: 0 a hard state,
+    // 1 a soft one, 2 a 21 or a bust.
+    std::array<std::array<std::uint8_t, kHandStates>, 11> by_card{};
+    std::array<std::uint8_t, kHandStates + 2> kind{};
     std::array<std::uint8_t, kHandStates> stand_at{}; // stand_index of its total
     std::array<bool, kHandStates> keeps_drawing{};    // standing is beaten while a card is left
     // For the states from hard total h and soft total s up, the lowest hard and soft totals
@@ -537,6 +541,7 @@ struct HandStates {
 
 const HandStates kStates = [] {
     HandStates t;
+    t.kind[kTwentyOne] = t.kind[kBusted] = 2;
     for (int st = 0; st < kHandStates; ++st) {
         const bool soft = st >= kHardStates;
         const Hand h{soft ? st - kSoftBase : st + 2, soft, false};
@@ -550,7 +555,10 @@ const HandStates kStates = [] {
                 static_cast<std::uint8_t>(n.busted()   ? kBusted
                                           : n.has_21() ? kTwentyOne
                                                        : state_of(n));
+            t.by_card[static_cast<std::size_t>(v)][static_cast<std::size_t>(st)] =
+                t.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
         }
+        t.kind[static_cast<std::size_t>(st)] = soft ? 1 : 0;
     }
     for (int hf = 2; hf <= kNoHard; ++hf)
         for (int sf = 2; sf <= kNoSoft; ++sf)
@@ -920,31 +928,19 @@ class Engine {
         const int lowest_soft = soft < had_soft ? soft : kNoSoft;
         const auto& reach = kStates.reach[static_cast<std::size_t>(lowest_hard)]
                                          [static_cast<std::size_t>(lowest_soft)];
-        std::array<std::uint32_t, 11> child{};
+        // The new states that may draw: hard ones, then soft ones.
+        const int ranges[2][2] = {{hard - 2, live - 2}, {kSoftBase + soft, kSoftBase + had_soft}};
+        std::array<double, kHandStates> hit;
+        for (const auto& range : ranges)
+            std::fill(hit.begin() + range[0], hit.begin() + std::max(range[0], range[1]), 0.0);
         if (draw && !stopped()) {
             fetch_kids(at);
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
-                const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
-                if (r.busts())
-                    continue;
-                const std::uint32_t c = child_of(at, d, v);
-                child[static_cast<std::size_t>(v)] = c;
-                // Looking ahead works the decks out deepest first: the children are done.
-                if (!children_done_)
-                    extend(d.without(v), c, r.hard, r.soft);
-            }
-        }
-        // The new states that may draw: hard ones, then soft ones.
-        const int ranges[2][2] = {{hard - 2, live - 2}, {kSoftBase + soft, kSoftBase + had_soft}};
-        std::array<double, kHandStates> hit{};
-        if (draw && !stopped()) {
-            for (int v = 1; v <= 10; ++v) {
-                if (!d.n[v])
-                    continue;
                 const double n = d.n[v];
-                if (reach[static_cast<std::size_t>(v)].busts()) {
+                const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
+                if (r.busts()) {
                     // Every state busts with this card.
                     const double lost = -n * no_21(d.without(v));
                     for (const auto& range : ranges)
@@ -952,20 +948,21 @@ class Engine {
                             hit[static_cast<std::size_t>(st)] += lost;
                     continue;
                 }
-                const std::uint32_t c = child[static_cast<std::size_t>(v)];
+                const std::uint32_t c = child_of(at, d, v);
+                // Looking ahead works the decks out deepest first: the children are done.
+                if (!children_done_)
+                    extend(d.without(v), c, r.hard, r.soft);
                 const Figures& ce = figures_[c];
                 const double* from = ce.block;
-                const int hard_at = hard_offset(ce);
-                const int soft_at = soft_offset(ce);
+                // Where a place of each kind sits in the block: a 21 and a bust by the dealer's.
+                const int at_kind[3] = {hard_offset(ce), soft_offset(ce),
+                                        kStandTotals - 1 - kHandStates};
+                const auto& to = kStates.by_card[static_cast<std::size_t>(v)];
                 for (const auto& range : ranges)
                     for (int st = range[0]; st < range[1]; ++st) {
-                        const int next =
-                            kStates.next[static_cast<std::size_t>(st)][static_cast<std::size_t>(v)];
-                        const int place = next < kHardStates ? next + hard_at
-                                          : next < kHandStates
-                                              ? next + soft_at
-                                              : next - kHandStates + kStandTotals - 1;
-                        hit[static_cast<std::size_t>(st)] += n * from[place];
+                        const int next = to[static_cast<std::size_t>(st)];
+                        hit[static_cast<std::size_t>(st)] +=
+                            n * from[next + at_kind[kStates.kind[static_cast<std::size_t>(next)]]];
                     }
             }
         }
