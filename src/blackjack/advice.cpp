@@ -181,8 +181,9 @@ void* take_memory(std::size_t bytes, bool huge) {
 // An open-addressing table, for the memos and indexes of one piece of advice.
 template <class Key, class Value> class FlatMap {
   public:
-    FlatMap() { grow(64); }
     const Value* find(Key key) const {
+        if (size_ == 0)
+            return nullptr;
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
             if (slots_[i].key == key)
                 return &slots_[i].value;
@@ -192,7 +193,9 @@ template <class Key, class Value> class FlatMap {
     }
     // The key must not be in the table yet.
     const Value& insert(Key key, const Value& value) {
-        if (4 * (size_ + 1) > 3 * capacity()) // at most three quarters full
+        if (!slots_)
+            grow(64);
+        else if (4 * (size_ + 1) > 3 * capacity()) // at most three quarters full
             grow(2 * capacity());
         return place(key, value);
     }
@@ -1074,7 +1077,7 @@ class Engine {
 
     // The deck's place among those with dealer figures, made when it has none.
     std::uint32_t entry_of(const Deck& d) {
-        if (const std::uint32_t* found = deck_index_.find(d.key()))
+        if (const std::uint32_t* found = index_of(d).find(d.key()))
             return *found;
         return new_entry(d);
     }
@@ -1166,7 +1169,7 @@ class Engine {
         e.block = arena_.take(kDealerFigures);
         std::copy(stands.begin(), stands.end(), e.block);
         e.block[kStandTotals] = -no_21(d);
-        deck_index_.insert(d.key(), at);
+        index_of(d).insert(d.key(), at);
         return at;
     }
 
@@ -1287,7 +1290,12 @@ class Engine {
     // The decks wanted, by cards gone: their keys and places.
     std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> wanted_;
 
-    FlatMap<std::uint32_t, std::uint32_t> deck_index_;
+    // The decks' places by their cards, one index for each number of cards: the decks one card
+    // down from those at hand are all in one small index.
+    std::array<FlatMap<std::uint32_t, std::uint32_t>, kCardCount + 1> deck_index_;
+    FlatMap<std::uint32_t, std::uint32_t>& index_of(const Deck& d) {
+        return deck_index_[static_cast<std::size_t>(d.total)];
+    }
     // The sums for the dealer's figures: the parts of each deck's low cards, by those cards (the
     // deck's key without its free cards), and the combinations of its low cards and number of
     // free cards, by those.
