@@ -613,11 +613,19 @@ class Engine {
 
     // Hand two's first two cards, for play that starts on hand one of a split.
     std::optional<Hand> hand_two_start;
+    // Hand two's first two cards from now on; an engine takes at most kMostStarts of them.
     void start_hand_two(const Hand& h) {
         hand_two_start = h;
+        for (current_ = 0; current_ < starts_.size(); ++current_)
+            if (hand_key(starts_[current_]) == hand_key(h))
+                return;
+        if (starts_.size() == kMostStarts)
+            throw std::logic_error("more hand twos than kept");
+        starts_.push_back(h);
+        auto& steps = two_steps_.emplace_back();
         for (int v = 1; v <= 10; ++v) {
             const Hand next = h.plus(v);
-            two_steps_[static_cast<std::size_t>(v)] = {
+            steps[static_cast<std::size_t>(v)] = {
                 static_cast<std::int8_t>(next.busted()   ? kStepBust
                                          : next.has_21() ? kStepTwentyOne
                                                          : state_of(next)),
@@ -703,17 +711,21 @@ class Engine {
     // Hand one's result on the deck d at `at` and, after a split, hand two played from it.
     double after(const Deck& d, std::uint32_t at, const Result& one) {
         if (looking_ahead_) {
-            if (hand_two_start && !one.no_draw && can_draw(d)) {
-                // Hand one ends on the same deck by many ways: its wants are passed on once.
-                const auto key = static_cast<std::uint8_t>(hand_key(*hand_two_start));
-                if (wants_[at].ahead_key == key)
+            if (hand_two_start && !one.no_draw) {
+                // Hand one ends on the same deck by many ways: it is noted, and its wants passed
+                // on, once for each hand two.
+                const auto bit = static_cast<std::uint16_t>(1u << current_);
+                if (decks_[at].starts & bit)
                     return 0;
-                wants_[at].ahead_key = key;
-                for (int v = 1; v <= 10; ++v) {
-                    const int st = two_steps_[static_cast<std::size_t>(v)].state;
-                    if (d.n[v] && st >= 0)
-                        want(child_of(at, d, v), d, v, st);
-                }
+                if (!decks_[at].starts)
+                    ends_.emplace_back(d.key(), at);
+                decks_[at].starts |= bit;
+                if (can_draw(d))
+                    for (int v = 1; v <= 10; ++v) {
+                        const int st = two_steps_[current_][static_cast<std::size_t>(v)].state;
+                        if (d.n[v] && st >= 0)
+                            want(child_of(at, d, v), d, v, st);
+                    }
             }
             return 0;
         }
@@ -722,6 +734,19 @@ class Engine {
         if (!hand_two_start)
             return settle_at(at, d, one);
         return settle_at(at, d, one) + start_two(d, at);
+    }
+
+    // play_two() of hand two's first two cards, for a hand one that lets the dealer draw: worked
+    // out while looking ahead for every hand two that ends hand one on this deck.
+    double start_two(const Deck& d, std::uint32_t at) {
+        const DeckEntry& e = decks_[at];
+        const auto bit = static_cast<std::uint16_t>(1u << current_);
+        if (e.starts & bit)
+            return start_values_[e.start_at + static_cast<std::uint32_t>(
+                                                  std::popcount(unsigned{e.starts} & (bit - 1u)))];
+        std::array<double, kMostStarts> one;
+        starts_from(d, at, bit, one.data());
+        return one[0];
     }
 
     // The deck one card of value v down from the deck at `at`, looked up once.
@@ -743,53 +768,63 @@ class Engine {
         return r.stake * stands(at)[stand_index(r.total)];
     }
 
-    // play_two() of hand two's first two cards, for a hand one that lets the dealer draw; the
-    // figure is kept with the deck for the latest hand two.
-    double start_two(const Deck& d, std::uint32_t at) {
-        const Hand& h = *hand_two_start;
-        const auto key = static_cast<std::uint8_t>(hand_key(h));
-        if (decks_[at].start_key == key)
-            return decks_[at].start_value;
-        double best = -1e300;
-        if (!stand_is_beaten(d, h, false))
-            best = stands(at)[stand_index(h.final_total())];
-        if (can_draw(d)) {
+    // play_two() of hand two's first two cards from the deck d at `at`, for a hand one that lets
+    // the dealer draw, for each hand two in the set `starts` in order: the decks one card down are
+    // read once for all of them.
+    void starts_from(const Deck& d, std::uint32_t at, unsigned starts, double* out) {
+        std::array<std::size_t, kMostStarts> which{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < starts_.size(); ++i)
+            if (starts & (1u << i))
+                which[count++] = i;
+        std::array<double, kMostStarts> hit{};
+        std::array<double, kMostStarts> doubled{};
+        const bool draw = can_draw(d);
+        if (draw) {
             fetch_kids(at);
-            double hit = 0;
-            double doubled = 0;
             for (int v = 1; v <= 10; ++v) {
                 if (!d.n[v])
                     continue;
-                const StartStep step = two_steps_[static_cast<std::size_t>(v)];
                 const double n = d.n[v];
-                if (step.state == kStepBust) {
-                    const double lost = no_21(d.without(v));
-                    hit -= n * lost;
-                    doubled -= n * (2 * lost);
-                    continue;
-                }
-                const std::uint32_t c = child_of(at, d, v);
-                const double stand = stands(c)[step.stand];
-                doubled += n * (2 * stand);
-                if (step.state == kStepTwentyOne) {
-                    hit += n * stand;
-                } else {
-                    const int st = step.state;
-                    if (st >= kHardStates)
-                        extend_if_short(d, v, c, kNoHard, st - kSoftBase);
-                    else
-                        extend_if_short(d, v, c, st + 2, kNoSoft);
-                    hit += n * value_of(c, st);
+                std::uint32_t c = kUnknown;
+                for (std::size_t k = 0; k < count; ++k) {
+                    const StartStep step = two_steps_[which[k]][static_cast<std::size_t>(v)];
+                    if (step.state == kStepBust) {
+                        const double lost = no_21(d.without(v));
+                        hit[k] -= n * lost;
+                        doubled[k] -= n * (2 * lost);
+                        continue;
+                    }
+                    if (c == kUnknown)
+                        c = child_of(at, d, v);
+                    const double stand = stands(c)[step.stand];
+                    doubled[k] += n * (2 * stand);
+                    if (step.state == kStepTwentyOne) {
+                        hit[k] += n * stand;
+                    } else {
+                        const int st = step.state;
+                        if (st >= kHardStates)
+                            extend_if_short(d, v, c, kNoHard, st - kSoftBase);
+                        else
+                            extend_if_short(d, v, c, st + 2, kNoSoft);
+                        hit[k] += n * value_of(c, st);
+                    }
                 }
             }
-            const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
-            best = std::max(best, hit * per_card);
-            if (h.two_cards)
-                best = std::max(best, doubled * per_card);
         }
-        decks_[at].start_key = key;
-        decks_[at].start_value = best;
-        return best;
+        const double per_card = kReciprocal[static_cast<std::size_t>(d.total)];
+        for (std::size_t k = 0; k < count; ++k) {
+            const Hand& h = starts_[which[k]];
+            double best = -1e300;
+            if (!stand_is_beaten(d, h, false))
+                best = stands(at)[stand_index(h.final_total())];
+            if (draw) {
+                best = std::max(best, hit[k] * per_card);
+                if (h.two_cards)
+                    best = std::max(best, doubled[k] * per_card);
+            }
+            out[k] = best;
+        }
     }
 
     // extend() of the deck d without a v, at `at`, when it lacks some of the states.
@@ -846,6 +881,16 @@ class Engine {
                 extend(Deck::of_key(key), at, wants_[at].hard, wants_[at].soft);
         children_done_ = false;
         wanted_.clear();
+        // Hand two's first play from every deck hand one ends on, for every hand two at once.
+        for (const auto& [key, at] : ends_) {
+            const unsigned starts = decks_[at].starts;
+            std::array<double, kMostStarts> values;
+            starts_from(Deck::of_key(key), at, starts, values.data());
+            decks_[at].start_at = static_cast<std::uint32_t>(start_values_.size());
+            start_values_.insert(start_values_.end(), values.begin(),
+                                 values.begin() + std::popcount(starts));
+        }
+        ends_.clear();
     }
 
     // Hand two's state st wanted from the deck at `at`: `parent` without a v.
@@ -1107,7 +1152,14 @@ class Engine {
         std::int8_t state = kStepBust;
         std::uint8_t stand = 0;
     };
-    std::array<StartStep, 11> two_steps_{};
+    // The hand twos so far, and where each one's first two cards go with each card value.
+    static constexpr std::size_t kMostStarts = 10;
+    std::vector<Hand> starts_;
+    std::vector<std::array<StartStep, 11>> two_steps_;
+    std::size_t current_ = 0; // the place of hand_two_start among them
+    // The decks hand one ends on while looking ahead, and hand two's first play from them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ends_;
+    std::vector<double> start_values_;
 
     // A deck's dealer figures, and hand two's best play from it for the states worked out so
     // far: hard totals from hard_from and soft ones from soft_from up to the highest; then what
@@ -1122,8 +1174,10 @@ class Engine {
     // deck want only one part, and the small parts pack many decks to a cache line.
     struct alignas(64) DeckEntry {
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
-        double start_value = 0; // start_two() for the hand two of start_key
-        std::uint8_t start_key = 0xFF;
+        // The hand twos (by place in starts_) that hand one leaves this deck to, and where their
+        // first play from it is kept in start_values_, in their order.
+        std::uint32_t start_at = 0;
+        std::uint16_t starts = 0;
     };
     static_assert(sizeof(DeckEntry) == 64, "a deck's links are one cache line");
     struct Figures {
@@ -1139,7 +1193,7 @@ class Engine {
         std::uint8_t hard = kNoHard;
         std::uint8_t soft = kNoSoft;
         bool wanted = false;
-        std::uint8_t ahead_key = 0xFF; // the hand two whose states were wanted from here
+        std::uint8_t unused = 0;
     };
     static_assert(sizeof(Wants) == 4);
     static std::array<std::uint32_t, 10> filled(std::uint32_t x) {
