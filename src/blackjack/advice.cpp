@@ -715,11 +715,12 @@ class Engine {
                 // Hand one ends on the same deck by many ways: it is noted, and its wants passed
                 // on, once for each hand two.
                 const auto bit = static_cast<std::uint16_t>(1u << current_);
-                if (decks_[at].starts & bit)
+                Starts& e = starts_of_[at];
+                if (e.starts & bit)
                     return 0;
-                if (!decks_[at].starts)
+                if (!e.starts)
                     ends_.emplace_back(d.key(), at);
-                decks_[at].starts |= bit;
+                e.starts |= bit;
                 if (can_draw(d))
                     for (int v = 1; v <= 10; ++v) {
                         const int st = two_steps_[current_][static_cast<std::size_t>(v)].state;
@@ -739,7 +740,7 @@ class Engine {
     // play_two() of hand two's first two cards, for a hand one that lets the dealer draw: worked
     // out while looking ahead for every hand two that ends hand one on this deck.
     double start_two(const Deck& d, std::uint32_t at) {
-        const DeckEntry& e = decks_[at];
+        const Starts& e = starts_of_[at];
         const auto bit = static_cast<std::uint16_t>(1u << current_);
         if (e.starts & bit)
             return start_values_[e.start_at + static_cast<std::uint32_t>(
@@ -883,10 +884,10 @@ class Engine {
         wanted_.clear();
         // Hand two's first play from every deck hand one ends on, for every hand two at once.
         for (const auto& [key, at] : ends_) {
-            const unsigned starts = decks_[at].starts;
+            const unsigned starts = starts_of_[at].starts;
             std::array<double, kMostStarts> values;
             starts_from(Deck::of_key(key), at, starts, values.data());
-            decks_[at].start_at = static_cast<std::uint32_t>(start_values_.size());
+            starts_of_[at].start_at = static_cast<std::uint32_t>(start_values_.size());
             start_values_.insert(start_values_.end(), values.begin(),
                                  values.begin() + std::popcount(starts));
         }
@@ -1174,12 +1175,16 @@ class Engine {
     // deck want only one part, and the small parts pack many decks to a cache line.
     struct alignas(64) DeckEntry {
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
+    };
+    static_assert(sizeof(DeckEntry) == 64, "a deck's links are one cache line");
+    struct Starts {
         // The hand twos (by place in starts_) that hand one leaves this deck to, and where their
         // first play from it is kept in start_values_, in their order.
         std::uint32_t start_at = 0;
         std::uint16_t starts = 0;
+        std::uint16_t unused = 0;
     };
-    static_assert(sizeof(DeckEntry) == 64, "a deck's links are one cache line");
+    static_assert(sizeof(Starts) == 8);
     struct Figures {
         double* block = nullptr;
         // Hand two's states worked out so far.
@@ -1219,6 +1224,7 @@ class Engine {
         const auto at = static_cast<std::uint32_t>(decks_.size());
         decks_.emplace_back();
         wants_.emplace_back();
+        starts_of_.emplace_back();
         Figures& e = figures_.emplace_back();
         e.block = arena_.take(kDealerFigures);
         std::copy(stands.begin(), stands.end(), e.block);
@@ -1338,6 +1344,7 @@ class Engine {
     Chunked<DeckEntry> decks_;
     Chunked<Figures> figures_;
     Chunked<Wants> wants_;
+    Chunked<Starts> starts_of_;
     DoubleArena arena_;
     bool looking_ahead_ = false;
     bool children_done_ = false;
