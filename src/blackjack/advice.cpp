@@ -680,6 +680,13 @@ class Engine {
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
     double hit(const Deck& d, std::uint32_t at, const Hand& h) {
+        // Hand one goes on from the decks one card down: their records are read ahead.
+        for (std::uint32_t c : decks_[at].kids)
+            if (c != kUnknown) {
+                __builtin_prefetch(&decks_[c]);
+                __builtin_prefetch(&figures_[c]);
+                __builtin_prefetch(&starts_of_[c]);
+            }
         return over_next_card(d, [&](int v, const Deck& rest) {
             const Hand next = h.plus(v);
             if (next.busted())
@@ -834,6 +841,16 @@ class Engine {
             extend(d.without(v), at, hard, soft);
     }
 
+    // Starts reading the record of the deck at `at`, for a loop over decks that gets to it kAhead
+    // decks later.
+    static constexpr std::size_t kAhead = 8;
+    void fetch_record(std::uint32_t at) const {
+        __builtin_prefetch(&decks_[at]);
+        __builtin_prefetch(&figures_[at]);
+        __builtin_prefetch(&wants_[at]);
+        __builtin_prefetch(&starts_of_[at]);
+    }
+
     // Starts reading where the figures of the decks one card down from the deck at `at` are,
     // and then the figures, so that the reads overlap instead of waiting one for another.
     void fetch_kids(std::uint32_t at) const {
@@ -860,6 +877,8 @@ class Engine {
         // Every deck's wanted states are known once the decks with more cards have passed them on.
         for (std::size_t level = 0; level < wanted_.size(); ++level)
             for (std::size_t i = 0; i < wanted_[level].size(); ++i) {
+                if (i + kAhead < wanted_[level].size())
+                    fetch_record(wanted_[level][i + kAhead].second);
                 const auto [key, at] = wanted_[level][i];
                 const Deck d = Deck::of_key(key);
                 if (!can_draw(d))
@@ -877,13 +896,22 @@ class Engine {
                 }
             }
         children_done_ = true;
-        for (std::size_t level = wanted_.size(); level-- > 0;)
-            for (const auto& [key, at] : wanted_[level])
+        for (std::size_t level = wanted_.size(); level-- > 0;) {
+            const auto& decks = wanted_[level];
+            for (std::size_t i = 0; i < decks.size(); ++i) {
+                if (i + kAhead < decks.size())
+                    fetch_record(decks[i + kAhead].second);
+                const auto [key, at] = decks[i];
                 extend(Deck::of_key(key), at, wants_[at].hard, wants_[at].soft);
+            }
+        }
         children_done_ = false;
         wanted_.clear();
         // Hand two's first play from every deck hand one ends on, for every hand two at once.
-        for (const auto& [key, at] : ends_) {
+        for (std::size_t i = 0; i < ends_.size(); ++i) {
+            if (i + kAhead < ends_.size())
+                fetch_record(ends_[i + kAhead].second);
+            const auto [key, at] = ends_[i];
             const unsigned starts = starts_of_[at].starts;
             std::array<double, kMostStarts> values;
             starts_from(Deck::of_key(key), at, starts, values.data());
