@@ -59,9 +59,9 @@ struct Advice {
 // than two cards, or a hand that holds 21 and stands at once.
 //
 // Every decision but a split takes well under a millisecond. A split plays hand one and then
-// hand two exactly, for every card each can draw, and takes from about 10 ms (a pair against a
-// ten) to 50-60 ms (small pairs and aces against small cards) on one core; playing hand one of a
-// split takes up to 15 ms: call them off the event thread, and give a split threads (one per
+// hand two exactly, for every card each can draw, and takes from about 8 ms (a pair against a
+// ten) to 30-40 ms (small pairs and aces against small cards) on one core; playing hand one of a
+// split takes up to 10 ms: call them off the event thread, and give a split threads (one per
 // second card of hand two at most) where it matters.
 // Nothing either when `stop` is asked to stop before the figures are done.
 std::optional<Advice> advise(const Situation& s, unsigned threads = 1, std::stop_token stop = {});
