@@ -4,7 +4,9 @@
 // JKV_EXIT_ON_FIRST_WINDOW set it ends the moment it is on the screen; otherwise it stays idle.
 // With JKV_BARE_HOLD_STREAM set it opens the device on the GUI thread at 44.1 kHz stereo instead
 // and keeps the stream open, as a sound service that never closes it: the idle benchmark's
-// measure of what a held stream costs.
+// measure of what a held stream costs. With JKV_BARE_TEXT set it also shows a line of text, which
+// reads the system's font list as any window with text must: the start-up benchmark's measure of
+// that part of a start.
 #define SDL_MAIN_HANDLED
 #include "shell/real_services.h"
 
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     }
     QWidget window;
     window.resize(640, 480);
+    if (!qEnvironmentVariableIsEmpty("JKV_BARE_TEXT"))
+        (new QLabel(QStringLiteral("Jackvale"), &window))->move(8, 8);
     window.show();
     return QApplication::exec();
 }

@@ -4,7 +4,8 @@
 // opens the audio device the same way. Each is run with the audio server the environment gives
 // (scripts/with-audio.sh gives a null sink), with no audio server at all, and with a server that
 // accepts the connection and never answers; every ratio is against the bare window in the same
-// conditions, all runs interleaved.
+// conditions, all runs interleaved. With the audio as given the bare window is also run showing a
+// line of text, which reads the system's font list, to tell that part of a start from the rest.
 // Usage: jkv_startup_bench [runs] [data directory] [identifier]
 // The platform is offscreen unless JKV_BENCH_QPA names another (xcb under Xvfb).
 // The data directory (the build's by default) needs its welcome picture "startup.bmp" and its
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         {"server never answers", {{"PULSE_SERVER", hung.address()}}},
     };
     std::vector<std::vector<Row>> rows;
+    Env with_text = first;
+    with_text.emplace_back("JKV_BARE_TEXT", "1");
     for (const Conditions& c : conditions) {
         auto with = [&](Env base) {
             base.insert(base.end(), c.env.begin(), c.env.end());
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
             {"welcome, then the table", JKV_PROGRAM, {}, with(past_welcome), {}},
         });
     }
+    rows[0].push_back({"bare window, a line of text", JKV_BARE_WINDOW, {}, with_text, {}});
     // Interleaved, so that a change in the machine's load touches all alike.
     for (int i = 0; i < runs + 2; ++i) { // two warm-up runs of each
         for (auto& set : rows) {
@@ -109,5 +113,10 @@ int main(int argc, char** argv) {
                 stats_of(rows[2][3].ms).median / normal_full);
     std::printf("  table with a server that never answers / table with no server %5.2f\n",
                 stats_of(rows[2][1].ms).median / stats_of(rows[1][1].ms).median);
+    const double text = stats_of(rows[0][4].ms).median;
+    std::printf("  audio as given, against the bare window with a line of text: table %5.2f, "
+                "welcome %5.2f; that window / bare %5.2f\n",
+                stats_of(rows[0][1].ms).median / text, stats_of(rows[0][2].ms).median / text,
+                text / stats_of(rows[0][0].ms).median);
     return 0;
 }
