@@ -1198,9 +1198,9 @@ class Engine {
     // loses, then hand two's best play for the hard states from hard_from up and the soft ones
     // from soft_from up.
     static constexpr int kDealerFigures = kStandTotals + 1;
-    // Each deck's record is in three parts, each kept densely by the deck's place: its links
-    // and hand two's first play; its figures; and what looking ahead asks of it. Most reads of a
-    // deck want only one part, and the small parts pack many decks to a cache line.
+    // Each deck's record is in four parts, each kept densely by the deck's place: its links; its
+    // figures; what looking ahead asks of it; and the hand twos hand one leaves it to. Most reads
+    // of a deck want only one part, and the small parts pack many decks to a cache line.
     struct alignas(64) DeckEntry {
         std::array<std::uint32_t, 10> kids = filled(kUnknown); // the decks one card down
     };
