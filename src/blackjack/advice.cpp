@@ -312,6 +312,11 @@ class DoubleArena {
 constexpr int kFreeFrom = 6;
 constexpr std::size_t kMaxFrees = 64; // the paths have fewer sets of free cards than this
 constexpr int kMaxDealerCards = 16;   // and no path has as many cards as this
+constexpr std::size_t kFreeKinds = 3; // nor more free values than this
+// The place of m > 0 cards of the free value kFreeFrom + i in a table of falling factorials.
+constexpr std::uint8_t free_place(std::size_t i, int m) {
+    return static_cast<std::uint8_t>(1 + i * kMaxOfAValue + static_cast<std::size_t>(m - 1));
+}
 
 struct DealerSplit {
     // The paths' low cards as a tree: a node stands for a number of cards of one value on top of
@@ -334,6 +339,9 @@ struct DealerSplit {
     std::array<std::uint32_t, kDealerResults + 1> result_begin{};
     std::vector<std::uint16_t> combination_free;
     std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
+    // The same as places in a table of falling factorials of the free values (place 0 holds 1):
+    // no path draws more than kFreeKinds free values.
+    std::vector<std::array<std::uint8_t, kFreeKinds>> free_places;
 };
 
 DealerSplit split_of(const std::vector<DealerPath>& paths) {
@@ -423,6 +431,17 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
     if (t.frees.size() > kMaxFrees)
         throw std::logic_error("dealer paths with more sets of free cards than kept");
+    for (const auto& free : t.frees) {
+        std::array<std::uint8_t, kFreeKinds> places{};
+        std::size_t kinds = 0;
+        for (std::size_t i = 0; i < free.size(); ++i)
+            if (free[i]) {
+                if (kinds == kFreeKinds)
+                    throw std::logic_error("a dealer path with more free values than kept");
+                places[kinds++] = free_place(i, free[i]);
+            }
+        t.free_places.push_back(places);
+    }
     return t;
 }
 
@@ -1332,22 +1351,27 @@ class Engine {
     // combinations for its low cards and number of cards, each weighed by the ways its free cards
     // can be drawn.
     Stands stands_of(const Deck& d, const double* combinations) const {
-        // fall[i][m]: n(n-1)...(n-m+1) for m cards of the free value kFreeFrom + i.
-        std::array<std::array<double, kMaxOfAValue + 1>, 11 - kFreeFrom> fall;
+        // n(n-1)...(n-m+1) for m cards of each free value, by free_place; place 0 holds 1.
+        std::array<double, 1 + (11 - kFreeFrom) * kMaxOfAValue> fall;
         static_assert(kMaxOfAValue == 4);
-        for (std::size_t i = 0; i < fall.size(); ++i) {
+        fall[0] = 1;
+        for (std::size_t i = 0; i < 11 - kFreeFrom; ++i) {
             const int n = d.n[kFreeFrom + i];
             const double one = n;
             const double two = one * std::max(0, n - 1);
             const double three = two * std::max(0, n - 2);
-            fall[i] = {1, one, two, three, three * std::max(0, n - 3)};
+            double* at = &fall[free_place(i, 1)];
+            at[0] = one;
+            at[1] = two;
+            at[2] = three;
+            at[3] = three * std::max(0, n - 3);
         }
         std::array<double, kMaxFrees> free;
-        const auto weigh = [&]<std::size_t... I>(std::index_sequence<I...>) {
-            for (std::size_t f = 0; f < split_.frees.size(); ++f)
-                free[f] = (fall[I][split_.frees[f][I]] * ...);
+        const auto weigh = [&]<std::size_t... K>(std::index_sequence<K...>) {
+            for (std::size_t f = 0; f < split_.free_places.size(); ++f)
+                free[f] = (fall[split_.free_places[f][K]] * ...);
         };
-        weigh(std::make_index_sequence<11 - kFreeFrom>());
+        weigh(std::make_index_sequence<kFreeKinds>());
         std::array<double, kDealerResults> result{};
         for (std::size_t r = 0; r < kDealerResults; ++r)
             result[r] = weighted_sum(free.data(), split_.combination_free.data(), combinations,
