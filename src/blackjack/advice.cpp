@@ -335,12 +335,11 @@ struct DealerSplit {
     std::vector<std::uint8_t> part_cards;
     std::vector<std::uint16_t> part_combination;
     // The combinations come by result: those of result r are [result_begin[r],
-    // result_begin[r + 1]). Each has a set of free cards: how many of each free value.
+    // result_begin[r + 1]). Each has a set of free cards, combination_free, kept as the places of
+    // its counts of the free values in a table of falling factorials (place 0 holds 1): no path
+    // draws more than kFreeKinds free values.
     std::array<std::uint32_t, kDealerResults + 1> result_begin{};
     std::vector<std::uint16_t> combination_free;
-    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees;
-    // The same as places in a table of falling factorials of the free values (place 0 holds 1):
-    // no path draws more than kFreeKinds free values.
     std::vector<std::array<std::uint8_t, kFreeKinds>> free_places;
 };
 
@@ -349,6 +348,7 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
     t.nodes.push_back({});
     std::map<std::vector<std::uint8_t>, std::uint16_t> node_of;
     std::map<std::array<std::uint8_t, 11 - kFreeFrom>, std::uint16_t> free_of;
+    std::vector<std::array<std::uint8_t, 11 - kFreeFrom>> frees; // how many of each free value
     // Parts in order of result, number of cards and free cards.
     struct PartKey {
         std::uint8_t result;
@@ -385,10 +385,9 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
                 t.nodes.push_back({node, place});
             node = it->second;
         }
-        const auto [f, fresh] =
-            free_of.try_emplace(free, static_cast<std::uint16_t>(t.frees.size()));
+        const auto [f, fresh] = free_of.try_emplace(free, static_cast<std::uint16_t>(frees.size()));
         if (fresh)
-            t.frees.push_back(free);
+            frees.push_back(free);
         parts[{p.result, p.cards, f->second}].push_back({node, p.orders});
     }
     // Nodes by depth, so that no node waits on the one just before it.
@@ -429,9 +428,9 @@ DealerSplit split_of(const std::vector<DealerPath>& paths) {
         }
     }
     t.part_begin.push_back(static_cast<std::uint32_t>(t.end_node.size()));
-    if (t.frees.size() > kMaxFrees)
+    if (frees.size() > kMaxFrees)
         throw std::logic_error("dealer paths with more sets of free cards than kept");
-    for (const auto& free : t.frees) {
+    for (const auto& free : frees) {
         std::array<std::uint8_t, kFreeKinds> places{};
         std::size_t kinds = 0;
         for (std::size_t i = 0; i < free.size(); ++i)
@@ -630,11 +629,9 @@ class Engine {
                 two_card_total_[v] = final_total(hand_totals(std::array<int, 2>{up, v}));
     }
 
-    // Hand two's first two cards, for play that starts on hand one of a split.
-    std::optional<Hand> hand_two_start;
-    // Hand two's first two cards from now on; an engine takes at most kMostStarts of them.
+    // Hand two's first two cards from now on, for play that starts on hand one of a split; an
+    // engine takes at most kMostStarts of them.
     void start_hand_two(const Hand& h) {
-        hand_two_start = h;
         for (current_ = 0; current_ < starts_.size(); ++current_)
             if (hand_key(starts_[current_]) == hand_key(h))
                 return;
@@ -671,7 +668,7 @@ class Engine {
     // Hand one (or the only hand): best play, from the deck d at `at`.
     double play(const Deck& d, std::uint32_t at, const Hand& h) {
         const std::uint64_t key =
-            d.key() | (hand_key(h) << 32) | (hand_two_start ? hand_key(*hand_two_start) << 40 : 0);
+            d.key() | (hand_key(h) << 32) | (split() ? hand_key(hand_two()) << 40 : 0);
         if (const double* found = one_memo_.find(key))
             return *found;
         double best = -1e300;
@@ -729,7 +726,7 @@ class Engine {
     // after() of a hand one that busts on a v from the deck d at `at`, leaving `rest`: without a
     // hand two the dealer's figures are not needed.
     double after_bust(const Deck& d, const Deck& rest, std::uint32_t at, int v, int stake) {
-        if (!hand_two_start)
+        if (!split())
             return looking_ahead_ ? 0 : -stake * no_21(rest);
         return after(rest, child_of(at, d, v), bust(stake));
     }
@@ -737,7 +734,7 @@ class Engine {
     // Hand one's result on the deck d at `at` and, after a split, hand two played from it.
     double after(const Deck& d, std::uint32_t at, const Result& one) {
         if (looking_ahead_) {
-            if (hand_two_start && !one.no_draw) {
+            if (split() && !one.no_draw) {
                 // Hand one ends on the same deck by many ways: it is noted, and its wants passed
                 // on, once for each hand two.
                 const auto bit = static_cast<std::uint16_t>(1u << current_);
@@ -757,8 +754,8 @@ class Engine {
             return 0;
         }
         if (one.no_draw)
-            return settle(d, one) + (hand_two_start ? play_two(d, *hand_two_start, true) : 0);
-        if (!hand_two_start)
+            return settle(d, one) + (split() ? play_two(d, hand_two(), true) : 0);
+        if (!split())
             return settle_at(at, d, one);
         return settle_at(at, d, one) + start_two(d, at);
     }
@@ -1204,7 +1201,10 @@ class Engine {
     static constexpr std::size_t kMostStarts = 10;
     std::vector<Hand> starts_;
     std::vector<std::array<StartStep, 11>> two_steps_;
-    std::size_t current_ = 0; // the place of hand_two_start among them
+    std::size_t current_ = 0; // the place of the latest start_hand_two() among them
+    // Whether hand one is played with a hand two to come, and that hand two's first two cards.
+    bool split() const { return !starts_.empty(); }
+    const Hand& hand_two() const { return starts_[current_]; }
     // The decks hand one ends on while looking ahead, and hand two's first play from them.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ends_;
     std::vector<double> start_values_;
@@ -1298,12 +1298,11 @@ class Engine {
         return a + b;
     }
 
-    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place, for the values
-    // from `from` up.
-    static Falling falling_of(const Deck& d, int from) {
+    // falling: n(n-1)...(n-m+1) for the m cards of a value, by falling_place.
+    static Falling falling_of(const Deck& d) {
         Falling falling{};
         falling[0] = 1;
-        for (int v = from; v <= 10; ++v) {
+        for (int v = 1; v <= 10; ++v) {
             double f = 1;
             falling[static_cast<std::size_t>(falling_place(v, 0))] = 1;
             for (int m = 1; m <= kMaxOfAValue; ++m) {
@@ -1317,7 +1316,7 @@ class Engine {
     // The parts' sums of the paths' weights by their low cards (their orders times the ways
     // those can be drawn), for the decks with the low cards of this one.
     const double* parts_of(const Deck& d) {
-        const Falling falling = falling_of(d, 1);
+        const Falling falling = falling_of(d);
         weight_[0] = 1;
         for (std::size_t i = 1; i < split_.nodes.size(); ++i)
             weight_[i] = weight_[split_.nodes[i].parent] * falling[split_.nodes[i].place];
