@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build (the default one unless a preset is named), unpacks it into a temporary root, checks its
+# Builds the Debian packages from a build (the default one unless a preset is named), checks them
+# with lintian (any error or warning fails), unpacks them into a temporary root, checks the
 # desktop entry, AppStream file, icons and dependencies, and plays the installed program once:
 # started on the offscreen platform from an empty directory with HOME and the XDG folders in a
 # temporary place, its table must open, closing it (SIGTERM closes the table as the player
@@ -26,36 +27,57 @@ cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
 deb=$(ls "$tmp"/package/jackvale_*.deb)
-echo "check-package: built $(basename "$deb")"
+data_deb=$(ls "$tmp"/package/jackvale-data_*_all.deb)
+echo "check-package: built $(basename "$deb") and $(basename "$data_deb")"
+lintian --fail-on error,warning --pedantic -I \
+  "$deb" "$data_deb" || fail "lintian reports errors or warnings"
+[ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] || fail "the data package is not for every architecture"
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "jackvale-data (= $version)" <<<"$(dpkg-deb -f "$deb" Depends)" ||
+  fail "jackvale does not depend on jackvale-data of its own version"
 
 # Dependencies: the libraries found by dpkg-shlibdeps, and resolvable here.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libsdl2-mixer-2.0-0 fonts-liberation; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-apt-get install -s "$deb" >/dev/null 2>&1 || fail "apt-get cannot resolve the package's dependencies"
-outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -E '^\./(usr/(bin|share)(/.*)?|usr/)?$' || true)
-[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $outside"
+apt-get install -s "$deb" "$data_deb" >/dev/null 2>&1 || fail "apt-get cannot resolve the packages' dependencies"
+for d in "$deb" "$data_deb"; do
+  outside=$(dpkg-deb -c "$d" | awk '{print $6}' | grep -v -E '^\./(usr/(games|share)(/.*)?|usr/)?$' || true)
+  [ -z "$outside" ] || fail "files outside /usr/games and /usr/share: $outside"
+done
+[ -z "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep '^\./usr/share/jackvale/' || true)" ] ||
+  fail "the program package carries data files"
 
 # The unpacked package.
 inst="$tmp/root"
 dpkg-deb -x "$deb" "$inst"
+dpkg-deb -x "$data_deb" "$inst"
 data="$inst/usr/share/jackvale"
-program="$inst/usr/bin/jackvale"
-[ -x "$program" ] || fail "no program in /usr/bin"
+program="$inst/usr/games/jackvale"
+[ -x "$program" ] || fail "no program in /usr/games"
 [ -f "$data/jkv.INI" ] && [ -f "$data/casino.html" ] && [ -f "$data/startup.bmp" ] ||
   fail "the data folder lacks the settings, help or welcome picture"
 desktop=$(ls "$inst"/usr/share/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop entry: $desktop"
 metainfo=$(ls "$inst"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" || fail "AppStream file: $metainfo"
-[ "$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)" = jackvale ] || fail "Exec is not jackvale"
+[ "$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)" = jackvale ] || fail "Exec is not jackvale"
+# One action per table, each opening it at once.
+actions=$(sed -n 's/^Exec=jackvale //p' "$desktop" | sort | tr '\n' ' ')
+[ "$actions" = "form1 form10 form30 form40 form50 " ] || fail "the table actions open: $actions"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 16 22 24 32 48 64 128 256 512; do
   png="$inst/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
   file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $png: $(file -b "$png")"
 done
-gzip -t "$inst/usr/share/man/man6/jackvale.6.gz" || fail "man page"
+for page in jackvale jackvale-odds; do
+  gzip -t "$inst/usr/share/man/man6/$page.6.gz" || fail "man page of $page"
+done
+for package in jackvale jackvale-data; do
+  grep -q '^License: GPL-3.0-or-later' "$inst/usr/share/doc/$package/copyright" ||
+    fail "$package has no machine-readable copyright file"
+done
 
 # One game on the installed program.
 before=$(cd "$inst" && find . -exec ls -ld --time-style=+%s.%N {} + | sort -k9 && find . -type f -exec md5sum {} + | sort -k2)

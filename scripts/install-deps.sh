@@ -15,7 +15,7 @@ packages=(
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

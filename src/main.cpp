@@ -13,7 +13,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const jkv::FontListReader fonts;
+    // The name is what screen readers call the program and the WM class the desktop entry names.
     QApplication::setApplicationName(QStringLiteral("Jackvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.jackvale.Jackvale"));
     QApplication::setQuitOnLastWindowClosed(true);
     jkv::close_windows_on_termination();
     jkv::apply_program_style();

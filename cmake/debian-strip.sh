@@ -1,0 +1,3 @@
+#!/bin/sh
+# Strips an installed program as Debian's packaging does: no debug symbols, no compiler notes.
+exec strip --remove-section=.comment --remove-section=.note "$@"
