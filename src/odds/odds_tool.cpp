@@ -79,24 +79,24 @@ void print_baccarat(std::ostream& out) {
         << "  (a tie loses the PLAYER and BANKER wagers)\n";
 }
 
-void print_poker(std::ostream& out, std::ostream& err, const poker::PayTable& pays,
+void print_poker(std::ostream& out, std::ostream* progress, const poker::PayTable& pays,
                  unsigned threads) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     bool shown = false;
     int last = -1;
     const poker::MachineFigures f = poker::analyse_machine(pays, threads, [&](double done) {
-        // Only a run long enough to be waited for shows its progress.
-        if (!shown && Clock::now() - start < std::chrono::milliseconds(250))
+        // Only a run long enough to be waited for shows its progress, and only to a person.
+        if (!progress || (!shown && Clock::now() - start < std::chrono::milliseconds(250)))
             return;
         shown = true;
         const int pc = static_cast<int>(done * 100);
         if (pc != last)
-            err << "\ranalysing every deal: " << pc << " %" << std::flush;
+            *progress << "\ranalysing every deal: " << pc << " %" << std::flush;
         last = pc;
     });
     if (shown)
-        err << "\n";
+        *progress << "\n";
 
     out << "Draw poker under best play, payoff table";
     for (std::size_t i = 0; i < pays.pays.size(); ++i)
@@ -164,7 +164,8 @@ std::string usage() {
     return u.str();
 }
 
-int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  bool err_is_terminal) {
     std::string table;
     std::optional<poker::PayTable> pays;
     unsigned threads = 0;
@@ -218,7 +219,7 @@ int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::
     if (table.empty() || table == "baccarat")
         print_baccarat(out);
     if (table.empty() || table == "poker")
-        print_poker(out, err, poker_pays, threads);
+        print_poker(out, err_is_terminal ? &err : nullptr, poker_pays, threads);
     return 0;
 }
 

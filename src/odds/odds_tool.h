@@ -18,8 +18,9 @@ std::optional<poker::PayTable> parse_pays(std::string_view text);
 
 // Runs the tool on its arguments (the program name left out) and returns its exit status:
 // 0 done, 2 for a wrong command line (explained on err). Progress of a long analysis goes to
-// err, the figures to out.
-int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// err when it is a terminal, the figures to out.
+int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  bool err_is_terminal = false);
 
 // The text of --help.
 std::string usage();

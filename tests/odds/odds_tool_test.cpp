@@ -40,6 +40,14 @@ TEST(OddsTool, PokerWithAnotherPayoffTable) {
     EXPECT_EQ(r.out.find("Roulette"), std::string::npos);
 }
 
+TEST(OddsTool, ALongAnalysisShowsNoProgressWhenErrorsGoToAFile) {
+    // On one thread the whole machine takes long enough that a terminal would see progress.
+    const ToolRun r = run({"poker", "--threads", "1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("return under best play: 486.4922 %"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(OddsTool, EveryTableWithThisMachinesPayoffs) {
     const ToolRun r = run({});
     EXPECT_EQ(r.status, 0);

@@ -2,8 +2,9 @@
 #include "odds/odds_tool.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return jkv::odds::run_odds_tool(args, std::cout, std::cerr);
+    return jkv::odds::run_odds_tool(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
