@@ -79,6 +79,24 @@ for package in jackvale jackvale-data; do
     fail "$package has no machine-readable copyright file"
 done
 
+# The command line answers from a fresh home without a display and writes nothing.
+cli_home="$tmp/cli-home"
+mkdir -p "$cli_home"
+for args in "--help" "--version" "-V" "--bogus" "form99"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  (cd "$cli_home" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$cli_home" XDG_CONFIG_HOME="$cli_home/c" \
+    XDG_DATA_HOME="$cli_home/d" "$program" $args >"$tmp/cli.out" 2>"$tmp/cli.err") && status=0 || status=$?
+  case "$args" in
+    --help | --version | -V)
+      [ "$status" -eq 0 ] && [ -s "$tmp/cli.out" ] && [ ! -s "$tmp/cli.err" ] ||
+        fail "jackvale $args: status $status, output $(cat "$tmp/cli.out" "$tmp/cli.err")" ;;
+    *)
+      [ "$status" -eq 2 ] && [ ! -s "$tmp/cli.out" ] && [ "$(wc -l <"$tmp/cli.err")" -eq 1 ] ||
+        fail "jackvale $args: status $status, output $(cat "$tmp/cli.out" "$tmp/cli.err")" ;;
+  esac
+  [ -z "$(ls -A "$cli_home")" ] || fail "jackvale $args wrote $(ls -A "$cli_home")"
+done
+
 # One game on the installed program.
 before=$(cd "$inst" && find . -exec ls -ld --time-style=+%s.%N {} + | sort -k9 && find . -type f -exec md5sum {} + | sort -k2)
 home="$tmp/home"

@@ -57,7 +57,7 @@ if [ "${1:-}" = "--in-session" ]; then
     env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
     HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
-    "$build/jackvale" form1 || status=$?
+    "$build/jackvale" --data-dir "$tmp/data" form1 || status=$?
   if [ "$status" -ne 0 ]; then
     [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than $limit s" >&2
     echo "check-screen-reader: the program's output:" >&2

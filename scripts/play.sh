@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Jackvale and starts it in the build's data directory.
+# Installs what is missing, builds Jackvale and starts it on the build's data folder.
 # Arguments are passed on (a table identifier such as form10 opens that table at once).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 cmake --preset default -S "$root" >/dev/null
 cmake --build "$root/build/default"
-cd "$root/build/default/data"
-exec ../jackvale "$@"
+exec "$root/build/default/jackvale" --data-dir "$root/build/default/data" "$@"

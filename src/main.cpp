@@ -2,6 +2,8 @@
 #include "blackjack/register.h"
 #include "poker/register.h"
 #include "roulette/register.h"
+#include "shell/command_line.h"
+#include "shell/data_folders.h"
 #include "shell/program_style.h"
 #include "shell/services.h"
 #include "shell/startup.h"
@@ -9,8 +11,24 @@
 #include "slots/register.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Read before any window or file: --help and a wrong command line need neither a display nor
+    // a folder of the program's.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    const auto command = jkv::read_command_line(words, QDir::currentPath());
+    if (const auto* exit = std::get_if<jkv::ImmediateExit>(&command)) {
+        std::fputs(exit->out.toLocal8Bit().constData(), stdout);
+        std::fputs(exit->err.toLocal8Bit().constData(), stderr);
+        return exit->status;
+    }
+    const jkv::PlayRequest& request = std::get<jkv::PlayRequest>(command);
+    jkv::set_chosen_data_dir(request.data_dir);
+
     QApplication app(argc, argv);
     const jkv::FontListReader fonts;
     // The name is what screen readers call the program and the WM class the desktop entry names.
@@ -27,8 +45,9 @@ int main(int argc, char** argv) {
     jkv::register_blackjack_table();
     jkv::register_poker_table();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    QStringList arguments;
+    if (!request.table.isEmpty())
+        arguments << request.table;
     if (!jkv::start_program(arguments))
         return 0;
     jkv::termination_may_close_windows();

@@ -59,13 +59,13 @@ int main(int argc, char** argv) {
     const std::vector<Subject> subjects = {
         {"bare window", JKV_BARE_WINDOW, {}, 3},
         {"bare, stream held open", JKV_BARE_WINDOW, {}, 3, {{"JKV_BARE_HOLD_STREAM", "1"}}},
-        {"slot machine form10", JKV_PROGRAM, {"form10"}, 3},
-        {"roulette form50", JKV_PROGRAM, {"form50"}, 3},
-        {"baccarat form40", JKV_PROGRAM, {"form40"}, 3},
-        {"blackjack form1", JKV_PROGRAM, {"form1"}, 3},
-        {"draw poker form30", JKV_PROGRAM, {"form30"}, 3},
+        {"slot machine form10", JKV_PROGRAM, {"form10", "--data-dir", data_dir}, 3},
+        {"roulette form50", JKV_PROGRAM, {"form50", "--data-dir", data_dir}, 3},
+        {"baccarat form40", JKV_PROGRAM, {"form40", "--data-dir", data_dir}, 3},
+        {"blackjack form1", JKV_PROGRAM, {"form1", "--data-dir", data_dir}, 3},
+        {"draw poker form30", JKV_PROGRAM, {"form30", "--data-dir", data_dir}, 3},
         // The welcome animation and its theme first, then the table of the settings file.
-        {"after welcome and theme", JKV_PROGRAM, {}, 9},
+        {"after welcome and theme", JKV_PROGRAM, {"--data-dir", data_dir}, 9},
     };
     std::printf("processor time while idle, %.0f s each after settling, platform %s\n", seconds,
                 platform.c_str());

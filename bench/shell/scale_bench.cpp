@@ -101,7 +101,11 @@ int main(int argc, char** argv) {
                              {"QT_SCALE_FACTOR", c.ratio},
                              {"JKV_EXIT_ON_FIRST_WINDOW", "1"},
                              {"PULSE_SERVER", "unix:/nonexistent"}};
-            c.runs.push_back(run_once(c.program, {id}, env));
+            // An older build given as the baseline finds its data in the current folder.
+            std::vector<std::string> args{id};
+            if (c.program == JKV_PROGRAM)
+                args.insert(args.end(), {"--data-dir", c.dir});
+            c.runs.push_back(run_once(c.program, args, env));
         }
 
     std::printf("table %s to its first window, %d runs each (median; peak resident memory)\n",

@@ -76,9 +76,13 @@ int main(int argc, char** argv) {
         };
         rows.push_back({
             {"bare window", JKV_BARE_WINDOW, {}, with(first), {}},
-            {"table " + table, JKV_PROGRAM, {table}, with(first), {}},
-            {"welcome window", JKV_PROGRAM, {}, with(first), {}},
-            {"welcome, then the table", JKV_PROGRAM, {}, with(past_welcome), {}},
+            {"table " + table, JKV_PROGRAM, {table, "--data-dir", data_dir}, with(first), {}},
+            {"welcome window", JKV_PROGRAM, {"--data-dir", data_dir}, with(first), {}},
+            {"welcome, then the table",
+             JKV_PROGRAM,
+             {"--data-dir", data_dir},
+             with(past_welcome),
+             {}},
         });
     }
     rows[0].push_back({"bare window, a line of text", JKV_BARE_WINDOW, {}, with_text, {}});

@@ -22,9 +22,15 @@ QString& installed_data_dir_override() {
     return dir;
 }
 
+QString& chosen_data_dir() {
+    static QString dir;
+    return dir;
+}
+
 bool holds_data_files(const QString& dir) {
-    return !find_in_folder(dir, QString::fromLatin1(kSettingsFileName)).isEmpty() ||
-           !find_in_folder(dir, QStringLiteral("startup.bmp")).isEmpty();
+    return !dir.isEmpty() && QDir::isAbsolutePath(dir) &&
+           (!find_in_folder(dir, QString::fromLatin1(kSettingsFileName)).isEmpty() ||
+            !find_in_folder(dir, QStringLiteral("startup.bmp")).isEmpty());
 }
 
 QString with_separator(const QString& dir) {
@@ -45,15 +51,12 @@ QString base_folder(const QProcessEnvironment& environment, const QString& varia
 
 } // namespace
 
-DataFolders choose_data_folders(const QString& current_dir, const QString& installed_dir,
-                                const QProcessEnvironment& environment) {
-    // Started inside the installed folder, the program still never writes there.
-    const bool in_installed =
-        !installed_dir.isEmpty() &&
-        QFileInfo(current_dir).canonicalFilePath() == QFileInfo(installed_dir).canonicalFilePath();
-    if ((holds_data_files(current_dir) && !in_installed) || installed_dir.isEmpty() ||
-        !holds_data_files(installed_dir))
-        return {current_dir, QString(), QString()};
+DataFolders choose_data_folders(const QString& chosen_dir, const QString& installed_dir,
+                                const QString& build_dir, const QProcessEnvironment& environment) {
+    if (!chosen_dir.isEmpty())
+        return {with_separator(chosen_dir), QString(), QString()};
+    if (!holds_data_files(installed_dir) && !build_dir.isEmpty() && holds_data_files(build_dir))
+        return {build_dir, QString(), QString()};
     const QString app = QStringLiteral("/jackvale");
     return {installed_dir,
             with_separator(base_folder(environment, QStringLiteral("XDG_CONFIG_HOME"),
@@ -62,6 +65,10 @@ DataFolders choose_data_folders(const QString& current_dir, const QString& insta
             with_separator(base_folder(environment, QStringLiteral("XDG_DATA_HOME"),
                                        QStringLiteral(".local/share")) +
                            app)};
+}
+
+void set_chosen_data_dir(const QString& dir) {
+    chosen_data_dir() = dir;
 }
 
 QString installed_data_dir() {
@@ -82,8 +89,14 @@ void use_data_folders(const DataFolders& folders) {
 }
 
 void open_data_folders() {
+    // The build's data folder, beside the program it built; never there once an override names
+    // another installed folder (the tests').
+    const QString build_dir =
+        installed_data_dir_override().isEmpty()
+            ? with_separator(QCoreApplication::applicationDirPath() + QStringLiteral("/data"))
+            : QString();
     const DataFolders folders =
-        choose_data_folders(QDir::currentPath() + QDir::separator(), installed_data_dir(),
+        choose_data_folders(chosen_data_dir(), installed_data_dir(), build_dir,
                             QProcessEnvironment::systemEnvironment());
     use_data_folders(folders);
     const QString name = QString::fromLatin1(kSettingsFileName);

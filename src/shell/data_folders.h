@@ -5,10 +5,11 @@
 
 namespace jkv {
 
-// Where the program finds its data files. Started in a folder that holds them, it reads and
-// writes them there. An installed program reads them from its installed data folder, which it
-// never writes, and keeps the player's own files in the player's folders: the settings file in
-// $XDG_CONFIG_HOME/jackvale/, the pictures it writes in $XDG_DATA_HOME/jackvale/.
+// Where the program finds its data files. Given a folder of its own (--data-dir, or --portable for
+// the current folder), it reads and writes them there. Otherwise it reads them from its installed
+// data folder, which it never writes, and keeps the player's own files in the player's folders:
+// the settings file in $XDG_CONFIG_HOME/jackvale/, the pictures it writes in
+// $XDG_DATA_HOME/jackvale/. What lies in the current folder is never looked at.
 struct DataFolders {
     QString data;     // every data file is read here (ending in a separator)
     QString settings; // the settings file is read first and written here ("": the data folder)
@@ -16,13 +17,18 @@ struct DataFolders {
     bool installed() const { return !settings.isEmpty(); }
 };
 
-// The folders of a program started in current_dir whose installed data folder is installed_dir
-// (both ending in a separator). The current directory serves when it holds the settings file or
-// the welcome picture, and when the installed folder holds neither; otherwise the installed
-// folder with the player's folders taken from HOME, XDG_CONFIG_HOME and XDG_DATA_HOME
-// (relative values ignored, defaults ~/.config and ~/.local/share).
-DataFolders choose_data_folders(const QString& current_dir, const QString& installed_dir,
-                                const QProcessEnvironment& environment);
+// The folders of a program given the folder chosen_dir ("" for none) whose installed data folder
+// is installed_dir and whose build puts its data in build_dir (all ending in a separator). The
+// chosen folder serves for everything. Without one, the installed folder with the player's
+// folders taken from HOME, XDG_CONFIG_HOME and XDG_DATA_HOME (relative values ignored, defaults
+// ~/.config and ~/.local/share); a program run from its build, with nothing installed, plays in
+// its build's data folder.
+DataFolders choose_data_folders(const QString& chosen_dir, const QString& installed_dir,
+                                const QString& build_dir, const QProcessEnvironment& environment);
+
+// The folder the command line chose (--data-dir, --portable); "" for the installed and the
+// player's folders. Read by open_data_folders.
+void set_chosen_data_dir(const QString& dir);
 
 // The installed data folder: share/jackvale beside the folder of the executable, wherever the
 // package was unpacked. Tests name another with set_installed_data_dir ("" puts it back).

@@ -10,6 +10,7 @@
 #include "roulette/register.h"
 #include "roulette/roulette_window.h"
 #include "roulette/spot_label.h"
+#include "shell/data_folders.h"
 #include "shell/message.h"
 #include "shell/settings_file.h"
 #include "shell/table_registry.h"
@@ -194,11 +195,13 @@ std::map<QString, TableDriver> make_drivers() {
 ProgramFixture::ProgramFixture(bool with_build_data)
     : GameFixture(with_build_data), saved_dir_(QDir::currentPath()) {
     QDir::setCurrent(data_dir());
+    jkv::set_chosen_data_dir(data_dir());
     register_all_tables();
 }
 
 ProgramFixture::~ProgramFixture() {
     QDir::setCurrent(saved_dir_);
+    jkv::set_chosen_data_dir(QString());
 }
 
 std::vector<TableWindow*> ProgramFixture::open_tables() const {

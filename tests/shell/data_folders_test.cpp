@@ -79,16 +79,15 @@ QProcessEnvironment environment(std::initializer_list<std::pair<const char*, QSt
     return e;
 }
 
-TEST(ChooseDataFolders, TheCurrentDirectoryWithDataFilesOrWithNothingInstalledElseThePlayers) {
+TEST(ChooseDataFolders, TheChosenFolderElseTheInstalledAndThePlayersNeverTheCurrentOne) {
     Tree t;
     const QString home = t.dir("home");
     const QString installed = t.dir("usr/share/jackvale");
     t.write("usr/share/jackvale/jkv.INI", kDefaults);
     t.write("usr/share/jackvale/startup.bmp", "BM");
-    t.write("with_settings/jkv.ini", kDefaults);
-    t.write("with_picture/STARTUP.BMP", "BM");
-    t.write("with_help_only/casino.html", "<html>");
-    const QString bare = t.dir("bare");
+    t.write("build/data/STARTUP.BMP", "BM");
+    const QString build = t.dir("build/data");
+    const QString chosen = t.dir("chosen");
     const QString empty_install = t.dir("empty_install");
     const QProcessEnvironment xdg = environment(
         {{"HOME", home}, {"XDG_CONFIG_HOME", t.path("cfg")}, {"XDG_DATA_HOME", t.path("share")}});
@@ -101,37 +100,44 @@ TEST(ChooseDataFolders, TheCurrentDirectoryWithDataFilesOrWithNothingInstalledEl
 
     struct Case {
         const char* what;
-        QString current;
+        QString chosen;
         QString installed;
+        QString build;
         QProcessEnvironment environment;
         DataFolders expected;
     } cases[] = {
-        {"settings file here",
-         t.path("with_settings"),
+        {"a chosen folder", chosen, installed, build, xdg, {chosen, "", ""}},
+        {"a chosen folder without its separator",
+         t.path("chosen").chopped(1),
          installed,
+         build,
          xdg,
-         {t.path("with_settings"), "", ""}},
-        {"welcome picture here",
-         t.path("with_picture"),
-         installed,
+         {chosen, "", ""}},
+        {"a chosen folder, nothing installed", chosen, empty_install, build, xdg, {chosen, "", ""}},
+        {"installed", "", installed, build, xdg, in_xdg},
+        {"installed, no XDG variables", "", installed, "", home_only, under_home},
+        {"installed, relative XDG variables", "", installed, "", relative, under_home},
+        {"nothing installed, run from the build", "", empty_install, build, xdg, {build, "", ""}},
+        {"nothing installed, no build data",
+         "",
+         t.path("missing"),
+         t.path("missing-build"),
          xdg,
-         {t.path("with_picture"), "", ""}},
-        {"only a help file here", t.path("with_help_only"), installed, xdg, in_xdg},
-        {"nothing here", bare, installed, xdg, in_xdg},
-        {"nothing here, no XDG variables", bare, installed, home_only, under_home},
-        {"nothing here, relative XDG variables", bare, installed, relative, under_home},
-        {"started in the installed folder", installed, installed, xdg, in_xdg},
-        {"nothing installed", bare, empty_install, xdg, {bare, "", ""}},
-        {"no installed folder", bare, t.path("missing"), xdg, {bare, "", ""}},
-        {"no installed folder named", bare, "", xdg, {bare, "", ""}},
+         {t.path("missing"), t.path("cfg/jackvale"), t.path("share/jackvale")}},
     };
+    // The current folder holds data files and must not matter.
+    const QString saved = QDir::currentPath();
+    t.write("current/jkv.INI", kDefaults);
+    QDir::setCurrent(t.dir("current"));
     for (const Case& c : cases) {
-        const DataFolders f = jkv::choose_data_folders(c.current, c.installed, c.environment);
+        const DataFolders f =
+            jkv::choose_data_folders(c.chosen, c.installed, c.build, c.environment);
         EXPECT_EQ(f.data, c.expected.data) << c.what;
         EXPECT_EQ(f.settings, c.expected.settings) << c.what;
         EXPECT_EQ(f.pictures, c.expected.pictures) << c.what;
         EXPECT_EQ(f.installed(), !c.expected.settings.isEmpty()) << c.what;
     }
+    QDir::setCurrent(saved);
 }
 
 // Installed folders in use: the installed data, a config and a pictures folder not yet made.
@@ -253,6 +259,22 @@ TEST(InstalledStart, TheFirstStartCopiesTheDefaultSettingsAndClosingWritesThePla
     EXPECT_EQ(s.t.files("usr"), s.installed_before);
     EXPECT_TRUE(QDir(s.t.path("empty")).isEmpty());
     EXPECT_FALSE(s.t.exists("xdg-data/jackvale")); // no picture written, no folder made
+}
+
+TEST(InstalledStart, StrayDataFilesInTheCurrentFolderAreNeitherReadNorWritten) {
+    InstalledStart s;
+    s.t.write("empty/Jkv.ini", "x\n");
+    s.t.write("empty/startup.bmp", "not a picture");
+    const std::map<QString, QByteArray> stray = s.t.files("empty");
+    ASSERT_TRUE(jkv::start_program({"form40"}));
+    EXPECT_TRUE(s.fx.prompts.errors_shown.empty());
+    EXPECT_EQ(shared().Data_Dir, s.t.path("usr/share/jackvale"));
+    jkv::testing::FakeTable* table = open_table("form40");
+    ASSERT_NE(table, nullptr);
+    table->close();
+    EXPECT_EQ(s.t.files("empty"), stray);
+    EXPECT_EQ(s.t.files("usr"), s.installed_before);
+    EXPECT_TRUE(s.t.read("home/.config/jackvale/jkv.INI").startsWith("form40\r\n"));
 }
 
 TEST(InstalledStart, ALaterStartKeepsThePlayersSettingsWhateverTheirLetterCase) {

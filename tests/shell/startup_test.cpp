@@ -1,4 +1,5 @@
 #include "fake_table.h"
+#include "shell/data_folders.h"
 #include "shell/shared_state.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
@@ -44,8 +45,12 @@ class InDataDirectory {
   public:
     explicit InDataDirectory(const GameFixture& fx) : saved_(QDir::currentPath()) {
         QDir::setCurrent(fx.data_dir());
+        jkv::set_chosen_data_dir(fx.data_dir());
     }
-    ~InDataDirectory() { QDir::setCurrent(saved_); }
+    ~InDataDirectory() {
+        QDir::setCurrent(saved_);
+        jkv::set_chosen_data_dir(QString());
+    }
 
   private:
     QString saved_;
