@@ -73,6 +73,10 @@ namespace {
 // write would put a plain file in the place of a device, a FIFO or a folder.
 std::optional<QString> refusal_to_replace(const QString& path) {
     const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) // a write would make a file wherever the link points
+        return QStringLiteral("the file %1 is a link to %2, which does not exist; it was left as "
+                              "it is")
+            .arg(path, info.symLinkTarget());
     if (!info.exists() || info.isFile()) // nothing there yet, or an ordinary file (through links)
         return std::nullopt;
     if (info.isSymLink())
@@ -141,19 +145,12 @@ int remove_stale_temporary_files(const QString& name) {
     return removed;
 }
 
-bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
-    const QString dir = written_folder(name);
-    QString path = find_in_folder(dir, name);
-    if (path.isEmpty())
-        path = dir + name;
+bool replace_file_atomically(const QString& path, const QByteArray& bytes, QString* error) {
     if (const std::optional<QString> refusal = refusal_to_replace(path)) {
         if (error)
             *error = *refusal;
         return false;
     }
-    // The player's folders may not exist yet; the data directory is never made.
-    if (dir != shared().Data_Dir)
-        QDir().mkpath(dir);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -171,6 +168,17 @@ bool write_data_file(const QString& name, const QByteArray& bytes, QString* erro
         return false;
     }
     return true;
+}
+
+bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
+    const QString dir = written_folder(name);
+    QString path = find_in_folder(dir, name);
+    if (path.isEmpty())
+        path = dir + name;
+    // The player's folders may not exist yet; the data directory is never made.
+    if (dir != shared().Data_Dir && !refusal_to_replace(path))
+        QDir().mkpath(dir);
+    return replace_file_atomically(path, bytes, error);
 }
 
 double picture_density() {

@@ -21,10 +21,12 @@ QString data_file(const QString& name);
 // when there is none.
 QString find_in_folder(const QString& dir, const QString& name);
 
-// Replaces the data file (whatever the case of its existing name) with the bytes, atomically:
-// either the whole new file is there afterwards or the old one is untouched. A link is followed
-// to what it leads to, and only an ordinary file (or nothing) there is replaced. On failure
-// returns false and says why, naming the path, in *error.
+// Replaces the file at path with the bytes, atomically: either the whole new file is there
+// afterwards or the old one is untouched. A link is followed to what it leads to, and only an
+// ordinary file there is replaced; a link to nothing, a device, a FIFO or a folder is left as it
+// is. On failure returns false and says why, naming the path, in *error.
+bool replace_file_atomically(const QString& path, const QByteArray& bytes, QString* error);
+// The same for the data file of that name, whatever the case of its existing name.
 bool write_data_file(const QString& name, const QByteArray& bytes, QString* error);
 
 // Reads at most max_bytes of the file at path into *bytes, when it is an ordinary file (a link to

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <charconv>
 #include <cmath>
@@ -89,20 +88,10 @@ Preferences read_preferences() {
 }
 
 bool write_preferences(const Preferences& preferences, QString* error) {
-    const QString path = preferences_file_path();
     const std::string text = format_preferences(preferences);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.flush() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("the file %1 could not be written: %2")
-                         .arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return replace_file_atomically(preferences_file_path(),
+                                   QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                                   error);
 }
 
 double fitting_table_scale(QSize available) {

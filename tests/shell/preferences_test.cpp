@@ -8,8 +8,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -65,6 +68,47 @@ TEST(Preferences, LiveBesideTheSettingsFile) {
     EXPECT_EQ(read_preferences().table_scale, 2.0);
     fx.write_file(QStringLiteral("jackvale.prefs"), "table size = lots\n");
     EXPECT_EQ(read_preferences().table_scale, std::nullopt);
+}
+
+// The preferences file is only ever an ordinary file of the program's: what a link leads to is
+// written only when it is one, and a FIFO, a device, a folder or a link to nothing stays as it was.
+TEST(Preferences, AreWrittenOnlyOverAnOrdinaryFile) {
+    testing::GameFixture fx(false);
+    QTemporaryDir elsewhere;
+    const QString prefs = fx.data_dir() + QStringLiteral("jackvale.prefs");
+    const QString fifo = elsewhere.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(elsewhere.path()).mkdir("folder");
+    struct Case {
+        const char* what;
+        QString target; // what the link leads to
+    } refused[] = {
+        {"a FIFO", fifo},
+        {"a character device", QStringLiteral("/dev/null")},
+        {"a folder", elsewhere.filePath("folder")},
+        {"nothing", elsewhere.filePath("missing")},
+    };
+    for (const Case& c : refused) {
+        QFile::remove(prefs);
+        ASSERT_TRUE(QFile::link(c.target, prefs)) << c.what;
+        QString error;
+        EXPECT_FALSE(write_preferences(Preferences{2.0}, &error)) << c.what;
+        EXPECT_TRUE(error.contains(prefs)) << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(QFileInfo(prefs).isSymLink()) << c.what;
+        EXPECT_EQ(QFileInfo(prefs).symLinkTarget(), c.target) << c.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("missing")));
+    struct stat st {};
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+
+    // A link to an ordinary file is written through and stays a link.
+    const QString kept = elsewhere.filePath("kept.prefs");
+    QFile(kept).open(QIODevice::WriteOnly);
+    QFile::remove(prefs);
+    ASSERT_TRUE(QFile::link(kept, prefs));
+    ASSERT_TRUE(write_preferences(Preferences{1.5}, nullptr));
+    EXPECT_TRUE(QFileInfo(prefs).isSymLink());
+    EXPECT_EQ(read_preferences().table_scale, 1.5);
 }
 
 // A small picture file and its variants: which one a density loads.

@@ -307,8 +307,9 @@ TEST(SettingsFileOnDisk, AFifoIsNotReadAndDoesNotHangTheStart) {
     EXPECT_EQ(shared().Volume, 3);
 }
 
-// A link to an ordinary file (a dotfiles folder) is written through; anything else it leads to,
-// or a special file in the settings file's own place, is refused with a message naming the path.
+// A link to an ordinary file (a dotfiles folder) is written through; anything else it leads to
+// (nothing at all included), or a special file in the settings file's own place, is refused with
+// a message naming the path.
 TEST(SettingsFileOnDisk, OnlyAnOrdinaryFileIsReplacedThroughALink) {
     GameFixture fx;
     QTemporaryDir elsewhere;
@@ -316,7 +317,18 @@ TEST(SettingsFileOnDisk, OnlyAnOrdinaryFileIsReplacedThroughALink) {
 
     const QString kept = elsewhere.path() + "/jkv.INI";
     QFile::remove(settings);
-    ASSERT_TRUE(QFile::link(kept, settings)); // not there yet: the write creates it
+    ASSERT_TRUE(QFile::link(kept, settings));
+    QString dangling;
+    EXPECT_FALSE(jkv::write_settings_file("form10", &dangling));
+    EXPECT_TRUE(dangling.contains(settings) && dangling.contains(kept)) << dangling.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kept)); // nothing made where the link points
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+
+    {
+        QFile target(kept);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("form50\r\n");
+    }
     ASSERT_TRUE(jkv::write_settings_file("form10", nullptr));
     ASSERT_TRUE(jkv::write_settings_file("form40", nullptr));
     EXPECT_TRUE(QFileInfo(settings).isSymLink());
