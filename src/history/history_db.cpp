@@ -15,6 +15,16 @@ namespace jkv::history {
 
 namespace {
 
+// A history written before files were marked: a version this program made, with exactly the
+// tables of that version.
+bool is_unmarked_history(int version, const QStringList& tables) {
+    if (version == 1)
+        return tables == QStringList{"rounds", "sessions", "wagers"};
+    if (version == 2)
+        return tables == QStringList{"result_counts", "rounds", "sessions", "totals", "wagers"};
+    return false;
+}
+
 // SQLite's primary result codes that tell the faults apart.
 enum SqliteCode {
     kBusy = 5,
@@ -124,6 +134,10 @@ bool HistoryDatabase::fail_write(const QSqlError& error) {
     return false;
 }
 
+bool HistoryDatabase::open_in_memory() {
+    return open(QStringLiteral(":memory:"));
+}
+
 bool HistoryDatabase::open(const QString& path) {
     close();
     path_ = path;
@@ -147,16 +161,34 @@ bool HistoryDatabase::open(const QString& path) {
     // A file of a later version is left exactly as it is.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
-    if (q.value(0).toInt() > kSchemaVersion)
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion)
         return fail_open(Fault::CannotOpen,
                          QStringLiteral("the file comes from a later version of the program"));
     q.finish();
+    if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next())
+        return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
+    const int application_id = q.value(0).toInt();
+    q.finish();
+    if (application_id != kApplicationId) {
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "ORDER BY name")))
+            return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
+        QStringList tables;
+        while (q.next())
+            tables << q.value(0).toString();
+        q.finish();
+        if (application_id != 0 ||
+            !((tables.isEmpty() && version == 0) || is_unmarked_history(version, tables)))
+            return fail_open(Fault::Foreign, QString());
+    }
     const QStringList setup = {
         QStringLiteral("PRAGMA journal_mode = WAL"),
         // Durable across a killed program; only a power cut can undo the last rounds.
         QStringLiteral("PRAGMA synchronous = NORMAL"),
         QStringLiteral("PRAGMA foreign_keys = ON"),
         QStringLiteral("BEGIN IMMEDIATE"),
+        QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId),
     };
     for (const QString& s : setup)
         if (!q.exec(s))
@@ -491,6 +523,8 @@ QString fault_text(Fault fault) {
         return QStringLiteral("could not be written: the disk is full");
     case Fault::WriteFailed:
         return QStringLiteral("could not be written");
+    case Fault::Foreign:
+        return QStringLiteral("is another program's database, not a history of Jackvale");
     }
     return {};
 }

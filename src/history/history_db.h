@@ -17,12 +17,16 @@ namespace jkv::history {
 // Why the history is not recording.
 enum class Fault {
     None,
-    CannotOpen, // no such folder, no permission, not a file, a file of a later version
-    Locked,     // another running copy of the program has it open
-    Damaged,    // not a database, or a page of it is corrupt
-    DiskFull,   // the disk (or the file's size limit) is full
-    WriteFailed // any other error while writing a round
+    CannotOpen,  // no such folder, no permission, not a file, a file of a later version
+    Locked,      // another running copy of the program has it open
+    Damaged,     // not a database, or a page of it is corrupt
+    DiskFull,    // the disk (or the file's size limit) is full
+    WriteFailed, // any other error while writing a round
+    Foreign      // another program's database: left exactly as it is
 };
+
+// The SQLite application id that marks a history file as Jackvale's ("JkvH").
+inline constexpr int kApplicationId = 0x4A6B7648;
 
 // A round as stored.
 struct StoredRound {
@@ -47,8 +51,12 @@ class HistoryDatabase {
     HistoryDatabase(const HistoryDatabase&) = delete;
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
-    // Opens or creates the file, brings it to the current version and starts a session.
+    // Opens or creates the file, brings it to the current version and starts a session. Only a
+    // file marked with kApplicationId is written to, or a new empty one, or one of this program's
+    // from before the mark (version 1 or 2 with exactly its tables), which gets the mark.
     bool open(const QString& path);
+    // A history kept in memory for this run only.
+    bool open_in_memory();
     void close();
 
     const QString& path() const { return path_; }

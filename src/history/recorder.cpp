@@ -20,6 +20,14 @@ QString history_file() {
     return history_folder() + QLatin1String(kHistoryFileName);
 }
 
+namespace {
+// A file that is whole but not this program's to write.
+bool keeps_file_alone(const HistoryDatabase& db) {
+    return db.fault() == Fault::Foreign ||
+           (db.fault() == Fault::CannotOpen && db.fault_detail().contains(QLatin1String("later")));
+}
+} // namespace
+
 Recorder& recorder() {
     static Recorder* r = [] {
         auto* made = new Recorder;
@@ -43,8 +51,12 @@ HistoryDatabase& Recorder::database() {
         fault_reported_ = false;
         if (!shared().Pictures_Dir.isEmpty())
             QDir().mkpath(folder); // the player's folder may not be made yet
-        if (!db_.open(history_file()))
+        in_memory_because_.clear();
+        if (!db_.open(history_file())) {
             report_fault();
+            if (keeps_file_alone(db_))
+                keep_in_memory();
+        }
     }
     return db_;
 }
@@ -63,8 +75,20 @@ bool Recorder::record(RoundRecord round) {
     return true;
 }
 
+void Recorder::keep_in_memory() {
+    const QString file = QDir::toNativeSeparators(db_.path());
+    QString why = QStringLiteral("%1 %2").arg(file, fault_text(db_.fault()));
+    if (!db_.fault_detail().isEmpty())
+        why += QStringLiteral(" (%1)").arg(db_.fault_detail());
+    if (db_.open_in_memory())
+        in_memory_because_ = why;
+}
+
 QString Recorder::status() {
     HistoryDatabase& db = database();
+    if (!in_memory_because_.isEmpty())
+        return QStringLiteral("Rounds are kept for this run only: the history %1.")
+            .arg(in_memory_because_);
     const QString file = QDir::toNativeSeparators(db.path());
     if (db.recording())
         return QStringLiteral("Rounds are recorded in %1.").arg(file);
@@ -91,8 +115,11 @@ void Recorder::report_fault() {
                        .arg(QDir::toNativeSeparators(db_.path()), fault_text(db_.fault()));
     if (!db_.fault_detail().isEmpty())
         text += QStringLiteral(" (%1)").arg(db_.fault_detail());
-    text += QStringLiteral(".\n\nPlay goes on, but rounds are not recorded until Jackvale is "
-                           "started again.");
+    text += keeps_file_alone(db_)
+                ? QStringLiteral(".\n\nIt is left as it is. Play goes on, and this run's rounds "
+                                 "are kept in memory only.")
+                : QStringLiteral(".\n\nPlay goes on, but rounds are not recorded until Jackvale "
+                                 "is started again.");
     services().prompts->show_error(QStringLiteral("Jackvale"), text);
 }
 

@@ -18,7 +18,9 @@ QString history_folder();
 QString history_file();
 
 // The history file of the running program, opened on first use and again whenever the folder
-// changes. A fault shows one message box, the first time; play goes on without recording.
+// changes. A fault shows one message box, the first time; play goes on without recording. A file
+// that is not this program's to write (another program's, or a later version's) is left alone,
+// and the rounds of this run are kept in memory instead.
 class Recorder : public QObject {
     Q_OBJECT
   public:
@@ -40,6 +42,9 @@ class Recorder : public QObject {
 
   private:
     void report_fault();
+    void keep_in_memory();
+    // Why the rounds are kept in memory only: the file's fault ("" while the file is used).
+    QString in_memory_because_;
 
     HistoryDatabase db_;
     QString folder_;

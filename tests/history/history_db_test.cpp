@@ -188,6 +188,8 @@ TEST_F(Files, MigrationFromVersion1KeepsTheRowsAndReachesTheCurrentVersion) {
     EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM rounds")), QStringLiteral("10"));
     EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM wagers")), QStringLiteral("11"));
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA application_id")),
+              QString::number(history::kApplicationId));
 }
 
 TEST_F(Files, ANewFileHasTheCurrentVersionAndOneSessionPerOpening) {
@@ -199,6 +201,8 @@ TEST_F(Files, ANewFileHasTheCurrentVersionAndOneSessionPerOpening) {
     }
     RawConnection raw(file());
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")), QString::number(kSchemaVersion));
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA application_id")),
+              QString::number(history::kApplicationId));
 }
 
 TEST_F(Files, OpeningFaults) {
@@ -247,6 +251,32 @@ TEST_F(Files, OpeningFaults) {
              return path;
          },
          Fault::CannotOpen},
+        {"another program's database",
+         [&] {
+             const QString path = file("notes.sqlite");
+             RawConnection raw(path);
+             raw.value(QStringLiteral("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)"));
+             return path;
+         },
+         Fault::Foreign},
+        {"another program's database with a rounds table of its own",
+         [&] {
+             const QString path = file("rounds.sqlite");
+             RawConnection raw(path);
+             raw.value(
+                 QStringLiteral("CREATE TABLE rounds(id INTEGER PRIMARY KEY, score INTEGER)"));
+             raw.value(QStringLiteral("PRAGMA user_version = 1"));
+             return path;
+         },
+         Fault::Foreign},
+        {"a database marked by another application",
+         [&] {
+             const QString path = file("marked.sqlite");
+             RawConnection raw(path);
+             raw.value(QStringLiteral("PRAGMA application_id = 1234"));
+             return path;
+         },
+         Fault::Foreign},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

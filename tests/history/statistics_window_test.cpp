@@ -292,4 +292,42 @@ TEST(HistoryFolder, TheDataFolderOrAnInstalledGamesPlayerFolder) {
 }
 
 } // namespace
+// Another program's database under the history's name is left byte for byte as it was; the rounds
+// of this run are kept in memory, so that the statistics still show them.
+TEST(HistoryFaults, AnotherProgramsDatabaseIsLeftAloneAndTheRunIsKeptInMemory) {
+    GameFixture fx;
+    const QString path = fx.data_dir() + QString::fromLatin1(kHistoryFileName);
+    {
+        testing::RawConnection raw(path);
+        raw.value(QStringLiteral("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)"));
+        raw.value(QStringLiteral("INSERT INTO notes(text) VALUES ('mine')"));
+    }
+    const QByteArray before = fx.read_file(QString::fromLatin1(kHistoryFileName));
+    auto* w = new roulette::RouletteWindow;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
+    ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
+    EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("another program's database"))
+        << fx.prompts.errors_shown[0].text.toStdString();
+    EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("kept in memory"));
+
+    for (int k = 0; k < 2; ++k) {
+        find<roulette::BetMenu>(w, "M_Bet")->item_for(1)->trigger();
+        fx.random.push_upto(3, 0);
+        fx.random.push_spin(5);
+        find<QAction>(w, "M_Spin")->trigger();
+        ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
+    }
+    EXPECT_EQ(fx.prompts.errors_shown.size(), 1u);
+    EXPECT_EQ(fx.read_file(QString::fromLatin1(kHistoryFileName)), before);
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+    EXPECT_EQ(recorder().database().totals(Scope::Session).front().rounds, 2);
+
+    w->open_statistics();
+    const QString status = find<QLabel>(w->statistics_window(), "status")->text();
+    EXPECT_TRUE(status.startsWith("Rounds are kept for this run only: the history "))
+        << status.toStdString();
+}
+
 } // namespace jkv::history
