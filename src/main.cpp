@@ -6,6 +6,7 @@
 #include "shell/data_folders.h"
 #include "shell/program_style.h"
 #include "shell/services.h"
+#include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/termination.h"
 #include "slots/register.h"
@@ -30,6 +31,22 @@ int main(int argc, char** argv) {
     jkv::set_chosen_data_dir(request.data_dir);
 
     QApplication app(argc, argv);
+    // A later start hands its table to the copy already running on the same files.
+    jkv::SingleInstance instance(request.data_dir);
+    switch (instance.claim(request.table)) {
+    case jkv::SingleInstance::Role::Handed:
+        if (instance.problem().isEmpty())
+            return 0;
+        std::fprintf(stderr, "jackvale: %s\n", qPrintable(instance.problem()));
+        return 1;
+    case jkv::SingleInstance::Role::Alone:
+        std::fprintf(stderr, "jackvale: %s; a later start will open a second copy\n",
+                     qPrintable(instance.problem()));
+        break;
+    case jkv::SingleInstance::Role::First:
+        QObject::connect(&instance, &jkv::SingleInstance::requested, &jkv::answer_later_start);
+        break;
+    }
     const jkv::FontListReader fonts;
     // The name is what screen readers call the program and the WM class the desktop entry names.
     QApplication::setApplicationName(QStringLiteral("Jackvale"));

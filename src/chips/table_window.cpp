@@ -264,6 +264,12 @@ void TableWindow::switch_to(const OtherTable& other) {
     switch_table(this, other.id);
 }
 
+void TableWindow::switch_to_table(const QString& id) {
+    bring_to_front();
+    if (const TableIdentity* t = table_identity(id); t && id != description_.id)
+        switch_to({t->menu_caption, id, t->name});
+}
+
 std::optional<QPoint> TableWindow::message_centre() const {
     if (!message_centre_)
         return std::nullopt;

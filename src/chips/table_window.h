@@ -160,6 +160,8 @@ class TableWindow : public QMainWindow, public Table {
     QString table_id() const override { return description_.id; }
     // Also puts the chart window on top again while it shows.
     void bring_to_front() override;
+    // As the Game menu's item of that table.
+    void switch_to_table(const QString& id) override;
     std::optional<QPoint> message_centre() const override;
 
     // The table's chart window (rules or strategy chart); nullptr until one is opened.

@@ -18,6 +18,9 @@ class Table {
     virtual QString table_id() const = 0;
     // Brings the window (and any chart it keeps on top) to the front.
     virtual void bring_to_front() = 0;
+    // Goes over to another table as the Game menu does (a later start of the program asked);
+    // a table without a Game menu stays.
+    virtual void switch_to_table(const QString& id) { static_cast<void>(id); }
     // Where the table's messages are centred, in screen pixels; none for the usual place (a
     // sixth down the window, centred across it).
     virtual std::optional<QPoint> message_centre() const { return std::nullopt; }

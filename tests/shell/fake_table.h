@@ -23,7 +23,9 @@ class FakeTable final : public QWidget, public Table {
         ++brought_to_front;
         raise();
     }
+    void switch_to_table(const QString& id) override { switched_to << id; }
     int brought_to_front = 0;
+    QStringList switched_to;
 
   protected:
     void closeEvent(QCloseEvent* event) override {
