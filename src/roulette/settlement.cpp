@@ -1,7 +1,7 @@
 #include "roulette/settlement.h"
 
 #include "roulette/layout.h"
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv::roulette {
 
@@ -121,7 +121,7 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
         return s;
     }
     s.message =
-        announced_code(code) + ", a Winner! You Win" + str_money(credit.amount) + " Dollars!";
+        announced_code(code) + ", a Winner! You Win" + amount_text(credit.amount) + " Dollars!";
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;
     return s;

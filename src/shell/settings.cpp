@@ -1,6 +1,6 @@
 #include "shell/settings.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv {
 
@@ -131,7 +131,7 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
         std::string_view line = lines[index];
         const std::size_t eq = line.find('=');
         std::string_view value_text = eq == std::string_view::npos ? line : line.substr(eq + 1);
-        const auto value = cint(val(value_text));
+        const auto value = round_half_even(leading_value(value_text));
         if (!value || *value < f.low || *value > f.high) {
             read.failures.push_back(where + " holds no value in " + std::to_string(f.low) + " to " +
                                     std::to_string(f.high));
