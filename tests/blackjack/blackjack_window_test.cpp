@@ -759,8 +759,8 @@ TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
             if (auto* d = qobject_cast<OptionsDialog*>(top))
                 dialog = d;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->Card_Scoring_Box->isVisibleTo(dialog));
-    dialog->Card_Scoring_Box->setChecked(false);
+    EXPECT_TRUE(dialog->card_scoring->isVisibleTo(dialog));
+    dialog->card_scoring->setChecked(false);
     dialog->ok();
     for (QLabel* l : scores())
         EXPECT_FALSE(l->isVisibleTo(w));

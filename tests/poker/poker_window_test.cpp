@@ -668,11 +668,11 @@ TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
         w.options_item()->trigger();
         OptionsDialog* dialog = w.findChild<OptionsDialog*>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->Poker_Buttons->isVisible());
-        EXPECT_TRUE(dialog->Auto_Deal->isVisible());
-        EXPECT_FALSE(dialog->Card_Scoring_Box->isVisible());
-        dialog->Poker_Buttons->setChecked(shown);
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+        EXPECT_TRUE(dialog->poker_buttons->isVisible());
+        EXPECT_TRUE(dialog->auto_deal->isVisible());
+        EXPECT_FALSE(dialog->card_scoring->isVisible());
+        dialog->poker_buttons->setChecked(shown);
+        QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
         EXPECT_EQ(shared().Poker_Buttons_Visible, shown ? 1 : 0);
         for (int i = 1; i <= 5; ++i)
             EXPECT_EQ(Draw_Hold(i)->isVisible(), shown) << i;

@@ -423,12 +423,12 @@ TEST_F(RouletteWindowTest, GameOptionsShowOnlyOkAndCancel) {
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Frame3->isVisible());
-    EXPECT_FALSE(dialog->Auto_Deal->isVisible());
-    EXPECT_FALSE(dialog->Card_Scoring_Box->isVisible());
-    EXPECT_FALSE(dialog->Poker_Buttons->isVisible());
-    EXPECT_TRUE(dialog->Command2->isVisible());
-    EXPECT_TRUE(dialog->Command3->isVisible());
+    EXPECT_FALSE(dialog->auto_bet_group->isVisible());
+    EXPECT_FALSE(dialog->auto_deal->isVisible());
+    EXPECT_FALSE(dialog->card_scoring->isVisible());
+    EXPECT_FALSE(dialog->poker_buttons->isVisible());
+    EXPECT_TRUE(dialog->ok_button->isVisible());
+    EXPECT_TRUE(dialog->cancel_button->isVisible());
 }
 
 TEST_F(RouletteWindowTest, PanelDroppedOnTheTableIsCentredOnThePoint) {

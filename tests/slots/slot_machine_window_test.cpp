@@ -559,9 +559,9 @@ TEST_F(SlotsTest, OptionsDialogHidesAutoDeal) {
     OptionsDialog* d = w.findChild<OptionsDialog*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(d->Auto_Deal->isVisible());
-    EXPECT_TRUE(d->Frame3->isVisible());
-    EXPECT_FALSE(d->Card_Scoring_Box->isVisible());
+    EXPECT_FALSE(d->auto_deal->isVisible());
+    EXPECT_TRUE(d->auto_bet_group->isVisible());
+    EXPECT_FALSE(d->card_scoring->isVisible());
 }
 
 TEST_F(SlotsTest, ClosingWritesTheSettingsWithItsIdentifier) {
