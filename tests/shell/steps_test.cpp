@@ -148,7 +148,7 @@ TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
     task.start();
     MessageWindow* window = open_message_window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("You win!"));
+    EXPECT_EQ(window->text_label->text(), QStringLiteral("You win!"));
     EXPECT_FALSE(after);
     window->close_message();
     EXPECT_TRUE(after);
