@@ -129,7 +129,7 @@ Task<bool> start_up(QStringList arguments) {
     if (welcoming) {
         welcome = std::make_unique<WelcomeWindow>();
         welcome->show_picture(welcome_picture);
-        welcome->Picture1->raise();
+        welcome->picture_label->raise();
         welcome->setWindowState(Qt::WindowNoState);
         welcome->resize(640, 480);
         centre_on_screen(welcome.get());

@@ -90,8 +90,8 @@ class WelcomeWatch : public QObject {
         }
         if (event->type() == QEvent::Close) {
             for (const auto& [name, copies] :
-                 {std::pair{QStringLiteral("Label1"), welcome->Label1},
-                  std::pair{QStringLiteral("Label2"), welcome->Label2}}) {
+                 {std::pair{QStringLiteral("Label1"), welcome->first_line},
+                  std::pair{QStringLiteral("Label2"), welcome->second_line}}) {
                 for (int k = 0; k < 2; ++k) {
                     visible_at_end[name][k] = copies[k]->isVisible();
                     tops_at_end[name][k] = welcome->top_of(copies[k]);
@@ -220,11 +220,11 @@ TEST(StartProgram, TheWelcomeWindowIsLaidOutAsDrawn) {
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(w.Picture1->geometry(), QRect(0, 136, 639, 218));
+    EXPECT_EQ(w.picture_label->geometry(), QRect(0, 136, 639, 218));
     for (int k = 0; k < 2; ++k) {
         for (auto [label, text, size, top] :
-             {std::tuple{w.Label1[k], "Welcome to Jackvale", 41, 2040},
-              std::tuple{w.Label2[k], "the Casino Game for Windows!", 35, 4440}}) {
+             {std::tuple{w.first_line[k], "Welcome to Jackvale", 41, 2040},
+              std::tuple{w.second_line[k], "the Casino Game for Windows!", 35, 4440}}) {
             EXPECT_EQ(label->text(), text);
             EXPECT_EQ(label->font().family(), "Liberation Serif");
             EXPECT_EQ(label->font().pointSize(), size);
@@ -239,8 +239,8 @@ TEST(StartProgram, TheWelcomeWindowIsLaidOutAsDrawn) {
         }
     }
     // The lines start behind the picture and come out from under it.
-    w.Picture1->raise();
-    EXPECT_EQ(w.childAt(320, 140), w.Picture1);
+    w.picture_label->raise();
+    EXPECT_EQ(w.childAt(320, 140), w.picture_label);
 }
 
 TEST(StartProgram, AMissingSettingsFileShowsOneMessagePerFailedStepAndOpensNoTable) {
