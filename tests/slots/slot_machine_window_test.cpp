@@ -55,7 +55,7 @@ struct SlotsTest : ::testing::Test {
     Picture* arm = find<Picture>("arm");
     QWidget* well = find("well");
     QWidget* slots_h = find("slots_h");
-    Picture* Image1 = find<Picture>("Image1");
+    Picture* payoff_picture = find<Picture>("Image1");
     // Made when the payoffs are first asked for.
     QTableWidget* grid() { return find<QTableWidget>("grid"); }
     Picture* slot(int i) { return find<Picture>(QStringLiteral("slot(%1)").arg(i)); }
@@ -89,7 +89,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(slot(1)->geometry(), QRect(px(1560), 0, px(780), px(540)));
     EXPECT_EQ(slot(2)->y(), px(540) - 1); // overlaps the box above by one pixel
     EXPECT_EQ(slot(5)->x(), 0);
-    EXPECT_EQ(Image1->geometry(), px_rect(3840, 750, 3450, 660));
+    EXPECT_EQ(payoff_picture->geometry(), px_rect(3840, 750, 3450, 660));
     EXPECT_EQ(bet->geometry(), px_rect(4530, 0, 870, 675));
     EXPECT_EQ(bet_target->geometry(), px_rect(4695, 45, 570, 540));
     EXPECT_FALSE(bet_target->isVisible());
@@ -169,7 +169,7 @@ TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
 
 TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
     hide_item->trigger(); // before the chart was ever made
-    fx.click(Image1);
+    fx.click(payoff_picture);
     QTableWidget* const made = grid();
     EXPECT_TRUE(grid()->isVisible());
     fx.click(grid()->viewport(), {5, 5});
@@ -213,8 +213,8 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
     };
     c_pull->setEnabled(true); // a button that takes no drop, enabled or not
     for (const Target t :
-         {Target{"reel window", slots_h}, Target{"payoff picture", Image1}, Target{"arm", arm},
-          Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
+         {Target{"reel window", slots_h}, Target{"payoff picture", payoff_picture},
+          Target{"arm", arm}, Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
           Target{"wager display", wager}, Target{"coin tray", well}}) {
         SCOPED_TRACE(t.name);
         fx.drag(coin(10), t.widget);
