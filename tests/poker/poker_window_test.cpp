@@ -178,11 +178,11 @@ TEST_F(PokerTest, PayoffTableShowsAndHides) {
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_TRUE(payoffs->isVisible());
     EXPECT_EQ(payoffs->title(), QStringLiteral("Payoffs of Winning Hands"));
-    EXPECT_EQ(payoffs->Label1(20)->text(), QStringLiteral("Royal Flush"));
-    EXPECT_EQ(payoffs->Label2(20)->text(), QStringLiteral("4000"));
-    EXPECT_EQ(payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
-    EXPECT_EQ(payoffs->Label2(28)->text(), QStringLiteral("5"));
-    EXPECT_EQ(payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    EXPECT_EQ(payoffs->name_label(20)->text(), QStringLiteral("Royal Flush"));
+    EXPECT_EQ(payoffs->pays_label(20)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(payoffs->name_label(28)->text(), QStringLiteral("Jacks Or Better"));
+    EXPECT_EQ(payoffs->pays_label(28)->text(), QStringLiteral("5"));
+    EXPECT_EQ(payoffs->name_label(25)->geometry(), px_rect(2400, 360, 1455, 315));
     // This machine pays five times the eight-five table: five times its published 97.2984 %.
     EXPECT_EQ(payoffs->return_label()->text(), "Best play returns 486.49 % of the wagers");
     EXPECT_TRUE(payoffs->rect().contains(payoffs->return_label()->geometry()));
