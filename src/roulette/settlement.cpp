@@ -98,12 +98,12 @@ Credit credit_spin(int code, const Stakes& stakes) {
     }
 
     if (number) {
-        if (stakes.split_stake[code] > Money())
-            win(stakes.split_stake[code], 18, Cheer::BigCheer);
-        if (stakes.corner_stake[code] > Money())
-            win(stakes.corner_stake[code], 9, Cheer::BigCheer);
-        if (stakes.six_line_stake[code] > Money())
-            win(stakes.six_line_stake[code], 6, Cheer::Ooh);
+        if (stakes.split_stake.on(code) > Money())
+            win(stakes.split_stake.on(code), 18, Cheer::BigCheer);
+        if (stakes.corner_stake.on(code) > Money())
+            win(stakes.corner_stake.on(code), 9, Cheer::BigCheer);
+        if (stakes.six_line_stake.on(code) > Money())
+            win(stakes.six_line_stake.on(code), 6, Cheer::Ooh);
     }
     return c;
 }
