@@ -37,7 +37,7 @@ QString to_q(const std::string& s) {
 }
 
 bool sound_on() {
-    return shared().Sound_Active != 0;
+    return shared().Sound_Active;
 }
 
 } // namespace
@@ -286,7 +286,7 @@ Task<> BlackjackWindow::finish_deal() {
 void BlackjackWindow::wager_if_automatic() {
     if (place_auto_wager(area_of(kHandOne))) {
         clear_score_labels();
-        if (shared().Auto_Deal_Use == 1) {
+        if (shared().Auto_Deal_Use) {
             round_.set_sound_on(sound_on());
             round_.deal();
         }

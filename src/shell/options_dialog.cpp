@@ -126,14 +126,14 @@ void OptionsDialog::set_up(const OptionsSetup& setup) {
         const QSignalBlocker quiet(slider);
         slider->setValue(value);
     }
-    (s.Use_Auto_Bet != 0 ? auto_bet_on : auto_bet_off)->setChecked(true);
-    auto_deal->setChecked(s.Auto_Deal_Use == 1);
+    (s.Use_Auto_Bet ? auto_bet_on : auto_bet_off)->setChecked(true);
+    auto_deal->setChecked(s.Auto_Deal_Use);
     auto_bet_dollars->setText(dollar_text(s.Auto_Bet_Dollar));
-    card_scoring->setChecked(s.Card_Scoring == 1);
-    poker_buttons->setChecked(s.Poker_Buttons_Visible == 1);
-    bet_on_player->setChecked(s.Bet_On_Player == 1);
-    bet_on_banker->setChecked(s.Bet_On_Banker == 1);
-    bet_on_tie->setChecked(s.Bet_On_Tie == 1);
+    card_scoring->setChecked(s.Card_Scoring);
+    poker_buttons->setChecked(s.Poker_Buttons_Visible);
+    bet_on_player->setChecked(s.Bet_On_Player);
+    bet_on_banker->setChecked(s.Bet_On_Banker);
+    bet_on_tie->setChecked(s.Bet_On_Tie);
 
     auto_bet_group->setVisible(setup.automatic_betting);
     auto_bet_group->resize(px(setup.frame_width), auto_bet_group->height());
@@ -150,18 +150,18 @@ void OptionsDialog::sound_changed() {
 
 void OptionsDialog::ok() {
     SharedState& s = shared();
-    s.Use_Auto_Bet = auto_bet_on->isChecked() ? -1 : 0;
+    s.Use_Auto_Bet = auto_bet_on->isChecked();
     QString digits;
     for (QChar c : auto_bet_dollars->text())
         if (c.isDigit())
             digits += c;
     s.Auto_Bet_Dollar = std::to_string(digits.isEmpty() ? 0 : digits.toInt());
-    s.Auto_Deal_Use = auto_deal->isChecked() ? 1 : 0;
-    s.Bet_On_Player = bet_on_player->isChecked() ? 1 : 0;
-    s.Bet_On_Banker = bet_on_banker->isChecked() ? 1 : 0;
-    s.Bet_On_Tie = bet_on_tie->isChecked() ? 1 : 0;
-    s.Card_Scoring = card_scoring->isChecked() ? 1 : 0;
-    s.Poker_Buttons_Visible = poker_buttons->isChecked() ? 1 : 0;
+    s.Auto_Deal_Use = auto_deal->isChecked();
+    s.Bet_On_Player = bet_on_player->isChecked();
+    s.Bet_On_Banker = bet_on_banker->isChecked();
+    s.Bet_On_Tie = bet_on_tie->isChecked();
+    s.Card_Scoring = card_scoring->isChecked();
+    s.Poker_Buttons_Visible = poker_buttons->isChecked();
     if (on_applied)
         on_applied();
     hide();

@@ -78,7 +78,7 @@ bool picture_readable(const QString& file) {
 // The wave-output test; on means -1, as the Sounds menu item sets it.
 void test_wave_output() {
     open_sound_device();
-    shared().Sound_Active = wave_output_present() ? -1 : 0;
+    shared().Sound_Active = wave_output_present();
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_P(AutomaticWager, TwentyFiveTypedWithOnPlacesTwentyFiveAtTheNextSettlement)
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(shared().Use_Auto_Bet, -1);
+    EXPECT_TRUE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "25");
 
     const TableDriver& drv = driver(GetParam());
@@ -150,9 +150,9 @@ TEST(AutomaticWagerAcrossTables, SetAtTheSlotMachineItHoldsAtEveryTableButRoulet
     TableWindow* t = fx.only_table();
     ASSERT_NE(t, nullptr);
     // At baccarat it goes onto the PLAYER area alone.
-    shared().Bet_On_Player = 1;
-    shared().Bet_On_Banker = 0;
-    shared().Bet_On_Tie = 0;
+    shared().Bet_On_Player = true;
+    shared().Bet_On_Banker = false;
+    shared().Bet_On_Tie = false;
     OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
@@ -180,9 +180,9 @@ TEST(OptionsCancel, KeepsTheOldSettingsAtEveryTable) {
         SCOPED_TRACE(id.toStdString());
         ProgramFixture fx;
         shared().Auto_Bet_Dollar = "40";
-        shared().Card_Scoring = 1;
-        shared().Poker_Buttons_Visible = 1;
-        shared().Bet_On_Tie = 1;
+        shared().Card_Scoring = true;
+        shared().Poker_Buttons_Visible = true;
+        shared().Bet_On_Tie = true;
         TableWindow* t = fx.open(id);
         ASSERT_NE(t, nullptr);
         const Settings before = shared();
@@ -220,7 +220,7 @@ class CardScoring : public ::testing::TestWithParam<ScoringCase> {};
 
 TEST_P(CardScoring, UntickingItHidesTheTablesCountLabelsAtOnce) {
     ProgramFixture fx;
-    shared().Card_Scoring = 1;
+    shared().Card_Scoring = true;
     TableWindow* t = fx.open(GetParam().id);
     ASSERT_NE(t, nullptr);
     const QList<QLabel*> counts =
@@ -235,7 +235,7 @@ TEST_P(CardScoring, UntickingItHidesTheTablesCountLabelsAtOnce) {
     QTest::mouseClick(d->card_scoring, Qt::LeftButton, {},
                       QPoint(5, d->card_scoring->height() / 2));
     QTest::mouseClick(d->ok_button, Qt::LeftButton);
-    EXPECT_EQ(shared().Card_Scoring, 0);
+    EXPECT_FALSE(shared().Card_Scoring);
     for (QLabel* l : counts)
         EXPECT_FALSE(l->isVisibleTo(t)) << l->objectName().toStdString();
 }

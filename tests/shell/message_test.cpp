@@ -42,7 +42,7 @@ struct MessageFixture : GameFixture {
     MessageFixture() : table(new FakeTable("form10", "Slots")) {
         table->move(100, 40);
         table->show();
-        shared().Sound_Active = -1;
+        shared().Sound_Active = true;
     }
     QPointer<FakeTable> table;
 };
@@ -138,7 +138,7 @@ TEST(MessageWindow, WithSoundOnReturnsAtOnceAndClosesItselfAfterThreeSeconds) {
 
 TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     const qint64 t0 = fx.clock.now_ms();
     jkv::testing::run_to_end(jkv::message("You Lose", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_FALSE(jkv::message_window_open());
@@ -149,7 +149,7 @@ TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
 
 TEST(MessageWindow, WithSoundOffAClickEndsTheWait) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     auto clicker = fx.clock.make_timer(nullptr);
     clicker->set_single_shot(true);
     QObject::connect(clicker.get(), &jkv::GameTimer::timeout, [] {
@@ -247,7 +247,7 @@ TEST(MessageBox, PlaysThePendingCueFirstAndClearsIt) {
 
 TEST(MessageBox, WithSoundOffThePendingCueWaitsForTheNextMessageWhichClearsIt) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     shared().Pending_Sound = "bac3";
     jkv::testing::run_to_end(jkv::cue("ahh"));
     EXPECT_EQ(shared().Pending_Sound, "bac3");

@@ -55,11 +55,11 @@ TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
 }
 
 TEST_F(OptionsDialogTest, ShowsTheSharedSettings) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
-    shared().Auto_Deal_Use = 1;
-    shared().Bet_On_Banker = 1;
-    shared().Card_Scoring = 0;
+    shared().Auto_Deal_Use = true;
+    shared().Bet_On_Banker = true;
+    shared().Card_Scoring = false;
     shared().Volume = 7;
     OptionsDialog* d = open();
     EXPECT_TRUE(d->auto_bet_on->isChecked());
@@ -81,13 +81,13 @@ TEST_F(OptionsDialogTest, OkStoresTheValuesAndTellsTheTable) {
     d->card_scoring->setChecked(true);
     d->poker_buttons->setChecked(false);
     d->ok_button->click();
-    EXPECT_EQ(shared().Use_Auto_Bet, -1);
+    EXPECT_TRUE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "25");
-    EXPECT_EQ(shared().Auto_Deal_Use, 1);
-    EXPECT_EQ(shared().Bet_On_Tie, 1);
-    EXPECT_EQ(shared().Bet_On_Player, 0);
-    EXPECT_EQ(shared().Card_Scoring, 1);
-    EXPECT_EQ(shared().Poker_Buttons_Visible, 0);
+    EXPECT_TRUE(shared().Auto_Deal_Use);
+    EXPECT_TRUE(shared().Bet_On_Tie);
+    EXPECT_FALSE(shared().Bet_On_Player);
+    EXPECT_TRUE(shared().Card_Scoring);
+    EXPECT_FALSE(shared().Poker_Buttons_Visible);
     EXPECT_EQ(applied, 1);
     EXPECT_FALSE(d->isVisible());
 
@@ -95,7 +95,7 @@ TEST_F(OptionsDialogTest, OkStoresTheValuesAndTellsTheTable) {
     d->auto_bet_off->setChecked(true);
     d->auto_bet_dollars->clear();
     d->ok_button->click();
-    EXPECT_EQ(shared().Use_Auto_Bet, 0);
+    EXPECT_FALSE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "0");
 }
 

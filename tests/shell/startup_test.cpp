@@ -139,7 +139,7 @@ TEST(StartProgram, ACommandLineIdentifierOpensThatTableAtOnceWithoutTheWelcome) 
     EXPECT_FALSE(watch.made);
     EXPECT_TRUE(watch.steps.empty());
     EXPECT_TRUE(fx.sound.started.empty()); // no theme
-    EXPECT_EQ(shared().Sound_Active, -1);  // the wave-output test still decides
+    EXPECT_TRUE(shared().Sound_Active);    // the wave-output test still decides
     EXPECT_EQ(visible_windows(), 1);
     EXPECT_TRUE(fx.prompts.errors_shown.empty());
 }
@@ -319,9 +319,9 @@ TEST(StartProgram, TheWelcomePictureIsFoundWhateverItsLetterCase) {
 TEST(StartProgram, WithNoAudioDeviceTheProgramStartsWithSoundOff) {
     StartFixture fx;
     fx.sound.device_present = false;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     EXPECT_TRUE(jkv::start_program({}));
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
     EXPECT_TRUE(fx.sound.started.empty());
 }
 
@@ -332,9 +332,9 @@ TEST(StartProgram, APressTellsTheSoundACueIsLikelyWhileSoundsAreOn) {
     QWidget* table = open_table("form10");
     ASSERT_NE(table, nullptr);
     const struct {
-        int sound_active;
+        bool sound_active;
         bool told;
-    } cases[] = {{-1, true}, {0, false}};
+    } cases[] = {{true, true}, {false, false}};
     for (const auto& c : cases) {
         shared().Sound_Active = c.sound_active;
         int before = fx.sound.cues_expected;
@@ -356,7 +356,7 @@ TEST(StartProgram, TheStoredSoundSettingHasNoEffect) {
                   QByteArray(kSettings).replace("Sound Active =  0", "Sound Active = -1"));
     fx.sound.device_present = false;
     jkv::start_program({"form1"});
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
 }
 
 TEST(SwitchTable, ShowsTheTargetClosesTheCurrentAndWritesItsIdentifier) {

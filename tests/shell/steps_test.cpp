@@ -137,7 +137,7 @@ TEST(Steps, AnswersComeFromThePrompts) {
 
 TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
     testing::GameFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     bool after = false;
     auto step = [&]() -> Task<> {
         co_await message(QStringLiteral("You win!"), kExclamationStyle, QStringLiteral("Slots"),
@@ -157,7 +157,7 @@ TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
 
 TEST(Steps, WithSoundOnAMessagePlaysThePendingCueAndGoesOn) {
     testing::GameFixture fx;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     shared().Pending_Sound = QStringLiteral("  jackpot");
     bool after = false;
     auto step = [&]() -> Task<> {
@@ -175,7 +175,7 @@ TEST(Steps, WithSoundOnAMessagePlaysThePendingCueAndGoesOn) {
 
 TEST(Steps, ACueWaitsForTheOneStillSoundingThenStarts) {
     testing::GameFixture fx;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     fx.sound.cue_ms = 800;
     auto step = [&]() -> Task<> {
         co_await cue(QStringLiteral("arm"));

@@ -312,7 +312,7 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
 }
 
 TEST_F(SlotsTest, ArmIsDownDuringTheHold) {
-    shared().Sound_Active = 0; // no cue to wait for before the hold
+    shared().Sound_Active = false; // no cue to wait for before the hold
     type_wager(QStringLiteral("10"));
     script(100);
     // A timer of the clock falls due in the middle of the hold.
@@ -427,7 +427,7 @@ TEST_F(SlotsTest, OnlyAWinOfTenOrMoreDropsChipsIntoTheTray) {
 // settles after the win pause alone, with sound on only once the 3 s tray pause is over.
 TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
     w.sounds_item()->trigger();
-    ASSERT_EQ(shared().Sound_Active, 0);
+    ASSERT_FALSE(shared().Sound_Active);
     fx.sound.started.clear(); // the load's jingle
     type_wager(QStringLiteral("25"));
     script(20, 1);
@@ -449,7 +449,7 @@ TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
 }
 
 TEST_F(SlotsTest, SoundOnWaitsForTheTrayPauseAndPlaysTheCues) {
-    ASSERT_EQ(shared().Sound_Active, -1);                    // the fake device is there
+    ASSERT_TRUE(shared().Sound_Active);                      // the fake device is there
     EXPECT_EQ(fx.sound.cue_names(), QStringList{"jingle2"}); // queued at load
     fx.sound.started.clear();
     type_wager(QStringLiteral("25"));
@@ -496,7 +496,7 @@ TEST_F(SlotsTest, ArmPressPulls) {
 }
 
 TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
     type_wager(QStringLiteral("10"));
     script(76);
@@ -639,7 +639,7 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             TableFixture<SlotMachineWindow> fx;
             QPointer<SlotMachineWindow> w(fx.window);
             testing::AnnouncementSpy messages{fx.window};
-            shared().Sound_Active = s.sound ? -1 : 0;
+            shared().Sound_Active = s.sound;
             fx.clock.advance(1000); // the opening jingle is over
             auto* c_bet = w->findChild<QPushButton*>(QStringLiteral("c_bet"));
             auto* c_pull = w->findChild<QPushButton*>(QStringLiteral("c_pull"));
