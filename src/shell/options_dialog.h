@@ -35,7 +35,7 @@ class OptionsDialog : public QDialog {
     // Called after OK has stored the values, so that the table shows what changed.
     std::function<void()> on_applied;
 
-    // The controls; each keeps the object name given after it, by which tests find it.
+    // The controls by what they set; the object name each carries follows it.
     QGroupBox* auto_bet_group;   // `Frame3`, "Automatic Betting"
     QRadioButton* auto_bet_on;   // `Option3`
     QRadioButton* auto_bet_off;  // `Option4`
