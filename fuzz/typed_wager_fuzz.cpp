@@ -1,9 +1,9 @@
 // Typed amounts against a decimal reference of its own: the answer's leading number is written
 // out in full as decimal digits, rounded half to even at the fourth decimal by hand and compared
-// with the largest amount as text. The reader must agree to the last unit, and val must give the
-// C library's reading of the same leading number.
+// with the largest amount as text. The reader must agree to the last unit, and leading_value must
+// give the C library's reading of the same leading number.
 #include "chips/typed_wager.h"
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -144,9 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (got.kind == Kind::Amount)
         (void)got.amount.to_text();
 
-    const double v = jkv::val(text);
+    const double v = jkv::leading_value(text);
     const double c = expected.number.empty() ? 0.0 : std::strtod(expected.number.c_str(), nullptr);
     if (!(v == c) && !(v != v && c != c))
-        fail("val differs from the C library", text);
+        fail("leading_value differs from the C library", text);
     return 0;
 }

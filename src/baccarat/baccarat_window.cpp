@@ -75,7 +75,7 @@ BaccaratWindow::BaccaratWindow() : TableWindow(baccarat_description()), round_(*
 
     felt_->load_card_clip();
     felt_->load_shoe();
-    show_counts(shared().Card_Scoring == 1);
+    show_counts(shared().Card_Scoring);
     finish_load();
 }
 
@@ -317,7 +317,7 @@ OptionsSetup BaccaratWindow::options_setup() const {
 }
 
 void BaccaratWindow::apply_options() {
-    show_counts(shared().Card_Scoring == 1);
+    show_counts(shared().Card_Scoring);
 }
 
 void BaccaratWindow::show_rules_chart(ChartMode mode) {

@@ -159,10 +159,10 @@ void BaccaratWindow::place_automatic_wagers() {
     blank_count(kPlayer);
     const Money amount = auto_wager_amount();
     const SharedState& s = shared();
-    const std::array<int, 3> chosen{{s.Bet_On_Player, s.Bet_On_Banker, s.Bet_On_Tie}};
+    const std::array<bool, 3> chosen{{s.Bet_On_Player, s.Bet_On_Banker, s.Bet_On_Tie}};
     bool any = false;
     for (Area a : kAreas) {
-        if (chosen[area_index(a)] == 1)
+        if (chosen[area_index(a)])
             add_wager(area(a), amount, WagerSource::Automatic);
         any = any || round_.stake(a) > Money();
     }

@@ -1,6 +1,6 @@
 #include "baccarat/coup.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv::baccarat {
 
@@ -130,10 +130,10 @@ void settle_side_win(const SideWin& side, int count, int total, int other_total,
     const bool natural = is_natural(count, total);
     if (natural) {
         s.pending_cue = side.natural_cue;
-        s.text = side.natural_text + str_num(total) + "!";
+        s.text = side.natural_text + number_text(total) + "!";
     } else {
         s.pending_cue = side.plain_cue;
-        s.text = side.plain_text + str_num(total) + " Over" + str_num(other_total);
+        s.text = side.plain_text + number_text(total) + " Over" + number_text(other_total);
     }
     if (!stake.is_zero())
         s.sound = natural ? side.cheer : side.sigh;
@@ -158,7 +158,7 @@ Settlement settle(const CoupHands& hands, const Wagers& wagers) {
         break;
     case Winner::Tie:
         s.pending_cue = "bac1";
-        s.text = "A tie!" + str_num(b) + " to" + str_num(p) + "!";
+        s.text = "A tie!" + number_text(b) + " to" + number_text(p) + "!";
         s.pay_before_sound = true;
         s.payment = paid_back(wagers.tie, kTieOdds);
         s.sound = s.payment > Money() ? "bigcheer" : "ahh";

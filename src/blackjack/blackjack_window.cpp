@@ -288,7 +288,7 @@ OptionsSetup BlackjackWindow::options_setup() const {
 
 void BlackjackWindow::apply_options() {
     for (QLabel* l : score_labels_)
-        l->setVisible(shared().Card_Scoring == 1);
+        l->setVisible(shared().Card_Scoring);
 }
 
 void BlackjackWindow::stacks_built() {

@@ -9,12 +9,12 @@
 #include "cards/card_felt.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
+#include "shell/number_text.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/steps.h"
 #include "shell/twips.h"
-#include "shell/vbtext.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -37,7 +37,7 @@ QString to_q(const std::string& s) {
 }
 
 bool sound_on() {
-    return shared().Sound_Active != 0;
+    return shared().Sound_Active;
 }
 
 } // namespace
@@ -286,7 +286,7 @@ Task<> BlackjackWindow::finish_deal() {
 void BlackjackWindow::wager_if_automatic() {
     if (place_auto_wager(area_of(kHandOne))) {
         clear_score_labels();
-        if (shared().Auto_Deal_Use == 1) {
+        if (shared().Auto_Deal_Use) {
             round_.set_sound_on(sound_on());
             round_.deal();
         }
@@ -416,7 +416,7 @@ void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
         insurance_label_->setAccessibleName(QStringLiteral("No insurance"));
         return;
     }
-    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(str_money(*amount)));
+    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(amount_text(*amount)));
     insurance_label_->adjustSize();
     insurance_label_->setAccessibleName(
         QStringLiteral("Insurance, %1 dollars").arg(to_q(amount->to_text())));

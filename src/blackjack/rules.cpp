@@ -1,6 +1,6 @@
 #include "blackjack/rules.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv::blackjack {
 
@@ -78,7 +78,7 @@ Money insurance_amount(Money hand_one_wager) {
 
 namespace {
 std::string hand(int h) {
-    return "Hand" + str_num(h);
+    return "Hand" + number_text(h);
 }
 } // namespace
 

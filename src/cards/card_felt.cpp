@@ -4,10 +4,10 @@
 #include "cards/cardback_art.h"
 #include "shell/accessible_event.h"
 #include "shell/data_files.h"
+#include "shell/number_text.h"
 #include "shell/services.h"
 #include "shell/steps.h"
 #include "shell/twips.h"
-#include "shell/vbtext.h"
 
 #include <QImage>
 #include <QLabel>
@@ -143,7 +143,7 @@ int CardFelt::card_code(int element) const {
     const CardPicture* c = card(element);
     if (!c)
         return -1;
-    const double code = val(c->tag.toStdString());
+    const double code = leading_value(c->tag.toStdString());
     if (code != std::floor(code) || !is_card_code(static_cast<int>(code)))
         return -1;
     return static_cast<int>(code);

@@ -168,12 +168,12 @@ void TableWindow::build_menus() {
     connect(control_panel_item_, &QAction::triggered, this, [this](bool checked) {
         if (control_panel_)
             control_panel_->setVisible(checked);
-        shared().Control_Panel_Visible = checked ? -1 : 0;
+        shared().Control_Panel_Visible = checked;
     });
     sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
     sounds_item_->setCheckable(true);
     connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
-        shared().Sound_Active = checked ? -1 : 0;
+        shared().Sound_Active = checked;
         if (!checked && services().sound)
             services().sound->let_go();
     });
@@ -405,18 +405,18 @@ void TableWindow::finish_load() {
     window_menu_->addAction(statistics_item_);
     const bool wave = wave_output_present();
     sounds_item_->setEnabled(wave);
-    shared().Sound_Active = wave ? -1 : 0;
-    const bool panel = shared().Control_Panel_Visible != 0;
+    shared().Sound_Active = wave;
+    const bool panel = shared().Control_Panel_Visible;
     control_panel_item_->setChecked(panel);
     if (control_panel_)
         control_panel_->setVisible(panel);
     show_bankroll();
     build_chip_stacks();
-    sounds_item_->setChecked(shared().Sound_Active != 0);
+    sounds_item_->setChecked(shared().Sound_Active);
     // The device answers in the background: the item follows a late answer.
     connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
         sounds_item_->setEnabled(present);
-        shared().Sound_Active = present ? -1 : 0;
+        shared().Sound_Active = present;
         sounds_item_->setChecked(present);
     });
     adjustSize();
@@ -735,7 +735,7 @@ Money TableWindow::auto_wager_amount() const {
 
 bool TableWindow::auto_wager_applies() const {
     // A closed table's step may still be settling: it starts no new game.
-    return !closing_done_ && shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
+    return !closing_done_ && shared().Use_Auto_Bet && auto_wager_amount() > Money() &&
            wager_fits(Money(), shared().Bankroll, auto_wager_amount());
 }
 

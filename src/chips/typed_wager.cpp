@@ -1,6 +1,6 @@
 #include "chips/typed_wager.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv {
 

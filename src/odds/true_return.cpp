@@ -100,12 +100,14 @@ std::vector<RouletteBetOdds> roulette_odds() {
     using StakesKey = std::vector<std::array<std::int64_t, 3>>;
     auto key_of = [](const Stakes& st) {
         StakesKey key;
-        auto add = [&](std::int64_t record, const auto& stakes) {
-            for (std::size_t i = 0; i < stakes.size(); ++i)
-                if (!stakes[i].is_zero())
-                    key.push_back({record, static_cast<std::int64_t>(i), stakes[i].units()});
+        for (std::size_t i = 0; i < st.spot.size(); ++i)
+            if (!st.spot[i].is_zero())
+                key.push_back({0, static_cast<std::int64_t>(i), st.spot[i].units()});
+        auto add = [&](std::int64_t record, const NumberStakes& stakes) {
+            for (int n = 1; n <= NumberStakes::kNumbers; ++n)
+                if (!stakes.on(n).is_zero())
+                    key.push_back({record, n, stakes.on(n).units()});
         };
-        add(0, st.spot);
         add(1, st.split_stake);
         add(2, st.corner_stake);
         add(3, st.six_line_stake);
@@ -113,14 +115,11 @@ std::vector<RouletteBetOdds> roulette_odds() {
     };
     std::set<StakesKey> reached;
     auto kind_of = [&](const Stakes& st) {
-        auto any = [](const std::array<Money, 37>& a) {
-            return std::any_of(a.begin(), a.end(), [](Money m) { return !m.is_zero(); });
-        };
-        if (any(st.split_stake))
+        if (!st.split_stake.empty())
             return BetKind::Split;
-        if (any(st.corner_stake))
+        if (!st.corner_stake.empty())
             return BetKind::Corner;
-        if (any(st.six_line_stake))
+        if (!st.six_line_stake.empty())
             return BetKind::SixLine;
         for (int i = 0; i < kSpotIndexCount; ++i)
             if (!st.spot[static_cast<std::size_t>(i)].is_zero())

@@ -1,7 +1,7 @@
 #include "poker/hand.h"
 
 #include "cards/card.h"
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv::poker {
 
@@ -130,7 +130,7 @@ std::string announcement(const Ranking& ranking, Money wager) {
     std::string text = result_text(ranking);
     if (ranking.hand != Hand::no_win) {
         const Money win = winnings(ranking.hand, wager);
-        text += " You Win" + str_money(win) + " Dollars!";
+        text += " You Win" + amount_text(win) + " Dollars!";
     }
     return text;
 }

@@ -76,12 +76,12 @@ void PayoffFrame::open() {
     raise();
 }
 
-QLabel* PayoffFrame::Label1(int row) const {
+QLabel* PayoffFrame::name_label(int row) const {
     auto it = names_.find(row);
     return it == names_.end() ? nullptr : it->second;
 }
 
-QLabel* PayoffFrame::Label2(int row) const {
+QLabel* PayoffFrame::pays_label(int row) const {
     auto it = returns_.find(row);
     return it == returns_.end() ? nullptr : it->second;
 }
@@ -99,8 +99,8 @@ bool PayoffFrame::is_highlighted(int row) const {
 }
 
 void PayoffFrame::paint_row(int row, bool lit) {
-    QLabel* name = Label1(row);
-    QLabel* ret = Label2(row);
+    QLabel* name = name_label(row);
+    QLabel* ret = pays_label(row);
     if (!name || !ret)
         return;
     lit_[row] = lit;

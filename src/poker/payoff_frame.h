@@ -7,8 +7,9 @@ class QLabel;
 
 namespace jkv::poker {
 
-// The frame `payoffs`: the payoff table as pairs of labels `Label1`(row) (the hand's name) and
-// `Label2`(row) (its return), rows 20 to 28, and the highlight of a winning row.
+// The frame `payoffs`: the payoff table as pairs of labels, the hand's name (object names
+// `Label1_<row>`) and what it pays (`Label2_<row>`), rows 20 to 28, and the highlight of a
+// winning row.
 class PayoffFrame : public QGroupBox {
     Q_OBJECT
   public:
@@ -19,8 +20,8 @@ class PayoffFrame : public QGroupBox {
     void open();
     QLabel* return_label() const { return return_label_; }
 
-    QLabel* Label1(int row) const;
-    QLabel* Label2(int row) const;
+    QLabel* name_label(int row) const;
+    QLabel* pays_label(int row) const;
     void highlight(int row);
     void remove_highlight(int row);
     bool is_highlighted(int row) const;

@@ -220,7 +220,7 @@ void PokerWindow::render() {
 
 Task<> PokerWindow::deal_cards() {
     InputHold hold(this);
-    const bool buttons_visible = shared().Poker_Buttons_Visible == 1;
+    const bool buttons_visible = shared().Poker_Buttons_Visible;
     std::vector<PokerEvent> events = round_.take_events();
     for (PokerEvent& event : events) {
         const auto* dealt = std::get_if<CardDealt>(&event);
@@ -410,7 +410,7 @@ Task<> PokerWindow::draw_step() {
     if (!round_.settle())
         co_return;
     render();
-    if (shared().Sound_Active != 0)
+    if (shared().Sound_Active)
         co_await message_closed();
     if (round_.phase() != PokerRound::Phase::Paid)
         co_return;
@@ -434,7 +434,7 @@ Task<> PokerWindow::new_hand() {
     setEnabled(false);
     add_wager(wager(), auto_wager_amount(), WagerSource::Automatic);
     setEnabled(true);
-    if (shared().Auto_Deal_Use == 1) {
+    if (shared().Auto_Deal_Use) {
         Task<> deal = deal_step();
         co_await deal;
     }
@@ -468,7 +468,7 @@ OptionsSetup PokerWindow::options_setup() const {
 void PokerWindow::apply_options() {
     // Only during a hand: between hands the buttons appear with the next deal.
     if (round_.can_draw())
-        hand_->show_hold_buttons(shared().Poker_Buttons_Visible == 1);
+        hand_->show_hold_buttons(shared().Poker_Buttons_Visible);
 }
 
 } // namespace jkv::poker

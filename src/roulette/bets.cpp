@@ -1,6 +1,7 @@
 #include "roulette/bets.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace jkv::roulette {
@@ -174,12 +175,18 @@ bool can_place(DropPosition p, int s, const Layout& layout) {
 
 } // namespace
 
+std::size_t NumberStakes::slot(int number) {
+    assert(number >= 1 && number <= kNumbers);
+    return static_cast<std::size_t>(number - 1);
+}
+
+bool NumberStakes::empty() const {
+    return std::all_of(begin(), end(), [](Money m) { return m.is_zero(); });
+}
+
 bool Stakes::empty() const {
-    auto zero = [](Money m) { return m.is_zero(); };
-    return std::all_of(spot.begin(), spot.end(), zero) &&
-           std::all_of(split_stake.begin(), split_stake.end(), zero) &&
-           std::all_of(corner_stake.begin(), corner_stake.end(), zero) &&
-           std::all_of(six_line_stake.begin(), six_line_stake.end(), zero);
+    return std::all_of(spot.begin(), spot.end(), [](Money m) { return m.is_zero(); }) &&
+           split_stake.empty() && corner_stake.empty() && six_line_stake.empty();
 }
 
 std::string position_word(DropPosition p) {
@@ -227,9 +234,9 @@ void reset_chip_y(const Layout& layout, BetBoard& board) {
             lift = kTemplateChipHeight * 0.7;
         board.chip_y[s.index] = static_cast<int>(std::lround(s.rect.top + s.rect.height - lift));
     }
-    board.stakes.split_stake.fill(Money());
-    board.stakes.corner_stake.fill(Money());
-    board.stakes.six_line_stake.fill(Money());
+    board.stakes.split_stake.clear();
+    board.stakes.corner_stake.clear();
+    board.stakes.six_line_stake.clear();
 }
 
 void clear_bets(BetBoard& board) {
@@ -350,8 +357,8 @@ ChipPlace place_split(BetBoard& board, const Layout& layout, DropPosition p, Mon
         y = r.top + r.height - 2.0 * kChipHeight;
         break;
     }
-    board.stakes.split_stake[spot] += amount;
-    board.stakes.split_stake[spot + d] += amount;
+    board.stakes.split_stake.on(spot) += amount;
+    board.stakes.split_stake.on(spot + d) += amount;
     return lay_shared_chip(board, x, y);
 }
 
@@ -359,7 +366,7 @@ ChipPlace place_corner(BetBoard& board, const Layout& layout, DropPosition p, Mo
                        int spot, double chip_width) {
     const TwipRect& r = layout.spot(spot).rect;
     for (int n : corner_numbers(p, spot))
-        board.stakes.corner_stake[n] += amount;
+        board.stakes.corner_stake.on(n) += amount;
     const bool right = p == DropPosition::CornerUl || p == DropPosition::CornerLl;
     const bool lower = p == DropPosition::CornerUl || p == DropPosition::CornerUr;
     const double x = right ? r.left + r.width - chip_width / 2 : r.left - chip_width / 2;
@@ -375,7 +382,7 @@ ChipPlace place_six_line(BetBoard& board, const Layout& layout, DropPosition p, 
     const bool left = p == DropPosition::SixWayLt;
     const int first = left ? b - 2 : b + 1;
     for (int n = first; n < first + 6; ++n)
-        board.stakes.six_line_stake[n] += amount;
+        board.stakes.six_line_stake.on(n) += amount;
     const double x = left ? r.left - chip_width / 2 : r.left + r.width - chip_width / 2;
     return lay_shared_chip(board, x, r.top + r.height - kChipHeight / 2.0);
 }

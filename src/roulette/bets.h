@@ -18,13 +18,31 @@ constexpr int kChipWidth = 480;
 constexpr int kChipHeight = 390;
 constexpr int kChipStackStep = 75;
 
+// What one kind of inside bet (splits, corners or six-lines) stakes on each number 1..36.
+class NumberStakes {
+  public:
+    static constexpr int kNumbers = 36;
+
+    Money& on(int number) { return stakes_[slot(number)]; }
+    Money on(int number) const { return stakes_[slot(number)]; }
+    bool empty() const;
+    void clear() { stakes_.fill(Money()); }
+    // The stakes of numbers 1, 2, .. 36 in turn.
+    auto begin() const { return stakes_.begin(); }
+    auto end() const { return stakes_.end(); }
+
+  private:
+    static std::size_t slot(int number);
+    std::array<Money, kNumbers> stakes_{};
+};
+
 struct Stakes {
     // Dollars staked on each spot (straights, columns, streets, five-number, outside bets).
     std::array<Money, kSpotIndexCount> spot{};
-    // Per-number records of splits, corners and six-lines; index 0 is never written.
-    std::array<Money, 37> split_stake{};
-    std::array<Money, 37> corner_stake{};
-    std::array<Money, 37> six_line_stake{};
+    // Per-number records of splits, corners and six-lines.
+    NumberStakes split_stake;
+    NumberStakes corner_stake;
+    NumberStakes six_line_stake;
     bool empty() const;
 };
 

@@ -8,11 +8,11 @@ namespace jkv::roulette {
 namespace {
 
 // The codes whose record grew between two sets of stakes.
-std::vector<int> grown(const std::array<Money, 37>& before, const std::array<Money, 37>& after) {
+std::vector<int> grown(const NumberStakes& before, const NumberStakes& after) {
     std::vector<int> codes;
-    for (int i = 1; i <= 36; ++i)
-        if (after[i] != before[i])
-            codes.push_back(i);
+    for (int n = 1; n <= NumberStakes::kNumbers; ++n)
+        if (after.on(n) != before.on(n))
+            codes.push_back(n);
     return codes;
 }
 
@@ -30,7 +30,7 @@ Wager recorded_wager(const Stakes& before, const Stakes& after, const Layout& la
     }
     const struct {
         BetKind kind;
-        const std::array<Money, 37> Stakes::*record;
+        const NumberStakes Stakes::*record;
     } per_number[] = {{BetKind::Split, &Stakes::split_stake},
                       {BetKind::Corner, &Stakes::corner_stake},
                       {BetKind::SixLine, &Stakes::six_line_stake}};

@@ -179,12 +179,12 @@ void RouletteWindow::show_stakes() {
         if (!st.spot[index].is_zero())
             parts << dollars(st.spot[index]);
         if (is_number(index)) {
-            if (!st.split_stake[index].is_zero())
-                parts << QStringLiteral("splits ") + dollars(st.split_stake[index]);
-            if (!st.corner_stake[index].is_zero())
-                parts << QStringLiteral("corners ") + dollars(st.corner_stake[index]);
-            if (!st.six_line_stake[index].is_zero())
-                parts << QStringLiteral("six-lines ") + dollars(st.six_line_stake[index]);
+            if (!st.split_stake.on(index).is_zero())
+                parts << QStringLiteral("splits ") + dollars(st.split_stake.on(index));
+            if (!st.corner_stake.on(index).is_zero())
+                parts << QStringLiteral("corners ") + dollars(st.corner_stake.on(index));
+            if (!st.six_line_stake.on(index).is_zero())
+                parts << QStringLiteral("six-lines ") + dollars(st.six_line_stake.on(index));
         }
         label->show_stake(parts.join(QStringLiteral(", ")));
     }

@@ -1,7 +1,7 @@
 #include "roulette/settlement.h"
 
 #include "roulette/layout.h"
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 namespace jkv::roulette {
 
@@ -98,12 +98,12 @@ Credit credit_spin(int code, const Stakes& stakes) {
     }
 
     if (number) {
-        if (stakes.split_stake[code] > Money())
-            win(stakes.split_stake[code], 18, Cheer::BigCheer);
-        if (stakes.corner_stake[code] > Money())
-            win(stakes.corner_stake[code], 9, Cheer::BigCheer);
-        if (stakes.six_line_stake[code] > Money())
-            win(stakes.six_line_stake[code], 6, Cheer::Ooh);
+        if (stakes.split_stake.on(code) > Money())
+            win(stakes.split_stake.on(code), 18, Cheer::BigCheer);
+        if (stakes.corner_stake.on(code) > Money())
+            win(stakes.corner_stake.on(code), 9, Cheer::BigCheer);
+        if (stakes.six_line_stake.on(code) > Money())
+            win(stakes.six_line_stake.on(code), 6, Cheer::Ooh);
     }
     return c;
 }
@@ -121,7 +121,7 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
         return s;
     }
     s.message =
-        announced_code(code) + ", a Winner! You Win" + str_money(credit.amount) + " Dollars!";
+        announced_code(code) + ", a Winner! You Win" + amount_text(credit.amount) + " Dollars!";
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;
     return s;

@@ -68,25 +68,25 @@ MessageWindow::MessageWindow(QWidget* owner)
     setPalette(p);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    text_label = new QLabel(this);
+    text_label->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSize(12);
-    Label1->setFont(font);
-    QPalette lp = Label1->palette();
+    text_label->setFont(font);
+    QPalette lp = text_label->palette();
     lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    Label1->setPalette(lp);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    text_label->setPalette(lp);
+    text_label->setAlignment(Qt::AlignCenter);
+    text_label->setWordWrap(true);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->hide();
+    title_label = new QLabel(this);
+    title_label->setObjectName(QStringLiteral("Label2"));
+    title_label->hide();
 
-    Timer1 = game_clock().make_timer(nullptr);
-    Timer1->set_single_shot(true);
-    Timer1->set_interval(kCloseAfterMs);
-    connect(Timer1.get(), &GameTimer::timeout, this, &MessageWindow::close_message);
+    close_timer = game_clock().make_timer(nullptr);
+    close_timer->set_single_shot(true);
+    close_timer->set_interval(kCloseAfterMs);
+    connect(close_timer.get(), &GameTimer::timeout, this, &MessageWindow::close_message);
 }
 
 MessageWindow::~MessageWindow() {
@@ -95,13 +95,13 @@ MessageWindow::~MessageWindow() {
 
 void MessageWindow::show_message(const QString& text, const QString& title) {
     raise();
-    Label2->setText(title);
-    Label1->setText(text);
-    Label1->setAccessibleName(text);
+    title_label->setText(title);
+    text_label->setText(text);
+    text_label->setAccessibleName(text);
     setAccessibleName(text);
 
-    const QSize text_size = Label1->sizeHint();
-    Label1->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
+    const QSize text_size = text_label->sizeHint();
+    text_label->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
     const int w = text_size.width() + kMarginPx;
     const int h = text_size.height() + kMarginPx;
     resize(w, h);
@@ -120,7 +120,7 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
         move(over.left() + (over.width() - w) / 2, over.top() + (over.height() - h) / 6);
 
     show();
-    Timer1->start();
+    close_timer->start();
     raise();
     QAccessibleEvent alert(this, QAccessible::Alert);
     send_accessible_event(alert);
@@ -130,9 +130,9 @@ void MessageWindow::close_message() {
     if (closed_)
         return;
     closed_ = true;
-    Timer1->stop();
+    close_timer->stop();
     lower();
-    if (Table* table = table_with_caption(Label2->text()))
+    if (Table* table = table_with_caption(title_label->text()))
         table->bring_to_front();
     close();
     emit closed();
@@ -142,7 +142,7 @@ void MessageWindow::discard() {
     if (closed_)
         return;
     closed_ = true;
-    Timer1->stop();
+    close_timer->stop();
     close();
     emit closed();
 }

@@ -25,9 +25,9 @@ class MessageWindow final : public QFrame {
     void discard();
     bool is_closed() const { return closed_; }
 
-    QLabel* Label1;
-    QLabel* Label2;
-    std::unique_ptr<GameTimer> Timer1;
+    QLabel* text_label;                     // `Label1`, the text shown
+    QLabel* title_label;                    // `Label2`, hidden: the caller's caption
+    std::unique_ptr<GameTimer> close_timer; // closes it when it runs out
 
   signals:
     // Once, when it closes for any reason.

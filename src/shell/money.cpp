@@ -1,6 +1,6 @@
 #include "shell/money.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 #include <algorithm>
 #include <cstdlib>

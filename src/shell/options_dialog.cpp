@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <utility>
 
 namespace jkv {
 
@@ -47,110 +49,119 @@ OptionsDialog::OptionsDialog(QWidget* table)
     setFont(named_font("Liberation Sans", 8.25));
     setFixedSize(px_size(5970, 2655));
 
-    Frame3 = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240, 120,
-                    2775, 1335);
-    Option3 = placed(new QRadioButton(QStringLiteral("On"), Frame3), "Option3", 240, 360, 555, 255);
-    Option4 =
-        placed(new QRadioButton(QStringLiteral("Off"), Frame3), "Option4", 240, 840, 615, 255);
-    Option4->setChecked(true);
-    Label1 = placed(new QLabel(QStringLiteral("$"), Frame3), "Label1", 1200, 360, 255, 315);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label1->setFont(named_font("Liberation Serif", 12));
-    dollar = placed(new QLineEdit(Frame3), "dollar", 1680, 360, 735, 435);
-    dollar->setFont(named_font("Liberation Serif", 12));
-    dollar->setMaxLength(4);
-    dollar->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), dollar));
-    dollar->setPlaceholderText(QStringLiteral("____"));
-    dollar->setAccessibleName(QStringLiteral("Automatic wager in dollars"));
-    Auto_Deal = placed(new QCheckBox(QStringLiteral("Auto Deal"), Frame3), "Auto_Deal", 1320, 840,
-                       1335, 255);
-    BP = placed(new QCheckBox(QStringLiteral("Bet On Player"), Frame3), "BP", 3120, 240, 1575, 255);
-    BB = placed(new QCheckBox(QStringLiteral("Bet On Banker"), Frame3), "BB", 3120, 600, 1695, 255);
-    BT = placed(new QCheckBox(QStringLiteral("Bet On Tie"), Frame3), "BT", 3120, 960, 1575, 255);
+    auto_bet_group = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240,
+                            120, 2775, 1335);
+    auto_bet_on = placed(new QRadioButton(QStringLiteral("On"), auto_bet_group), "Option3", 240,
+                         360, 555, 255);
+    auto_bet_off = placed(new QRadioButton(QStringLiteral("Off"), auto_bet_group), "Option4", 240,
+                          840, 615, 255);
+    auto_bet_off->setChecked(true);
+    dollar_sign =
+        placed(new QLabel(QStringLiteral("$"), auto_bet_group), "Label1", 1200, 360, 255, 315);
+    dollar_sign->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    dollar_sign->setFont(named_font("Liberation Serif", 12));
+    auto_bet_dollars = placed(new QLineEdit(auto_bet_group), "dollar", 1680, 360, 735, 435);
+    auto_bet_dollars->setFont(named_font("Liberation Serif", 12));
+    auto_bet_dollars->setMaxLength(4);
+    auto_bet_dollars->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), auto_bet_dollars));
+    auto_bet_dollars->setPlaceholderText(QStringLiteral("____"));
+    auto_bet_dollars->setAccessibleName(QStringLiteral("Automatic wager in dollars"));
+    auto_deal = placed(new QCheckBox(QStringLiteral("Auto Deal"), auto_bet_group), "Auto_Deal",
+                       1320, 840, 1335, 255);
+    bet_on_player = placed(new QCheckBox(QStringLiteral("Bet On Player"), auto_bet_group), "BP",
+                           3120, 240, 1575, 255);
+    bet_on_banker = placed(new QCheckBox(QStringLiteral("Bet On Banker"), auto_bet_group), "BB",
+                           3120, 600, 1695, 255);
+    bet_on_tie = placed(new QCheckBox(QStringLiteral("Bet On Tie"), auto_bet_group), "BT", 3120,
+                        960, 1575, 255);
 
-    Card_Scoring_Box = placed(new QCheckBox(QStringLiteral("Card Scoring"), this),
-                              "Card_Scoring_Box", 240, 1620, 1935, 315);
-    Card_Scoring_Box->setChecked(true);
-    Card_Scoring_Box->hide();
-    Poker_Buttons = placed(new QCheckBox(QStringLiteral("Poker Draw/Hold Buttons"), this),
+    card_scoring = placed(new QCheckBox(QStringLiteral("Card Scoring"), this), "Card_Scoring_Box",
+                          240, 1620, 1935, 315);
+    card_scoring->setChecked(true);
+    card_scoring->hide();
+    poker_buttons = placed(new QCheckBox(QStringLiteral("Poker Draw/Hold Buttons"), this),
                            "Poker_Buttons", 240, 2100, 2655, 375);
-    Poker_Buttons->setChecked(true);
-    Poker_Buttons->hide();
+    poker_buttons->setChecked(true);
+    poker_buttons->hide();
 
-    Command2 =
+    ok_button =
         placed(new QPushButton(QStringLiteral("OK"), this), "Command2", 3840, 2100, 1935, 375);
-    Command2->setDefault(true);
-    Command2->setAutoDefault(true);
-    Command3 =
+    ok_button->setDefault(true);
+    ok_button->setAutoDefault(true);
+    cancel_button =
         placed(new QPushButton(QStringLiteral("Cancel"), this), "Command3", 3840, 1560, 1935, 375);
-    Command3->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &OptionsDialog::ok);
-    connect(Command3, &QPushButton::clicked, this, &OptionsDialog::cancel);
+    cancel_button->setAutoDefault(false);
+    connect(ok_button, &QPushButton::clicked, this, &OptionsDialog::ok);
+    connect(cancel_button, &QPushButton::clicked, this, &OptionsDialog::cancel);
 
     // The sound card options lie outside the dialog and never show.
-    Frame1 = placed(new QGroupBox(QStringLiteral("Sound Card Options"), this), "Frame1", 6120, 135,
-                    5535, 2415);
-    Frame1->hide();
-    const char* captions[3] = {"Pitch", "Speed", "Volume"};
-    const double tops[3] = {360, 840, 1320};
-    for (int i = 0; i < 3; ++i) {
-        Label3[i] = placed(new QLabel(QString::fromLatin1(captions[i]), Frame1), "Label3", 120,
-                           tops[i], 1000, 315);
-        HScroll3[i] =
-            placed(new QScrollBar(Qt::Horizontal, Frame1), "HScroll3", 1230, tops[i], 3795, 315);
-        HScroll3[i]->setRange(0, 9);
-        HScroll3[i]->setValue(5);
-        HScroll3[i]->setAccessibleName(QString::fromLatin1(captions[i]));
-        connect(HScroll3[i], &QScrollBar::valueChanged, this, &OptionsDialog::scroll_changed);
+    sound_card_group = placed(new QGroupBox(QStringLiteral("Sound Card Options"), this), "Frame1",
+                              6120, 135, 5535, 2415);
+    sound_card_group->hide();
+    const struct {
+        const char* caption;
+        double top;
+        QLabel*& label;
+        QScrollBar*& slider;
+    } sound[] = {{"Pitch", 360, pitch_label, pitch_slider},
+                 {"Speed", 840, speed_label, speed_slider},
+                 {"Volume", 1320, volume_label, volume_slider}};
+    for (const auto& row : sound) {
+        row.label = placed(new QLabel(QString::fromLatin1(row.caption), sound_card_group), "Label3",
+                           120, row.top, 1000, 315);
+        row.slider = placed(new QScrollBar(Qt::Horizontal, sound_card_group), "HScroll3", 1230,
+                            row.top, 3795, 315);
+        row.slider->setRange(0, 9);
+        row.slider->setValue(5);
+        row.slider->setAccessibleName(QString::fromLatin1(row.caption));
+        connect(row.slider, &QScrollBar::valueChanged, this, &OptionsDialog::sound_changed);
     }
 }
 
 void OptionsDialog::set_up(const OptionsSetup& setup) {
     const SharedState& s = shared();
-    for (QScrollBar* b : HScroll3)
-        b->blockSignals(true);
-    HScroll3[2]->setValue(s.Volume);
-    HScroll3[1]->setValue(s.Speed);
-    HScroll3[0]->setValue(s.Pitch);
-    for (QScrollBar* b : HScroll3)
-        b->blockSignals(false);
-    (s.Use_Auto_Bet != 0 ? Option3 : Option4)->setChecked(true);
-    Auto_Deal->setChecked(s.Auto_Deal_Use == 1);
-    dollar->setText(dollar_text(s.Auto_Bet_Dollar));
-    Card_Scoring_Box->setChecked(s.Card_Scoring == 1);
-    Poker_Buttons->setChecked(s.Poker_Buttons_Visible == 1);
-    BP->setChecked(s.Bet_On_Player == 1);
-    BB->setChecked(s.Bet_On_Banker == 1);
-    BT->setChecked(s.Bet_On_Tie == 1);
+    for (const auto& [slider, value] :
+         {std::pair{volume_slider, s.Volume}, {speed_slider, s.Speed}, {pitch_slider, s.Pitch}}) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    }
+    (s.Use_Auto_Bet ? auto_bet_on : auto_bet_off)->setChecked(true);
+    auto_deal->setChecked(s.Auto_Deal_Use);
+    auto_bet_dollars->setText(dollar_text(s.Auto_Bet_Dollar));
+    card_scoring->setChecked(s.Card_Scoring);
+    poker_buttons->setChecked(s.Poker_Buttons_Visible);
+    bet_on_player->setChecked(s.Bet_On_Player);
+    bet_on_banker->setChecked(s.Bet_On_Banker);
+    bet_on_tie->setChecked(s.Bet_On_Tie);
 
-    Frame3->setVisible(setup.automatic_betting);
-    Frame3->resize(px(setup.frame_width), Frame3->height());
-    Auto_Deal->setVisible(setup.auto_deal);
-    Card_Scoring_Box->setVisible(setup.card_scoring);
-    Poker_Buttons->setVisible(setup.poker_buttons);
+    auto_bet_group->setVisible(setup.automatic_betting);
+    auto_bet_group->resize(px(setup.frame_width), auto_bet_group->height());
+    auto_deal->setVisible(setup.auto_deal);
+    card_scoring->setVisible(setup.card_scoring);
+    poker_buttons->setVisible(setup.poker_buttons);
 }
 
-void OptionsDialog::scroll_changed() {
-    shared().Volume = HScroll3[2]->value();
-    shared().Speed = HScroll3[1]->value();
-    shared().Pitch = HScroll3[0]->value();
+void OptionsDialog::sound_changed() {
+    shared().Volume = volume_slider->value();
+    shared().Speed = speed_slider->value();
+    shared().Pitch = pitch_slider->value();
 }
 
 void OptionsDialog::ok() {
     SharedState& s = shared();
-    s.Use_Auto_Bet = Option3->isChecked() ? -1 : 0;
+    s.Use_Auto_Bet = auto_bet_on->isChecked();
     QString digits;
-    for (QChar c : dollar->text())
+    for (QChar c : auto_bet_dollars->text())
         if (c.isDigit())
             digits += c;
     s.Auto_Bet_Dollar = std::to_string(digits.isEmpty() ? 0 : digits.toInt());
-    s.Auto_Deal_Use = Auto_Deal->isChecked() ? 1 : 0;
-    s.Bet_On_Player = BP->isChecked() ? 1 : 0;
-    s.Bet_On_Banker = BB->isChecked() ? 1 : 0;
-    s.Bet_On_Tie = BT->isChecked() ? 1 : 0;
-    s.Card_Scoring = Card_Scoring_Box->isChecked() ? 1 : 0;
-    s.Poker_Buttons_Visible = Poker_Buttons->isChecked() ? 1 : 0;
+    s.Auto_Deal_Use = auto_deal->isChecked();
+    s.Bet_On_Player = bet_on_player->isChecked();
+    s.Bet_On_Banker = bet_on_banker->isChecked();
+    s.Bet_On_Tie = bet_on_tie->isChecked();
+    s.Card_Scoring = card_scoring->isChecked();
+    s.Poker_Buttons_Visible = poker_buttons->isChecked();
     if (on_applied)
         on_applied();
     hide();

@@ -35,23 +35,27 @@ class OptionsDialog : public QDialog {
     // Called after OK has stored the values, so that the table shows what changed.
     std::function<void()> on_applied;
 
-    // The controls, named as the dialog names them.
-    QGroupBox* Frame3;
-    QRadioButton* Option3; // "On"
-    QRadioButton* Option4; // "Off"
-    QLabel* Label1;
-    QLineEdit* dollar;
-    QCheckBox* Auto_Deal;
-    QCheckBox* BP;
-    QCheckBox* BB;
-    QCheckBox* BT;
-    QCheckBox* Card_Scoring_Box;
-    QCheckBox* Poker_Buttons;
-    QPushButton* Command2; // OK
-    QPushButton* Command3; // Cancel
-    QGroupBox* Frame1;
-    QScrollBar* HScroll3[3];
-    QLabel* Label3[3];
+    // The controls by what they set; the object name each carries follows it.
+    QGroupBox* auto_bet_group;   // `Frame3`, "Automatic Betting"
+    QRadioButton* auto_bet_on;   // `Option3`
+    QRadioButton* auto_bet_off;  // `Option4`
+    QLabel* dollar_sign;         // `Label1`
+    QLineEdit* auto_bet_dollars; // `dollar`
+    QCheckBox* auto_deal;        // `Auto_Deal`
+    QCheckBox* bet_on_player;    // `BP`
+    QCheckBox* bet_on_banker;    // `BB`
+    QCheckBox* bet_on_tie;       // `BT`
+    QCheckBox* card_scoring;     // `Card_Scoring_Box`
+    QCheckBox* poker_buttons;    // `Poker_Buttons`
+    QPushButton* ok_button;      // `Command2`
+    QPushButton* cancel_button;  // `Command3`
+    QGroupBox* sound_card_group; // `Frame1`, "Sound Card Options", never shown
+    QScrollBar* pitch_slider;    // `HScroll3`, like the two below
+    QScrollBar* speed_slider;
+    QScrollBar* volume_slider;
+    QLabel* pitch_label; // `Label3`, like the two below
+    QLabel* speed_label;
+    QLabel* volume_label;
 
   public slots:
     void ok();
@@ -61,7 +65,7 @@ class OptionsDialog : public QDialog {
     void reject() override;
 
   private:
-    void scroll_changed();
+    void sound_changed();
 };
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.

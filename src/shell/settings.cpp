@@ -1,34 +1,55 @@
 #include "shell/settings.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
+
+#include <cstdint>
 
 namespace jkv {
 
 namespace {
 
-struct Field {
-    const char* key; // as written, "Volume = "
-    int low;
-    int high;
-    int Settings::*number; // null for the amount text
+enum class FieldKind {
+    Number,
+    OptionFlag, // on is -1; any value but 0 reads as on
+    CheckFlag,  // on is 1
+    Amount,     // the amount text, Auto_Bet_Dollar
 };
 
-// Lines 2 to 15 in file order. Option-button flags are on when not 0; check-box flags are 0 or 1.
+struct Field {
+    const char* key; // as written, "Volume = "
+    FieldKind kind;
+    int low;
+    int high;
+    int Settings::*number = nullptr;
+    bool Settings::*flag = nullptr;
+};
+
+constexpr Field number(const char* key, int high, int Settings::*field) {
+    return {key, FieldKind::Number, 0, high, field, nullptr};
+}
+constexpr Field option_flag(const char* key, bool Settings::*field) {
+    return {key, FieldKind::OptionFlag, -1, 1, nullptr, field};
+}
+constexpr Field check_flag(const char* key, bool Settings::*field) {
+    return {key, FieldKind::CheckFlag, 0, 1, nullptr, field};
+}
+
+// Lines 2 to 15 in file order.
 const Field kFields[] = {
-    {"Volume = ", 0, 9, &Settings::Volume},
-    {"Speed = ", 0, 9, &Settings::Speed},
-    {"Pitch = ", 0, 9, &Settings::Pitch},
-    {"Sound Active = ", -1, 1, &Settings::Sound_Active},
-    {"Use Auto Bet = ", -1, 1, &Settings::Use_Auto_Bet},
-    {"Auto Bet Dollar = ", 0, 2147483647, nullptr},
-    {"Auto Deal Use = ", 0, 1, &Settings::Auto_Deal_Use},
-    {"Bet On Player = ", 0, 1, &Settings::Bet_On_Player},
-    {"Bet On Banker = ", 0, 1, &Settings::Bet_On_Banker},
-    {"Bet On Tie = ", 0, 1, &Settings::Bet_On_Tie},
-    {"Control Panel Visible = ", -1, 1, &Settings::Control_Panel_Visible},
-    {"Card Scoring = ", 0, 1, &Settings::Card_Scoring},
-    {"Poker Buttons Visible = ", 0, 1, &Settings::Poker_Buttons_Visible},
-    {"Cardback = ", 0, 7, &Settings::Cardback},
+    number("Volume = ", 9, &Settings::Volume),
+    number("Speed = ", 9, &Settings::Speed),
+    number("Pitch = ", 9, &Settings::Pitch),
+    option_flag("Sound Active = ", &Settings::Sound_Active),
+    option_flag("Use Auto Bet = ", &Settings::Use_Auto_Bet),
+    {"Auto Bet Dollar = ", FieldKind::Amount, 0, 2147483647},
+    check_flag("Auto Deal Use = ", &Settings::Auto_Deal_Use),
+    check_flag("Bet On Player = ", &Settings::Bet_On_Player),
+    check_flag("Bet On Banker = ", &Settings::Bet_On_Banker),
+    check_flag("Bet On Tie = ", &Settings::Bet_On_Tie),
+    option_flag("Control Panel Visible = ", &Settings::Control_Panel_Visible),
+    check_flag("Card Scoring = ", &Settings::Card_Scoring),
+    check_flag("Poker Buttons Visible = ", &Settings::Poker_Buttons_Visible),
+    number("Cardback = ", 7, &Settings::Cardback),
 };
 
 std::vector<std::string_view> split_lines(std::string_view text) {
@@ -98,6 +119,37 @@ std::string table_identifier(std::string_view line) {
     return std::string(line);
 }
 
+// A field's value as the file writes it.
+std::string value_text(const Field& f, const Settings& s) {
+    switch (f.kind) {
+    case FieldKind::Number:
+        return settings_number(s.*(f.number));
+    case FieldKind::OptionFlag:
+        return settings_number(s.*(f.flag) ? -1 : 0);
+    case FieldKind::CheckFlag:
+        return settings_number(s.*(f.flag) ? 1 : 0);
+    case FieldKind::Amount:
+        break;
+    }
+    return one_line(s.Auto_Bet_Dollar);
+}
+
+// Stores a value already known to lie in the field's range.
+void store(const Field& f, std::int32_t value, Settings& s) {
+    switch (f.kind) {
+    case FieldKind::Number:
+        s.*(f.number) = value;
+        return;
+    case FieldKind::OptionFlag:
+    case FieldKind::CheckFlag:
+        s.*(f.flag) = value != 0;
+        return;
+    case FieldKind::Amount:
+        s.Auto_Bet_Dollar = std::to_string(value);
+        return;
+    }
+}
+
 std::string key_name(const Field& f) {
     std::string k = f.key;
     return k.substr(0, k.size() - 3);
@@ -131,16 +183,13 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
         std::string_view line = lines[index];
         const std::size_t eq = line.find('=');
         std::string_view value_text = eq == std::string_view::npos ? line : line.substr(eq + 1);
-        const auto value = cint(val(value_text));
+        const auto value = round_half_even(leading_value(value_text));
         if (!value || *value < f.low || *value > f.high) {
             read.failures.push_back(where + " holds no value in " + std::to_string(f.low) + " to " +
                                     std::to_string(f.high));
             continue;
         }
-        if (f.number)
-            read.values.*(f.number) = *value;
-        else
-            read.values.Auto_Bet_Dollar = std::to_string(*value);
+        store(f, *value, read.values);
     }
     return read;
 }
@@ -150,7 +199,7 @@ std::string format_settings(std::string_view first_line, const Settings& s) {
     out += "\r\n";
     for (const Field& f : kFields) {
         out += f.key;
-        out += f.number ? settings_number(s.*(f.number)) : one_line(s.Auto_Bet_Dollar);
+        out += value_text(f, s);
         out += "\r\n";
     }
     return out;

@@ -23,8 +23,8 @@ class PressWatch final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         // Offered to several objects in turn, a press tells more than once: that costs nothing.
         const QEvent::Type t = event->type();
-        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) &&
-            shared().Sound_Active != 0 && services().sound)
+        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && shared().Sound_Active &&
+            services().sound)
             services().sound->expect_cue();
         return false;
     }

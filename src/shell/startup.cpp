@@ -78,7 +78,7 @@ bool picture_readable(const QString& file) {
 // The wave-output test; on means -1, as the Sounds menu item sets it.
 void test_wave_output() {
     open_sound_device();
-    shared().Sound_Active = wave_output_present() ? -1 : 0;
+    shared().Sound_Active = wave_output_present();
 }
 
 } // namespace
@@ -129,7 +129,7 @@ Task<bool> start_up(QStringList arguments) {
     if (welcoming) {
         welcome = std::make_unique<WelcomeWindow>();
         welcome->show_picture(welcome_picture);
-        welcome->Picture1->raise();
+        welcome->picture_label->raise();
         welcome->setWindowState(Qt::WindowNoState);
         welcome->resize(640, 480);
         centre_on_screen(welcome.get());

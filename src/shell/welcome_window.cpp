@@ -14,8 +14,8 @@ namespace jkv {
 namespace {
 
 constexpr int kLabelWidth = 9660;
-constexpr int kLine1Top = 2040;
-constexpr int kLine2Top = 4440;
+constexpr int kFirstLineTop = 2040;
+constexpr int kSecondLineTop = 4440;
 // One step a frame: with events alone the whole welcome passes in a tenth of a second.
 constexpr int kSlideStepMs = 8;
 
@@ -50,30 +50,31 @@ WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     setAttribute(Qt::WA_QuitOnClose, false);
 
     for (int k = 0; k < 2; ++k) {
-        Label1[k] = make_line(this, QStringLiteral("Welcome to Jackvale"), 41, "Label1");
-        Label2[k] = make_line(this, QStringLiteral("the Casino Game for Windows!"), 35, "Label2");
-        Label1[k]->setProperty("index", k);
-        Label2[k]->setProperty("index", k);
+        first_line[k] = make_line(this, QStringLiteral("Welcome to Jackvale"), 41, "Label1");
+        second_line[k] =
+            make_line(this, QStringLiteral("the Casino Game for Windows!"), 35, "Label2");
+        first_line[k]->setProperty("index", k);
+        second_line[k]->setProperty("index", k);
         // Sized to the text at its font first; the width then spans the window.
-        Label1[k]->resize(px(kLabelWidth), Label1[k]->sizeHint().height());
-        Label2[k]->resize(px(kLabelWidth), Label2[k]->sizeHint().height());
-        set_top(Label1[k], kLine1Top);
-        set_top(Label2[k], kLine2Top);
+        first_line[k]->resize(px(kLabelWidth), first_line[k]->sizeHint().height());
+        second_line[k]->resize(px(kLabelWidth), second_line[k]->sizeHint().height());
+        set_top(first_line[k], kFirstLineTop);
+        set_top(second_line[k], kSecondLineTop);
     }
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(px_rect(0, 2040, 9585, 3270));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAccessibleName(QStringLiteral("Welcome picture"));
-    paint_background(Picture1, QColor(0, 0, 255), QColor(255, 255, 0));
+    picture_label = new QLabel(this);
+    picture_label->setObjectName(QStringLiteral("Picture1"));
+    picture_label->setGeometry(px_rect(0, 2040, 9585, 3270));
+    picture_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_label->setAccessibleName(QStringLiteral("Welcome picture"));
+    paint_background(picture_label, QColor(0, 0, 255), QColor(255, 255, 0));
 }
 
 void WelcomeWindow::show_picture(const QImage& picture) {
     if (picture.isNull())
-        Picture1->clear();
+        picture_label->clear();
     else
-        Picture1->setPixmap(QPixmap::fromImage(picture));
+        picture_label->setPixmap(QPixmap::fromImage(picture));
 }
 
 int WelcomeWindow::top_of(const QLabel* label) const {
@@ -103,10 +104,10 @@ Task<> WelcomeWindow::slide(std::array<QLabel*, 2>& copies, int distance, int di
 }
 
 Task<> WelcomeWindow::slide_first_line() {
-    return slide(Label1, 1700, -1);
+    return slide(first_line, 1700, -1);
 }
 Task<> WelcomeWindow::slide_second_line() {
-    return slide(Label2, 1500, +1);
+    return slide(second_line, 1500, +1);
 }
 
 } // namespace jkv

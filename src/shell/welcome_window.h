@@ -23,7 +23,7 @@ class WelcomeWindow final : public QWidget {
   public:
     WelcomeWindow();
 
-    // Shows the picture in `Picture1`; a null picture leaves it empty.
+    // Shows the picture in picture_label; a null picture leaves it empty.
     void show_picture(const QImage& picture);
     // The first line slides up 1700 twips, then the second line down 1500 twips.
     Task<> slide_first_line();
@@ -32,9 +32,9 @@ class WelcomeWindow final : public QWidget {
     // The top of a label copy, in twips.
     int top_of(const QLabel* label) const;
 
-    QLabel* Picture1;
-    std::array<QLabel*, 2> Label1{};
-    std::array<QLabel*, 2> Label2{};
+    QLabel* picture_label;                // `Picture1`
+    std::array<QLabel*, 2> first_line{};  // `Label1`, two copies of the line that slide
+    std::array<QLabel*, 2> second_line{}; // `Label2`, likewise
 
   signals:
     // One step of a slide: that copy is now at that top.

@@ -483,7 +483,7 @@ Task<> SlotMachineWindow::play() {
 }
 
 Task<> SlotMachineWindow::settle_play(ReelsStopped stopped) {
-    const bool sound_on = shared().Sound_Active != 0;
+    const bool sound_on = shared().Sound_Active;
     std::optional<qint64> tray_pause_until;
     if (!stopped.win.is_zero()) {
         co_await message_step(text_of(stopped.announcement), kExclamationStyle);

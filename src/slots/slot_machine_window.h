@@ -25,7 +25,7 @@ struct LineShape {
 struct CircleShape {
     double left, top, width, height;
 };
-// The arm as it is drawn: `arm1` (joint), `arm2` (shaft), `Line1` (base) and `knob`.
+// The arm as it is drawn, in twips: the joint, the shaft, the base and the knob.
 struct ArmShapes {
     LineShape joint{8440, 3345, 8280, 3510, 7};
     LineShape shaft{8235, 3555, 8235, 5395, 8};

@@ -1,7 +1,7 @@
 #include "slots/slot_round.h"
 
+#include "shell/number_text.h"
 #include "shell/random_source.h"
-#include "shell/vbtext.h"
 
 #include <utility>
 
@@ -88,7 +88,7 @@ bool SlotRound::spin_tick() {
         if (won.is_zero())
             report(ReelsStopped{});
         else
-            report(ReelsStopped{won, win_text(outcome_.message, str_money(won)),
+            report(ReelsStopped{won, win_text(outcome_.message, amount_text(won)),
                                 outcome_.multiplier >= 8 ? "jingle2" : "jingle1"});
     }
     return true;

@@ -257,7 +257,7 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
 }
 
 TEST_F(BaccaratTable, DealtCardsAreNamedAndCountsShown) {
-    shared().Card_Scoring = 1;
+    shared().Card_Scoring = true;
     w.options_item()->trigger(); // the dialog shows the setting; OK applies it
     testing::find<QPushButton>(*options_dialog(), "Command2")->click();
     type_wager("C_bet_banker", "10");
@@ -300,7 +300,7 @@ TEST_F(BaccaratTable, CardScoringOffStillComputesTheCounts) {
 }
 
 TEST_F(BaccaratTable, OptionsDialogHasTheBaccaratSetUp) {
-    shared().Card_Scoring = 1;
+    shared().Card_Scoring = true;
     w.options_item()->trigger();
     QDialog& dialog = *options_dialog();
     EXPECT_TRUE(testing::find<QCheckBox>(dialog, "Card_Scoring_Box")->isVisible());
@@ -314,7 +314,7 @@ TEST_F(BaccaratTable, OptionsDialogHasTheBaccaratSetUp) {
     w.options_item()->trigger();
     testing::find<QCheckBox>(dialog, "Card_Scoring_Box")->setChecked(false);
     testing::find<QPushButton>(dialog, "Command2")->click();
-    EXPECT_EQ(shared().Card_Scoring, 0);
+    EXPECT_FALSE(shared().Card_Scoring);
     EXPECT_FALSE(count(kBanker)->isVisible());
     EXPECT_FALSE(count(kPlayer)->isVisible());
 }
@@ -401,7 +401,7 @@ TEST_F(BaccaratTable, WithSoundOnTheNextCoupWaitsForTheMessageToClose) {
 }
 
 TEST_F(BaccaratTable, WithSoundOffTheMessageClosesBeforeThePayment) {
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     type_wager("C_bet_banker", "25");
     script("3c 9c 5c Kc");
     item("M_Deal")->trigger();
@@ -502,9 +502,9 @@ TEST_F(BaccaratTable, NoWagerLeavesTheDealControlsAlone) {
 struct AutoBankerTable : BaccaratTable {
     AutoBankerTable()
         : BaccaratTable([] {
-              shared().Use_Auto_Bet = -1;
+              shared().Use_Auto_Bet = true;
               shared().Auto_Bet_Dollar = "25";
-              shared().Bet_On_Banker = 1;
+              shared().Bet_On_Banker = true;
           }) {}
 };
 
@@ -552,9 +552,9 @@ TEST_F(AutoBankerTable, NewGameKeepsTheAutomaticWager) {
 struct AutoZeroTable : BaccaratTable {
     AutoZeroTable()
         : BaccaratTable([] {
-              shared().Use_Auto_Bet = -1;
+              shared().Use_Auto_Bet = true;
               shared().Auto_Bet_Dollar = "0";
-              shared().Bet_On_Player = 1;
+              shared().Bet_On_Player = true;
           }) {}
 };
 
@@ -819,7 +819,7 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
     // from then on.
     Money bring_to(Moment moment) {
         if (moment == Moment::SilentMessage)
-            shared().Sound_Active = 0;
+            shared().Sound_Active = false;
         type_wager("C_bet_banker", "25");
         script("3c 9c 5c Kc");
         fx.clock.hold_waits(true);

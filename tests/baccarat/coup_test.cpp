@@ -1,6 +1,6 @@
 #include "baccarat/coup.h"
 
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 #include "support/cards.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +77,9 @@ TEST(RulesChart, BankerTableMatchesTheChartCellByCell) {
     ASSERT_EQ(grid.columns, 11);
     EXPECT_STREQ(grid.cell(0, 0), "Banker Count\\Player Drew");
     for (int value = 1; value <= 10; ++value)
-        EXPECT_EQ(grid.cell(0, value), str_num(value)) << "column " << value;
+        EXPECT_EQ(grid.cell(0, value), number_text(value)) << "column " << value;
     for (int banker = 0; banker <= 6; ++banker) {
-        EXPECT_EQ(grid.cell(banker + 1, 0), str_num(banker)) << "row " << banker + 1;
+        EXPECT_EQ(grid.cell(banker + 1, 0), number_text(banker)) << "row " << banker + 1;
         for (int value = 1; value <= 10; ++value) {
             const std::string cell = grid.cell(banker + 1, value);
             ASSERT_TRUE(cell == kChartDraw || cell == kChartStand) << cell;
@@ -107,7 +107,7 @@ TEST(RulesChart, TwoCardRulesMatchTheirGrids) {
         EXPECT_STREQ(grid.cell(0, 0), c.header);
         EXPECT_STREQ(grid.cell(0, 1), "Action");
         for (int total = 0; total <= 7; ++total) {
-            EXPECT_EQ(grid.cell(total + 1, 0), str_num(total));
+            EXPECT_EQ(grid.cell(total + 1, 0), number_text(total));
             EXPECT_STREQ(grid.cell(total + 1, 1), c.draws(total) ? "Draw 1 Card" : "Stand")
                 << c.header << " " << total;
         }

@@ -52,7 +52,7 @@ class BlackjackTable : public ::testing::Test {
     }
     void sound_off() {
         w->sounds_item()->trigger();
-        ASSERT_EQ(shared().Sound_Active, 0);
+        ASSERT_FALSE(shared().Sound_Active);
     }
     QStringList cues() const { return fx.sound.cue_names(); }
     // The window's controls by the names the table gives them.
@@ -608,9 +608,9 @@ TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
 }
 
 TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     wager("10");
     script(cards("Tc Th 9c 8h")); // won
     script(cards("5c 9h 6d 8s")); // dealt at once
@@ -626,9 +626,9 @@ TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
 }
 
 TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
-    shared().Auto_Deal_Use = 0;
+    shared().Auto_Deal_Use = false;
     wager("10");
     script(cards("Tc Th 9c 8h"));
     run(item("M_Deal"));
@@ -642,9 +642,9 @@ TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
 
 // After an automatic wager Bet stays disabled, also when chips are added to it.
 TEST_F(BlackjackTable, ChipsOnAnAutomaticWagerLeaveBetDisabled) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 0;
+    shared().Auto_Deal_Use = false;
     run(w->new_item());
     ASSERT_EQ(wager_label(1)->text(), "Bet = 10");
     ASSERT_FALSE(item("M_Bet")->isEnabled());
@@ -679,9 +679,9 @@ TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
 
 // New under automatic dealing deals at once; the rebuilt stacks stay locked for that deal.
 TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     script(cards("Tc Th 6c 8h"));
     run(w->new_item());
     ASSERT_TRUE(w->round().deal_active());
@@ -691,9 +691,9 @@ TEST_F(BlackjackTable, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
 }
 
 TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     wager("10");
     // Player ace-king against dealer ace-queen (push); the next deal starts inside the first and
     // must not be settled by it.
@@ -759,12 +759,12 @@ TEST_F(BlackjackTable, CardScoringOptionShowsOrHidesTheThreeScores) {
             if (auto* d = qobject_cast<OptionsDialog*>(top))
                 dialog = d;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->Card_Scoring_Box->isVisibleTo(dialog));
-    dialog->Card_Scoring_Box->setChecked(false);
+    EXPECT_TRUE(dialog->card_scoring->isVisibleTo(dialog));
+    dialog->card_scoring->setChecked(false);
     dialog->ok();
     for (QLabel* l : scores())
         EXPECT_FALSE(l->isVisibleTo(w));
-    EXPECT_EQ(shared().Card_Scoring, 0);
+    EXPECT_FALSE(shared().Card_Scoring);
 }
 
 TEST_F(BlackjackTable, ChartKeysShowPairsThenHardHands) {

@@ -376,12 +376,12 @@ TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
 
 TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
     struct Case {
-        int use;
+        bool use;
         const char* amount;
         std::int64_t placed;
     };
-    for (const Case c : {Case{-1, "25", 25}, Case{0, "25", 0}, Case{-1, "0", 0}, Case{-1, "", 0},
-                         Case{-1, "-5", 0}}) {
+    for (const Case c : {Case{true, "25", 25}, Case{false, "25", 0}, Case{true, "0", 0},
+                         Case{true, "", 0}, Case{true, "-5", 0}}) {
         SCOPED_TRACE(c.amount);
         w.player->clear();
         shared().Bankroll = Money::dollars(10000);
@@ -397,7 +397,7 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
 // A table closed while its settlement still runs (the close came through a wait) puts no
 // automatic wager on a game that will never be played.
 TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
     ASSERT_TRUE(w.auto_wager_applies());
     w.close();
@@ -436,7 +436,7 @@ TEST_F(TableWindowTest, AScreenReaderReadsTheBankrollAsAValue) {
 
 TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
     const QPoint on_panel(60, 5);                 // on the frame, above the button
-    EXPECT_FALSE(w.control_panel()->isVisible()); // Control_Panel_Visible is 0
+    EXPECT_FALSE(w.control_panel()->isVisible()); // Control_Panel_Visible is off
     w.control_panel_item()->trigger();
     ASSERT_TRUE(w.control_panel()->isVisible());
     fx.press(w.control_panel(), on_panel);
@@ -518,7 +518,7 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
     EXPECT_TRUE(w.sounds_item()->isCheckable());
     EXPECT_TRUE(w.sounds_item()->isEnabled()); // the fake sound device is there
     EXPECT_TRUE(w.sounds_item()->isChecked());
-    EXPECT_EQ(shared().Sound_Active, -1);
+    EXPECT_TRUE(shared().Sound_Active);
     EXPECT_EQ(w.help_item()->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w.about_item()->text(), QStringLiteral("&About Jackvale"));
     EXPECT_EQ(testing::item_texts(w.menuBar()),
@@ -549,32 +549,32 @@ TEST_F(TableWindowTest, ADroppedControlPanelStaysWithinReach) {
 }
 
 TEST_F(TableWindowTest, ControlPanelAndSoundsItemsSetTheirSettings) {
-    shared().Control_Panel_Visible = -1;
+    shared().Control_Panel_Visible = true;
     w.control_panel_item()->setChecked(true);
     w.control_panel_item()->trigger();
     EXPECT_FALSE(w.control_panel()->isVisible());
-    EXPECT_EQ(shared().Control_Panel_Visible, 0);
+    EXPECT_FALSE(shared().Control_Panel_Visible);
     w.control_panel_item()->trigger();
     EXPECT_TRUE(w.control_panel()->isVisible());
-    EXPECT_EQ(shared().Control_Panel_Visible, -1);
+    EXPECT_TRUE(shared().Control_Panel_Visible);
 
     ASSERT_TRUE(w.sounds_item()->isChecked());
     w.sounds_item()->trigger();
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
     EXPECT_EQ(fx.sound.let_go_calls, 1) << "with sounds off the device is let go";
     w.sounds_item()->trigger();
-    EXPECT_EQ(shared().Sound_Active, -1);
+    EXPECT_TRUE(shared().Sound_Active);
     EXPECT_EQ(fx.sound.let_go_calls, 1);
 }
 
 TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     testing::GameFixture fx;
     fx.sound.device_present = false;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     auto* w = new TestTable();
     EXPECT_FALSE(w->sounds_item()->isEnabled());
     EXPECT_FALSE(w->sounds_item()->isChecked());
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
 }
 
 TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
@@ -584,11 +584,11 @@ TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
     emit fx.sound.presence_changed(false); // the open failed or passed its deadline
     EXPECT_FALSE(w->sounds_item()->isEnabled());
     EXPECT_FALSE(w->sounds_item()->isChecked());
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
     emit fx.sound.presence_changed(true); // the server answered after all
     EXPECT_TRUE(w->sounds_item()->isEnabled());
     EXPECT_TRUE(w->sounds_item()->isChecked());
-    EXPECT_EQ(shared().Sound_Active, -1);
+    EXPECT_TRUE(shared().Sound_Active);
 }
 
 TEST_F(TableWindowTest, HelpOpensTheHelpFile) {

@@ -72,9 +72,9 @@ class Accessibility : public ::testing::TestWithParam<QString> {};
 
 TEST_P(Accessibility, EveryControlSaysWhatItShowsThroughAWholeGame) {
     ProgramFixture fx;
-    shared().Control_Panel_Visible = -1;
-    shared().Card_Scoring = 1;
-    shared().Poker_Buttons_Visible = 1;
+    shared().Control_Panel_Visible = true;
+    shared().Card_Scoring = true;
+    shared().Poker_Buttons_Visible = true;
     TableWindow* t = fx.open(GetParam());
     ASSERT_NE(t, nullptr);
     const TableDriver& d = driver(GetParam());
@@ -164,7 +164,7 @@ void audit_tree(QAccessibleInterface* a, const std::string& moment) {
 
 TEST_P(Accessibility, TheTreeHoldsNoUnnamedFillersThroughAWholeGame) {
     ProgramFixture fx;
-    shared().Control_Panel_Visible = -1;
+    shared().Control_Panel_Visible = true;
     TableWindow* t = fx.open(GetParam());
     ASSERT_NE(t, nullptr);
     const TableDriver& d = driver(GetParam());

@@ -136,7 +136,7 @@ TEST_P(KeyboardGame, AWholeGameByKeysIsPaidAsTheSameGameByCommands) {
         by_commands = shared().Bankroll;
     }
     ProgramFixture fx;
-    shared().Control_Panel_Visible = -1;
+    shared().Control_Panel_Visible = true;
     TableWindow* t = fx.open(game.id);
     ASSERT_NE(t, nullptr);
     Keys keys(fx, *t);

@@ -42,19 +42,19 @@ bool on_screen(QWidget* w, QWidget* dialog) {
 // The items of the dialog by their captions, as a player sees them.
 QStringList items_shown(OptionsDialog& d) {
     const std::pair<QWidget*, const char*> items[] = {
-        {d.Frame3, "Automatic Betting"},
-        {d.Option3, "On"},
-        {d.Option4, "Off"},
-        {d.dollar, "$"},
-        {d.Auto_Deal, "Auto Deal"},
-        {d.BP, "Bet On Player"},
-        {d.BB, "Bet On Banker"},
-        {d.BT, "Bet On Tie"},
-        {d.Card_Scoring_Box, "Card Scoring"},
-        {d.Poker_Buttons, "Poker Draw/Hold Buttons"},
-        {d.Command2, "OK"},
-        {d.Command3, "Cancel"},
-        {d.Frame1, "Sound Card Options"},
+        {d.auto_bet_group, "Automatic Betting"},
+        {d.auto_bet_on, "On"},
+        {d.auto_bet_off, "Off"},
+        {d.auto_bet_dollars, "$"},
+        {d.auto_deal, "Auto Deal"},
+        {d.bet_on_player, "Bet On Player"},
+        {d.bet_on_banker, "Bet On Banker"},
+        {d.bet_on_tie, "Bet On Tie"},
+        {d.card_scoring, "Card Scoring"},
+        {d.poker_buttons, "Poker Draw/Hold Buttons"},
+        {d.ok_button, "OK"},
+        {d.cancel_button, "Cancel"},
+        {d.sound_card_group, "Sound Card Options"},
     };
     QStringList shown;
     for (const auto& [w, caption] : items)
@@ -87,8 +87,8 @@ TEST_P(OptionsDialogItems, ShowsExactlyTheItemsOfTheTableThatOpenedIt) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(items_shown(*d), c.items);
-    if (d->Frame3->isVisible()) {
-        EXPECT_EQ(d->Frame3->width(), px(c.frame_width));
+    if (d->auto_bet_group->isVisible()) {
+        EXPECT_EQ(d->auto_bet_group->width(), px(c.frame_width));
     }
 }
 
@@ -110,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Types 25 into the dollar box with "On" selected (and the PLAYER box ticked where it shows),
 // then OK, as a player does.
 void set_automatic_wager_of_25(OptionsDialog& d) {
-    QTest::mouseClick(d.Option3, Qt::LeftButton, {}, QPoint(5, d.Option3->height() / 2));
-    d.dollar->clear();
-    QTest::keyClicks(d.dollar, QStringLiteral("25"));
-    if (on_screen(d.BP, &d))
-        QTest::mouseClick(d.BP, Qt::LeftButton, {}, QPoint(5, d.BP->height() / 2));
-    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QTest::mouseClick(d.auto_bet_on, Qt::LeftButton, {}, QPoint(5, d.auto_bet_on->height() / 2));
+    d.auto_bet_dollars->clear();
+    QTest::keyClicks(d.auto_bet_dollars, QStringLiteral("25"));
+    if (on_screen(d.bet_on_player, &d))
+        QTest::mouseClick(d.bet_on_player, Qt::LeftButton, {},
+                          QPoint(5, d.bet_on_player->height() / 2));
+    QTest::mouseClick(d.ok_button, Qt::LeftButton);
 }
 
 class AutomaticWager : public ::testing::TestWithParam<QString> {};
@@ -128,7 +129,7 @@ TEST_P(AutomaticWager, TwentyFiveTypedWithOnPlacesTwentyFiveAtTheNextSettlement)
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(shared().Use_Auto_Bet, -1);
+    EXPECT_TRUE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "25");
 
     const TableDriver& drv = driver(GetParam());
@@ -149,9 +150,9 @@ TEST(AutomaticWagerAcrossTables, SetAtTheSlotMachineItHoldsAtEveryTableButRoulet
     TableWindow* t = fx.only_table();
     ASSERT_NE(t, nullptr);
     // At baccarat it goes onto the PLAYER area alone.
-    shared().Bet_On_Player = 1;
-    shared().Bet_On_Banker = 0;
-    shared().Bet_On_Tie = 0;
+    shared().Bet_On_Player = true;
+    shared().Bet_On_Banker = false;
+    shared().Bet_On_Tie = false;
     OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
     set_automatic_wager_of_25(*d);
@@ -179,30 +180,30 @@ TEST(OptionsCancel, KeepsTheOldSettingsAtEveryTable) {
         SCOPED_TRACE(id.toStdString());
         ProgramFixture fx;
         shared().Auto_Bet_Dollar = "40";
-        shared().Card_Scoring = 1;
-        shared().Poker_Buttons_Visible = 1;
-        shared().Bet_On_Tie = 1;
+        shared().Card_Scoring = true;
+        shared().Poker_Buttons_Visible = true;
+        shared().Bet_On_Tie = true;
         TableWindow* t = fx.open(id);
         ASSERT_NE(t, nullptr);
         const Settings before = shared();
         OptionsDialog* d = open_options_of(*t);
         ASSERT_NE(d, nullptr);
-        for (QCheckBox* box :
-             {d->Auto_Deal, d->BP, d->BB, d->BT, d->Card_Scoring_Box, d->Poker_Buttons})
+        for (QCheckBox* box : {d->auto_deal, d->bet_on_player, d->bet_on_banker, d->bet_on_tie,
+                               d->card_scoring, d->poker_buttons})
             box->setChecked(!box->isChecked());
-        d->Option3->setChecked(true);
-        d->dollar->setText(QStringLiteral("99"));
-        QTest::mouseClick(d->Command3, Qt::LeftButton);
+        d->auto_bet_on->setChecked(true);
+        d->auto_bet_dollars->setText(QStringLiteral("99"));
+        QTest::mouseClick(d->cancel_button, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
         EXPECT_TRUE(static_cast<const Settings&>(shared()) == before);
 
         // Opened again, it shows the settings as they were.
         d = open_options_of(*t);
         ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(d->Option4->isChecked());
-        EXPECT_EQ(d->dollar->text(), QStringLiteral("40"));
-        EXPECT_TRUE(d->Card_Scoring_Box->isChecked());
-        EXPECT_TRUE(d->BT->isChecked());
+        EXPECT_TRUE(d->auto_bet_off->isChecked());
+        EXPECT_EQ(d->auto_bet_dollars->text(), QStringLiteral("40"));
+        EXPECT_TRUE(d->card_scoring->isChecked());
+        EXPECT_TRUE(d->bet_on_tie->isChecked());
     }
 }
 
@@ -219,7 +220,7 @@ class CardScoring : public ::testing::TestWithParam<ScoringCase> {};
 
 TEST_P(CardScoring, UntickingItHidesTheTablesCountLabelsAtOnce) {
     ProgramFixture fx;
-    shared().Card_Scoring = 1;
+    shared().Card_Scoring = true;
     TableWindow* t = fx.open(GetParam().id);
     ASSERT_NE(t, nullptr);
     const QList<QLabel*> counts =
@@ -230,11 +231,11 @@ TEST_P(CardScoring, UntickingItHidesTheTablesCountLabelsAtOnce) {
 
     OptionsDialog* d = open_options_of(*t);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(d->Card_Scoring_Box->isChecked());
-    QTest::mouseClick(d->Card_Scoring_Box, Qt::LeftButton, {},
-                      QPoint(5, d->Card_Scoring_Box->height() / 2));
-    QTest::mouseClick(d->Command2, Qt::LeftButton);
-    EXPECT_EQ(shared().Card_Scoring, 0);
+    ASSERT_TRUE(d->card_scoring->isChecked());
+    QTest::mouseClick(d->card_scoring, Qt::LeftButton, {},
+                      QPoint(5, d->card_scoring->height() / 2));
+    QTest::mouseClick(d->ok_button, Qt::LeftButton);
+    EXPECT_FALSE(shared().Card_Scoring);
     for (QLabel* l : counts)
         EXPECT_FALSE(l->isVisibleTo(t)) << l->objectName().toStdString();
 }

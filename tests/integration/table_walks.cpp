@@ -325,7 +325,7 @@ std::vector<TableState> table_walk(const QString& id) {
 }
 
 TableWindow* open_for_walk(ProgramFixture& fx, const QString& id) {
-    shared().Card_Scoring = 1;
+    shared().Card_Scoring = true;
     TableWindow* t = fx.open(id);
     if (t && t->control_panel() && !t->control_panel()->isVisible())
         t->control_panel_item()->trigger();

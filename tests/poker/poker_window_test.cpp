@@ -178,11 +178,11 @@ TEST_F(PokerTest, PayoffTableShowsAndHides) {
     QTest::keyClick(&w, Qt::Key_F11);
     EXPECT_TRUE(payoffs->isVisible());
     EXPECT_EQ(payoffs->title(), QStringLiteral("Payoffs of Winning Hands"));
-    EXPECT_EQ(payoffs->Label1(20)->text(), QStringLiteral("Royal Flush"));
-    EXPECT_EQ(payoffs->Label2(20)->text(), QStringLiteral("4000"));
-    EXPECT_EQ(payoffs->Label1(28)->text(), QStringLiteral("Jacks Or Better"));
-    EXPECT_EQ(payoffs->Label2(28)->text(), QStringLiteral("5"));
-    EXPECT_EQ(payoffs->Label1(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    EXPECT_EQ(payoffs->name_label(20)->text(), QStringLiteral("Royal Flush"));
+    EXPECT_EQ(payoffs->pays_label(20)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(payoffs->name_label(28)->text(), QStringLiteral("Jacks Or Better"));
+    EXPECT_EQ(payoffs->pays_label(28)->text(), QStringLiteral("5"));
+    EXPECT_EQ(payoffs->name_label(25)->geometry(), px_rect(2400, 360, 1455, 315));
     // This machine pays five times the eight-five table: five times its published 97.2984 %.
     EXPECT_EQ(payoffs->return_label()->text(), "Best play returns 486.49 % of the wagers");
     EXPECT_TRUE(payoffs->rect().contains(payoffs->return_label()->geometry()));
@@ -246,7 +246,7 @@ TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
 }
 
 TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
@@ -279,7 +279,7 @@ TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
 }
 
 TEST_F(PokerTest, WithoutTheSettingNoHoldButtonsShow) {
-    shared().Poker_Buttons_Visible = 0;
+    shared().Poker_Buttons_Visible = false;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
@@ -324,7 +324,7 @@ TEST_F(PokerTest, ACardIsPaintedAtEachOfItsSixMoves) {
 // The deal takes its time on the program clock: one card after another out of the shoe, each in
 // the felt's slide time, the commands and the window's input held until the last has landed.
 TEST_F(PokerTest, TheDealLandsCardByCardOnTheProgramClock) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     fx.clock.hold_waits(true);
@@ -364,7 +364,7 @@ TEST_F(PokerTest, TheDealLandsCardByCardOnTheProgramClock) {
 
 // A click on a card while the hand is still coming out marks it once the last card is down.
 TEST_F(PokerTest, AClickDuringTheDealWaitsForTheLastCard) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     fx.clock.hold_waits(true);
@@ -437,7 +437,7 @@ TEST_F(PokerTest, TheDrawSlidesOnlyTheReplacementsCardByCard) {
 }
 
 TEST_F(PokerTest, MarkingShowsTheBackAndUnmarkingTheFace) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
@@ -503,7 +503,7 @@ TEST_F(PokerTest, DrawingWithNothingMarkedKeepsAndRanksTheFive) {
 }
 
 TEST_F(PokerTest, AWinningTenOnTwoPairAddsAHundred) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     QTest::keyClick(&w, Qt::Key_F11);
     type_wager(QStringLiteral("10"));
     EXPECT_EQ(bankroll(), Money::dollars(9990));
@@ -572,7 +572,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
 }
 
 TEST_F(PokerTest, NewHandClearsTheMachine) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
@@ -613,9 +613,9 @@ TEST_F(PokerTest, F3BetweenHandsMarksTheSecondCardOfTheNextHand) {
 }
 
 TEST_F(PokerTest, AutomaticWagerAndDealStartEveryNextHand) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     type_wager(QStringLiteral("10"));
     script("Ac Kd Kh 7s 7d");
     w.deal_hand();
@@ -642,9 +642,9 @@ TEST_F(PokerTest, AutomaticWagerAndDealStartEveryNextHand) {
 }
 
 TEST_F(PokerTest, AutomaticWagerWithoutAutoDealWaitsForTheDeal) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 0;
+    shared().Auto_Deal_Use = false;
     type_wager(QStringLiteral("10"));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
@@ -659,7 +659,7 @@ TEST_F(PokerTest, AutomaticWagerWithoutAutoDealWaitsForTheDeal) {
 }
 
 TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     type_wager(QStringLiteral("10"));
     script("Ah Kd 7c 7s 2h");
     w.deal_hand();
@@ -668,12 +668,12 @@ TEST_F(PokerTest, OptionsDialogHidesAndShowsTheHoldButtonsMidHand) {
         w.options_item()->trigger();
         OptionsDialog* dialog = w.findChild<OptionsDialog*>();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->Poker_Buttons->isVisible());
-        EXPECT_TRUE(dialog->Auto_Deal->isVisible());
-        EXPECT_FALSE(dialog->Card_Scoring_Box->isVisible());
-        dialog->Poker_Buttons->setChecked(shown);
-        QTest::mouseClick(dialog->Command2, Qt::LeftButton);
-        EXPECT_EQ(shared().Poker_Buttons_Visible, shown ? 1 : 0);
+        EXPECT_TRUE(dialog->poker_buttons->isVisible());
+        EXPECT_TRUE(dialog->auto_deal->isVisible());
+        EXPECT_FALSE(dialog->card_scoring->isVisible());
+        dialog->poker_buttons->setChecked(shown);
+        QTest::mouseClick(dialog->ok_button, Qt::LeftButton);
+        EXPECT_EQ(shared().Poker_Buttons_Visible, shown);
         for (int i = 1; i <= 5; ++i)
             EXPECT_EQ(Draw_Hold(i)->isVisible(), shown) << i;
     }
@@ -731,9 +731,9 @@ TEST_F(PokerTest, StacksRebuiltDuringAHandStayLocked) {
 
 // New under automatic dealing deals at once; the rebuilt stacks stay locked for that hand.
 TEST_F(PokerTest, NewGameWithAutomaticDealingKeepsTheChipsLocked) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     script("Ah Kd 7c 7s 2h");
     w.new_item()->trigger();
     ASSERT_TRUE(hand_in_play());
@@ -793,7 +793,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             TableFixture<PokerWindow> fx;
             QPointer<PokerWindow> w(fx.window);
             testing::AnnouncementSpy messages{fx.window};
-            shared().Sound_Active = s.sound ? -1 : 0;
+            shared().Sound_Active = s.sound;
             auto* M_Bet = w->findChild<QAction*>(QStringLiteral("M_Bet"));
             auto* payoffs = w->findChild<PayoffFrame*>(QStringLiteral("payoffs"));
             ASSERT_TRUE(M_Bet && payoffs);
@@ -853,9 +853,9 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
 // New under automatic dealing while the next hand slides out: that deal ends where it is and a
 // fresh hand is dealt from the start, every card of it sliding out in its time.
 TEST_F(PokerTest, NewDuringTheAutomaticDealDealsAFreshHand) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "10";
-    shared().Auto_Deal_Use = 1;
+    shared().Auto_Deal_Use = true;
     type_wager(QStringLiteral("10"));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
@@ -888,7 +888,7 @@ TEST_F(PokerTest, NewDuringTheAutomaticDealDealsAFreshHand) {
 
 // A whole hand the way a player plays it: chip, shoe, a card, shoe again.
 TEST_F(PokerTest, AWholeHandThroughTheWindow) {
-    shared().Poker_Buttons_Visible = 1;
+    shared().Poker_Buttons_Visible = true;
     w.control_panel_item()->trigger(); // the panel starts hidden with the settings' defaults
     ASSERT_TRUE(c_draw->isVisible());
     fx.drag(w.chips().coin(30), bet1, QPoint(50, 60));

@@ -28,11 +28,11 @@ struct Board {
 };
 
 // The entries of a per-number record that hold a stake.
-std::set<int> staked(const std::array<Money, 37>& record) {
+std::set<int> staked(const NumberStakes& record) {
     std::set<int> out;
-    for (int i = 0; i < 37; ++i)
-        if (!record[i].is_zero())
-            out.insert(i);
+    for (int n = 1; n <= 36; ++n)
+        if (!record.on(n).is_zero())
+            out.insert(n);
     return out;
 }
 
@@ -57,9 +57,9 @@ TEST(RouletteChipY, StartsOneTemplateHeightOrAFractionAboveTheSpotBottom) {
 
 TEST(RouletteChipY, ResetEmptiesThePerNumberRecordsButNotTheSpotStakes) {
     Board b;
-    b.board.stakes.split_stake[5] = kTen;
-    b.board.stakes.corner_stake[6] = kTen;
-    b.board.stakes.six_line_stake[7] = kTen;
+    b.board.stakes.split_stake.on(5) = kTen;
+    b.board.stakes.corner_stake.on(6) = kTen;
+    b.board.stakes.six_line_stake.on(7) = kTen;
     b.board.stakes.spot[17] = kTen;
     b.board.chip_y[17] = 0;
     reset_chip_y(b.layout, b.board);
@@ -172,7 +172,7 @@ TEST(RouletteDrop, SplitOverTheTopOfSeventeenIsSeventeenEighteen) {
     Board b;
     b.drop(17, kMidX, kNearTop);
     EXPECT_EQ(staked(b.stakes().split_stake), (std::set<int>{17, 18}));
-    EXPECT_EQ(b.stakes().split_stake[17], kTen);
+    EXPECT_EQ(b.stakes().split_stake.on(17), kTen);
     EXPECT_EQ(staked_spots(b.stakes()), std::set<int>{});
 }
 
@@ -195,7 +195,7 @@ TEST(RouletteDrop, CornerOnTheCrossingOfSeventeenEighteenTwentyTwentyOne) {
         Board b;
         b.drop(r.spot, r.x, r.y);
         EXPECT_EQ(staked(b.stakes().corner_stake), (std::set<int>{17, 18, 20, 21})) << r.spot;
-        EXPECT_EQ(b.stakes().corner_stake[20], kTen) << r.spot;
+        EXPECT_EQ(b.stakes().corner_stake.on(20), kTen) << r.spot;
         ASSERT_EQ(b.board.placed_count(), 1);
         EXPECT_EQ(b.board.chips[0], (ChipPlace{4910 - 240, 1350 - 195})) << r.spot;
     }
@@ -259,7 +259,7 @@ struct Bet {
     auto operator<=>(const Bet&) const = default;
 };
 
-std::set<int> numbers_of(const std::array<Money, 37>& r) {
+std::set<int> numbers_of(const NumberStakes& r) {
     return staked(r);
 }
 
@@ -358,8 +358,8 @@ TEST(RoulettePlacement, SharedPlacesStackOverChipsLyingExactlyThere) {
     EXPECT_EQ(a, (ChipPlace{4910 - 240, 1350 + 930 - 780}));
     EXPECT_EQ(c, (ChipPlace{a.left, a.top - 75}));
     EXPECT_EQ(d, (ChipPlace{a.left, a.top - 150}));
-    EXPECT_EQ(b.stakes().split_stake[17], Money::dollars(30));
-    EXPECT_EQ(b.stakes().split_stake[20], Money::dollars(30));
+    EXPECT_EQ(b.stakes().split_stake.on(17), Money::dollars(30));
+    EXPECT_EQ(b.stakes().split_stake.on(20), Money::dollars(30));
 }
 
 TEST(RoulettePlacement, SplitChipsRoundToWholeTwips) {
@@ -369,7 +369,7 @@ TEST(RoulettePlacement, SplitChipsRoundToWholeTwips) {
     EXPECT_EQ(up, (ChipPlace{4362, 1350 - 195}));
     const auto dn = place_split(b.board, b.layout, DropPosition::SplitDn, kTen, 18);
     EXPECT_EQ(dn, (ChipPlace{4362, 1350 - 195 - 75}));
-    EXPECT_EQ(b.stakes().split_stake[17], Money::dollars(20));
+    EXPECT_EQ(b.stakes().split_stake.on(17), Money::dollars(20));
 }
 
 TEST(RoulettePlacement, SixLinesCoverTwoStreets) {

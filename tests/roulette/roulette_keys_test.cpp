@@ -89,8 +89,8 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
     ASSERT_EQ(t.place(), "Split 17 - 20");
     t.key(Qt::Key_Return);
     const Stakes& stakes = t.w.round().board().stakes;
-    EXPECT_EQ(stakes.split_stake[17], Money::dollars(25));
-    EXPECT_EQ(stakes.split_stake[20], Money::dollars(25));
+    EXPECT_EQ(stakes.split_stake.on(17), Money::dollars(25));
+    EXPECT_EQ(stakes.split_stake.on(20), Money::dollars(25));
     EXPECT_EQ(t.w.round().wagers().size(), 1u);
     EXPECT_EQ(t.bankroll(), Money::dollars(10000 - 25));
     EXPECT_EQ(t.w.chips().placed_count(), 1);
@@ -147,8 +147,8 @@ TEST(RouletteKeyPlay, RepeatPlacesTheKeyboardsBetAgain) {
     ASSERT_EQ(t.focus(), t.table);
 
     t.key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(t.w.round().board().stakes.split_stake[17], Money::dollars(10));
-    EXPECT_EQ(t.w.round().board().stakes.split_stake[20], Money::dollars(10));
+    EXPECT_EQ(t.w.round().board().stakes.split_stake.on(17), Money::dollars(10));
+    EXPECT_EQ(t.w.round().board().stakes.split_stake.on(20), Money::dollars(10));
     EXPECT_EQ(t.bankroll(), Money::dollars(10000 - 20));
     EXPECT_EQ(t.layout_name(), QStringLiteral("Split 17 - 20, 10 dollars on it"));
 }

@@ -177,8 +177,8 @@ TEST_F(RoundTest, DropsAreRememberedAndRepeated) {
     EXPECT_EQ(round.last_spot(), 17);
     EXPECT_EQ(round.last_position(), DropPosition::SplitUp);
     ASSERT_TRUE(round.repeat_last(Money::dollars(25)));
-    EXPECT_EQ(round.board().stakes.split_stake[17], Money::dollars(35));
-    EXPECT_EQ(round.board().stakes.split_stake[18], Money::dollars(35));
+    EXPECT_EQ(round.board().stakes.split_stake.on(17), Money::dollars(35));
+    EXPECT_EQ(round.board().stakes.split_stake.on(18), Money::dollars(35));
     const auto placed = events_of<BetPlaced>();
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[2].wager, (Wager{BetKind::Split, {17, 18}, Money::dollars(25)}));
@@ -202,7 +202,7 @@ TEST_F(RoundTest, BetsAreTakenBackBeforeTheSpinAndPlacedAgainWhereTheyLay) {
     const BetPlaced first = events_of<BetPlaced>().at(0);
     ASSERT_TRUE(round.take_back());
     EXPECT_FALSE(round.has_bets());
-    EXPECT_EQ(round.board().stakes.split_stake[17], Money());
+    EXPECT_EQ(round.board().stakes.split_stake.on(17), Money());
     EXPECT_EQ(events_of<TableCleared>().size(), 1u);
 
     ASSERT_TRUE(round.bet_at(first.spot, first.position, kTen));

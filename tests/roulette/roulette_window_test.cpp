@@ -73,11 +73,11 @@ struct RouletteWindowTest : ::testing::Test {
     }
 };
 
-std::set<int> staked(const std::array<Money, 37>& record) {
+std::set<int> staked(const NumberStakes& record) {
     std::set<int> out;
-    for (int i = 0; i < 37; ++i)
-        if (!record[i].is_zero())
-            out.insert(i);
+    for (int n = 1; n <= 36; ++n)
+        if (!record.on(n).is_zero())
+            out.insert(n);
     return out;
 }
 
@@ -213,8 +213,8 @@ TEST_F(RouletteWindowTest, DoubleClickAfterARejectedDropDoesNothing) {
 TEST_F(RouletteWindowTest, DoubleClickRepeatsTheLastDropWithItsChip) {
     drop(top_white(), 17, {20, 6});
     fx.double_click(top_red());
-    EXPECT_EQ(stakes().split_stake[17], Money::dollars(35));
-    EXPECT_EQ(stakes().split_stake[18], Money::dollars(35));
+    EXPECT_EQ(stakes().split_stake.on(17), Money::dollars(35));
+    EXPECT_EQ(stakes().split_stake.on(18), Money::dollars(35));
     ASSERT_NE(coin(102), nullptr);
     EXPECT_EQ(coin(102)->y(), coin(101)->y() - px(75));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 35));
@@ -423,12 +423,12 @@ TEST_F(RouletteWindowTest, GameOptionsShowOnlyOkAndCancel) {
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Frame3->isVisible());
-    EXPECT_FALSE(dialog->Auto_Deal->isVisible());
-    EXPECT_FALSE(dialog->Card_Scoring_Box->isVisible());
-    EXPECT_FALSE(dialog->Poker_Buttons->isVisible());
-    EXPECT_TRUE(dialog->Command2->isVisible());
-    EXPECT_TRUE(dialog->Command3->isVisible());
+    EXPECT_FALSE(dialog->auto_bet_group->isVisible());
+    EXPECT_FALSE(dialog->auto_deal->isVisible());
+    EXPECT_FALSE(dialog->card_scoring->isVisible());
+    EXPECT_FALSE(dialog->poker_buttons->isVisible());
+    EXPECT_TRUE(dialog->ok_button->isVisible());
+    EXPECT_TRUE(dialog->cancel_button->isVisible());
 }
 
 TEST_F(RouletteWindowTest, PanelDroppedOnTheTableIsCentredOnThePoint) {

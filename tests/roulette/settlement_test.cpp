@@ -23,8 +23,8 @@ SpinSettlement settle(int code, const Stakes& stakes) {
 
 TEST(RouletteSettlement, AnnouncedCases) {
     Stakes split;
-    split.split_stake[8] = kTen;
-    split.split_stake[11] = kTen;
+    split.split_stake.on(8) = kTen;
+    split.split_stake.on(11) = kTen;
     struct Row {
         const char* what;
         int code;
@@ -80,10 +80,11 @@ TEST(RouletteSettlement, CheerWordOfTheLastWinningBetInOrder) {
         {"black empties", 2, [](Stakes& s) { s.spot[2] = s.spot[107] = kTen; }, ""},
         {"high empties", 20, [](Stakes& s) { s.spot[20] = s.spot[109] = kTen; }, ""},
         {"split after high", 20,
-         [](Stakes& s) { s.spot[109] = s.split_stake[20] = s.split_stake[21] = kTen; }, "bigcheer"},
-        {"corner", 20, [](Stakes& s) { s.spot[109] = s.corner_stake[20] = kTen; }, "bigcheer"},
+         [](Stakes& s) { s.spot[109] = s.split_stake.on(20) = s.split_stake.on(21) = kTen; },
+         "bigcheer"},
+        {"corner", 20, [](Stakes& s) { s.spot[109] = s.corner_stake.on(20) = kTen; }, "bigcheer"},
         {"six-line after corner", 20,
-         [](Stakes& s) { s.corner_stake[20] = s.six_line_stake[20] = kTen; }, "ooh"},
+         [](Stakes& s) { s.corner_stake.on(20) = s.six_line_stake.on(20) = kTen; }, "ooh"},
         {"losing bets leave it", 20, [](Stakes& s) { s.spot[20] = s.spot[104] = kTen; },
          "bigcheer"},
     };
@@ -120,7 +121,7 @@ TEST(RouletteSettlement, EvenMoneyAndFiveNumberOnTheZeros) {
 
 TEST(RouletteSettlement, StakesAddUp) {
     Stakes s = on_spots({kRedSpot}, Money::dollars(35));
-    s.six_line_stake[19] = Money::dollars(50);
+    s.six_line_stake.on(19) = Money::dollars(50);
     EXPECT_EQ(credit_spin(19, s).amount, Money::dollars(70 + 300));
 }
 

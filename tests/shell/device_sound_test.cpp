@@ -111,7 +111,7 @@ TEST(DeviceSound, TwoCuesThroughPlaySoundSoundOneAfterTheOther) {
     std::unique_ptr<SoundOutput> fake = std::move(jkv::services().sound);
     jkv::services().sound = std::move(watched);
 
-    jkv::shared().Sound_Active = -1;
+    jkv::shared().Sound_Active = true;
     jkv::testing::run_to_end(jkv::cue("first"));
     jkv::testing::run_to_end(jkv::cue("second"));
     EXPECT_TRUE(wait_quiet(*sound));

@@ -42,7 +42,7 @@ struct MessageFixture : GameFixture {
     MessageFixture() : table(new FakeTable("form10", "Slots")) {
         table->move(100, 40);
         table->show();
-        shared().Sound_Active = -1;
+        shared().Sound_Active = true;
     }
     QPointer<FakeTable> table;
 };
@@ -55,12 +55,12 @@ TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
         jkv::testing::run_to_end(jkv::message(word, jkv::kInformationStyle, "Slots", fx.table));
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
-        const QFontMetrics fm(m->Label1->font());
+        const QFontMetrics fm(m->text_label->font());
         // The label measures the word as one line, to within its rounding of the glyph edges.
-        EXPECT_NEAR(m->Label1->width(), fm.horizontalAdvance(word), 2) << word;
-        EXPECT_EQ(m->Label1->height(), fm.lineSpacing()) << word;
-        EXPECT_EQ(m->size(), m->Label1->size() + QSize(10, 10)) << word;
-        EXPECT_EQ(m->Label1->size(), m->Label1->sizeHint()) << word;
+        EXPECT_NEAR(m->text_label->width(), fm.horizontalAdvance(word), 2) << word;
+        EXPECT_EQ(m->text_label->height(), fm.lineSpacing()) << word;
+        EXPECT_EQ(m->size(), m->text_label->size() + QSize(10, 10)) << word;
+        EXPECT_EQ(m->text_label->size(), m->text_label->sizeHint()) << word;
     }
 }
 
@@ -87,11 +87,11 @@ TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
         const QRect owner = fx.table->frameGeometry();
-        EXPECT_EQ(m->size(), m->Label1->sizeHint() + QSize(10, 10));
+        EXPECT_EQ(m->size(), m->text_label->sizeHint() + QSize(10, 10));
         EXPECT_EQ(m->pos(), QPoint(owner.left() + (owner.width() - m->width()) / 2,
                                    owner.top() + (owner.height() - m->height()) / 6))
             << text.toStdString();
-        EXPECT_TRUE(m->rect().contains(m->Label1->geometry()));
+        EXPECT_TRUE(m->rect().contains(m->text_label->geometry()));
         EXPECT_EQ(visible_message_windows(), 1);
     }
 }
@@ -106,15 +106,15 @@ TEST(MessageWindow, LooksAsDrawn) {
     EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(m->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(m->palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(m->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(m->Label1->font().family(), "Liberation Serif");
-    EXPECT_EQ(m->Label1->font().pointSize(), 12);
-    EXPECT_TRUE(m->Label1->wordWrap());
-    EXPECT_TRUE(m->Label1->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(m->Label1->accessibleName(), "Hello there");
-    EXPECT_EQ(m->Label2->text(), "Slots");
-    EXPECT_TRUE(m->Label2->isHidden());
-    EXPECT_EQ(m->Timer1->interval(), 3000);
+    EXPECT_EQ(m->text_label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(m->text_label->font().family(), "Liberation Serif");
+    EXPECT_EQ(m->text_label->font().pointSize(), 12);
+    EXPECT_TRUE(m->text_label->wordWrap());
+    EXPECT_TRUE(m->text_label->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(m->text_label->accessibleName(), "Hello there");
+    EXPECT_EQ(m->title_label->text(), "Slots");
+    EXPECT_TRUE(m->title_label->isHidden());
+    EXPECT_EQ(m->close_timer->interval(), 3000);
 }
 
 TEST(MessageWindow, WithSoundOnReturnsAtOnceAndClosesItselfAfterThreeSeconds) {
@@ -138,7 +138,7 @@ TEST(MessageWindow, WithSoundOnReturnsAtOnceAndClosesItselfAfterThreeSeconds) {
 
 TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     const qint64 t0 = fx.clock.now_ms();
     jkv::testing::run_to_end(jkv::message("You Lose", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_FALSE(jkv::message_window_open());
@@ -149,13 +149,14 @@ TEST(MessageWindow, WithSoundOffTheCallerWaitsUntilItCloses) {
 
 TEST(MessageWindow, WithSoundOffAClickEndsTheWait) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     auto clicker = fx.clock.make_timer(nullptr);
     clicker->set_single_shot(true);
     QObject::connect(clicker.get(), &jkv::GameTimer::timeout, [] {
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
-        QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->Label1->geometry().center());
+        QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {},
+                          m->text_label->geometry().center());
     });
     clicker->start(1000);
     const qint64 t0 = fx.clock.now_ms();
@@ -172,7 +173,7 @@ TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
         MessageWindow* m = message_window();
         ASSERT_NE(m, nullptr);
         const QPoint at =
-            std::string(where) == "text" ? m->Label1->geometry().center() : QPoint(2, 2);
+            std::string(where) == "text" ? m->text_label->geometry().center() : QPoint(2, 2);
         QTest::mousePress(m->windowHandle(), Qt::LeftButton, {}, at);
         EXPECT_FALSE(jkv::message_window_open()) << where;
         EXPECT_EQ(visible_message_windows(), 0) << where;
@@ -188,7 +189,7 @@ TEST(MessageWindow, ANewMessageReplacesTheOldOne) {
     jkv::testing::run_to_end(jkv::message("Second", jkv::kExclamationStyle, "Slots", fx.table));
     EXPECT_TRUE(first.isNull() || !first->isVisible());
     EXPECT_EQ(visible_message_windows(), 1);
-    EXPECT_EQ(message_window()->Label1->text(), "Second");
+    EXPECT_EQ(message_window()->text_label->text(), "Second");
     fx.clock.advance(1500); // the first one's timer would have run out here
     EXPECT_TRUE(jkv::message_window_open());
     fx.clock.advance(1500);
@@ -246,7 +247,7 @@ TEST(MessageBox, PlaysThePendingCueFirstAndClearsIt) {
 
 TEST(MessageBox, WithSoundOffThePendingCueWaitsForTheNextMessageWhichClearsIt) {
     MessageFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     shared().Pending_Sound = "bac3";
     jkv::testing::run_to_end(jkv::cue("ahh"));
     EXPECT_EQ(shared().Pending_Sound, "bac3");
@@ -263,9 +264,9 @@ TEST(AboutBox, CheersThenShowsTheAboutLineWithNoTitle) {
     EXPECT_EQ(fx.sound.cue_names(), QStringList{"bigcheer"});
     MessageWindow* m = message_window();
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->Label1->text().startsWith("Jackvale"));
-    EXPECT_FALSE(m->Label1->text().contains('\n'));
-    EXPECT_EQ(m->Label2->text(), "");
+    EXPECT_TRUE(m->text_label->text().startsWith("Jackvale"));
+    EXPECT_FALSE(m->text_label->text().contains('\n'));
+    EXPECT_EQ(m->title_label->text(), "");
     fx.clock.advance(3000);
     EXPECT_FALSE(jkv::message_window_open());
     EXPECT_TRUE(about.done());

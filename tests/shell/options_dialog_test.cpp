@@ -43,81 +43,81 @@ TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
     EXPECT_EQ(d->size(), px_size(5970, 2655));
     EXPECT_EQ(d->x(), 100 + (640 - d->width()) / 2);
     EXPECT_EQ(d->y(), 80 + (480 - d->height()) / 2);
-    EXPECT_EQ(d->Frame3->geometry(), px_rect(240, 120, 2775, 1335));
-    EXPECT_EQ(d->dollar->geometry(), px_rect(1680, 360, 735, 435));
-    EXPECT_EQ(d->Command2->geometry(), px_rect(3840, 2100, 1935, 375));
-    EXPECT_EQ(d->Command3->geometry(), px_rect(3840, 1560, 1935, 375));
-    EXPECT_TRUE(d->Command2->isDefault());
-    EXPECT_FALSE(d->Frame1->isVisible());
-    EXPECT_EQ(d->Label1->font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(d->auto_bet_group->geometry(), px_rect(240, 120, 2775, 1335));
+    EXPECT_EQ(d->auto_bet_dollars->geometry(), px_rect(1680, 360, 735, 435));
+    EXPECT_EQ(d->ok_button->geometry(), px_rect(3840, 2100, 1935, 375));
+    EXPECT_EQ(d->cancel_button->geometry(), px_rect(3840, 1560, 1935, 375));
+    EXPECT_TRUE(d->ok_button->isDefault());
+    EXPECT_FALSE(d->sound_card_group->isVisible());
+    EXPECT_EQ(d->dollar_sign->font().family(), QStringLiteral("Liberation Serif"));
     // One dialog per table window.
     EXPECT_EQ(open(), d);
 }
 
 TEST_F(OptionsDialogTest, ShowsTheSharedSettings) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
-    shared().Auto_Deal_Use = 1;
-    shared().Bet_On_Banker = 1;
-    shared().Card_Scoring = 0;
+    shared().Auto_Deal_Use = true;
+    shared().Bet_On_Banker = true;
+    shared().Card_Scoring = false;
     shared().Volume = 7;
     OptionsDialog* d = open();
-    EXPECT_TRUE(d->Option3->isChecked());
-    EXPECT_EQ(d->dollar->text(), QStringLiteral("25"));
-    EXPECT_TRUE(d->Auto_Deal->isChecked());
-    EXPECT_FALSE(d->BP->isChecked());
-    EXPECT_TRUE(d->BB->isChecked());
-    EXPECT_FALSE(d->Card_Scoring_Box->isChecked());
-    EXPECT_EQ(d->HScroll3[2]->value(), 7);
+    EXPECT_TRUE(d->auto_bet_on->isChecked());
+    EXPECT_EQ(d->auto_bet_dollars->text(), QStringLiteral("25"));
+    EXPECT_TRUE(d->auto_deal->isChecked());
+    EXPECT_FALSE(d->bet_on_player->isChecked());
+    EXPECT_TRUE(d->bet_on_banker->isChecked());
+    EXPECT_FALSE(d->card_scoring->isChecked());
+    EXPECT_EQ(d->volume_slider->value(), 7);
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheValuesAndTellsTheTable) {
     OptionsDialog* d = open();
-    d->Option3->setChecked(true);
-    d->dollar->clear();
-    QTest::keyClicks(d->dollar, QStringLiteral("0025"));
-    d->Auto_Deal->setChecked(true);
-    d->BT->setChecked(true);
-    d->Card_Scoring_Box->setChecked(true);
-    d->Poker_Buttons->setChecked(false);
-    d->Command2->click();
-    EXPECT_EQ(shared().Use_Auto_Bet, -1);
+    d->auto_bet_on->setChecked(true);
+    d->auto_bet_dollars->clear();
+    QTest::keyClicks(d->auto_bet_dollars, QStringLiteral("0025"));
+    d->auto_deal->setChecked(true);
+    d->bet_on_tie->setChecked(true);
+    d->card_scoring->setChecked(true);
+    d->poker_buttons->setChecked(false);
+    d->ok_button->click();
+    EXPECT_TRUE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "25");
-    EXPECT_EQ(shared().Auto_Deal_Use, 1);
-    EXPECT_EQ(shared().Bet_On_Tie, 1);
-    EXPECT_EQ(shared().Bet_On_Player, 0);
-    EXPECT_EQ(shared().Card_Scoring, 1);
-    EXPECT_EQ(shared().Poker_Buttons_Visible, 0);
+    EXPECT_TRUE(shared().Auto_Deal_Use);
+    EXPECT_TRUE(shared().Bet_On_Tie);
+    EXPECT_FALSE(shared().Bet_On_Player);
+    EXPECT_TRUE(shared().Card_Scoring);
+    EXPECT_FALSE(shared().Poker_Buttons_Visible);
     EXPECT_EQ(applied, 1);
     EXPECT_FALSE(d->isVisible());
 
     open();
-    d->Option4->setChecked(true);
-    d->dollar->clear();
-    d->Command2->click();
-    EXPECT_EQ(shared().Use_Auto_Bet, 0);
+    d->auto_bet_off->setChecked(true);
+    d->auto_bet_dollars->clear();
+    d->ok_button->click();
+    EXPECT_FALSE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "0");
 }
 
 TEST_F(OptionsDialogTest, CancelAndEscapeChangeNothing) {
     const Settings before = shared();
     OptionsDialog* d = open();
-    d->Option3->setChecked(true);
-    QTest::keyClicks(d->dollar, QStringLiteral("99"));
-    d->BP->setChecked(true);
-    d->Command3->click();
+    d->auto_bet_on->setChecked(true);
+    QTest::keyClicks(d->auto_bet_dollars, QStringLiteral("99"));
+    d->bet_on_player->setChecked(true);
+    d->cancel_button->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(static_cast<const Settings&>(shared()) == before);
     EXPECT_EQ(applied, 0);
 
     open();
-    d->Option3->setChecked(true);
+    d->auto_bet_on->setChecked(true);
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(static_cast<const Settings&>(shared()) == before);
     // Opened again, it shows the settings, not what was cancelled.
     open();
-    EXPECT_TRUE(d->Option4->isChecked());
+    EXPECT_TRUE(d->auto_bet_off->isChecked());
 }
 
 TEST_F(OptionsDialogTest, DollarBoxTakesFourDigitsOnly) {
@@ -129,9 +129,9 @@ TEST_F(OptionsDialogTest, DollarBoxTakesFourDigitsOnly) {
     for (const Case c : {Case{"12345", "1234"}, Case{"1a2", "12"}, Case{"-5", "5"},
                          Case{"7.5", "75"}, Case{"x", ""}}) {
         SCOPED_TRACE(c.typed);
-        d->dollar->clear();
-        QTest::keyClicks(d->dollar, QString::fromLatin1(c.typed));
-        EXPECT_EQ(d->dollar->text(), QString::fromLatin1(c.shown));
+        d->auto_bet_dollars->clear();
+        QTest::keyClicks(d->auto_bet_dollars, QString::fromLatin1(c.typed));
+        EXPECT_EQ(d->auto_bet_dollars->text(), QString::fromLatin1(c.shown));
     }
 }
 
@@ -152,22 +152,23 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
         SCOPED_TRACE(c.table);
         OptionsDialog* d = open(c.setup);
         QApplication::processEvents();
-        EXPECT_EQ(shows(d->Frame3), c.frame);
-        EXPECT_EQ(shows(d->Auto_Deal), c.auto_deal);
-        EXPECT_EQ(shows(d->Card_Scoring_Box), c.scoring);
-        EXPECT_EQ(shows(d->Poker_Buttons), c.poker);
-        EXPECT_EQ(shows(d->BP) && shows(d->BB) && shows(d->BT), c.bet_on);
-        EXPECT_TRUE(shows(d->Command2));
-        EXPECT_TRUE(shows(d->Command3));
+        EXPECT_EQ(shows(d->auto_bet_group), c.frame);
+        EXPECT_EQ(shows(d->auto_deal), c.auto_deal);
+        EXPECT_EQ(shows(d->card_scoring), c.scoring);
+        EXPECT_EQ(shows(d->poker_buttons), c.poker);
+        EXPECT_EQ(shows(d->bet_on_player) && shows(d->bet_on_banker) && shows(d->bet_on_tie),
+                  c.bet_on);
+        EXPECT_TRUE(shows(d->ok_button));
+        EXPECT_TRUE(shows(d->cancel_button));
     }
 }
 
 TEST_F(OptionsDialogTest, ScrollBarsSetAllThreeSoundValues) {
     OptionsDialog* d = open();
-    d->HScroll3[0]->setValue(2);
+    d->pitch_slider->setValue(2);
     EXPECT_EQ(shared().Pitch, 2);
-    EXPECT_EQ(shared().Speed, d->HScroll3[1]->value());
-    EXPECT_EQ(shared().Volume, d->HScroll3[2]->value());
+    EXPECT_EQ(shared().Speed, d->speed_slider->value());
+    EXPECT_EQ(shared().Volume, d->volume_slider->value());
 }
 
 TEST_F(OptionsDialogTest, WritingTheSettingsClosesIt) {

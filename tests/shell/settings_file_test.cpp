@@ -75,12 +75,12 @@ TEST(SettingsFileOnDisk, ReadsEveryLineByPosition) {
     EXPECT_EQ(jkv::read_settings(&failures), "form10");
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
     EXPECT_EQ(shared().Volume, 5);
-    EXPECT_EQ(shared().Use_Auto_Bet, -1);
+    EXPECT_TRUE(shared().Use_Auto_Bet);
     EXPECT_EQ(shared().Auto_Bet_Dollar, "25");
-    EXPECT_EQ(shared().Auto_Deal_Use, 1);
-    EXPECT_EQ(shared().Bet_On_Tie, 1);
-    EXPECT_EQ(shared().Control_Panel_Visible, -1);
-    EXPECT_EQ(shared().Poker_Buttons_Visible, 0);
+    EXPECT_TRUE(shared().Auto_Deal_Use);
+    EXPECT_TRUE(shared().Bet_On_Tie);
+    EXPECT_TRUE(shared().Control_Panel_Visible);
+    EXPECT_FALSE(shared().Poker_Buttons_Visible);
     EXPECT_EQ(shared().Cardback, 6);
 }
 

@@ -13,16 +13,16 @@ Settings sample() {
     s.Volume = 5;
     s.Speed = 7;
     s.Pitch = 3;
-    s.Sound_Active = -1;
-    s.Use_Auto_Bet = -1;
+    s.Sound_Active = true;
+    s.Use_Auto_Bet = true;
     s.Auto_Bet_Dollar = "25";
-    s.Auto_Deal_Use = 1;
-    s.Bet_On_Player = 1;
-    s.Bet_On_Banker = 0;
-    s.Bet_On_Tie = 1;
-    s.Control_Panel_Visible = -1;
-    s.Card_Scoring = 1;
-    s.Poker_Buttons_Visible = 0;
+    s.Auto_Deal_Use = true;
+    s.Bet_On_Player = true;
+    s.Bet_On_Banker = false;
+    s.Bet_On_Tie = true;
+    s.Control_Panel_Visible = true;
+    s.Card_Scoring = true;
+    s.Poker_Buttons_Visible = false;
     s.Cardback = 6;
     return s;
 }
@@ -67,12 +67,82 @@ TEST(SettingsFile, ReadsValuesByPositionNotByKey) {
         {3, "abc", &Settings::Speed, 0},
         {2, "Wrong key =  4 ", &Settings::Volume, 4},
         {15, "Cardback = 2.5", &Settings::Cardback, 2}, // a half to the even neighbour
-        {12, "Control Panel Visible = 0", &Settings::Control_Panel_Visible, 0},
     };
     for (const auto& c : cases) {
         const auto read = parse_settings(with_line(base, c.line, c.text), Settings{});
         EXPECT_EQ(read.values.*(c.field), c.expected) << c.text;
         EXPECT_TRUE(read.failures.empty()) << c.text;
+    }
+}
+
+// Line n (1-based) of a file's text, without its line end.
+std::string line_of(const std::string& text, int n) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i)
+        start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// A flag is on or off inside the program; only the file holds -1, 0 and 1. Option-button flags
+// are on at any value but 0 and write -1; check-box flags read and write 1.
+TEST(SettingsFile, FlagsReadAsOnOrOffAndWriteTheirOwnNumber) {
+    struct Case {
+        int line;
+        std::string text;
+        bool Settings::*flag;
+        bool on;
+        std::string written;
+    } cases[] = {
+        {5, "Sound Active = -1", &Settings::Sound_Active, true, "Sound Active = -1 "},
+        {5, "Sound Active = 1", &Settings::Sound_Active, true, "Sound Active = -1 "},
+        {6, "Use Auto Bet = 0", &Settings::Use_Auto_Bet, false, "Use Auto Bet =  0 "},
+        {6, "Use Auto Bet = -0.6", &Settings::Use_Auto_Bet, true, "Use Auto Bet = -1 "},
+        {12, "Control Panel Visible = 0", &Settings::Control_Panel_Visible, false,
+         "Control Panel Visible =  0 "},
+        {12, "Control Panel Visible = 0.5", &Settings::Control_Panel_Visible, false,
+         "Control Panel Visible =  0 "},
+        {8, "Auto Deal Use = 1", &Settings::Auto_Deal_Use, true, "Auto Deal Use =  1 "},
+        {9, "Bet On Player = 0", &Settings::Bet_On_Player, false, "Bet On Player =  0 "},
+        {10, "Bet On Banker = 1", &Settings::Bet_On_Banker, true, "Bet On Banker =  1 "},
+        {11, "Bet On Tie = 0.4", &Settings::Bet_On_Tie, false, "Bet On Tie =  0 "},
+        {13, "Card Scoring = 0", &Settings::Card_Scoring, false, "Card Scoring =  0 "},
+        {14, "Poker Buttons Visible = 1.4", &Settings::Poker_Buttons_Visible, true,
+         "Poker Buttons Visible =  1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Settings before = sample();
+        before.*(c.flag) = !c.on;
+        const auto read =
+            parse_settings(with_line(format_settings("form10", before), c.line, c.text), before);
+        EXPECT_TRUE(read.failures.empty());
+        EXPECT_EQ(read.values.*(c.flag), c.on);
+        EXPECT_EQ(line_of(format_settings("form10", read.values), c.line), c.written);
+    }
+}
+
+TEST(SettingsFile, AFlagOutsideItsNumbersIsAFailedStepAndKeepsItsValue) {
+    struct Case {
+        int line;
+        std::string text;
+        bool Settings::*flag;
+    } cases[] = {
+        {5, "Sound Active = 2", &Settings::Sound_Active},
+        {6, "Use Auto Bet = -2", &Settings::Use_Auto_Bet},
+        {8, "Auto Deal Use = -1", &Settings::Auto_Deal_Use},
+        {13, "Card Scoring = 2", &Settings::Card_Scoring},
+        {14, "Poker Buttons Visible = -0.6", &Settings::Poker_Buttons_Visible},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const bool was : {true, false}) {
+            Settings before = sample();
+            before.*(c.flag) = was;
+            const auto read = parse_settings(
+                with_line(format_settings("form10", before), c.line, c.text), before);
+            EXPECT_EQ(read.failures.size(), 1u);
+            EXPECT_EQ(read.values.*(c.flag), was);
+        }
     }
 }
 

@@ -11,7 +11,7 @@ using jkv::testing::GameFixture;
 
 namespace {
 struct SoundFixture : GameFixture {
-    SoundFixture() { shared().Sound_Active = -1; }
+    SoundFixture() { shared().Sound_Active = true; }
 };
 } // namespace
 
@@ -81,7 +81,7 @@ TEST(SoundCues, AnEmptyNameAsksForTheDefaultSound) {
 
 TEST(SoundCues, WithSoundOffNothingPlaysAndThePendingCueStays) {
     SoundFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     shared().Pending_Sound = " 7roul";
     jkv::testing::run_to_end(jkv::cue("jingle1"));
     EXPECT_TRUE(fx.sound.started.empty());

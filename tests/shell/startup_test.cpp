@@ -95,8 +95,8 @@ class WelcomeWatch : public QObject {
         }
         if (event->type() == QEvent::Close) {
             for (const auto& [name, copies] :
-                 {std::pair{QStringLiteral("Label1"), welcome->Label1},
-                  std::pair{QStringLiteral("Label2"), welcome->Label2}}) {
+                 {std::pair{QStringLiteral("Label1"), welcome->first_line},
+                  std::pair{QStringLiteral("Label2"), welcome->second_line}}) {
                 for (int k = 0; k < 2; ++k) {
                     visible_at_end[name][k] = copies[k]->isVisible();
                     tops_at_end[name][k] = welcome->top_of(copies[k]);
@@ -144,7 +144,7 @@ TEST(StartProgram, ACommandLineIdentifierOpensThatTableAtOnceWithoutTheWelcome) 
     EXPECT_FALSE(watch.made);
     EXPECT_TRUE(watch.steps.empty());
     EXPECT_TRUE(fx.sound.started.empty()); // no theme
-    EXPECT_EQ(shared().Sound_Active, -1);  // the wave-output test still decides
+    EXPECT_TRUE(shared().Sound_Active);    // the wave-output test still decides
     EXPECT_EQ(visible_windows(), 1);
     EXPECT_TRUE(fx.prompts.errors_shown.empty());
 }
@@ -225,11 +225,11 @@ TEST(StartProgram, TheWelcomeWindowIsLaidOutAsDrawn) {
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(w.Picture1->geometry(), QRect(0, 136, 639, 218));
+    EXPECT_EQ(w.picture_label->geometry(), QRect(0, 136, 639, 218));
     for (int k = 0; k < 2; ++k) {
         for (auto [label, text, size, top] :
-             {std::tuple{w.Label1[k], "Welcome to Jackvale", 41, 2040},
-              std::tuple{w.Label2[k], "the Casino Game for Windows!", 35, 4440}}) {
+             {std::tuple{w.first_line[k], "Welcome to Jackvale", 41, 2040},
+              std::tuple{w.second_line[k], "the Casino Game for Windows!", 35, 4440}}) {
             EXPECT_EQ(label->text(), text);
             EXPECT_EQ(label->font().family(), "Liberation Serif");
             EXPECT_EQ(label->font().pointSize(), size);
@@ -244,8 +244,8 @@ TEST(StartProgram, TheWelcomeWindowIsLaidOutAsDrawn) {
         }
     }
     // The lines start behind the picture and come out from under it.
-    w.Picture1->raise();
-    EXPECT_EQ(w.childAt(320, 140), w.Picture1);
+    w.picture_label->raise();
+    EXPECT_EQ(w.childAt(320, 140), w.picture_label);
 }
 
 TEST(StartProgram, AMissingSettingsFileShowsOneMessagePerFailedStepAndOpensNoTable) {
@@ -324,9 +324,9 @@ TEST(StartProgram, TheWelcomePictureIsFoundWhateverItsLetterCase) {
 TEST(StartProgram, WithNoAudioDeviceTheProgramStartsWithSoundOff) {
     StartFixture fx;
     fx.sound.device_present = false;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     EXPECT_TRUE(jkv::start_program({}));
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
     EXPECT_TRUE(fx.sound.started.empty());
 }
 
@@ -337,9 +337,9 @@ TEST(StartProgram, APressTellsTheSoundACueIsLikelyWhileSoundsAreOn) {
     QWidget* table = open_table("form10");
     ASSERT_NE(table, nullptr);
     const struct {
-        int sound_active;
+        bool sound_active;
         bool told;
-    } cases[] = {{-1, true}, {0, false}};
+    } cases[] = {{true, true}, {false, false}};
     for (const auto& c : cases) {
         shared().Sound_Active = c.sound_active;
         int before = fx.sound.cues_expected;
@@ -361,7 +361,7 @@ TEST(StartProgram, TheStoredSoundSettingHasNoEffect) {
                   QByteArray(kSettings).replace("Sound Active =  0", "Sound Active = -1"));
     fx.sound.device_present = false;
     jkv::start_program({"form1"});
-    EXPECT_EQ(shared().Sound_Active, 0);
+    EXPECT_FALSE(shared().Sound_Active);
 }
 
 TEST(SwitchTable, ShowsTheTargetClosesTheCurrentAndWritesItsIdentifier) {

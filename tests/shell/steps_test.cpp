@@ -137,7 +137,7 @@ TEST(Steps, AnswersComeFromThePrompts) {
 
 TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
     testing::GameFixture fx;
-    shared().Sound_Active = 0;
+    shared().Sound_Active = false;
     bool after = false;
     auto step = [&]() -> Task<> {
         co_await message(QStringLiteral("You win!"), kExclamationStyle, QStringLiteral("Slots"),
@@ -148,7 +148,7 @@ TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
     task.start();
     MessageWindow* window = open_message_window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("You win!"));
+    EXPECT_EQ(window->text_label->text(), QStringLiteral("You win!"));
     EXPECT_FALSE(after);
     window->close_message();
     EXPECT_TRUE(after);
@@ -157,7 +157,7 @@ TEST(Steps, WithSoundOffAMessageWaitsUntilItsWindowCloses) {
 
 TEST(Steps, WithSoundOnAMessagePlaysThePendingCueAndGoesOn) {
     testing::GameFixture fx;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     shared().Pending_Sound = QStringLiteral("  jackpot");
     bool after = false;
     auto step = [&]() -> Task<> {
@@ -175,7 +175,7 @@ TEST(Steps, WithSoundOnAMessagePlaysThePendingCueAndGoesOn) {
 
 TEST(Steps, ACueWaitsForTheOneStillSoundingThenStarts) {
     testing::GameFixture fx;
-    shared().Sound_Active = -1;
+    shared().Sound_Active = true;
     fx.sound.cue_ms = 800;
     auto step = [&]() -> Task<> {
         co_await cue(QStringLiteral("arm"));

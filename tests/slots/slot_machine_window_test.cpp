@@ -55,7 +55,7 @@ struct SlotsTest : ::testing::Test {
     Picture* arm = find<Picture>("arm");
     QWidget* well = find("well");
     QWidget* slots_h = find("slots_h");
-    Picture* Image1 = find<Picture>("Image1");
+    Picture* payoff_picture = find<Picture>("Image1");
     // Made when the payoffs are first asked for.
     QTableWidget* grid() { return find<QTableWidget>("grid"); }
     Picture* slot(int i) { return find<Picture>(QStringLiteral("slot(%1)").arg(i)); }
@@ -89,7 +89,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(slot(1)->geometry(), QRect(px(1560), 0, px(780), px(540)));
     EXPECT_EQ(slot(2)->y(), px(540) - 1); // overlaps the box above by one pixel
     EXPECT_EQ(slot(5)->x(), 0);
-    EXPECT_EQ(Image1->geometry(), px_rect(3840, 750, 3450, 660));
+    EXPECT_EQ(payoff_picture->geometry(), px_rect(3840, 750, 3450, 660));
     EXPECT_EQ(bet->geometry(), px_rect(4530, 0, 870, 675));
     EXPECT_EQ(bet_target->geometry(), px_rect(4695, 45, 570, 540));
     EXPECT_FALSE(bet_target->isVisible());
@@ -169,7 +169,7 @@ TEST_F(SlotsTest, PayoffTableShowsTheMultipliers) {
 
 TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
     hide_item->trigger(); // before the chart was ever made
-    fx.click(Image1);
+    fx.click(payoff_picture);
     QTableWidget* const made = grid();
     EXPECT_TRUE(grid()->isVisible());
     fx.click(grid()->viewport(), {5, 5});
@@ -213,8 +213,8 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
     };
     c_pull->setEnabled(true); // a button that takes no drop, enabled or not
     for (const Target t :
-         {Target{"reel window", slots_h}, Target{"payoff picture", Image1}, Target{"arm", arm},
-          Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
+         {Target{"reel window", slots_h}, Target{"payoff picture", payoff_picture},
+          Target{"arm", arm}, Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
           Target{"wager display", wager}, Target{"coin tray", well}}) {
         SCOPED_TRACE(t.name);
         fx.drag(coin(10), t.widget);
@@ -312,7 +312,7 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
 }
 
 TEST_F(SlotsTest, ArmIsDownDuringTheHold) {
-    shared().Sound_Active = 0; // no cue to wait for before the hold
+    shared().Sound_Active = false; // no cue to wait for before the hold
     type_wager(QStringLiteral("10"));
     script(100);
     // A timer of the clock falls due in the middle of the hold.
@@ -427,7 +427,7 @@ TEST_F(SlotsTest, OnlyAWinOfTenOrMoreDropsChipsIntoTheTray) {
 // settles after the win pause alone, with sound on only once the 3 s tray pause is over.
 TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
     w.sounds_item()->trigger();
-    ASSERT_EQ(shared().Sound_Active, 0);
+    ASSERT_FALSE(shared().Sound_Active);
     fx.sound.started.clear(); // the load's jingle
     type_wager(QStringLiteral("25"));
     script(20, 1);
@@ -449,7 +449,7 @@ TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
 }
 
 TEST_F(SlotsTest, SoundOnWaitsForTheTrayPauseAndPlaysTheCues) {
-    ASSERT_EQ(shared().Sound_Active, -1);                    // the fake device is there
+    ASSERT_TRUE(shared().Sound_Active);                      // the fake device is there
     EXPECT_EQ(fx.sound.cue_names(), QStringList{"jingle2"}); // queued at load
     fx.sound.started.clear();
     type_wager(QStringLiteral("25"));
@@ -496,7 +496,7 @@ TEST_F(SlotsTest, ArmPressPulls) {
 }
 
 TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
-    shared().Use_Auto_Bet = -1;
+    shared().Use_Auto_Bet = true;
     shared().Auto_Bet_Dollar = "25";
     type_wager(QStringLiteral("10"));
     script(76);
@@ -559,9 +559,9 @@ TEST_F(SlotsTest, OptionsDialogHidesAutoDeal) {
     OptionsDialog* d = w.findChild<OptionsDialog*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(d->Auto_Deal->isVisible());
-    EXPECT_TRUE(d->Frame3->isVisible());
-    EXPECT_FALSE(d->Card_Scoring_Box->isVisible());
+    EXPECT_FALSE(d->auto_deal->isVisible());
+    EXPECT_TRUE(d->auto_bet_group->isVisible());
+    EXPECT_FALSE(d->card_scoring->isVisible());
 }
 
 TEST_F(SlotsTest, ClosingWritesTheSettingsWithItsIdentifier) {
@@ -639,7 +639,7 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
             TableFixture<SlotMachineWindow> fx;
             QPointer<SlotMachineWindow> w(fx.window);
             testing::AnnouncementSpy messages{fx.window};
-            shared().Sound_Active = s.sound ? -1 : 0;
+            shared().Sound_Active = s.sound;
             fx.clock.advance(1000); // the opening jingle is over
             auto* c_bet = w->findChild<QPushButton*>(QStringLiteral("c_bet"));
             auto* c_pull = w->findChild<QPushButton*>(QStringLiteral("c_pull"));

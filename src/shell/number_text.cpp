@@ -1,4 +1,4 @@
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 #include "shell/money.h"
 
@@ -9,16 +9,16 @@
 
 namespace jkv {
 
-std::string str_num(std::int64_t n) {
+std::string number_text(std::int64_t n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
 }
 
-std::string str_money(Money m) {
+std::string amount_text(Money m) {
     return m < Money() ? m.to_text() : " " + m.to_text();
 }
 
 std::string settings_number(std::int64_t n) {
-    return str_num(n) + " ";
+    return number_text(n) + " ";
 }
 
 namespace {
@@ -90,7 +90,7 @@ std::optional<LeadingNumber> leading_number(std::string_view text) {
     return n;
 }
 
-double val(std::string_view text) {
+double leading_value(std::string_view text) {
     const std::optional<LeadingNumber> n = leading_number(text);
     if (!n || n->digits.empty())
         return n && n->negative ? -0.0 : 0.0;
@@ -101,7 +101,7 @@ double val(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::optional<std::int32_t> cint(double value) {
+std::optional<std::int32_t> round_half_even(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
     double r = std::nearbyint(value); // the default rounding mode rounds half to even

@@ -1,4 +1,4 @@
-#include "shell/vbtext.h"
+#include "shell/number_text.h"
 
 #include "shell/money.h"
 
@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 TEST(NumbersInTexts, NonNegativeNumbersCarryALeadingBlank) {
-    EXPECT_EQ(jkv::str_num(500), " 500");
-    EXPECT_EQ(jkv::str_num(0), " 0");
-    EXPECT_EQ(jkv::str_num(-3), "-3");
-    EXPECT_EQ(jkv::str_money(jkv::Money::cents(1250)), " 12.5");
-    EXPECT_EQ(jkv::str_money(jkv::Money()), " 0");
-    EXPECT_EQ(jkv::str_money(-jkv::Money::dollars(3)), "-3");
+    EXPECT_EQ(jkv::number_text(500), " 500");
+    EXPECT_EQ(jkv::number_text(0), " 0");
+    EXPECT_EQ(jkv::number_text(-3), "-3");
+    EXPECT_EQ(jkv::amount_text(jkv::Money::cents(1250)), " 12.5");
+    EXPECT_EQ(jkv::amount_text(jkv::Money()), " 0");
+    EXPECT_EQ(jkv::amount_text(-jkv::Money::dollars(3)), "-3");
     EXPECT_EQ(jkv::settings_number(5), " 5 ");
     EXPECT_EQ(jkv::settings_number(-1), "-1 ");
 }
 
-TEST(NumbersInTexts, ValTakesTheLeadingNumericPart) {
+TEST(NumbersInTexts, LeadingValueTakesTheLeadingNumericPart) {
     struct Case {
         const char* text;
         double value;
@@ -34,10 +34,10 @@ TEST(NumbersInTexts, ValTakesTheLeadingNumericPart) {
         {".e5", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(jkv::val(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(jkv::leading_value(c.text), c.value) << c.text;
 }
 
-TEST(NumbersInTexts, CintRoundsHalfToEven) {
+TEST(NumbersInTexts, RoundingGoesHalfToEven) {
     struct Case {
         double value;
         std::optional<int> result;
@@ -52,15 +52,15 @@ TEST(NumbersInTexts, CintRoundsHalfToEven) {
         {2147483647.0, 2147483647},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(jkv::cint(c.value), c.result) << c.value;
+        EXPECT_EQ(jkv::round_half_even(c.value), c.result) << c.value;
 }
 
-TEST(NumbersInTexts, ValOfAnOverlargeNumberIsNoInteger) {
-    EXPECT_EQ(jkv::val("1e400"), HUGE_VAL);
-    EXPECT_EQ(jkv::cint(jkv::val("1e400")), std::nullopt);
+TEST(NumbersInTexts, LeadingValueOfAnOverlargeNumberIsNoInteger) {
+    EXPECT_EQ(jkv::leading_value("1e400"), HUGE_VAL);
+    EXPECT_EQ(jkv::round_half_even(jkv::leading_value("1e400")), std::nullopt);
 }
 
-// The one reading of a leading number that both val and the exact amounts use.
+// The one reading of a leading number that both leading_value and the exact amounts use.
 TEST(NumbersInTexts, LeadingNumberKeepsEveryDigitExactly) {
     struct Case {
         const char* text;

@@ -11,9 +11,9 @@ class Money;
 
 // A number as the program puts it into texts: one leading blank when not negative (" 500"),
 // a minus sign otherwise ("-3").
-std::string str_num(std::int64_t n);
+std::string number_text(std::int64_t n);
 // The same for an amount of money (" 12.5", "-3").
-std::string str_money(Money m);
+std::string amount_text(Money m);
 
 // The leading number of a text, exactly as written: leading blanks (space, tab) skipped, then an
 // optional sign, digits with an optional decimal part (at least one digit), and an optional
@@ -29,13 +29,13 @@ struct LeadingNumber {
 std::optional<LeadingNumber> leading_number(std::string_view text);
 
 // The numeric value of a text's leading number, the nearest double; no number gives 0.
-double val(std::string_view text);
+double leading_value(std::string_view text);
 
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, 25.6 -> 26).
 // Nothing when the value does not fit a 32-bit integer or is not a number.
-std::optional<std::int32_t> cint(double value);
+std::optional<std::int32_t> round_half_even(double value);
 
-// A setting's number as the settings file writes it: str_num followed by one blank (" 5 ").
+// A setting's number as the settings file writes it: number_text followed by one blank (" 5 ").
 std::string settings_number(std::int64_t n);
 
 } // namespace jkv
