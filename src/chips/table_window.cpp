@@ -129,20 +129,7 @@ void TableWindow::build_menus() {
         cancel_step();
         new_game();
     });
-    std::vector<OtherTable> others;
-    for (const QString& id : description_.other_table_ids) {
-        const TableIdentity* t = table_identity(id);
-        OtherTable other{t ? t->menu_caption : id, id, t ? t->name : id};
-        for (const TableDescription::OwnName& own : description_.own_names) {
-            if (own.id != id)
-                continue;
-            if (!own.caption.isEmpty())
-                other.caption = own.caption;
-            if (!own.name.isEmpty())
-                other.name = own.name;
-        }
-        others.push_back(other);
-    }
+    std::vector<OtherTable> others = game_menu_tables(description_.id);
     others.insert(others.end(), description_.other_tables.begin(), description_.other_tables.end());
     for (const OtherTable& other : others) {
         QAction* a = game_menu_->addAction(other.caption);

@@ -2,8 +2,8 @@
 
 // The shared base of the five table windows.
 //
-// A table window derives from TableWindow, passes a TableDescription (identifier, caption, the
-// other tables of its Game menu), builds its own controls on background() (or on a felt inside
+// A table window derives from TableWindow, passes a TableDescription (identifier, caption, icon,
+// first pictures), builds its own controls on background() (or on a felt inside
 // it), and hands the shared pieces their places:
 //
 //     SlotMachineWindow::SlotMachineWindow() : TableWindow(slots_description()) {
@@ -27,7 +27,8 @@
 //   Every position, size and font goes through the
 //   twips conversion and table_font, at the table size chosen in the View menu. The window deletes
 //   itself once closed, when no coroutine of the program is on the stack.
-// - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
+// - Menus: "&Game" (New, the other tables as the registry gives them, Exit), "&Play" and "&Window"
+// (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
 //   sizes 100 %, 150 % and 200 %, "&Larger" Ctrl+Plus and "&Smaller" Ctrl+Minus: the table opens
@@ -94,13 +95,6 @@ class StatisticsWindow;
 
 class InWindowDrag;
 
-// An item of the Game menu that switches to another table.
-struct OtherTable {
-    QString caption; // "&Baccarat"
-    QString id;      // "form40"
-    QString name;    // "baccarat table", for "The baccarat table is not open yet."
-};
-
 // How a table places chips on its wager areas by default (placed_chip_position).
 enum class ChipPlacement {
     Slot,      // dropped: centred on the release point; double-click: width-based offset
@@ -127,16 +121,8 @@ struct TableDescription {
     // The table's own pictures on its first frame (background, artwork), read on other threads
     // while the window is built; the icon, chips and money bag are read so without being named.
     QStringList first_pictures;
-    // The Game menu items between New and Exit, in order: the other tables by identifier,
-    // captioned and named as the registry declares them, or as given here.
-    std::vector<QString> other_table_ids;
-    // Game-menu captions and message names of this table's own for other tables ("&BlackJack"
-    // at the machines): identifier, caption, name (empty: the registry's).
-    struct OwnName {
-        QString id, caption, name;
-    };
-    std::vector<OwnName> own_names;
-    // Game menu items of tables the registry does not know (tests of the base).
+    // Game menu items of tables the registry does not know (tests of the base), after the other
+    // tables the registry gives the table's Game menu.
     std::vector<OtherTable> other_tables;
     bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");

@@ -32,9 +32,6 @@ TableDescription poker_description() {
     TableDescription d = registered_table(QStringLiteral("form30"));
     d.icon_file = QStringLiteral("poker.ico");
     d.first_pictures = {QStringLiteral("poker_back.bmp"), QStringLiteral("poker_felt.bmp")};
-    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
-                         QStringLiteral("form50"), QStringLiteral("form10")};
-    d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}}};
     d.cardbacks_item = true;
     return d;
 }

@@ -38,8 +38,6 @@ TableDescription roulette_description() {
                         QStringLiteral("spin.ico")};
     for (int k = 0; k < kWheelFrames; ++k)
         d.first_pictures << QStringLiteral("wheel%1.bmp").arg(k);
-    d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form40"),
-                         QStringLiteral("form30"), QStringLiteral("form10")};
     return d;
 }
 
