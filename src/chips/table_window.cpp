@@ -7,7 +7,6 @@
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "history/recorder.h"
-#include "history/statistics_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/preferences.h"
@@ -112,7 +111,6 @@ TableWindow::~TableWindow() {
     cancelled_steps_.clear();
     // The chips go before the widgets that hold them.
     rack_.reset();
-    delete chart_.data();
 }
 
 void TableWindow::build_menus() {
@@ -264,30 +262,11 @@ void TableWindow::bring_to_front() {
     show();
     raise();
     activateWindow();
-    if (chart_ && chart_->isVisible())
-        chart_->make_topmost();
-}
-
-void TableWindow::hide_chart() {
-    if (chart_)
-        chart_->hide();
-}
-
-history::StatisticsWindow* TableWindow::statistics_window() const {
-    return statistics_.data();
-}
-
-void TableWindow::open_statistics() {
-    if (!statistics_)
-        statistics_ = new history::StatisticsWindow(this);
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    side_windows_.bring_up_chart();
 }
 
 void TableWindow::close_own_windows() {
-    delete chart_.data();
-    delete statistics_.data();
+    side_windows_.close();
     table_closing();
 }
 

@@ -52,19 +52,19 @@
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   panel_dropped_on_felt() says.
 // - Chart window: made on first use, put above every window again whenever the table comes to the
-//   front.
+//   front (SideWindows, with the statistics window).
 // - History: the round history opens with the first table (a fault says so once); the Window menu
 //   ends with "&Statistics", the statistics window, which closes with the table.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
 #include "chips/bankroll.h"
-#include "chips/chart_window.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/keyboard_play.h"
 #include "chips/picture.h"
 #include "chips/placement.h"
+#include "chips/side_windows.h"
 #include "chips/wager_area.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
 #include "shell/money.h"
@@ -88,10 +88,6 @@ class QAction;
 class QMenu;
 
 namespace jkv {
-
-namespace history {
-class StatisticsWindow;
-}
 
 class InWindowDrag;
 
@@ -148,18 +144,13 @@ class TableWindow : public QMainWindow, public Table {
     void bring_to_front() override;
     std::optional<QPoint> message_centre() const override;
 
-    // The table's chart window (rules or strategy chart); nullptr until one is opened.
-    ChartWindow* chart_window() const { return chart_; }
-    // The chart window, made on first use.
-    template <class Chart> Chart& open_chart() {
-        if (!chart_)
-            chart_ = new Chart(this);
-        return static_cast<Chart&>(*chart_);
-    }
-    void hide_chart();
-    // The statistics of the round history, opened (or brought up) by the Window menu's item.
-    history::StatisticsWindow* statistics_window() const;
-    void open_statistics();
+    // The table's chart window (rules or strategy chart) and the statistics of the round
+    // history, which the Window menu's item opens or brings up.
+    ChartWindow* chart_window() const { return side_windows_.chart(); }
+    template <class Chart> Chart& open_chart() { return side_windows_.open_chart<Chart>(); }
+    void hide_chart() { side_windows_.hide_chart(); }
+    history::StatisticsWindow* statistics_window() const { return side_windows_.statistics(); }
+    void open_statistics() { side_windows_.open_statistics(); }
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
@@ -437,9 +428,8 @@ class TableWindow : public QMainWindow, public Table {
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
     QPointer<OptionsDialog> options_;
-    QPointer<ChartWindow> chart_;
     std::optional<TwipsPoint> message_centre_;
-    QPointer<history::StatisticsWindow> statistics_;
+    SideWindows side_windows_{this};
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;
