@@ -71,6 +71,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
+    panel_drag_ = std::make_unique<PanelDrag>(*drag_, background_, description_.panel_on_felt);
     install_table_accessibility();
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
@@ -273,7 +274,7 @@ void TableWindow::close_own_windows() {
 ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
     control_panel_ = new ControlPanel(caption, background_);
     control_panel_->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
-    control_panel_->on_press = [this] { start_panel_drag(); };
+    panel_drag_->attach(control_panel_);
     return control_panel_;
 }
 
@@ -331,6 +332,7 @@ void TableWindow::set_drop_markers(std::vector<QWidget*> markers) {
 
 void TableWindow::set_felt(QWidget* felt) {
     felt_ = felt;
+    panel_drag_->set_felt(felt);
 }
 
 void TableWindow::set_background(const QString& picture_file, QColor colour) {
@@ -443,40 +445,6 @@ void TableWindow::start_chip_drag(int k) {
             return_chip(k);
             chip_double_clicked(k);
         });
-}
-
-void TableWindow::start_panel_drag() {
-    if (felt_)
-        felt_->setEnabled(false);
-    drag_->start(QCursor(Qt::SizeAllCursor),
-                 [this](QWidget* target, QPoint at) { panel_dropped(target, at); });
-}
-
-void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
-    if (felt_)
-        felt_->setEnabled(true);
-    if (!control_panel_)
-        return;
-    if (target == background_)
-        control_panel_->move(at_pixels);
-    else if (felt_ && target == felt_)
-        panel_dropped_on_felt(to_twips(at_pixels));
-    keep_panel_in_reach();
-}
-
-void TableWindow::keep_panel_in_reach() {
-    // Enough of the panel stays inside the window to grab it again.
-    constexpr int kKeep = 40;
-    const QRect r = control_panel_->geometry();
-    const int keep_x = std::min(kKeep, r.width());
-    const int keep_y = std::min(kKeep, r.height());
-    const int x = std::clamp(r.x(), keep_x - r.width(), background_->width() - keep_x);
-    const int y = std::clamp(r.y(), 0, background_->height() - keep_y);
-    control_panel_->move(x, y);
-}
-
-void TableWindow::panel_dropped_on_felt(QPoint at) {
-    control_panel_->move(felt_->pos() + QPoint(px(at.x()), px(at.y())));
 }
 
 WagerArea* TableWindow::wager_area_at(QWidget* target) {

@@ -50,7 +50,7 @@
 //   is pressed by a screen reader as by Enter.
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
-//   panel_dropped_on_felt() says.
+//   the description's PanelOnFelt says (PanelDrag).
 // - Chart window: made on first use, put above every window again whenever the table comes to the
 //   front (SideWindows, with the statistics window).
 // - History: the round history opens with the first table (a fault says so once); the Window menu
@@ -62,6 +62,7 @@
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/keyboard_play.h"
+#include "chips/panel_drag.h"
 #include "chips/picture.h"
 #include "chips/placement.h"
 #include "chips/side_windows.h"
@@ -123,6 +124,7 @@ struct TableDescription {
     bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;
+    PanelOnFelt panel_on_felt = PanelOnFelt::AtDropPoint;
 };
 
 // The description of a table the registry declares: its identifier and caption from there.
@@ -340,9 +342,6 @@ class TableWindow : public QMainWindow, public Table {
     virtual void take_back_wagers();
     // Repeat of one wager; default add_wager on the area. Returns whether it went on.
     virtual bool repeat_wager(const PlacedWager& wager);
-    // The control panel released over the felt at `at` (twips of the felt). Default: the panel's
-    // top-left corner goes to the felt's position plus the point.
-    virtual void panel_dropped_on_felt(QPoint at);
     // After the stacks were built.
     virtual void stacks_built() {}
     // The table's own controls of keyboard play, after the wager areas in the Tab order.
@@ -393,9 +392,6 @@ class TableWindow : public QMainWindow, public Table {
     void build_menus();
     bool history_opened_ = false;
     void start_chip_drag(int k);
-    void start_panel_drag();
-    void panel_dropped(QWidget* target, QPoint at_pixels);
-    void keep_panel_in_reach();
     void switch_to(const OtherTable& other);
     void build_view_menu();
     // The windows the table closes with itself: its chart, then table_closing().
@@ -427,6 +423,7 @@ class TableWindow : public QMainWindow, public Table {
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
+    std::unique_ptr<PanelDrag> panel_drag_;
     QPointer<OptionsDialog> options_;
     std::optional<TwipsPoint> message_centre_;
     SideWindows side_windows_{this};

@@ -38,6 +38,7 @@ TableDescription roulette_description() {
                         QStringLiteral("spin.ico")};
     for (int k = 0; k < kWheelFrames; ++k)
         d.first_pictures << QStringLiteral("wheel%1.bmp").arg(k);
+    d.panel_on_felt = PanelOnFelt::CentredAsWindowPoint;
     return d;
 }
 
@@ -466,12 +467,6 @@ void RouletteWindow::new_game() {
     round_.new_game();
     render_events();
     restart_bankroll(false);
-}
-
-void RouletteWindow::panel_dropped_on_felt(QPoint at) {
-    // The table's point is taken as a point of the window.
-    control_panel()->move(px(at.x()) - control_panel()->width() / 2,
-                          px(at.y()) - control_panel()->height() / 2);
 }
 
 OptionsSetup RouletteWindow::options_setup() const {

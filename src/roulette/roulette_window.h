@@ -54,7 +54,6 @@ class RouletteWindow : public TableWindow {
     void new_game() override;
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     void chip_double_clicked(int k) override;
-    void panel_dropped_on_felt(QPoint at) override;
     void stacks_built() override;
     OptionsSetup options_setup() const override;
     bool wagers_open() const override;
