@@ -17,7 +17,6 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
-#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
@@ -77,6 +76,7 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
     focus_mark_ = new FocusMark(background_);
+    build_focus_order();
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -543,49 +543,28 @@ void TableWindow::place_key_chip(WagerArea& area) {
     chip_dropped(k, target, to_twips(at));
 }
 
-std::vector<QWidget*> TableWindow::keyboard_controls() const {
-    std::vector<QWidget*> order;
-    if (control_panel_)
-        for (QAbstractButton* b :
-             control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-            if (control_panel_->rect().intersects(b->geometry())) // not one beyond its edge
-                order.push_back(b);
-    if (rack_)
-        for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-            if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
-                order.push_back(chip);
-    for (const WagerArea& a : areas_)
-        if (a.target() && is_key_control(a.target()))
-            order.push_back(a.target());
-    for (QWidget* w : table_keyboard_controls())
-        order.push_back(w);
-    return order;
-}
-
-bool TableWindow::takes_key_focus(const QWidget* w) const {
-    return w && w->isVisibleTo(background_) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-std::vector<QWidget*> TableWindow::keyboard_order() const {
-    std::vector<QWidget*> order = keyboard_controls();
-    std::erase_if(order, [this](QWidget* w) { return !takes_key_focus(w); });
-    return order;
+void TableWindow::build_focus_order() {
+    focus_order_ = std::make_unique<FocusOrder>(background_);
+    focus_order_->add_group([this] { return panel_key_buttons(control_panel_); });
+    focus_order_->add_group([this] {
+        std::vector<QWidget*> top_chips;
+        if (rack_)
+            for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+                if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
+                    top_chips.push_back(chip);
+        return top_chips;
+    });
+    focus_order_->add_group([this] {
+        std::vector<QWidget*> targets;
+        for (const WagerArea& a : areas_)
+            if (a.target() && is_key_control(a.target()))
+                targets.push_back(a.target());
+        return targets;
+    });
 }
 
 bool TableWindow::focusNextPrevChild(bool next) {
-    // From where the focus is, even when that control has just been disabled or hidden.
-    const std::vector<QWidget*> all = keyboard_controls();
-    const auto n = static_cast<std::ptrdiff_t>(all.size());
-    const auto at = std::find(all.begin(), all.end(), focusWidget());
-    std::ptrdiff_t i = at == all.end() ? (next ? -1 : n) : at - all.begin();
-    for (std::ptrdiff_t tried = 0; tried < n; ++tried) {
-        i = ((next ? i + 1 : i - 1) % n + n) % n;
-        if (takes_key_focus(all[static_cast<std::size_t>(i)])) {
-            all[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason
-                                                            : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    focus_order_->move_focus(focusWidget(), next);
     return true;
 }
 

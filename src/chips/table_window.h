@@ -43,11 +43,11 @@
 //   round's wagers placed again, refused as a typed wager is when one is too large). The table
 //   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
 // - Keyboard: Tab and Shift+Tab go round the control panel's buttons, the top chips, the wager
-//   areas and the table's own controls (table_keyboard_controls), with the focus mark around the
-//   one that has the focus; Enter or Space on a chip picks it, on a wager area places the picked
-//   chip there as a drop would (the first chip there is when none was picked); Esc leaves them.
-//   With the focus on none of them the space bar still minimises the window. Every such control
-//   is pressed by a screen reader as by Enter.
+//   areas and the table's own controls (add_keyboard_controls; FocusOrder), with the focus mark
+//   around the one that has the focus; Enter or Space on a chip picks it, on a wager area places
+//   the picked chip there as a drop would (the first chip there is when none was picked); Esc
+//   leaves them. With the focus on none of them the space bar still minimises the window. Every
+//   such control is pressed by a screen reader as by Enter.
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   the description's PanelOnFelt says (PanelDrag).
@@ -61,6 +61,7 @@
 #include "chips/bankroll.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
+#include "chips/focus_order.h"
 #include "chips/keyboard_play.h"
 #include "chips/panel_drag.h"
 #include "chips/picture.h"
@@ -264,7 +265,7 @@ class TableWindow : public QMainWindow, public Table {
     // Enter on a wager area: the key chip dropped on it.
     void place_key_chip(WagerArea& area);
     // What Tab goes round, in order: panel buttons, top chips, wager areas, the table's own.
-    std::vector<QWidget*> keyboard_order() const;
+    std::vector<QWidget*> keyboard_order() const { return focus_order_->order(); }
     FocusMark* focus_mark() const { return focus_mark_; }
     void open_options();
     // The View menu's command: keeps the size in the preferences and opens the table afresh at
@@ -306,6 +307,10 @@ class TableWindow : public QMainWindow, public Table {
     void set_drop_markers(std::vector<QWidget*> markers);
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
     void set_felt(QWidget* felt);
+    // The table's own controls of keyboard play, after the wager areas in the Tab order.
+    void add_keyboard_controls(const std::vector<QWidget*>& controls) {
+        focus_order_->add_controls(controls);
+    }
     // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
     // control panel shown and checked by Control_Panel_Visible, bankroll shown, chip stacks
     // built, "&Sounds" checked by Sound_Active, window centred on the screen; "&Statistics" at
@@ -344,8 +349,6 @@ class TableWindow : public QMainWindow, public Table {
     virtual bool repeat_wager(const PlacedWager& wager);
     // After the stacks were built.
     virtual void stacks_built() {}
-    // The table's own controls of keyboard play, after the wager areas in the Tab order.
-    virtual std::vector<QWidget*> table_keyboard_controls() const { return {}; }
     // The options dialog's items for this table; apply_options() runs after its OK.
     virtual OptionsSetup options_setup() const { return {}; }
     virtual void apply_options() {}
@@ -416,9 +419,8 @@ class TableWindow : public QMainWindow, public Table {
     FocusMark* focus_mark_ = nullptr;
     std::optional<ChipColour> picked_;
     void show_picked_chip();
-    // keyboard_order() before it leaves out what takes no focus now.
-    std::vector<QWidget*> keyboard_controls() const;
-    bool takes_key_focus(const QWidget* w) const;
+    void build_focus_order();
+    std::unique_ptr<FocusOrder> focus_order_;
     std::unique_ptr<BankrollDisplay> bankroll_;
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;

@@ -114,6 +114,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     }
     table_spin_button_->hide();
     connect(table_spin_button_, &QToolButton::clicked, this, &RouletteWindow::start_spin);
+    add_keyboard_controls({layout_picture_, table_spin_button_});
 
     make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
     panel_spin_button_ = control_panel()->add_button(QStringLiteral("&Spin"),
@@ -245,10 +246,6 @@ void RouletteWindow::bet_on_key_place() {
     render_events({chip->colour(), chips().chip_height()});
     chip_used(k);
     offer_spin();
-}
-
-std::vector<QWidget*> RouletteWindow::table_keyboard_controls() const {
-    return {layout_picture_, table_spin_button_};
 }
 
 std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {

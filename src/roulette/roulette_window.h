@@ -62,7 +62,6 @@ class RouletteWindow : public TableWindow {
     bool repeat_wager(const PlacedWager& wager) override;
     void table_closing() override;
     // After the chips: the layout, then the spin icon while it shows.
-    std::vector<QWidget*> table_keyboard_controls() const override;
     // The board of recent numbers is read from the history once the first frame is out.
     void history_opened() override;
 
