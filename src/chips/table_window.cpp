@@ -9,7 +9,6 @@
 #include "history/recorder.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
-#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -19,13 +18,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -115,139 +112,38 @@ TableWindow::~TableWindow() {
 }
 
 void TableWindow::build_menus() {
-    QMenuBar* bar = menuBar();
-    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
-
-    game_menu_ = bar->addMenu(QStringLiteral("&Game"));
-    new_item_ = game_menu_->addAction(QStringLiteral("&New"));
-    new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(new_item_, &QAction::triggered, this, [this] {
+    MenuCommands commands;
+    commands.new_game = [this] {
         // A round under way counts as played for Repeat; wagers never played go with New.
         roll_over_round();
         placed_.clear();
         cancel_step();
         new_game();
-    });
-    std::vector<OtherTable> others = game_menu_tables(description_.id);
-    others.insert(others.end(), description_.other_tables.begin(), description_.other_tables.end());
-    for (const OtherTable& other : others) {
-        QAction* a = game_menu_->addAction(other.caption);
-        connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
-        table_items_.push_back(a);
-    }
-    game_menu_->addSeparator();
-    exit_item_ = game_menu_->addAction(QStringLiteral("E&xit"));
-    connect(exit_item_, &QAction::triggered, this, [this] {
+    };
+    commands.exit = [this] {
         closing_done_ = true;
         close_own_windows();
         exit_program(description_.id, this);
         close();
-    });
-
-    play_menu_ = bar->addMenu(QStringLiteral("&Play"));
-
-    options_menu_ = bar->addMenu(QStringLiteral("&Options"));
-    options_item_ = options_menu_->addAction(QStringLiteral("&Game Options"));
-    connect(options_item_, &QAction::triggered, this, &TableWindow::open_options);
-    control_panel_item_ = options_menu_->addAction(QStringLiteral("&Control Panel"));
-    control_panel_item_->setCheckable(true);
-    connect(control_panel_item_, &QAction::triggered, this, [this](bool checked) {
+    };
+    commands.open_options = [this] { open_options(); };
+    commands.show_control_panel = [this](bool checked) {
         if (control_panel_)
             control_panel_->setVisible(checked);
         shared().Control_Panel_Visible = checked ? -1 : 0;
-    });
-    sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
-    sounds_item_->setCheckable(true);
-    connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
-        shared().Sound_Active = checked ? -1 : 0;
-        if (!checked && services().sound)
-            services().sound->let_go();
-    });
-    if (description_.cardbacks_item)
-        card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
-
-    view_menu_ = bar->addMenu(QStringLiteral("&View"));
-    build_view_menu();
-
-    window_menu_ = bar->addMenu(QStringLiteral("&Window"));
-    // Put at the menu's end by finish_load(), after the table's own items.
-    statistics_item_ = new QAction(QStringLiteral("&Statistics"), this);
-    statistics_item_->setObjectName(QStringLiteral("M_statistics"));
-    connect(statistics_item_, &QAction::triggered, this, &TableWindow::open_statistics);
-
-    help_menu_ = bar->addMenu(QStringLiteral("&Help"));
-    help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
-    help_item_->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help_item_, &QAction::triggered, this, [this] {
-        services().help->open_contents(data_file(QStringLiteral("casino.html")), this);
-    });
-    about_item_ = help_menu_->addAction(description_.about_caption);
-    connect(about_item_, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
-}
-
-void TableWindow::build_view_menu() {
-    auto* sizes = new QActionGroup(this);
-    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
-                                QStringLiteral("&200 %")};
-    std::size_t i = 0;
-    for (const double scale : kTableScales) {
-        QAction* a = view_menu_->addAction(captions[i++]);
-        a->setCheckable(true);
-        a->setChecked(std::abs(scale - table_scale()) < 1e-9);
-        sizes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
-        size_items_.push_back(a);
-    }
-    view_menu_->addSeparator();
-    const double current = table_scale();
-    const auto* first = std::begin(kTableScales);
-    const auto* last = std::end(kTableScales);
-    const auto* above = std::upper_bound(first, last, current + 1e-9);
-    const auto* below = std::lower_bound(first, last, current - 1e-9);
-    larger_item_ = add_command(
-        view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-        [this, scale = above == last ? current : *above] { choose_table_size(scale); },
-        above != last);
-    // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
-    larger_item_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_item_ = add_command(
-        view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
-        [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
-        below != first);
-}
-
-void TableWindow::choose_table_size(double scale) {
-    const auto keep_checks = [this] {
-        for (std::size_t i = 0; i < size_items_.size(); ++i)
-            size_items_[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
     };
-    if (std::abs(scale - table_scale()) < 1e-9)
-        return keep_checks();
-    const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
-                                       [](const WagerArea& a) { return a.amount() > Money(); });
-    if (step_running() || wager_out) {
-        keep_checks();
-        message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
-        return;
-    }
-    if (!is_table_registered(description_.id))
-        return keep_checks();
-    set_table_scale(scale);
-    QString error;
-    if (!write_preferences(Preferences{table_scale()}, &error))
-        message(QStringLiteral("The table size could not be kept: %1.").arg(error),
-                kExclamationStyle);
-    switch_table(this, description_.id);
-}
-
-void TableWindow::switch_to(const OtherTable& other) {
-    if (!is_table_registered(other.id)) {
-        message(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
-        return;
-    }
-    cancel_step();
-    switch_table(this, other.id);
+    commands.open_statistics = [this] { open_statistics(); };
+    commands.game_under_way = [this] {
+        const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
+                                           [](const WagerArea& a) { return a.amount() > Money(); });
+        return step_running() || wager_out;
+    };
+    commands.leave = [this] { cancel_step(); };
+    commands.say = [this](const QString& text, int style) { message(text, style); };
+    menus_ = new TableMenus(this,
+                            {description_.id, description_.other_tables,
+                             description_.cardbacks_item, description_.about_caption},
+                            std::move(commands));
 }
 
 std::optional<QPoint> TableWindow::message_centre() const {
@@ -355,31 +251,30 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 }
 
 void TableWindow::finish_load() {
-    play_menu_->addSeparator();
-    clear_wager_item_ = add_command(play_menu_, QStringLiteral("C&lear Wager"),
+    play_menu()->addSeparator();
+    clear_wager_item_ = add_command(play_menu(), QStringLiteral("C&lear Wager"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
     clear_wager_item_->setObjectName(QStringLiteral("M_Clear_Wager"));
     repeat_wager_item_ =
-        add_command(play_menu_, QStringLiteral("&Repeat Wager"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                    [this] { repeat_wagers(); });
+        add_command(play_menu(), QStringLiteral("&Repeat Wager"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { repeat_wagers(); });
     repeat_wager_item_->setObjectName(QStringLiteral("M_Repeat_Wager"));
-    window_menu_->addSeparator();
-    window_menu_->addAction(statistics_item_);
+    menus_->add_statistics_item();
     const bool wave = wave_output_present();
-    sounds_item_->setEnabled(wave);
+    sounds_item()->setEnabled(wave);
     shared().Sound_Active = wave ? -1 : 0;
     const bool panel = shared().Control_Panel_Visible != 0;
-    control_panel_item_->setChecked(panel);
+    control_panel_item()->setChecked(panel);
     if (control_panel_)
         control_panel_->setVisible(panel);
     show_bankroll();
     build_chip_stacks();
-    sounds_item_->setChecked(shared().Sound_Active != 0);
+    sounds_item()->setChecked(shared().Sound_Active != 0);
     // The device answers in the background: the item follows a late answer.
     connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
-        sounds_item_->setEnabled(present);
+        sounds_item()->setEnabled(present);
         shared().Sound_Active = present ? -1 : 0;
-        sounds_item_->setChecked(present);
+        sounds_item()->setChecked(present);
     });
     adjustSize();
     centre_on_screen(this);
@@ -767,16 +662,6 @@ void TableWindow::destroy_cancelled_steps() {
         return;
     }
     cancelled_steps_.clear();
-}
-
-QAction* TableWindow::add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                                  std::function<void()> handler, bool enabled) {
-    QAction* action = menu->addAction(text);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    return action;
 }
 
 void TableWindow::open_options() {

@@ -33,7 +33,8 @@
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
 //   sizes 100 %, 150 % and 200 %, "&Larger" Ctrl+Plus and "&Smaller" Ctrl+Minus: the table opens
 //   afresh at the chosen size, which the preferences file keeps), "&Help" ("&Help" F1,
-//   "&About Jackvale"). A Game item of a table that is not registered says so and stays.
+//   "&About Jackvale"). A Game item of a table that is not registered says so and stays. The
+//   menus are TableMenus, given what the window does for their items.
 // - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
 //   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
@@ -67,6 +68,7 @@
 #include "chips/picture.h"
 #include "chips/placement.h"
 #include "chips/side_windows.h"
+#include "chips/table_menus.h"
 #include "chips/wager_area.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
 #include "shell/money.h"
@@ -157,31 +159,31 @@ class TableWindow : public QMainWindow, public Table {
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
-    QMenu* game_menu() const { return game_menu_; }
-    QMenu* play_menu() const { return play_menu_; }
-    QMenu* options_menu() const { return options_menu_; }
-    QMenu* window_menu() const { return window_menu_; }
-    QMenu* view_menu() const { return view_menu_; }
-    QMenu* help_menu() const { return help_menu_; }
+    QMenu* game_menu() const { return menus_->game_menu(); }
+    QMenu* play_menu() const { return menus_->play_menu(); }
+    QMenu* options_menu() const { return menus_->options_menu(); }
+    QMenu* window_menu() const { return menus_->window_menu(); }
+    QMenu* view_menu() const { return menus_->view_menu(); }
+    QMenu* help_menu() const { return menus_->help_menu(); }
 
     // Menu items every table has.
-    QAction* new_item() const { return new_item_; }                     // "&New" (Ctrl+N)
-    QAction* exit_item() const { return exit_item_; }                   // "E&xit"
-    QAction* options_item() const { return options_item_; }             // "&Game Options"
-    QAction* control_panel_item() const { return control_panel_item_; } // "&Control Panel"
-    QAction* sounds_item() const { return sounds_item_; }               // "&Sounds"
-    QAction* card_backs_item() const { return card_backs_item_; }       // "&Cardbacks", or null
+    QAction* new_item() const { return menus_->new_item(); }                     // "&New" (Ctrl+N)
+    QAction* exit_item() const { return menus_->exit_item(); }                   // "E&xit"
+    QAction* options_item() const { return menus_->options_item(); }             // "&Game Options"
+    QAction* control_panel_item() const { return menus_->control_panel_item(); } // "&Control Panel"
+    QAction* sounds_item() const { return menus_->sounds_item(); }               // "&Sounds"
+    QAction* card_backs_item() const { return menus_->card_backs_item(); } // "&Cardbacks", or null
     // "&100 %", "1&50 %", "&200 %", checked at the table size; "&Larger" and "&Smaller".
-    const std::vector<QAction*>& size_items() const { return size_items_; }
-    QAction* larger_item() const { return larger_item_; }
-    QAction* smaller_item() const { return smaller_item_; }
-    QAction* help_item() const { return help_item_; }                 // "&Help" (F1)
-    QAction* about_item() const { return about_item_; }               // "&About Jackvale"
-    QAction* statistics_item() const { return statistics_item_; }     // "&Statistics"
+    const std::vector<QAction*>& size_items() const { return menus_->size_items(); }
+    QAction* larger_item() const { return menus_->larger_item(); }
+    QAction* smaller_item() const { return menus_->smaller_item(); }
+    QAction* help_item() const { return menus_->help_item(); }             // "&Help" (F1)
+    QAction* about_item() const { return menus_->about_item(); }           // "&About Jackvale"
+    QAction* statistics_item() const { return menus_->statistics_item(); } // "&Statistics"
     QAction* clear_wager_item() const { return clear_wager_item_; }   // "C&lear Wager" (Ctrl+Z)
     QAction* repeat_wager_item() const { return repeat_wager_item_; } // "&Repeat Wager" (Ctrl+Y)
     // The Game menu's other tables, in order.
-    const std::vector<QAction*>& table_items() const { return table_items_; }
+    const std::vector<QAction*>& table_items() const { return menus_->table_items(); }
 
     // Shared controls, made by the make_ calls below.
     ControlPanel* control_panel() const { return control_panel_; }
@@ -255,7 +257,9 @@ class TableWindow : public QMainWindow, public Table {
     const std::vector<PlacedWager>& round_wagers() const { return placed_; }
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                         std::function<void()> handler, bool enabled = true);
+                         std::function<void()> handler, bool enabled = true) {
+        return jkv::add_command(this, menu, text, shortcut, std::move(handler), enabled);
+    }
     void show_drop_markers(bool shown);
     // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from the
     // keyboard: the picked colour's top chip, else the first stack's (0: none).
@@ -271,7 +275,7 @@ class TableWindow : public QMainWindow, public Table {
     // The View menu's command: keeps the size in the preferences and opens the table afresh at
     // it. Refused with a message while a game is under way (a step runs or a wager is out), so
     // that a change of size never takes back a wager.
-    void choose_table_size(double scale);
+    void choose_table_size(double scale) { menus_->choose_table_size(scale); }
 
   signals:
     // Every message the window shows through message(), before it shows (for observers such as
@@ -374,19 +378,7 @@ class TableWindow : public QMainWindow, public Table {
     void roll_over_round();
 
   private:
-    QAction* new_item_ = nullptr;
-    QAction* exit_item_ = nullptr;
-    QAction* options_item_ = nullptr;
-    QAction* control_panel_item_ = nullptr;
-    QAction* sounds_item_ = nullptr;
-    QAction* card_backs_item_ = nullptr;
-    std::vector<QAction*> size_items_;
-    QAction* larger_item_ = nullptr;
-    QAction* smaller_item_ = nullptr;
-    QAction* help_item_ = nullptr;
-    QAction* about_item_ = nullptr;
-    QAction* statistics_item_ = nullptr;
-    std::vector<QAction*> table_items_;
+    TableMenus* menus_ = nullptr; // a child of the window
     ControlPanel* control_panel_ = nullptr;
     FigureLabel* bankroll_figure_ = nullptr;
     Picture* money_bag_ = nullptr;
@@ -395,8 +387,6 @@ class TableWindow : public QMainWindow, public Table {
     void build_menus();
     bool history_opened_ = false;
     void start_chip_drag(int k);
-    void switch_to(const OtherTable& other);
-    void build_view_menu();
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
@@ -409,12 +399,6 @@ class TableWindow : public QMainWindow, public Table {
     TableDescription description_;
     Picture* background_ = nullptr;
     QWidget* felt_ = nullptr;
-    QMenu* game_menu_ = nullptr;
-    QMenu* play_menu_ = nullptr;
-    QMenu* options_menu_ = nullptr;
-    QMenu* window_menu_ = nullptr;
-    QMenu* view_menu_ = nullptr;
-    QMenu* help_menu_ = nullptr;
     std::unique_ptr<ChipRack> rack_;
     FocusMark* focus_mark_ = nullptr;
     std::optional<ChipColour> picked_;
