@@ -27,8 +27,6 @@ TableDescription baccarat_description() {
     d.icon_file = QStringLiteral("baccarat.ico");
     d.first_pictures = {QStringLiteral("baccarat_back.bmp"), QStringLiteral("baccarat_felt.bmp"),
                         QStringLiteral("Cards.bmp")};
-    d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form30"),
-                         QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;
     return d;
 }

@@ -28,8 +28,6 @@ TableDescription blackjack_description() {
     d.icon_file = QStringLiteral("blackjack.ico");
     d.first_pictures = {QStringLiteral("blackjack_back.bmp"), QStringLiteral("blackjack_felt.bmp"),
                         QStringLiteral("Cards.bmp")};
-    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form30"),
-                         QStringLiteral("form50"), QStringLiteral("form10")};
     d.cardbacks_item = true;
     d.about_caption = QStringLiteral("&About Jackvale ");
     return d;

@@ -84,8 +84,8 @@ class BlackjackWindow : public TableWindow {
     static std::pair<double, double> position_of(CardPlace place);
     CardPicture* make_card(int element);
     void show_card(const CardDealt& dealt);
-    void move_card_to_hand_two();
-    void turn_hole_card_over();
+    void move_card_to_hand_two(int code);
+    void turn_hole_card_over(int code);
     void clear_hand(int h);
     void show_score(int h, const std::optional<Totals>& t);
     void set_score_caption(int h, const QString& caption);

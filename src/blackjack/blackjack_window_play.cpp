@@ -229,9 +229,9 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             } else if constexpr (std::is_same_v<E, CardDealt>) {
                 show_card(ev);
             } else if constexpr (std::is_same_v<E, CardMovedToHandTwo>) {
-                move_card_to_hand_two();
+                move_card_to_hand_two(ev.code);
             } else if constexpr (std::is_same_v<E, HoleCardTurned>) {
-                turn_hole_card_over();
+                turn_hole_card_over(ev.code);
             } else if constexpr (std::is_same_v<E, ScoreShown>) {
                 show_score(ev.hand, ev.totals);
             } else if constexpr (std::is_same_v<E, Charged>) {
@@ -336,28 +336,24 @@ void BlackjackWindow::show_card(const CardDealt& dealt) {
     if (dealt.face_up)
         felt_->deal_card_to(element, dealt.code, left, top);
     else
-        felt_->deal_face_down(element, dealt.code, left, top);
+        felt_->deal_face_down(element, left, top);
 }
 
-void BlackjackWindow::move_card_to_hand_two() {
+void BlackjackWindow::move_card_to_hand_two(int code) {
     const int from = element_of({kHandOne, 1});
     const int to = element_of({kHandTwo, 0});
     const auto [left, top] = position_of({kHandTwo, 0});
     make_card(to);
-    felt_->copy_card(from, to);
-    if (CardPicture* c = felt_->card(from))
-        c->hide();
-    if (OutlineLabel* s = felt_->shadow(from))
-        s->hide();
+    felt_->take_place(to, from, code);
     felt_->slide_card_to(to, left, top, 20);
     felt_->place_shadow(to);
 }
 
-void BlackjackWindow::turn_hole_card_over() {
+void BlackjackWindow::turn_hole_card_over(int code) {
     const int hole = element_of({kDealer, 0});
     if (!felt_->has_card(hole))
         return;
-    felt_->turn_over(hole);
+    felt_->turn_over(hole, code);
     felt_->card(hole)->show();
     felt_->card(hole)->lower();
     if (OutlineLabel* s = felt_->shadow(hole))

@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <cmath>
 
 namespace jkv {
 
@@ -110,7 +109,6 @@ CardPicture* CardFelt::create_card(int element) {
     c->set_picture(shoe->picture());
     c->set_auto_size(shoe->auto_size());
     c->setEnabled(shoe->isEnabled());
-    c->tag = shoe->tag;
     connect_signals(element, c);
 
     auto* s = new OutlineLabel(table_);
@@ -139,32 +137,11 @@ void CardFelt::destroy_cards() {
         destroy_card(element);
 }
 
-int CardFelt::card_code(int element) const {
-    const CardPicture* c = card(element);
-    if (!c)
-        return -1;
-    const double code = leading_value(c->tag.toStdString());
-    if (code != std::floor(code) || !is_card_code(static_cast<int>(code)))
-        return -1;
-    return static_cast<int>(code);
-}
-
-int CardFelt::card_rank(int element) const {
-    const int code = card_code(element);
-    return code < 0 ? 0 : jkv::card_rank(code);
-}
-
-int CardFelt::card_value(int element) const {
-    const int code = card_code(element);
-    return code < 0 ? 0 : jkv::card_value(code);
-}
-
 void CardFelt::show_face(int element, int code) {
     CardPicture* c = card(element);
     if (!c)
         return;
     c->set_picture(card_clip.cell(code));
-    c->tag = QString::number(code);
     c->setAccessibleName(QString::fromStdString(card_name(code)));
 }
 
@@ -281,13 +258,12 @@ double CardFelt::face_up_height() const {
     return (card_clip.cell_size().height() + 2) * kTwipsPerPixel;
 }
 
-void CardFelt::deal_face_down(int element, int code, double left, double top) {
+void CardFelt::deal_face_down(int element, double left, double top) {
     CardPicture* c = create_card(element);
     if (!c || element == 0)
         return;
     c->setEnabled(false);
     c->move_twips(left, top);
-    c->tag = QString::number(code);
     c->set_auto_size(false);
     c->resize_twips(face_up_width(), face_up_height());
     show_card_back(element);
@@ -311,26 +287,23 @@ void CardFelt::show_card_back(int element) {
     c->setAccessibleName(kFaceDownName);
 }
 
-void CardFelt::turn_over(int element) {
-    const int code = card_code(element);
-    if (code < 0)
-        return;
+void CardFelt::turn_over(int element, int code) {
     CardPicture* c = card(element);
+    if (!c || !is_card_code(code))
+        return;
     c->set_picture(card_clip.cell(code));
     c->setAccessibleName(QString::fromStdString(card_name(code)));
 }
 
-void CardFelt::copy_card(int from, int to) {
-    const CardPicture* source = card(from);
+void CardFelt::take_place(int to, int from, int code) {
+    CardPicture* source = card(from);
     if (!source || to == 0 || from == to)
         return;
     CardPicture* c = create_card(to);
     if (!c)
         return;
     c->set_auto_size(false);
-    c->set_picture(source->picture());
-    c->tag = source->tag;
-    c->setAccessibleName(source->accessibleName());
+    show_face(to, code);
     c->set_geometry_twips(source->left(), source->top(), source->width_twips(),
                           source->height_twips());
     c->set_auto_size(source->auto_size());
@@ -338,6 +311,9 @@ void CardFelt::copy_card(int from, int to) {
     c->show();
     c->setEnabled(false);
     c->set_border(true);
+    source->hide();
+    if (OutlineLabel* s = shadow(from))
+        s->hide();
 }
 
 void CardFelt::connect_signals(int element, CardPicture* picture) {

@@ -8,7 +8,6 @@
 //     felt.load_shoe();                               // "shoe.bmp" into card(0)
 //     felt.create_card(21);                           // card(21) and shadow(21)
 //     felt.deal_card_to(21, deck.draw_card(), 500, 400);
-//     felt.card_value(21);                            // read back from the tag
 //     felt.destroy_card(21);
 //
 // The poker machine's own six-move slide, without an outline, in a step:
@@ -16,12 +15,12 @@
 //     Task<> slide = felt.slide(i, slide_path({shoe_left, shoe_top}, {left, top}, 6));
 //     co_await slide;
 // The blackjack split's move of a card to the second hand, in 20 moves:
-//     felt.copy_card(22, 41); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
+//     felt.take_place(41, 22, code); felt.slide_card_to(41, left, top, 20); felt.place_shadow(41);
 //
 // Keep the felt as a member of the table window; it deletes its card widgets with itself.
 // Element 0 is the shoe and always exists. Other elements are copies of element 0 while their
-// card is on the felt. Every position is in twips inside `table`. A dealt card keeps its code in
-// its tag as text; rank and value are read back from there, so the felt is the record of a hand.
+// card is on the felt. Every position is in twips inside `table`. The felt only shows cards: which
+// card an element shows is always given by the caller, from its round's events, never read back.
 
 #include "cards/card_clip.h"
 #include "cards/card_picture.h"
@@ -72,14 +71,6 @@ class CardFelt : public QObject {
     // Destroys every element but the shoe.
     void destroy_cards();
 
-    // The code kept in the element's tag (the tag's leading number; 0 for an empty tag), or -1
-    // when the element does not exist or its tag is no card code.
-    int card_code(int element) const;
-    // Rank 1..13 and value 1..10 of the card shown by card(element), from its tag; 0 when the
-    // element holds no card code.
-    int card_rank(int element) const;
-    int card_value(int element) const;
-
     // Shows card `code` face up in card(element) and slides it from the shoe to (left, top) in
     // `moves` equal moves (10 for a deal), each painted before the next and no pause between
     // them; then places the outline. Creates the element when the caller has not.
@@ -104,23 +95,24 @@ class CardFelt : public QObject {
     double face_up_width() const;
     double face_up_height() const;
 
-    // Makes card(to) (created when needed) a copy of card(from): picture, tag, spoken name,
-    // position, size and self-sizing; it comes to the front, visible, disabled, with a
-    // single-line border.
-    void copy_card(int from, int to);
+    // Card(to) (created when needed) takes the place of card(from), face `code` up: position,
+    // size and self-sizing of card(from); it comes to the front, visible, disabled, with a
+    // single-line border, while card(from) and its outline are hidden.
+    void take_place(int to, int from, int code);
 
-    // Sets card(element)'s picture to the face of `code`, with the tag and the spoken name.
+    // Sets card(element)'s picture to the face of `code`, with the spoken name.
     void show_face(int element, int code);
     // Deals a card face down without a slide: disabled, at (left, top), face-up size with
-    // self-sizing off, code in the tag, "cardback.bmp" drawn at its own size from the top left,
-    // single-line border, visible, outline placed.
-    void deal_face_down(int element, int code, double left, double top);
+    // self-sizing off, "cardback.bmp" drawn at its own size from the top left, single-line
+    // border, visible, outline placed. Its face is not the felt's to know until it turns.
+    void deal_face_down(int element, double left, double top);
     // Tells a screen reader the card that has just landed (the deals here do it themselves).
     void announce_landed(int element);
     // Shows "cardback.bmp" in card(element), keeping its size (self-sizing off).
     void show_card_back(int element);
-    // Shows the face of the code kept in the tag (the element keeps its size).
-    void turn_over(int element);
+    // Shows the face of `code` in card(element), which keeps its size; a code that is no card
+    // leaves it as it is.
+    void turn_over(int element, int code);
 
   signals:
     // A press / a click on an enabled card(element); element 0 is the shoe.

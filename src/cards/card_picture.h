@@ -7,7 +7,6 @@
 #include "shell/twips.h"
 
 #include <QPixmap>
-#include <QString>
 #include <QWidget>
 
 namespace jkv {
@@ -34,7 +33,6 @@ class FeltControl : public QWidget {
 
 // A picture box. With self-sizing on (the default) it takes the size of its picture plus its
 // border; with it off it keeps its size and draws the picture at its own size from the top left.
-// The tag holds what the tables keep with the control (a card's code, as text).
 class CardPicture : public FeltControl {
     Q_OBJECT
   public:
@@ -48,8 +46,6 @@ class CardPicture : public FeltControl {
     void set_border(bool single);
     bool border() const { return border_; }
     int border_pixels() const { return border_ ? px_line(1) : 0; }
-
-    QString tag;
 
   signals:
     // A mouse press on the enabled control (the shoe deals on a press).

@@ -7,10 +7,8 @@
 #include "chips/picture.h"
 #include "chips/typed_wager.h"
 #include "history/recorder.h"
-#include "history/statistics_window.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
-#include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
@@ -18,16 +16,13 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
-#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -72,11 +67,13 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
+    panel_drag_ = std::make_unique<PanelDrag>(*drag_, background_, description_.panel_on_felt);
     install_table_accessibility();
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
     focus_mark_ = new FocusMark(background_);
+    build_focus_order();
 
     build_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -112,162 +109,47 @@ TableWindow::~TableWindow() {
     cancelled_steps_.clear();
     // The chips go before the widgets that hold them.
     rack_.reset();
-    delete chart_.data();
 }
 
 void TableWindow::build_menus() {
-    QMenuBar* bar = menuBar();
-    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
-
-    game_menu_ = bar->addMenu(QStringLiteral("&Game"));
-    new_item_ = game_menu_->addAction(QStringLiteral("&New"));
-    new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(new_item_, &QAction::triggered, this, [this] {
+    MenuCommands commands;
+    commands.new_game = [this] {
         // A round under way counts as played for Repeat; wagers never played go with New.
         roll_over_round();
         placed_.clear();
         cancel_step();
         new_game();
-    });
-    std::vector<OtherTable> others;
-    for (const QString& id : description_.other_table_ids) {
-        const TableIdentity* t = table_identity(id);
-        OtherTable other{t ? t->menu_caption : id, id, t ? t->name : id};
-        for (const TableDescription::OwnName& own : description_.own_names) {
-            if (own.id != id)
-                continue;
-            if (!own.caption.isEmpty())
-                other.caption = own.caption;
-            if (!own.name.isEmpty())
-                other.name = own.name;
-        }
-        others.push_back(other);
-    }
-    others.insert(others.end(), description_.other_tables.begin(), description_.other_tables.end());
-    for (const OtherTable& other : others) {
-        QAction* a = game_menu_->addAction(other.caption);
-        connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
-        table_items_.push_back(a);
-    }
-    game_menu_->addSeparator();
-    exit_item_ = game_menu_->addAction(QStringLiteral("E&xit"));
-    connect(exit_item_, &QAction::triggered, this, [this] {
+    };
+    commands.exit = [this] {
         closing_done_ = true;
         close_own_windows();
         exit_program(description_.id, this);
         close();
-    });
-
-    play_menu_ = bar->addMenu(QStringLiteral("&Play"));
-
-    options_menu_ = bar->addMenu(QStringLiteral("&Options"));
-    options_item_ = options_menu_->addAction(QStringLiteral("&Game Options"));
-    connect(options_item_, &QAction::triggered, this, &TableWindow::open_options);
-    control_panel_item_ = options_menu_->addAction(QStringLiteral("&Control Panel"));
-    control_panel_item_->setCheckable(true);
-    connect(control_panel_item_, &QAction::triggered, this, [this](bool checked) {
+    };
+    commands.open_options = [this] { open_options(); };
+    commands.show_control_panel = [this](bool checked) {
         if (control_panel_)
             control_panel_->setVisible(checked);
         shared().Control_Panel_Visible = checked;
-    });
-    sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
-    sounds_item_->setCheckable(true);
-    connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
-        shared().Sound_Active = checked;
-        if (!checked && services().sound)
-            services().sound->let_go();
-    });
-    if (description_.cardbacks_item)
-        card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
-
-    view_menu_ = bar->addMenu(QStringLiteral("&View"));
-    build_view_menu();
-
-    window_menu_ = bar->addMenu(QStringLiteral("&Window"));
-    // Put at the menu's end by finish_load(), after the table's own items.
-    statistics_item_ = new QAction(QStringLiteral("&Statistics"), this);
-    statistics_item_->setObjectName(QStringLiteral("M_statistics"));
-    connect(statistics_item_, &QAction::triggered, this, &TableWindow::open_statistics);
-
-    help_menu_ = bar->addMenu(QStringLiteral("&Help"));
-    help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
-    help_item_->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help_item_, &QAction::triggered, this, [this] {
-        services().help->open_contents(data_file(QStringLiteral("casino.html")), this);
-    });
-    about_item_ = help_menu_->addAction(description_.about_caption);
-    connect(about_item_, &QAction::triggered, this, [this] { start_detached(about_box(this)); });
-}
-
-void TableWindow::build_view_menu() {
-    auto* sizes = new QActionGroup(this);
-    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
-                                QStringLiteral("&200 %")};
-    std::size_t i = 0;
-    for (const double scale : kTableScales) {
-        QAction* a = view_menu_->addAction(captions[i++]);
-        a->setCheckable(true);
-        a->setChecked(std::abs(scale - table_scale()) < 1e-9);
-        sizes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
-        size_items_.push_back(a);
-    }
-    view_menu_->addSeparator();
-    const double current = table_scale();
-    const auto* first = std::begin(kTableScales);
-    const auto* last = std::end(kTableScales);
-    const auto* above = std::upper_bound(first, last, current + 1e-9);
-    const auto* below = std::lower_bound(first, last, current - 1e-9);
-    larger_item_ = add_command(
-        view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-        [this, scale = above == last ? current : *above] { choose_table_size(scale); },
-        above != last);
-    // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
-    larger_item_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_item_ = add_command(
-        view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
-        [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
-        below != first);
-}
-
-void TableWindow::choose_table_size(double scale) {
-    const auto keep_checks = [this] {
-        for (std::size_t i = 0; i < size_items_.size(); ++i)
-            size_items_[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
     };
-    if (std::abs(scale - table_scale()) < 1e-9)
-        return keep_checks();
-    const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
-                                       [](const WagerArea& a) { return a.amount() > Money(); });
-    if (step_running() || wager_out) {
-        keep_checks();
-        message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
-        return;
-    }
-    if (!is_table_registered(description_.id))
-        return keep_checks();
-    set_table_scale(scale);
-    QString error;
-    if (!write_preferences(Preferences{table_scale()}, &error))
-        message(QStringLiteral("The table size could not be kept: %1.").arg(error),
-                kExclamationStyle);
-    switch_table(this, description_.id);
-}
-
-void TableWindow::switch_to(const OtherTable& other) {
-    if (!is_table_registered(other.id)) {
-        message(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
-        return;
-    }
-    cancel_step();
-    switch_table(this, other.id);
+    commands.open_statistics = [this] { open_statistics(); };
+    commands.game_under_way = [this] {
+        const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
+                                           [](const WagerArea& a) { return a.amount() > Money(); });
+        return step_running() || wager_out;
+    };
+    commands.leave = [this] { cancel_step(); };
+    commands.say = [this](const QString& text, int style) { message(text, style); };
+    menus_ = new TableMenus(this,
+                            {description_.id, description_.other_tables,
+                             description_.cardbacks_item, description_.about_caption},
+                            std::move(commands));
 }
 
 void TableWindow::switch_to_table(const QString& id) {
     bring_to_front();
     if (const TableIdentity* t = table_identity(id); t && id != description_.id)
-        switch_to({t->menu_caption, id, t->name});
+        menus_->switch_to({t->menu_caption, id, t->name});
 }
 
 std::optional<QPoint> TableWindow::message_centre() const {
@@ -283,37 +165,18 @@ void TableWindow::bring_to_front() {
     show();
     raise();
     activateWindow();
-    if (chart_ && chart_->isVisible())
-        chart_->make_topmost();
-}
-
-void TableWindow::hide_chart() {
-    if (chart_)
-        chart_->hide();
-}
-
-history::StatisticsWindow* TableWindow::statistics_window() const {
-    return statistics_.data();
-}
-
-void TableWindow::open_statistics() {
-    if (!statistics_)
-        statistics_ = new history::StatisticsWindow(this);
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    side_windows_.bring_up_chart();
 }
 
 void TableWindow::close_own_windows() {
-    delete chart_.data();
-    delete statistics_.data();
+    side_windows_.close();
     table_closing();
 }
 
 ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& caption) {
     control_panel_ = new ControlPanel(caption, background_);
     control_panel_->setGeometry(px_rect(rect.left, rect.top, rect.width, rect.height));
-    control_panel_->on_press = [this] { start_panel_drag(); };
+    panel_drag_->attach(control_panel_);
     return control_panel_;
 }
 
@@ -371,6 +234,7 @@ void TableWindow::set_drop_markers(std::vector<QWidget*> markers) {
 
 void TableWindow::set_felt(QWidget* felt) {
     felt_ = felt;
+    panel_drag_->set_felt(felt);
 }
 
 void TableWindow::set_background(const QString& picture_file, QColor colour) {
@@ -393,31 +257,30 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 }
 
 void TableWindow::finish_load() {
-    play_menu_->addSeparator();
-    clear_wager_item_ = add_command(play_menu_, QStringLiteral("C&lear Wager"),
+    play_menu()->addSeparator();
+    clear_wager_item_ = add_command(play_menu(), QStringLiteral("C&lear Wager"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
     clear_wager_item_->setObjectName(QStringLiteral("M_Clear_Wager"));
     repeat_wager_item_ =
-        add_command(play_menu_, QStringLiteral("&Repeat Wager"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                    [this] { repeat_wagers(); });
+        add_command(play_menu(), QStringLiteral("&Repeat Wager"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { repeat_wagers(); });
     repeat_wager_item_->setObjectName(QStringLiteral("M_Repeat_Wager"));
-    window_menu_->addSeparator();
-    window_menu_->addAction(statistics_item_);
+    menus_->add_statistics_item();
     const bool wave = wave_output_present();
-    sounds_item_->setEnabled(wave);
+    sounds_item()->setEnabled(wave);
     shared().Sound_Active = wave;
     const bool panel = shared().Control_Panel_Visible;
-    control_panel_item_->setChecked(panel);
+    control_panel_item()->setChecked(panel);
     if (control_panel_)
         control_panel_->setVisible(panel);
     show_bankroll();
     build_chip_stacks();
-    sounds_item_->setChecked(shared().Sound_Active);
+    sounds_item()->setChecked(shared().Sound_Active);
     // The device answers in the background: the item follows a late answer.
     connect(services().sound.get(), &SoundOutput::presence_changed, this, [this](bool present) {
-        sounds_item_->setEnabled(present);
+        sounds_item()->setEnabled(present);
         shared().Sound_Active = present;
-        sounds_item_->setChecked(present);
+        sounds_item()->setChecked(present);
     });
     adjustSize();
     centre_on_screen(this);
@@ -483,40 +346,6 @@ void TableWindow::start_chip_drag(int k) {
             return_chip(k);
             chip_double_clicked(k);
         });
-}
-
-void TableWindow::start_panel_drag() {
-    if (felt_)
-        felt_->setEnabled(false);
-    drag_->start(QCursor(Qt::SizeAllCursor),
-                 [this](QWidget* target, QPoint at) { panel_dropped(target, at); });
-}
-
-void TableWindow::panel_dropped(QWidget* target, QPoint at_pixels) {
-    if (felt_)
-        felt_->setEnabled(true);
-    if (!control_panel_)
-        return;
-    if (target == background_)
-        control_panel_->move(at_pixels);
-    else if (felt_ && target == felt_)
-        panel_dropped_on_felt(to_twips(at_pixels));
-    keep_panel_in_reach();
-}
-
-void TableWindow::keep_panel_in_reach() {
-    // Enough of the panel stays inside the window to grab it again.
-    constexpr int kKeep = 40;
-    const QRect r = control_panel_->geometry();
-    const int keep_x = std::min(kKeep, r.width());
-    const int keep_y = std::min(kKeep, r.height());
-    const int x = std::clamp(r.x(), keep_x - r.width(), background_->width() - keep_x);
-    const int y = std::clamp(r.y(), 0, background_->height() - keep_y);
-    control_panel_->move(x, y);
-}
-
-void TableWindow::panel_dropped_on_felt(QPoint at) {
-    control_panel_->move(felt_->pos() + QPoint(px(at.x()), px(at.y())));
 }
 
 WagerArea* TableWindow::wager_area_at(QWidget* target) {
@@ -615,49 +444,28 @@ void TableWindow::place_key_chip(WagerArea& area) {
     chip_dropped(k, target, to_twips(at));
 }
 
-std::vector<QWidget*> TableWindow::keyboard_controls() const {
-    std::vector<QWidget*> order;
-    if (control_panel_)
-        for (QAbstractButton* b :
-             control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-            if (control_panel_->rect().intersects(b->geometry())) // not one beyond its edge
-                order.push_back(b);
-    if (rack_)
-        for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-            if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
-                order.push_back(chip);
-    for (const WagerArea& a : areas_)
-        if (a.target() && is_key_control(a.target()))
-            order.push_back(a.target());
-    for (QWidget* w : table_keyboard_controls())
-        order.push_back(w);
-    return order;
-}
-
-bool TableWindow::takes_key_focus(const QWidget* w) const {
-    return w && w->isVisibleTo(background_) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-std::vector<QWidget*> TableWindow::keyboard_order() const {
-    std::vector<QWidget*> order = keyboard_controls();
-    std::erase_if(order, [this](QWidget* w) { return !takes_key_focus(w); });
-    return order;
+void TableWindow::build_focus_order() {
+    focus_order_ = std::make_unique<FocusOrder>(background_);
+    focus_order_->add_group([this] { return panel_key_buttons(control_panel_); });
+    focus_order_->add_group([this] {
+        std::vector<QWidget*> top_chips;
+        if (rack_)
+            for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
+                if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
+                    top_chips.push_back(chip);
+        return top_chips;
+    });
+    focus_order_->add_group([this] {
+        std::vector<QWidget*> targets;
+        for (const WagerArea& a : areas_)
+            if (a.target() && is_key_control(a.target()))
+                targets.push_back(a.target());
+        return targets;
+    });
 }
 
 bool TableWindow::focusNextPrevChild(bool next) {
-    // From where the focus is, even when that control has just been disabled or hidden.
-    const std::vector<QWidget*> all = keyboard_controls();
-    const auto n = static_cast<std::ptrdiff_t>(all.size());
-    const auto at = std::find(all.begin(), all.end(), focusWidget());
-    std::ptrdiff_t i = at == all.end() ? (next ? -1 : n) : at - all.begin();
-    for (std::ptrdiff_t tried = 0; tried < n; ++tried) {
-        i = ((next ? i + 1 : i - 1) % n + n) % n;
-        if (takes_key_focus(all[static_cast<std::size_t>(i)])) {
-            all[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason
-                                                            : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    focus_order_->move_focus(focusWidget(), next);
     return true;
 }
 
@@ -860,16 +668,6 @@ void TableWindow::destroy_cancelled_steps() {
         return;
     }
     cancelled_steps_.clear();
-}
-
-QAction* TableWindow::add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                                  std::function<void()> handler, bool enabled) {
-    QAction* action = menu->addAction(text);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-    return action;
 }
 
 void TableWindow::open_options() {

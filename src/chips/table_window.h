@@ -2,8 +2,8 @@
 
 // The shared base of the five table windows.
 //
-// A table window derives from TableWindow, passes a TableDescription (identifier, caption, the
-// other tables of its Game menu), builds its own controls on background() (or on a felt inside
+// A table window derives from TableWindow, passes a TableDescription (identifier, caption, icon,
+// first pictures), builds its own controls on background() (or on a felt inside
 // it), and hands the shared pieces their places:
 //
 //     SlotMachineWindow::SlotMachineWindow() : TableWindow(slots_description()) {
@@ -27,12 +27,14 @@
 //   Every position, size and font goes through the
 //   twips conversion and table_font, at the table size chosen in the View menu. The window deletes
 //   itself once closed, when no coroutine of the program is on the stack.
-// - Menus: "&Game" (New, the other tables, Exit), "&Play" and "&Window" (empty: the table fills
+// - Menus: "&Game" (New, the other tables as the registry gives them, Exit), "&Play" and "&Window"
+// (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
 //   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
 //   sizes 100 %, 150 % and 200 %, "&Larger" Ctrl+Plus and "&Smaller" Ctrl+Minus: the table opens
 //   afresh at the chosen size, which the preferences file keeps), "&Help" ("&Help" F1,
-//   "&About Jackvale"). A Game item of a table that is not registered says so and stays.
+//   "&About Jackvale"). A Game item of a table that is not registered says so and stays. The
+//   menus are TableMenus, given what the window does for their items.
 // - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
 //   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
@@ -42,28 +44,31 @@
 //   round's wagers placed again, refused as a typed wager is when one is too large). The table
 //   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
 // - Keyboard: Tab and Shift+Tab go round the control panel's buttons, the top chips, the wager
-//   areas and the table's own controls (table_keyboard_controls), with the focus mark around the
-//   one that has the focus; Enter or Space on a chip picks it, on a wager area places the picked
-//   chip there as a drop would (the first chip there is when none was picked); Esc leaves them.
-//   With the focus on none of them the space bar still minimises the window. Every such control
-//   is pressed by a screen reader as by Enter.
+//   areas and the table's own controls (add_keyboard_controls; FocusOrder), with the focus mark
+//   around the one that has the focus; Enter or Space on a chip picks it, on a wager area places
+//   the picked chip there as a drop would (the first chip there is when none was picked); Esc
+//   leaves them. With the focus on none of them the space bar still minimises the window. Every
+//   such control is pressed by a screen reader as by Enter.
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
-//   panel_dropped_on_felt() says.
+//   the description's PanelOnFelt says (PanelDrag).
 // - Chart window: made on first use, put above every window again whenever the table comes to the
-//   front.
+//   front (SideWindows, with the statistics window).
 // - History: the round history opens with the first table (a fault says so once); the Window menu
 //   ends with "&Statistics", the statistics window, which closes with the table.
 //
 // Points handed to the hooks are in twips of the widget they refer to.
 
 #include "chips/bankroll.h"
-#include "chips/chart_window.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
+#include "chips/focus_order.h"
 #include "chips/keyboard_play.h"
+#include "chips/panel_drag.h"
 #include "chips/picture.h"
 #include "chips/placement.h"
+#include "chips/side_windows.h"
+#include "chips/table_menus.h"
 #include "chips/wager_area.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
 #include "shell/money.h"
@@ -88,18 +93,7 @@ class QMenu;
 
 namespace jkv {
 
-namespace history {
-class StatisticsWindow;
-}
-
 class InWindowDrag;
-
-// An item of the Game menu that switches to another table.
-struct OtherTable {
-    QString caption; // "&Baccarat"
-    QString id;      // "form40"
-    QString name;    // "baccarat table", for "The baccarat table is not open yet."
-};
 
 // How a table places chips on its wager areas by default (placed_chip_position).
 enum class ChipPlacement {
@@ -127,20 +121,13 @@ struct TableDescription {
     // The table's own pictures on its first frame (background, artwork), read on other threads
     // while the window is built; the icon, chips and money bag are read so without being named.
     QStringList first_pictures;
-    // The Game menu items between New and Exit, in order: the other tables by identifier,
-    // captioned and named as the registry declares them, or as given here.
-    std::vector<QString> other_table_ids;
-    // Game-menu captions and message names of this table's own for other tables ("&BlackJack"
-    // at the machines): identifier, caption, name (empty: the registry's).
-    struct OwnName {
-        QString id, caption, name;
-    };
-    std::vector<OwnName> own_names;
-    // Game menu items of tables the registry does not know (tests of the base).
+    // Game menu items of tables the registry does not know (tests of the base), after the other
+    // tables the registry gives the table's Game menu.
     std::vector<OtherTable> other_tables;
     bool cardbacks_item = false; // "&Cardbacks" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;
+    PanelOnFelt panel_on_felt = PanelOnFelt::AtDropPoint;
 };
 
 // The description of a table the registry declares: its identifier and caption from there.
@@ -164,46 +151,41 @@ class TableWindow : public QMainWindow, public Table {
     void switch_to_table(const QString& id) override;
     std::optional<QPoint> message_centre() const override;
 
-    // The table's chart window (rules or strategy chart); nullptr until one is opened.
-    ChartWindow* chart_window() const { return chart_; }
-    // The chart window, made on first use.
-    template <class Chart> Chart& open_chart() {
-        if (!chart_)
-            chart_ = new Chart(this);
-        return static_cast<Chart&>(*chart_);
-    }
-    void hide_chart();
-    // The statistics of the round history, opened (or brought up) by the Window menu's item.
-    history::StatisticsWindow* statistics_window() const;
-    void open_statistics();
+    // The table's chart window (rules or strategy chart) and the statistics of the round
+    // history, which the Window menu's item opens or brings up.
+    ChartWindow* chart_window() const { return side_windows_.chart(); }
+    template <class Chart> Chart& open_chart() { return side_windows_.open_chart<Chart>(); }
+    void hide_chart() { side_windows_.hide_chart(); }
+    history::StatisticsWindow* statistics_window() const { return side_windows_.statistics(); }
+    void open_statistics() { side_windows_.open_statistics(); }
 
     // The client area: the window background, and the surface every drag runs on.
     Picture* background() const { return background_; }
-    QMenu* game_menu() const { return game_menu_; }
-    QMenu* play_menu() const { return play_menu_; }
-    QMenu* options_menu() const { return options_menu_; }
-    QMenu* window_menu() const { return window_menu_; }
-    QMenu* view_menu() const { return view_menu_; }
-    QMenu* help_menu() const { return help_menu_; }
+    QMenu* game_menu() const { return menus_->game_menu(); }
+    QMenu* play_menu() const { return menus_->play_menu(); }
+    QMenu* options_menu() const { return menus_->options_menu(); }
+    QMenu* window_menu() const { return menus_->window_menu(); }
+    QMenu* view_menu() const { return menus_->view_menu(); }
+    QMenu* help_menu() const { return menus_->help_menu(); }
 
     // Menu items every table has.
-    QAction* new_item() const { return new_item_; }                     // "&New" (Ctrl+N)
-    QAction* exit_item() const { return exit_item_; }                   // "E&xit"
-    QAction* options_item() const { return options_item_; }             // "&Game Options"
-    QAction* control_panel_item() const { return control_panel_item_; } // "&Control Panel"
-    QAction* sounds_item() const { return sounds_item_; }               // "&Sounds"
-    QAction* card_backs_item() const { return card_backs_item_; }       // "&Cardbacks", or null
+    QAction* new_item() const { return menus_->new_item(); }                     // "&New" (Ctrl+N)
+    QAction* exit_item() const { return menus_->exit_item(); }                   // "E&xit"
+    QAction* options_item() const { return menus_->options_item(); }             // "&Game Options"
+    QAction* control_panel_item() const { return menus_->control_panel_item(); } // "&Control Panel"
+    QAction* sounds_item() const { return menus_->sounds_item(); }               // "&Sounds"
+    QAction* card_backs_item() const { return menus_->card_backs_item(); } // "&Cardbacks", or null
     // "&100 %", "1&50 %", "&200 %", checked at the table size; "&Larger" and "&Smaller".
-    const std::vector<QAction*>& size_items() const { return size_items_; }
-    QAction* larger_item() const { return larger_item_; }
-    QAction* smaller_item() const { return smaller_item_; }
-    QAction* help_item() const { return help_item_; }                 // "&Help" (F1)
-    QAction* about_item() const { return about_item_; }               // "&About Jackvale"
-    QAction* statistics_item() const { return statistics_item_; }     // "&Statistics"
+    const std::vector<QAction*>& size_items() const { return menus_->size_items(); }
+    QAction* larger_item() const { return menus_->larger_item(); }
+    QAction* smaller_item() const { return menus_->smaller_item(); }
+    QAction* help_item() const { return menus_->help_item(); }             // "&Help" (F1)
+    QAction* about_item() const { return menus_->about_item(); }           // "&About Jackvale"
+    QAction* statistics_item() const { return menus_->statistics_item(); } // "&Statistics"
     QAction* clear_wager_item() const { return clear_wager_item_; }   // "C&lear Wager" (Ctrl+Z)
     QAction* repeat_wager_item() const { return repeat_wager_item_; } // "&Repeat Wager" (Ctrl+Y)
     // The Game menu's other tables, in order.
-    const std::vector<QAction*>& table_items() const { return table_items_; }
+    const std::vector<QAction*>& table_items() const { return menus_->table_items(); }
 
     // Shared controls, made by the make_ calls below.
     ControlPanel* control_panel() const { return control_panel_; }
@@ -277,7 +259,9 @@ class TableWindow : public QMainWindow, public Table {
     const std::vector<PlacedWager>& round_wagers() const { return placed_; }
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
-                         std::function<void()> handler, bool enabled = true);
+                         std::function<void()> handler, bool enabled = true) {
+        return jkv::add_command(this, menu, text, shortcut, std::move(handler), enabled);
+    }
     void show_drop_markers(bool shown);
     // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from the
     // keyboard: the picked colour's top chip, else the first stack's (0: none).
@@ -287,13 +271,13 @@ class TableWindow : public QMainWindow, public Table {
     // Enter on a wager area: the key chip dropped on it.
     void place_key_chip(WagerArea& area);
     // What Tab goes round, in order: panel buttons, top chips, wager areas, the table's own.
-    std::vector<QWidget*> keyboard_order() const;
+    std::vector<QWidget*> keyboard_order() const { return focus_order_->order(); }
     FocusMark* focus_mark() const { return focus_mark_; }
     void open_options();
     // The View menu's command: keeps the size in the preferences and opens the table afresh at
     // it. Refused with a message while a game is under way (a step runs or a wager is out), so
     // that a change of size never takes back a wager.
-    void choose_table_size(double scale);
+    void choose_table_size(double scale) { menus_->choose_table_size(scale); }
 
   signals:
     // Every message the window shows through message(), before it shows (for observers such as
@@ -329,6 +313,10 @@ class TableWindow : public QMainWindow, public Table {
     void set_drop_markers(std::vector<QWidget*> markers);
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
     void set_felt(QWidget* felt);
+    // The table's own controls of keyboard play, after the wager areas in the Tab order.
+    void add_keyboard_controls(const std::vector<QWidget*>& controls) {
+        focus_order_->add_controls(controls);
+    }
     // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
     // control panel shown and checked by Control_Panel_Visible, bankroll shown, chip stacks
     // built, "&Sounds" checked by Sound_Active, window centred on the screen; "&Statistics" at
@@ -365,13 +353,8 @@ class TableWindow : public QMainWindow, public Table {
     virtual void take_back_wagers();
     // Repeat of one wager; default add_wager on the area. Returns whether it went on.
     virtual bool repeat_wager(const PlacedWager& wager);
-    // The control panel released over the felt at `at` (twips of the felt). Default: the panel's
-    // top-left corner goes to the felt's position plus the point.
-    virtual void panel_dropped_on_felt(QPoint at);
     // After the stacks were built.
     virtual void stacks_built() {}
-    // The table's own controls of keyboard play, after the wager areas in the Tab order.
-    virtual std::vector<QWidget*> table_keyboard_controls() const { return {}; }
     // The options dialog's items for this table; apply_options() runs after its OK.
     virtual OptionsSetup options_setup() const { return {}; }
     virtual void apply_options() {}
@@ -397,19 +380,7 @@ class TableWindow : public QMainWindow, public Table {
     void roll_over_round();
 
   private:
-    QAction* new_item_ = nullptr;
-    QAction* exit_item_ = nullptr;
-    QAction* options_item_ = nullptr;
-    QAction* control_panel_item_ = nullptr;
-    QAction* sounds_item_ = nullptr;
-    QAction* card_backs_item_ = nullptr;
-    std::vector<QAction*> size_items_;
-    QAction* larger_item_ = nullptr;
-    QAction* smaller_item_ = nullptr;
-    QAction* help_item_ = nullptr;
-    QAction* about_item_ = nullptr;
-    QAction* statistics_item_ = nullptr;
-    std::vector<QAction*> table_items_;
+    TableMenus* menus_ = nullptr; // a child of the window
     ControlPanel* control_panel_ = nullptr;
     FigureLabel* bankroll_figure_ = nullptr;
     Picture* money_bag_ = nullptr;
@@ -418,11 +389,6 @@ class TableWindow : public QMainWindow, public Table {
     void build_menus();
     bool history_opened_ = false;
     void start_chip_drag(int k);
-    void start_panel_drag();
-    void panel_dropped(QWidget* target, QPoint at_pixels);
-    void keep_panel_in_reach();
-    void switch_to(const OtherTable& other);
-    void build_view_menu();
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
@@ -435,27 +401,20 @@ class TableWindow : public QMainWindow, public Table {
     TableDescription description_;
     Picture* background_ = nullptr;
     QWidget* felt_ = nullptr;
-    QMenu* game_menu_ = nullptr;
-    QMenu* play_menu_ = nullptr;
-    QMenu* options_menu_ = nullptr;
-    QMenu* window_menu_ = nullptr;
-    QMenu* view_menu_ = nullptr;
-    QMenu* help_menu_ = nullptr;
     std::unique_ptr<ChipRack> rack_;
     FocusMark* focus_mark_ = nullptr;
     std::optional<ChipColour> picked_;
     void show_picked_chip();
-    // keyboard_order() before it leaves out what takes no focus now.
-    std::vector<QWidget*> keyboard_controls() const;
-    bool takes_key_focus(const QWidget* w) const;
+    void build_focus_order();
+    std::unique_ptr<FocusOrder> focus_order_;
     std::unique_ptr<BankrollDisplay> bankroll_;
     std::deque<WagerArea> areas_;
     std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
+    std::unique_ptr<PanelDrag> panel_drag_;
     QPointer<OptionsDialog> options_;
-    QPointer<ChartWindow> chart_;
     std::optional<TwipsPoint> message_centre_;
-    QPointer<history::StatisticsWindow> statistics_;
+    SideWindows side_windows_{this};
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;

@@ -32,9 +32,6 @@ TableDescription poker_description() {
     TableDescription d = registered_table(QStringLiteral("form30"));
     d.icon_file = QStringLiteral("poker.ico");
     d.first_pictures = {QStringLiteral("poker_back.bmp"), QStringLiteral("poker_felt.bmp")};
-    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
-                         QStringLiteral("form50"), QStringLiteral("form10")};
-    d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}}};
     d.cardbacks_item = true;
     return d;
 }
@@ -107,6 +104,10 @@ PokerWindow::PokerWindow(QWidget* parent)
     make_chip_stacks(felt_, {75, 4020, 480, 480});
     add_wager_area(wager_label_, wager_label_, QStringLiteral("Bet = "), QStringLiteral("Wager"));
     set_drop_markers({drop_marker_});
+    std::vector<QWidget*> cards;
+    for (int place = 0; place < kPlaces; ++place)
+        cards.push_back(hand_->card(place));
+    add_keyboard_controls(cards);
 
     // Results are read in the band between the hand and the felt's printed title.
     set_message_centre({4800, 3210});
@@ -372,13 +373,6 @@ bool PokerWindow::move_between_cards(int place, int key) {
         }
     }
     return true;
-}
-
-std::vector<QWidget*> PokerWindow::table_keyboard_controls() const {
-    std::vector<QWidget*> cards;
-    for (int place = 0; place < kPlaces; ++place)
-        cards.push_back(hand_->card(place));
-    return cards;
 }
 
 void PokerWindow::toggle_hold(int place) {

@@ -57,7 +57,6 @@ class PokerWindow : public TableWindow {
     void stacks_built() override;
     void table_closing() override;
     // After the wager area: the five cards.
-    std::vector<QWidget*> table_keyboard_controls() const override;
 
   private:
     void build_felt();

@@ -38,8 +38,7 @@ TableDescription roulette_description() {
                         QStringLiteral("spin.ico")};
     for (int k = 0; k < kWheelFrames; ++k)
         d.first_pictures << QStringLiteral("wheel%1.bmp").arg(k);
-    d.other_table_ids = {QStringLiteral("form1"), QStringLiteral("form40"),
-                         QStringLiteral("form30"), QStringLiteral("form10")};
+    d.panel_on_felt = PanelOnFelt::CentredAsWindowPoint;
     return d;
 }
 
@@ -115,6 +114,7 @@ RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
     }
     table_spin_button_->hide();
     connect(table_spin_button_, &QToolButton::clicked, this, &RouletteWindow::start_spin);
+    add_keyboard_controls({layout_picture_, table_spin_button_});
 
     make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
     panel_spin_button_ = control_panel()->add_button(QStringLiteral("&Spin"),
@@ -246,10 +246,6 @@ void RouletteWindow::bet_on_key_place() {
     render_events({chip->colour(), chips().chip_height()});
     chip_used(k);
     offer_spin();
-}
-
-std::vector<QWidget*> RouletteWindow::table_keyboard_controls() const {
-    return {layout_picture_, table_spin_button_};
 }
 
 std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
@@ -468,12 +464,6 @@ void RouletteWindow::new_game() {
     round_.new_game();
     render_events();
     restart_bankroll(false);
-}
-
-void RouletteWindow::panel_dropped_on_felt(QPoint at) {
-    // The table's point is taken as a point of the window.
-    control_panel()->move(px(at.x()) - control_panel()->width() / 2,
-                          px(at.y()) - control_panel()->height() / 2);
 }
 
 OptionsSetup RouletteWindow::options_setup() const {

@@ -54,7 +54,6 @@ class RouletteWindow : public TableWindow {
     void new_game() override;
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     void chip_double_clicked(int k) override;
-    void panel_dropped_on_felt(QPoint at) override;
     void stacks_built() override;
     OptionsSetup options_setup() const override;
     bool wagers_open() const override;
@@ -63,7 +62,6 @@ class RouletteWindow : public TableWindow {
     bool repeat_wager(const PlacedWager& wager) override;
     void table_closing() override;
     // After the chips: the layout, then the spin icon while it shows.
-    std::vector<QWidget*> table_keyboard_controls() const override;
     // The board of recent numbers is read from the history once the first frame is out.
     void history_opened() override;
 

@@ -35,12 +35,23 @@ struct TableIdentity {
     QString caption;      // "Baccarat": its window's caption
     QString menu_caption; // "&Baccarat": its item in the other tables' Game menus
     QString name;         // "baccarat table", as messages name it
+    bool machine = false; // the slot machine and the poker machine order their Game menus alike
 };
 
 // The casino's tables, declared once here, where they register.
 const std::vector<TableIdentity>& table_identities();
 // The identity of the table with that identifier; nullptr for none.
 const TableIdentity* table_identity(const QString& id);
+
+// An item of a Game menu that switches to another table.
+struct OtherTable {
+    QString caption; // "&Baccarat"
+    QString id;      // "form40"
+    QString name;    // "baccarat table", for "The baccarat table is not open yet."
+};
+// The other tables in the Game menu of table `id`, in its order and worded as it words them;
+// none for a table not declared here.
+std::vector<OtherTable> game_menu_tables(const QString& id);
 
 // Makes the window factory of a table known under its identifier.
 void register_table(const QString& id, TableFactory factory);

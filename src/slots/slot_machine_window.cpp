@@ -37,11 +37,6 @@ TableDescription slots_description() {
     d.icon_file = QStringLiteral("slots.ico");
     d.first_pictures = {QStringLiteral("slots_cabinet.bmp"), QStringLiteral("slots_reels.bmp"),
                         QStringLiteral("slots_sign.bmp")};
-    d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
-                         QStringLiteral("form50"), QStringLiteral("form30")};
-    // The slot machine alone calls the poker machine a plain "poker machine".
-    d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
-                   {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
     d.placement = ChipPlacement::Slot;
     return d;
 }

@@ -1,6 +1,7 @@
 #include "baccarat/baccarat_window.h"
 
 #include "baccarat/coup.h"
+#include "cards/card.h"
 #include "chips/picture.h"
 #include "find_by_name.h"
 #include "shell/message.h"
@@ -217,14 +218,14 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
         type_wager("c_bet_player", "10");
         script(c.cards);
         std::vector<Place> places;
-        std::vector<int> codes;
+        std::vector<std::string> faces; // what each card shows, by its spoken name
         int banker_cards = 0, player_cards = 0;
         QObject::connect(&w, &TableWindow::announced, &w, [&] {
             banker_cards = w.round().card_count(kBanker);
             player_cards = w.round().card_count(kPlayer);
             for (int element : w.cards().elements()) {
                 places.push_back(card_place(element));
-                codes.push_back(w.cards().card_code(element));
+                faces.push_back(w.cards().card(element)->accessibleName().toStdString());
             }
         });
         deal_by(item("M_Deal"));
@@ -249,7 +250,10 @@ TEST_F(BaccaratTable, CoupsDrawByTheRules) {
             // The player's third card comes before the banker's.
             (c.player_cards == 3 && i == 4 ? player_codes : expected_codes).push_back(dealt[i]);
         expected_codes.insert(expected_codes.end(), player_codes.begin(), player_codes.end());
-        EXPECT_EQ(codes, expected_codes);
+        std::vector<std::string> expected_faces;
+        for (int code : expected_codes)
+            expected_faces.push_back(card_name(code));
+        EXPECT_EQ(faces, expected_faces);
         // new_coup has cleared the felt again.
         EXPECT_TRUE(w.cards().elements().empty());
         EXPECT_FALSE(w.round().coup_dealt());

@@ -177,22 +177,23 @@ TEST(CardFelt, ElementsAreCreatedAsHiddenCopiesAndDestroyedWithTheirOutline) {
     EXPECT_TRUE(f.felt->has_card(0));
 }
 
-TEST(CardFelt, RankAndValueAreReadBackFromTheTag) {
+TEST(CardFelt, AFaceShowsTheCellAndTheNameOfTheCodeItIsGiven) {
     FeltFixture f;
     f.felt->create_card(1);
     const struct {
-        QString tag;
-        int rank, value;
-    } cases[] = {{"0", 1, 1}, {"12", 13, 10}, {"13", 1, 1}, {"51", 13, 10}, {"35", 10, 10},
-                 {"", 1, 1},  {"99", 0, 0},   {"x", 1, 1},  {"2.5", 0, 0}};
+        int code;
+        const char* name;
+    } cases[] = {{0, "Ace of Clubs"},  {12, "King of Clubs"},  {13, "Ace of Diamonds"},
+                 {35, "10 of Hearts"}, {51, "King of Spades"}, {7, "8 of Clubs"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tag.toStdString());
-        f.felt->card(1)->tag = c.tag;
-        EXPECT_EQ(f.felt->card_rank(1), c.rank);
-        EXPECT_EQ(f.felt->card_value(1), c.value);
+        SCOPED_TRACE(c.code);
+        f.felt->show_face(1, c.code);
+        EXPECT_EQ(f.felt->card(1)->accessibleName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(f.felt->card(1)->picture().toImage().pixelColor(5, 5), strip_colour(c.code));
     }
-    EXPECT_EQ(f.felt->card_rank(7), 0);
-    EXPECT_EQ(f.felt->card_code(7), -1);
+    // A card that is not on the felt is no element to show.
+    f.felt->show_face(7, 3);
+    EXPECT_FALSE(f.felt->has_card(7));
 }
 
 TEST(CardFelt, DealCardToSlidesInTenPaintedMovesAndPlacesTheOutline) {
@@ -214,8 +215,6 @@ TEST(CardFelt, DealCardToSlidesInTenPaintedMovesAndPlacesTheOutline) {
     EXPECT_TRUE(c->border());
     EXPECT_FALSE(c->isEnabled());
     EXPECT_TRUE(c->isVisible());
-    EXPECT_EQ(c->tag, QStringLiteral("38"));
-    EXPECT_EQ(f.felt->card_value(21), 10);
     EXPECT_EQ(c->accessibleName(), QStringLiteral("King of Hearts"));
     EXPECT_EQ(c->picture().toImage().pixelColor(5, 5), strip_colour(38));
 
@@ -316,13 +315,12 @@ TEST(CardFelt, SlidesOfOtherLengthsPaintEveryMove) {
     EXPECT_EQ(paints.positions.back(), px_point(1600, 1750));
 }
 
-TEST(CardFelt, ACopiedCardTakesPictureTagAndPlace) {
+TEST(CardFelt, ACardTakingAnothersPlaceShowsItsOwnFaceAndHidesTheOther) {
     FeltFixture f;
     f.felt->deal_card_to(22, 7, 700, 600);
-    f.felt->copy_card(22, 41);
+    f.felt->take_place(41, 22, 7);
     CardPicture* c = f.felt->card(41);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->tag, QStringLiteral("7"));
     EXPECT_EQ(c->accessibleName(), QStringLiteral("8 of Clubs"));
     EXPECT_EQ(c->left(), 700);
     EXPECT_EQ(c->top(), 600);
@@ -330,6 +328,13 @@ TEST(CardFelt, ACopiedCardTakesPictureTagAndPlace) {
     EXPECT_TRUE(c->isVisible() && c->border() && !c->isEnabled());
     EXPECT_EQ(c->picture().toImage().pixelColor(5, 5), strip_colour(7));
     EXPECT_FALSE(f.felt->shadow(41)->isVisible());
+    EXPECT_FALSE(f.felt->card(22)->isVisible());
+    EXPECT_FALSE(f.felt->shadow(22)->isVisible());
+
+    // The face is the one given, not one read from the card whose place it takes.
+    f.felt->take_place(42, 22, 38);
+    EXPECT_EQ(f.felt->card(42)->accessibleName(), QStringLiteral("King of Hearts"));
+    EXPECT_EQ(f.felt->card(42)->picture().toImage().pixelColor(5, 5), strip_colour(38));
 }
 
 TEST(CardFelt, AFaceDownCardShowsTheBackAtItsOwnSizeAndTurnsOver) {
@@ -337,14 +342,13 @@ TEST(CardFelt, AFaceDownCardShowsTheBackAtItsOwnSizeAndTurnsOver) {
     f.fx.write_file(QStringLiteral("Cards.bmp"),
                     bmp_bytes(synthetic_strip().scaled(13 * 70, 4 * 80))); // cells 70 x 80
     f.felt->load_card_clip();
-    f.felt->deal_face_down(1, 26, 4400, 1150);
+    f.felt->deal_face_down(1, 4400, 1150);
     CardPicture* c = f.felt->card(1);
     EXPECT_EQ(c->size(), QSize(72, 82));
     EXPECT_EQ(c->width_twips(), f.felt->face_up_width());
     EXPECT_FALSE(c->auto_size());
     EXPECT_FALSE(c->isEnabled());
     EXPECT_TRUE(c->isVisible());
-    EXPECT_EQ(c->tag, QStringLiteral("26"));
     EXPECT_EQ(c->accessibleName(), QStringLiteral("Face-down card"));
     EXPECT_TRUE(f.felt->shadow(1)->isVisible());
     const QImage shown = c->grab().toImage();
@@ -353,7 +357,13 @@ TEST(CardFelt, AFaceDownCardShowsTheBackAtItsOwnSizeAndTurnsOver) {
     EXPECT_EQ(shown.pixelColor(66, 76), QColor(Qt::white)); // beyond the back's own size
     EXPECT_EQ(shown.pixelColor(71, 81), QColor(Qt::black)); // the border
 
-    f.felt->turn_over(1);
+    // A code that is no card turns nothing over.
+    for (int no_card : {-1, 52}) {
+        f.felt->turn_over(1, no_card);
+        EXPECT_EQ(c->accessibleName(), QStringLiteral("Face-down card"));
+        EXPECT_EQ(c->grab().toImage().pixelColor(30, 30), QColor(Qt::blue));
+    }
+    f.felt->turn_over(1, 26);
     EXPECT_EQ(c->size(), QSize(72, 82));
     EXPECT_EQ(c->accessibleName(), QStringLiteral("Ace of Hearts"));
     EXPECT_EQ(c->grab().toImage().pixelColor(30, 30), strip_colour(26));
@@ -363,14 +373,14 @@ TEST(CardFelt, AFaceDownCardShowsTheBackAtItsOwnSizeAndTurnsOver) {
 
 TEST(CardFelt, ANewCardBackShowsAtTheNextFaceDownCard) {
     FeltFixture f;
-    f.felt->deal_face_down(1, 0, 4400, 1150);
+    f.felt->deal_face_down(1, 4400, 1150);
     f.fx.write_file(QStringLiteral("CARDBACK.BMP"), bmp_bytes(plain({64, 72}, Qt::red)));
     f.fx.remove_file(QStringLiteral("cardback.bmp"));
-    f.felt->deal_face_down(2, 1, 4600, 1150);
+    f.felt->deal_face_down(2, 4600, 1150);
     EXPECT_EQ(f.felt->card(1)->picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(f.felt->card(2)->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
     f.fx.remove_file(QStringLiteral("CARDBACK.BMP"));
-    f.felt->deal_face_down(3, 2, 4800, 1150);
+    f.felt->deal_face_down(3, 4800, 1150);
     EXPECT_FALSE(f.felt->card(3)->picture().isNull()); // a painted back
 }
 

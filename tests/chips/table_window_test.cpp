@@ -613,34 +613,84 @@ TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
     EXPECT_EQ(fx.help.closes, 0);
 }
 
-TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) {
+TEST(TableRegistry, EachGameMenuListsTheOtherFourInItsOrderAndWords) {
+    struct Item {
+        const char* id;
+        const char* caption;
+        const char* name;
+        bool operator==(const Item&) const = default;
+    };
+    const struct {
+        const char* table;
+        std::vector<Item> items;
+    } cases[] = {
+        {"form10",
+         {{"form40", "&Baccarat", "baccarat table"},
+          {"form1", "&BlackJack", "blackjack table"},
+          {"form50", "&Roulette", "roulette table"},
+          {"form30", "&Poker", "poker machine"}}},
+        {"form50",
+         {{"form1", "&Blackjack", "blackjack table"},
+          {"form40", "&Baccarat", "baccarat table"},
+          {"form30", "&Poker", "draw poker machine"},
+          {"form10", "&Slots", "slot machine"}}},
+        {"form40",
+         {{"form1", "&Blackjack", "blackjack table"},
+          {"form30", "&Poker", "draw poker machine"},
+          {"form50", "&Roulette", "roulette table"},
+          {"form10", "&Slots", "slot machine"}}},
+        {"form1",
+         {{"form40", "&Baccarat", "baccarat table"},
+          {"form30", "&Poker", "draw poker machine"},
+          {"form50", "&Roulette", "roulette table"},
+          {"form10", "&Slots", "slot machine"}}},
+        {"form30",
+         {{"form40", "&Baccarat", "baccarat table"},
+          {"form1", "&BlackJack", "blackjack table"},
+          {"form50", "&Roulette", "roulette table"},
+          {"form10", "&Slots", "slot machine"}}},
+        {"formNone", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::vector<std::string> offered, expected;
+        for (const OtherTable& o : game_menu_tables(QString::fromLatin1(c.table)))
+            offered.push_back(
+                (o.id + QLatin1Char('|') + o.caption + QLatin1Char('|') + o.name).toStdString());
+        for (const Item& i : c.items)
+            expected.push_back(std::string(i.id) + '|' + i.caption + '|' + i.name);
+        EXPECT_EQ(offered, expected);
+    }
+    ASSERT_NE(table_identity(QStringLiteral("form50")), nullptr);
+    EXPECT_EQ(table_identity(QStringLiteral("form50"))->caption, QStringLiteral("Roulette"));
+    EXPECT_EQ(table_identity(QStringLiteral("formNone")), nullptr);
+    EXPECT_EQ(table_identities().size(), 5u);
+}
+
+TEST(TableWindowMenus, TheGameMenuOffersTheTablesTheRegistryGivesThenTheDescriptionsOwn) {
     testing::GameFixture fx;
     struct MenuTable : TableWindow {
         MenuTable()
             : TableWindow([] {
-                  TableDescription d;
-                  d.id = QStringLiteral("formM");
-                  d.caption = QStringLiteral("Menus");
-                  d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
-                                       QStringLiteral("form30")};
-                  d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
-                                 {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
+                  TableDescription d = registered_table(QStringLiteral("form10"));
+                  d.other_tables = {{QStringLiteral("&Elsewhere"), QStringLiteral("formZ"),
+                                     QStringLiteral("other table")}};
                   return d;
               }()) {}
         void new_game() override {}
     };
     MenuTable t;
     testing::AnnouncementSpy said(&t);
-    ASSERT_EQ(t.table_items().size(), 3u);
-    EXPECT_EQ(t.table_items()[0]->text(), QStringLiteral("&Baccarat"));
-    EXPECT_EQ(t.table_items()[1]->text(), QStringLiteral("&BlackJack"));
-    EXPECT_EQ(t.table_items()[2]->text(), QStringLiteral("&Poker"));
-    t.table_items()[2]->trigger(); // not registered in this test
-    EXPECT_EQ(said.texts(), QStringList{"The poker machine is not open yet."});
-    ASSERT_NE(table_identity(QStringLiteral("form50")), nullptr);
-    EXPECT_EQ(table_identity(QStringLiteral("form50"))->caption, QStringLiteral("Roulette"));
-    EXPECT_EQ(table_identity(QStringLiteral("formNone")), nullptr);
-    EXPECT_EQ(table_identities().size(), 5u);
+    QStringList captions;
+    for (QAction* a : t.table_items())
+        captions << a->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Baccarat", "&BlackJack", "&Roulette", "&Poker", "&Elsewhere"}));
+    ASSERT_EQ(t.table_items().size(), 5u);
+    t.table_items()[3]->trigger(); // not registered in this test
+    t.table_items()[4]->trigger();
+    EXPECT_EQ(said.texts(), (QStringList{"The poker machine is not open yet.",
+                                         "The other table is not open yet."}));
 }
 
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {

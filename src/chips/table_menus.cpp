@@ -1,0 +1,170 @@
+#include "chips/table_menus.h"
+
+#include "chips/fonts.h"
+#include "shell/data_files.h"
+#include "shell/message.h"
+#include "shell/preferences.h"
+#include "shell/services.h"
+#include "shell/shared_state.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+#include "shell/steps.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <cmath>
+
+namespace jkv {
+
+QAction* add_command(QObject* context, QMenu* menu, const QString& text,
+                     const QKeySequence& shortcut, std::function<void()> handler, bool enabled) {
+    QAction* action = menu->addAction(text);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    action->setEnabled(enabled);
+    QObject::connect(action, &QAction::triggered, context,
+                     [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
+TableMenus::TableMenus(QMainWindow* window, MenuContents contents, MenuCommands commands)
+    : QObject(window), window_(window), contents_(std::move(contents)),
+      commands_(std::move(commands)) {
+    QMenuBar* bar = window_->menuBar();
+    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
+
+    game_menu_ = bar->addMenu(QStringLiteral("&Game"));
+    build_game_menu();
+    play_menu_ = bar->addMenu(QStringLiteral("&Play"));
+    options_menu_ = bar->addMenu(QStringLiteral("&Options"));
+    build_options_menu();
+    view_menu_ = bar->addMenu(QStringLiteral("&View"));
+    build_view_menu();
+    window_menu_ = bar->addMenu(QStringLiteral("&Window"));
+    // Put at the menu's end by add_statistics_item(), after the table's own items.
+    statistics_item_ = new QAction(QStringLiteral("&Statistics"), window_);
+    statistics_item_->setObjectName(QStringLiteral("M_statistics"));
+    connect(statistics_item_, &QAction::triggered, this, [this] { commands_.open_statistics(); });
+    help_menu_ = bar->addMenu(QStringLiteral("&Help"));
+    build_help_menu();
+}
+
+void TableMenus::build_game_menu() {
+    new_item_ = game_menu_->addAction(QStringLiteral("&New"));
+    new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(new_item_, &QAction::triggered, this, [this] { commands_.new_game(); });
+    std::vector<OtherTable> others = game_menu_tables(contents_.table_id);
+    others.insert(others.end(), contents_.other_tables.begin(), contents_.other_tables.end());
+    for (const OtherTable& other : others) {
+        QAction* a = game_menu_->addAction(other.caption);
+        connect(a, &QAction::triggered, this, [this, other] { switch_to(other); });
+        table_items_.push_back(a);
+    }
+    game_menu_->addSeparator();
+    exit_item_ = game_menu_->addAction(QStringLiteral("E&xit"));
+    connect(exit_item_, &QAction::triggered, this, [this] { commands_.exit(); });
+}
+
+void TableMenus::build_options_menu() {
+    options_item_ = options_menu_->addAction(QStringLiteral("&Game Options"));
+    connect(options_item_, &QAction::triggered, this, [this] { commands_.open_options(); });
+    control_panel_item_ = options_menu_->addAction(QStringLiteral("&Control Panel"));
+    control_panel_item_->setCheckable(true);
+    connect(control_panel_item_, &QAction::triggered, this,
+            [this](bool checked) { commands_.show_control_panel(checked); });
+    sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
+    sounds_item_->setCheckable(true);
+    connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
+        shared().Sound_Active = checked;
+        if (!checked && services().sound)
+            services().sound->let_go();
+    });
+    if (contents_.cardbacks_item)
+        card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
+}
+
+void TableMenus::build_view_menu() {
+    auto* sizes = new QActionGroup(window_);
+    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
+                                QStringLiteral("&200 %")};
+    std::size_t i = 0;
+    for (const double scale : kTableScales) {
+        QAction* a = view_menu_->addAction(captions[i++]);
+        a->setCheckable(true);
+        a->setChecked(std::abs(scale - table_scale()) < 1e-9);
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, scale] { choose_table_size(scale); });
+        size_items_.push_back(a);
+    }
+    view_menu_->addSeparator();
+    const double current = table_scale();
+    const auto* first = std::begin(kTableScales);
+    const auto* last = std::end(kTableScales);
+    const auto* above = std::upper_bound(first, last, current + 1e-9);
+    const auto* below = std::lower_bound(first, last, current - 1e-9);
+    larger_item_ = add_command(
+        this, view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        [this, scale = above == last ? current : *above] { choose_table_size(scale); },
+        above != last);
+    // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
+    larger_item_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smaller_item_ = add_command(
+        this, view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+        [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
+        below != first);
+}
+
+void TableMenus::build_help_menu() {
+    help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
+    help_item_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help_item_, &QAction::triggered, this, [this] {
+        services().help->open_contents(data_file(QStringLiteral("casino.html")), window_);
+    });
+    about_item_ = help_menu_->addAction(contents_.about_caption);
+    connect(about_item_, &QAction::triggered, this, [this] { start_detached(about_box(window_)); });
+}
+
+void TableMenus::add_statistics_item() {
+    window_menu_->addSeparator();
+    window_menu_->addAction(statistics_item_);
+}
+
+void TableMenus::choose_table_size(double scale) {
+    const auto keep_checks = [this] {
+        for (std::size_t i = 0; i < size_items_.size(); ++i)
+            size_items_[i]->setChecked(std::abs(kTableScales[i] - table_scale()) < 1e-9);
+    };
+    if (std::abs(scale - table_scale()) < 1e-9)
+        return keep_checks();
+    if (commands_.game_under_way()) {
+        keep_checks();
+        commands_.say(QStringLiteral("The table size can be changed between games."),
+                      kInformationStyle);
+        return;
+    }
+    if (!is_table_registered(contents_.table_id))
+        return keep_checks();
+    set_table_scale(scale);
+    QString error;
+    if (!write_preferences(Preferences{table_scale()}, &error))
+        commands_.say(QStringLiteral("The table size could not be kept: %1.").arg(error),
+                      kExclamationStyle);
+    switch_table(window_, contents_.table_id);
+}
+
+void TableMenus::switch_to(const OtherTable& other) {
+    if (!is_table_registered(other.id)) {
+        commands_.say(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
+        return;
+    }
+    commands_.leave();
+    switch_table(window_, other.id);
+}
+
+} // namespace jkv
