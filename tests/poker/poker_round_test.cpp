@@ -1,7 +1,7 @@
 #include "poker/poker_round.h"
 
 #include "support/cards.h"
-#include "support/fakes.h"
+#include "support/fake_random.h"
 
 #include <algorithm>
 #include <functional>

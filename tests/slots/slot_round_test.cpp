@@ -1,6 +1,6 @@
 #include "slots/slot_round.h"
 
-#include "support/fakes.h"
+#include "support/fake_random.h"
 
 #include <algorithm>
 #include <functional>
