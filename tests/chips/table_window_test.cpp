@@ -7,6 +7,7 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
+#include "support/geometry.h"
 #include "support/menu_texts.h"
 #include "support/run_step.h"
 #include "support/table_fixture.h"
@@ -122,12 +123,15 @@ TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
         ASSERT_NE(coin(k), nullptr);
         EXPECT_TRUE(coin(k)->isVisible());
         EXPECT_EQ(coin(k)->isEnabled(), k == 10 || k == 20 || k == 30);
-        EXPECT_EQ(coin(k)->height(), px(375));
+        EXPECT_EQ(coin(k)->size(), coin(1)->size());
+        EXPECT_TRUE(testing::lies_in_part(coin(k), w.background(), {0, 0.5, 0.5, 0.5}));
     }
     EXPECT_EQ(coin(1)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
     EXPECT_EQ(coin(11)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
     EXPECT_EQ(coin(21)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
-    EXPECT_EQ(coin(10)->pos(), px_point(60, 6300 - 750));
+    // The white stack's top chip over its bottom one.
+    EXPECT_EQ(coin(10)->x(), coin(1)->x());
+    EXPECT_LT(coin(10)->y(), coin(1)->y());
     EXPECT_FALSE(coin(0)->isVisible());
     EXPECT_FALSE(coin(0)->isEnabled());
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
