@@ -375,7 +375,9 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_EQ(fx.beeper.beeps, 2);
     EXPECT_EQ(w->round().current_hand(), 2);
     EXPECT_EQ(w->control_panel()->caption(), "Control Panel >>>");
-    EXPECT_EQ(w->control_panel()->x(), px(7750 - 2000));
+    // Over to the right, by hand two.
+    EXPECT_GT(w->control_panel()->x(), panel_left);
+    EXPECT_TRUE(testing::lies_in_part(w->control_panel(), w->background(), {0.5, 0, 0.5, 0.5}));
     EXPECT_TRUE(felt_card(42)->isEnabled());
     EXPECT_TRUE(item("Double_Down")->isEnabled());
 

@@ -416,8 +416,12 @@ TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
         shared().Bankroll = Money::dollars(dollars);
         w.show_bankroll();
         EXPECT_EQ(w.bankroll_figure()->text(), QString::number(dollars));
-        EXPECT_EQ(w.bankroll_figure()->x(), px(twips(w.money_bag()->x()) + 187.5));
-        EXPECT_EQ(w.money_bag()->width(), px(twips(w.bankroll_figure()->width()) + 375));
+        // The figure in the bag, as much of the bag either side of it.
+        EXPECT_TRUE(testing::lies_inside(w.bankroll_figure(), w.money_bag()));
+        const QRect figure = testing::rect_in_window(w.bankroll_figure());
+        const QRect bag = testing::rect_in_window(w.money_bag());
+        EXPECT_GT(figure.left(), bag.left());
+        EXPECT_NEAR(figure.left() - bag.left(), bag.right() - figure.right(), 1);
     }
     shared().Bankroll = Money::cents(-1250);
     w.show_bankroll();

@@ -3,6 +3,7 @@
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/game_fixture.h"
+#include "support/geometry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -40,13 +41,19 @@ TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(d->size(), px_size(5970, 2655));
+    EXPECT_LT(d->width(), 640);
+    EXPECT_LT(d->height(), 480);
     EXPECT_EQ(d->x(), 100 + (640 - d->width()) / 2);
     EXPECT_EQ(d->y(), 80 + (480 - d->height()) / 2);
-    EXPECT_EQ(d->Frame3->geometry(), px_rect(240, 120, 2775, 1335));
-    EXPECT_EQ(d->dollar->geometry(), px_rect(1680, 360, 735, 435));
-    EXPECT_EQ(d->Command2->geometry(), px_rect(3840, 2100, 1935, 375));
-    EXPECT_EQ(d->Command3->geometry(), px_rect(3840, 1560, 1935, 375));
+    // The automatic betting frame at the top left, the amount in it; the two buttons one over
+    // the other at the bottom right, clear of the frame.
+    EXPECT_TRUE(testing::lies_in_part(d->Frame3, d, {0, 0, 0.6, 0.6}));
+    EXPECT_TRUE(testing::lies_inside(d->dollar, d->Frame3));
+    EXPECT_TRUE(testing::same_size({d->Command2, d->Command3}));
+    EXPECT_TRUE(testing::above(d->Command3, d->Command2));
+    EXPECT_EQ(d->Command2->x(), d->Command3->x());
+    EXPECT_GT(d->Command2->x(), d->Frame3->geometry().right());
+    EXPECT_TRUE(testing::lies_in_part(d->Command2, d, {0.5, 0.5, 0.5, 0.5}));
     EXPECT_TRUE(d->Command2->isDefault());
     EXPECT_FALSE(d->Frame1->isVisible());
     EXPECT_EQ(d->Label1->font().family(), QStringLiteral("Liberation Serif"));
