@@ -174,7 +174,7 @@ void ActionHint::ask() {
     working_ = true;
     show_text(QStringLiteral("Working out the figures..."));
     worker_ = std::jthread([this, generation, s = *s, allowed](std::stop_token stop) {
-        const auto advice = advise(s, 1, stop);
+        const auto advice = advise(s, stop);
         if (!advice)
             return;
         const QString text = hint_text(*advice, allowed);

@@ -1,20 +1,56 @@
+// Exact blackjack advice: how the figures are worked out, and where they are kept.
+//
+// Figures. Every card not seen (the hole card among them) is equally likely anywhere, so the
+// cards the player draws may be taken before the hole card. Each figure is an expected gain
+// times the chance that the hole card makes no dealer 21; advise() divides that chance out once.
+// The two hands of a split meet only through the deck: hand two is played for itself from the
+// deck hand one leaves, and only hand one's 21 on two cards (the dealer then draws nothing)
+// changes hand two's game (play_two(), memoised in two_memo_).
+//
+// The dealer. For each up card every way the dealer's hand can end is listed once (a path: the
+// cards drawn as counts by value, the result, the number of orders; build_dealer_paths()). From a
+// deck a path weighs its orders times the falling products of its counts over that of the deck.
+// DealerSplit orders the paths for sharing: their low cards (aces to fives) form a tree of shared
+// products, summed into parts (result, number of cards, free cards); decks with the same low
+// cards share the parts, and with as many free cards (sixes to tens) the combinations too; each
+// deck weighs the combinations by its own free cards (stands_of()) into Stands: what standing on
+// 16 or less and on 17 to 21 gains against that dealer.
+//
+// Hand one, or the only hand: Engine::play(), the best of stand, hit and double over the next
+// card, memoised by deck, hand and hand two's first cards in one_memo_.
+//
+// A split. advise() takes hand two's second card in the outer loop, hand one's in the inner one,
+// and plays every such hand one twice. Looking ahead, hand one's play only notes the decks it
+// ends on (with the hand twos that end there) and the states hand two is asked for from the
+// decks one card down (wants_); the wants pass down deck by deck, most cards first, and every
+// wanted deck is then worked out once, fewest cards first (extend()); hand two's first play from
+// each deck hand one ends on follows, for all its hand twos at once (starts_from()). The second
+// run reads those figures where hand one ends. Hand two's play from a deck is one figure per
+// state (hard 2-20, soft 2-10 by the low count, then a 21 and a bust), stepped through the tables
+// of kStates; from hard_cut() up a state stands.
+//
+// Data. A deck is its counts by value, packed into a 32-bit key (three bits for aces to nines,
+// five for tens). Each deck reached gets a place, found by key in the index for its number of
+// cards; its record is four dense arrays by place (Chunked): DeckEntry, the places of the decks
+// one card down; Figures, its block in a DoubleArena (Stands, the loss of a bust, hand two's
+// states worked out so far) and its hard cut; Wants; Starts. Memos and indexes are FlatMaps
+// (open addressing, at most 3/4 full); the big tables take 2 MB pages where the kernel gives them.
+// All of it runs on the calling thread, which reads the stop token every few thousand steps.
+
 #include "blackjack/advice.h"
 
 #include "blackjack/rules.h"
 #include "cards/card.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -24,37 +60,39 @@ namespace jkv::blackjack {
 
 namespace {
 
-// Cards left by point value 1..10 (index 0 unused) and their number.
+// Cards left by point value and their number: n[v - 1] cards of value v (1 an ace, 10 a
+// ten-valued card).
 struct Deck {
-    std::array<int, 11> n{}; // n[0] stays 0
+    std::array<int, 10> n{};
     int total = 0;
     std::uint32_t packed = 0; // the counts as key() gives them, kept up with every change
 
+    int count(int v) const { return n[static_cast<std::size_t>(v - 1)]; }
     // Aces and 2-9 fit three bits each, the ten-valued cards five.
     std::uint32_t key() const { return packed; }
-    static std::uint32_t unit(int v) { return kUnits[static_cast<std::size_t>(v)]; }
+    static std::uint32_t unit(int v) { return kUnits[static_cast<std::size_t>(v - 1)]; }
     static constexpr auto kUnits = [] {
-        std::array<std::uint32_t, 11> u{};
+        std::array<std::uint32_t, 10> u{};
         for (int v = 1; v <= 10; ++v)
-            u[static_cast<std::size_t>(v)] = std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v));
+            u[static_cast<std::size_t>(v - 1)] = std::uint32_t{1} << (v == 10 ? 27 : 3 * (9 - v));
         return u;
     }();
     void pack() {
-        packed = static_cast<std::uint32_t>(n[10]);
+        packed = static_cast<std::uint32_t>(count(10));
         for (int v = 1; v <= 9; ++v)
-            packed = (packed << 3) | static_cast<std::uint32_t>(n[v]);
+            packed = (packed << 3) | static_cast<std::uint32_t>(count(v));
     }
     static Deck of_key(std::uint32_t key) {
         Deck d;
         d.packed = key;
         for (int v = 9; v >= 1; --v, key >>= 3)
-            d.total += d.n[v] = static_cast<int>(key & 7);
-        d.total += d.n[10] = static_cast<int>(key);
+            d.total += d.n[static_cast<std::size_t>(v - 1)] = static_cast<int>(key & 7);
+        d.total += d.n[9] = static_cast<int>(key);
         return d;
     }
     Deck without(int v) const {
         Deck d = *this;
-        --d.n[v];
+        --d.n[static_cast<std::size_t>(v - 1)];
         --d.total;
         d.packed -= unit(v);
         return d;
@@ -691,8 +729,8 @@ class Engine {
     template <class Value> static double over_next_card(const Deck& d, Value value) {
         double sum = 0;
         for (int v = 1; v <= 10; ++v)
-            if (d.n[v])
-                sum += d.n[v] * value(v, d.without(v));
+            if (d.count(v))
+                sum += d.count(v) * value(v, d.without(v));
         return sum * kReciprocal[static_cast<std::size_t>(d.total)];
     }
     double hit(const Deck& d, std::uint32_t at, const Hand& h) {
@@ -747,7 +785,7 @@ class Engine {
                 if (can_draw(d))
                     for (int v = 1; v <= 10; ++v) {
                         const int st = two_steps_[current_][static_cast<std::size_t>(v)].state;
-                        if (d.n[v] && st >= 0)
+                        if (d.count(v) && st >= 0)
                             want(child_of(at, d, v), d, v, st);
                     }
             }
@@ -807,9 +845,9 @@ class Engine {
         if (draw) {
             fetch_kids(at);
             for (int v = 1; v <= 10; ++v) {
-                if (!d.n[v])
+                if (!d.count(v))
                     continue;
-                const double n = d.n[v];
+                const double n = d.count(v);
                 std::uint32_t c = kUnknown;
                 for (std::size_t k = 0; k < count; ++k) {
                     const StartStep step = two_steps_[which[k]][static_cast<std::size_t>(v)];
@@ -904,7 +942,7 @@ class Engine {
                 const auto& reach =
                     kStates.reach[static_cast<std::size_t>(lowest)][wants_[at].soft];
                 for (int v = 1; v <= 10; ++v) {
-                    if (!d.n[v])
+                    if (!d.count(v))
                         continue;
                     const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
                     if (!r.busts())
@@ -1029,9 +1067,9 @@ class Engine {
         if (draw && !stopped()) {
             fetch_kids(at);
             for (int v = 1; v <= 10; ++v) {
-                if (!d.n[v])
+                if (!d.count(v))
                     continue;
-                const double n = d.n[v];
+                const double n = d.count(v);
                 const HandStates::Reach r = reach[static_cast<std::size_t>(v)];
                 if (r.busts()) {
                     // Every state busts with this card.
@@ -1103,7 +1141,7 @@ class Engine {
     }
     // The same from 12, below which no card busts.
     int lowest_cut(const Deck& d, std::uint32_t at) const {
-        const int bad = d.n[hole_21_];
+        const int bad = hole_21_ ? d.count(hole_21_) : 0;
         // kept[v]: n_u times the chance of no dealer 21 once a u is gone, summed over u up to v.
         // Taking the hole card's 21-making value leaves one more card that makes no 21.
         std::array<double, 11> kept{};
@@ -1112,7 +1150,7 @@ class Engine {
         const double no_21_after = (d.total - 1 - bad) * per_rest;
         int cards = 0;
         for (int v = 1; v <= 10; ++v) {
-            cards += d.n[v];
+            cards += d.count(v);
             kept[static_cast<std::size_t>(v)] = cards * no_21_after;
         }
         if (hole_21_)
@@ -1146,14 +1184,14 @@ class Engine {
             double sum = 0;
             for (int v = 1; v <= 10; ++v)
                 if (!blackjack_hole_[v])
-                    sum += d.n[v] * gain_against(r.total, two_card_total_[v]);
+                    sum += d.count(v) * gain_against(r.total, two_card_total_[v]);
             return r.stake * sum * kReciprocal[static_cast<std::size_t>(d.total)];
         }
         return r.stake * dealer(d)[static_cast<std::size_t>(stand_index(r.total))];
     }
 
     double no_21(const Deck& d) const {
-        const int bad = d.n[hole_21_];
+        const int bad = hole_21_ ? d.count(hole_21_) : 0;
         return (d.total - bad) * kReciprocal[static_cast<std::size_t>(d.total)];
     }
 
@@ -1176,7 +1214,7 @@ class Engine {
             (d.key() >> (3 * (10 - kFreeFrom))) & ((std::uint32_t{1} << (3 * (kFreeFrom - 1))) - 1);
         int frees = 0;
         for (int v = kFreeFrom; v <= 10; ++v)
-            frees += d.n[v];
+            frees += d.count(v);
         const std::uint32_t key = low | static_cast<std::uint32_t>(frees) << (3 * (kFreeFrom - 1));
         const double* const* combined = combination_index_.find(key);
         if (!combined) {
@@ -1306,7 +1344,7 @@ class Engine {
             double f = 1;
             falling[static_cast<std::size_t>(falling_place(v, 0))] = 1;
             for (int m = 1; m <= kMaxOfAValue; ++m) {
-                f *= std::max(0, d.n[v] - m + 1);
+                f *= std::max(0, d.count(v) - m + 1);
                 falling[static_cast<std::size_t>(falling_place(v, m))] = f;
             }
         }
@@ -1355,7 +1393,7 @@ class Engine {
         static_assert(kMaxOfAValue == 4);
         fall[0] = 1;
         for (std::size_t i = 0; i < 11 - kFreeFrom; ++i) {
-            const int n = d.n[kFreeFrom + i];
+            const int n = d.count(kFreeFrom + static_cast<int>(i));
             const double one = n;
             const double two = one * std::max(0, n - 1);
             const double three = two * std::max(0, n - 2);
@@ -1421,14 +1459,14 @@ std::optional<Deck> deck_without(std::initializer_list<std::span<const int>> see
     std::array<bool, kCardCount> out{};
     Deck d;
     for (int v = 1; v <= 10; ++v)
-        d.n[v] = v == 10 ? 16 : 4;
+        d.n[static_cast<std::size_t>(v - 1)] = v == 10 ? 16 : 4;
     d.total = kCardCount;
     for (auto cards : seen)
         for (int c : cards) {
             if (!is_card_code(c) || out[static_cast<std::size_t>(c)])
                 return std::nullopt;
             out[static_cast<std::size_t>(c)] = true;
-            --d.n[card_value(c)];
+            --d.n[static_cast<std::size_t>(card_value(c) - 1)];
             --d.total;
         }
     d.pack();
@@ -1444,7 +1482,7 @@ std::vector<int> values_of(std::span<const int> codes) {
 
 } // namespace
 
-std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_token stop) {
+std::optional<Advice> advise(const Situation& s, std::stop_token stop) {
     const int up_code[1] = {s.up_card};
     const auto root = deck_without({s.hand, s.other_hand, s.dead, up_code});
     if (!root || s.hand.size() < 2 || (s.hand_number != 1 && s.hand_number != 2))
@@ -1507,55 +1545,36 @@ std::optional<Advice> advise(const Situation& s, unsigned threads, std::stop_tok
     const bool pair = s.hand.size() == 2 && card_rank(s.hand[0]) == card_rank(s.hand[1]);
     if (!s.split && pair && root->total >= 3) {
         // Each hand takes a new second card, hand one first; hand one is then played, then two.
-        // Hand two's new cards are shared out among the threads, each with its own memos; one
-        // thread keeps every memo for all of them. Taking every hand one for one hand two at a
-        // time lets the decks keep hand two's first play for longest.
+        // One engine keeps every memo for all of them. Taking every hand one for one hand two at
+        // a time lets the decks keep hand two's first play for longest.
         const int c = values[0];
-        std::vector<int> seconds;
-        for (int x2 = 1; x2 <= 10; ++x2)
-            if (root->n[x2])
-                seconds.push_back(x2);
-        const std::size_t workers =
-            std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(seconds.size(), 1));
-        std::array<double, 11> by_second{};
-        std::atomic<bool> abandoned{false};
-        auto work = [&](std::size_t worker) {
-            Engine mine(card_value(s.up_card));
-            mine.root = *root;
-            mine.stop = stop;
-            auto play_all = [&] {
-                for (std::size_t i = worker; i < seconds.size(); i += workers) {
-                    const int x2 = seconds[i];
-                    mine.start_hand_two(hand_of_values(std::array<int, 2>{c, x2}));
-                    double part = 0;
-                    for (int x1 = 1; x1 <= 10; ++x1) {
-                        const Deck d1 = root->without(x1);
-                        if (!root->n[x1] || !d1.n[x2])
-                            continue;
-                        const Deck d = d1.without(x2);
-                        part += root->n[x1] * d1.n[x2] *
-                                mine.play(d, mine.entry_of(d),
-                                          hand_of_values(std::array<int, 2>{c, x1}));
-                    }
-                    by_second[static_cast<std::size_t>(x2)] = part;
-                }
-            };
-            mine.look_ahead(play_all);
-            play_all();
-            if (mine.stopped())
-                abandoned = true;
-        };
-        std::vector<std::thread> pool;
-        for (std::size_t w = 1; w < workers; ++w)
-            pool.emplace_back(work, w);
-        work(0);
-        for (auto& t : pool)
-            t.join();
+        Engine pair_engine(card_value(s.up_card));
+        pair_engine.root = *root;
+        pair_engine.stop = stop;
         double sum = 0;
-        for (double part : by_second)
-            sum += part;
+        auto play_all = [&] {
+            sum = 0;
+            for (int x2 = 1; x2 <= 10; ++x2) {
+                if (!root->count(x2))
+                    continue;
+                pair_engine.start_hand_two(hand_of_values(std::array<int, 2>{c, x2}));
+                double part = 0;
+                for (int x1 = 1; x1 <= 10; ++x1) {
+                    const Deck d1 = root->without(x1);
+                    if (!root->count(x1) || !d1.count(x2))
+                        continue;
+                    const Deck d = d1.without(x2);
+                    part += root->count(x1) * d1.count(x2) *
+                            pair_engine.play(d, pair_engine.entry_of(d),
+                                             hand_of_values(std::array<int, 2>{c, x1}));
+                }
+                sum += part;
+            }
+        };
+        pair_engine.look_ahead(play_all);
+        play_all();
         set(Action::Split, sum / (static_cast<double>(root->total) * (root->total - 1)));
-        if (abandoned || stop.stop_requested())
+        if (pair_engine.stopped() || stop.stop_requested())
             return std::nullopt;
     }
     for (int act = 0; act < kActionCount; ++act)
@@ -1574,7 +1593,7 @@ std::optional<InsuranceAdvice> advise_insurance(std::span<const int> hand, int u
     if (!root || root->total == 0 || card_value(up_card) != 1)
         return std::nullopt;
     InsuranceAdvice a;
-    a.blackjack_chance = static_cast<double>(root->n[10]) / root->total;
+    a.blackjack_chance = static_cast<double>(root->count(10)) / root->total;
     // Half a wager bought: twice that back on a blackjack, the half lost otherwise.
     a.gain = 0.5 * (2 * a.blackjack_chance - 1);
     a.take = a.gain > 0;

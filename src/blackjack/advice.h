@@ -60,11 +60,11 @@ struct Advice {
 //
 // Every decision but a split takes well under a millisecond. A split plays hand one and then
 // hand two exactly, for every card each can draw, and takes from about 8 ms (a pair against a
-// ten) to 30-40 ms (small pairs and aces against small cards) on one core; playing hand one of a
-// split takes up to 10 ms: call them off the event thread, and give a split threads (one per
-// second card of hand two at most) where it matters.
+// ten) to 30-50 ms (small pairs and aces against small cards); playing hand one of a split takes
+// up to 10 ms: call them off the event thread. The work runs on the calling thread alone: shared
+// out among threads, each with its own memos, a split took longer, not shorter.
 // Nothing either when `stop` is asked to stop before the figures are done.
-std::optional<Advice> advise(const Situation& s, unsigned threads = 1, std::stop_token stop = {});
+std::optional<Advice> advise(const Situation& s, std::stop_token stop = {});
 
 struct InsuranceAdvice {
     double blackjack_chance = 0; // the hole card is ten-valued

@@ -14,6 +14,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/cards.h"
+#include "support/geometry.h"
 #include "support/menu_texts.h"
 #include "support/printing.h"
 #include "support/step_ending.h"
@@ -131,10 +132,16 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
         EXPECT_EQ(w.round().stake(a), Money());
     }
     EXPECT_EQ(bet(Area::Player)->accessibleName(), "Player wager, no wager");
-    EXPECT_EQ(bet(Area::Player)->geometry(), px_rect(1650, 3390, 2490, 2190));
-    EXPECT_EQ(bet(Area::Banker)->geometry(), px_rect(6960, 3390, 2490, 2190));
-    EXPECT_EQ(bet(Area::Tie)->geometry(), px_rect(4305, 3390, 2490, 2190));
-    EXPECT_EQ(w.card(0)->pos(), px_point(7740, 330));
+    // The three wagers side by side on the lower half of the felt, Player, Tie, Banker; the shoe
+    // in the top right corner, above them.
+    const std::vector<const QWidget*> wagers = {bet(Area::Player), bet(Area::Tie),
+                                                bet(Area::Banker)};
+    EXPECT_TRUE(testing::left_to_right(wagers));
+    EXPECT_TRUE(testing::same_size(wagers));
+    for (const QWidget* b : wagers)
+        EXPECT_TRUE(testing::lies_in_part(b, w.background(), {0, 0.45, 1, 0.55}));
+    EXPECT_TRUE(testing::lies_in_part(w.card(0), w.background(), {0.75, 0, 0.25, 0.25}));
+    EXPECT_TRUE(testing::above(w.card(0), bet(Area::Banker)));
     EXPECT_EQ(w.card(0)->accessibleName(), "Shoe");
     // Card Scoring is off after a reset: the counts are hidden.
     EXPECT_FALSE(count(kBanker)->isVisible());

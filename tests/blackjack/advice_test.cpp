@@ -56,9 +56,6 @@ Situation split_hand(const char* up, const char* hand, int number, const char* o
     return s;
 }
 
-// Splits are worked out on several threads in these tests.
-constexpr unsigned kThreads = 8;
-
 // ---- The slow exhaustive recursion: the table's steps as written, with the hole card an
 // explicit unknown. The player knows the cards seen; the hole card is any unseen card that
 // does not give the dealer 21, each equally likely; every card drawn comes from the others.
@@ -387,7 +384,7 @@ TEST(BlackjackAdvice, OffersEachActionOnlyWhereTheTableAllowsIt) {
         {split_hand("9s", "8d 2h", 2, "8c 3d Th"), {true, true, true, false}},
     };
     for (const auto& c : cases) {
-        const auto a = jkv::blackjack::advise(c.s, kThreads);
+        const auto a = jkv::blackjack::advise(c.s);
         ASSERT_TRUE(a);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(a->allows(static_cast<Action>(k)), c.allowed[static_cast<std::size_t>(k)])
@@ -396,19 +393,11 @@ TEST(BlackjackAdvice, OffersEachActionOnlyWhereTheTableAllowsIt) {
     }
 }
 
-TEST(BlackjackAdvice, ThreadsGiveTheSameFigures) {
-    const auto one = jkv::blackjack::advise(at("Ts", "9c 9d"), 1);
-    const auto many = jkv::blackjack::advise(at("Ts", "9c 9d"), 4);
-    ASSERT_TRUE(one && many);
-    EXPECT_EQ(one->gain, many->gain);
-}
-
 TEST(BlackjackAdvice, AStoppedSplitGivesNothing) {
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(jkv::blackjack::advise(at("2s", "2c 2d"), 1, stop.get_token()));
-    EXPECT_TRUE(
-        jkv::blackjack::advise(at("2s", "2c 2d"), kThreads, std::stop_source().get_token()));
+    EXPECT_FALSE(jkv::blackjack::advise(at("2s", "2c 2d"), stop.get_token()));
+    EXPECT_TRUE(jkv::blackjack::advise(at("2s", "2c 2d"), std::stop_source().get_token()));
 }
 
 TEST(BlackjackAdvice, KnownPlaysFromAFullDeck) {
@@ -423,7 +412,7 @@ TEST(BlackjackAdvice, KnownPlaysFromAFullDeck) {
         {"4s", "Tc 3d", Action::Stand},  {"Ts", "Tc 7d", Action::Stand},
     };
     for (const auto& c : cases) {
-        const auto a = jkv::blackjack::advise(at(c.up, c.hand), kThreads);
+        const auto a = jkv::blackjack::advise(at(c.up, c.hand));
         ASSERT_TRUE(a);
         EXPECT_EQ(a->best, c.best) << c.hand << " against " << c.up;
     }
@@ -471,7 +460,7 @@ struct Simulator {
         put(s.dead);
         const auto [it, fresh] = policy.try_emplace(key.str(), Action::Stand);
         if (fresh)
-            it->second = jkv::blackjack::advise(s, kThreads).value().best;
+            it->second = jkv::blackjack::advise(s).value().best;
         return it->second;
     }
 
@@ -617,7 +606,7 @@ TEST(BlackjackAdvice, AgreesWithASeededSimulationWithinFourStandardErrors) {
         Situation s = at(c.up, c.hand);
         if (c.left)
             s.dead = all_but(c.left, s);
-        const double exact = jkv::blackjack::advise(s, kThreads).value().of(c.action);
+        const double exact = jkv::blackjack::advise(s).value().of(c.action);
         double sum = 0;
         double squares = 0;
         for (int i = 0; i < c.deals; ++i) {

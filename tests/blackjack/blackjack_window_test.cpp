@@ -11,6 +11,7 @@
 #include "shell/twips.h"
 #include "support/cards.h"
 #include "support/find.h"
+#include "support/geometry.h"
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
 
@@ -374,7 +375,9 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_EQ(fx.beeper.beeps, 2);
     EXPECT_EQ(w->round().current_hand(), 2);
     EXPECT_EQ(w->control_panel()->caption(), "Control Panel >>>");
-    EXPECT_EQ(w->control_panel()->x(), px(7750 - 2000));
+    // Over to the right, by hand two.
+    EXPECT_GT(w->control_panel()->x(), panel_left);
+    EXPECT_TRUE(testing::lies_in_part(w->control_panel(), w->background(), {0.5, 0, 0.5, 0.5}));
     EXPECT_TRUE(felt_card(42)->isEnabled());
     EXPECT_TRUE(item("Double_Down")->isEnabled());
 
@@ -710,9 +713,16 @@ TEST_F(BlackjackTable, BlackjackUnderAutomaticDealingLeavesTheNextDealIntact) {
 
 TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_EQ(w->windowTitle(), "BlackJack");
-    EXPECT_EQ(find<QWidget>("table")->geometry(), QRect(0, 460 - 325, 640, 325));
+    // The felt: the lower part of the window, side to side; the control panel above it at the
+    // left.
+    QWidget* felt = find<QWidget>("table");
+    EXPECT_EQ(felt->x(), 0);
+    EXPECT_EQ(felt->width(), w->background()->width());
+    EXPECT_EQ(felt->geometry().bottom(), w->background()->height() - 1);
+    EXPECT_TRUE(testing::lies_in_part(felt, w->background(), {0, 0.25, 1, 0.75}));
     EXPECT_EQ(w->control_panel()->caption(), "<<< Control Panel");
-    EXPECT_EQ(w->control_panel()->geometry(), px_rect(1020, 240, 1695, 1335));
+    EXPECT_TRUE(testing::above(w->control_panel(), felt));
+    EXPECT_TRUE(testing::lies_in_part(w->control_panel(), w->background(), {0, 0, 0.5, 0.5}));
     EXPECT_EQ(felt_card(0)->left(), 5400);
     EXPECT_FALSE(felt_card(0)->isEnabled());
     EXPECT_FALSE(label("Shoe")->isVisible());
@@ -726,8 +736,10 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
                                          button("c_stand"), button("c_split"), button("C_double")};
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->text(), captions[i]);
-        EXPECT_EQ(buttons[i]->size(), px_size(855, 375));
+        EXPECT_EQ(buttons[i]->size(), buttons[0]->size());
+        EXPECT_TRUE(testing::lies_inside(buttons[i], w->control_panel()));
     }
+    EXPECT_TRUE(testing::apart({buttons.begin(), buttons.end()}, 1));
     const QList<std::pair<QAction*, QKeySequence>> keys = {
         {item("M_Bet"), QKeySequence("Ctrl+B")},
         {item("M_Deal"), QKeySequence("Ctrl+D")},

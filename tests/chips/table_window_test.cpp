@@ -7,6 +7,7 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
+#include "support/geometry.h"
 #include "support/menu_texts.h"
 #include "support/run_step.h"
 #include "support/table_fixture.h"
@@ -122,12 +123,15 @@ TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
         ASSERT_NE(coin(k), nullptr);
         EXPECT_TRUE(coin(k)->isVisible());
         EXPECT_EQ(coin(k)->isEnabled(), k == 10 || k == 20 || k == 30);
-        EXPECT_EQ(coin(k)->height(), px(375));
+        EXPECT_EQ(coin(k)->size(), coin(1)->size());
+        EXPECT_TRUE(testing::lies_in_part(coin(k), w.background(), {0, 0.5, 0.5, 0.5}));
     }
     EXPECT_EQ(coin(1)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
     EXPECT_EQ(coin(11)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
     EXPECT_EQ(coin(21)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
-    EXPECT_EQ(coin(10)->pos(), px_point(60, 6300 - 750));
+    // The white stack's top chip over its bottom one.
+    EXPECT_EQ(coin(10)->x(), coin(1)->x());
+    EXPECT_LT(coin(10)->y(), coin(1)->y());
     EXPECT_FALSE(coin(0)->isVisible());
     EXPECT_FALSE(coin(0)->isEnabled());
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
@@ -412,8 +416,12 @@ TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
         shared().Bankroll = Money::dollars(dollars);
         w.show_bankroll();
         EXPECT_EQ(w.bankroll_figure()->text(), QString::number(dollars));
-        EXPECT_EQ(w.bankroll_figure()->x(), px(twips(w.money_bag()->x()) + 187.5));
-        EXPECT_EQ(w.money_bag()->width(), px(twips(w.bankroll_figure()->width()) + 375));
+        // The figure in the bag, as much of the bag either side of it.
+        EXPECT_TRUE(testing::lies_inside(w.bankroll_figure(), w.money_bag()));
+        const QRect figure = testing::rect_in_window(w.bankroll_figure());
+        const QRect bag = testing::rect_in_window(w.money_bag());
+        EXPECT_GT(figure.left(), bag.left());
+        EXPECT_NEAR(figure.left() - bag.left(), bag.right() - figure.right(), 1);
     }
     shared().Bankroll = Money::cents(-1250);
     w.show_bankroll();

@@ -1,12 +1,14 @@
 #include "poker/poker_round.h"
 
 #include "support/cards.h"
-#include "support/fakes.h"
+#include "support/fake_random.h"
+#include "support/refused_commands.h"
 
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace jkv::poker {
 namespace {
@@ -159,14 +161,29 @@ TEST_F(PokerRoundTest, WholeHandsAreRankedAndPaid) {
 // What each command does in each state: accepted or refused, and a refusal changes nothing.
 TEST_F(PokerRoundTest, CommandsAreRefusedOutsideTheirState) {
     enum Command { Wager, WagerZero, Deal, Toggle, ToggleOutside, Draw, Settle, Abandon, NewHand };
-    const char* const names[] = {"wager", "wager 0", "deal",    "toggle",  "toggle place 5",
-                                 "draw",  "settle",  "abandon", "new hand"};
-    struct State {
-        const char* name;
-        std::function<void(Machine&)> reach;
-        std::vector<Command> accepted;
+    // The cards a deal or a draw takes, scripted before either.
+    const auto script = [](Machine& m) { m.random.push_cards(cards("3c 4c 5c 6c 8d")); };
+    const std::vector<jkv::testing::RoundCommand<Machine>> commands = {
+        {"wager", [](Machine& m) { return m.round.wager(Money::dollars(5)); }},
+        {"wager 0", [](Machine& m) { return m.round.wager(Money()); }},
+        {"deal",
+         [&](Machine& m) {
+             script(m);
+             return m.round.deal();
+         }},
+        {"toggle", [](Machine& m) { return m.round.toggle_hold(0); }},
+        {"toggle place 5",
+         [](Machine& m) { return m.round.toggle_hold(5) || m.round.toggle_hold(-1); }},
+        {"draw",
+         [&](Machine& m) {
+             script(m);
+             return m.round.draw();
+         }},
+        {"settle", [](Machine& m) { return m.round.settle(); }},
+        {"abandon", [](Machine& m) { return m.round.abandon(); }},
+        {"new hand", [](Machine& m) { return m.round.new_hand(); }},
     };
-    const State states[] = {
+    const std::vector<jkv::testing::RoundState<Machine>> states = {
         {"no wager", [](Machine&) {}, {Wager, Toggle, NewHand}},
         {"wager placed",
          [](Machine& m) { m.round.wager(Money::dollars(10)); },
@@ -186,59 +203,10 @@ TEST_F(PokerRoundTest, CommandsAreRefusedOutsideTheirState) {
          },
          {Toggle, NewHand}},
     };
-    for (const State& s : states) {
-        for (int c = Wager; c <= NewHand; ++c) {
-            SCOPED_TRACE(std::string(s.name) + ": " + names[c]);
-            Machine m;
-            s.reach(m);
-            m.round.take_events();
-            const Phase phase = m.round.phase();
-            const Money stake = m.round.stake();
-            const auto codes = m.round.codes();
-            const int left = m.round.deck().cards_left();
-            m.random.push_cards(cards("3c 4c 5c 6c 8d"));
-            const bool expected =
-                std::find(s.accepted.begin(), s.accepted.end(), c) != s.accepted.end();
-            bool accepted = false;
-            switch (static_cast<Command>(c)) {
-            case Wager:
-                accepted = m.round.wager(Money::dollars(5));
-                break;
-            case WagerZero:
-                accepted = m.round.wager(Money());
-                break;
-            case Deal:
-                accepted = m.round.deal();
-                break;
-            case Toggle:
-                accepted = m.round.toggle_hold(0);
-                break;
-            case ToggleOutside:
-                accepted = m.round.toggle_hold(5) || m.round.toggle_hold(-1);
-                break;
-            case Draw:
-                accepted = m.round.draw();
-                break;
-            case Settle:
-                accepted = m.round.settle();
-                break;
-            case Abandon:
-                accepted = m.round.abandon();
-                break;
-            case NewHand:
-                accepted = m.round.new_hand();
-                break;
-            }
-            EXPECT_EQ(accepted, expected);
-            if (!accepted) {
-                EXPECT_EQ(m.round.phase(), phase);
-                EXPECT_EQ(m.round.stake(), stake);
-                EXPECT_EQ(m.round.codes(), codes);
-                EXPECT_EQ(m.round.deck().cards_left(), left);
-                EXPECT_TRUE(m.round.take_events().empty());
-            }
-        }
-    }
+    jkv::testing::check_commands_by_state<Machine>(commands, states, [](Machine& m) {
+        return std::tuple(m.round.phase(), m.round.stake(), m.round.codes(),
+                          m.round.deck().cards_left());
+    });
 }
 
 TEST_F(PokerRoundTest, AMarkBetweenHandsCarriesIntoTheNextHand) {

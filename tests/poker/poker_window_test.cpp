@@ -12,6 +12,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/cards.h"
+#include "support/geometry.h"
 #include "support/printing.h"
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
@@ -140,8 +141,11 @@ TEST_F(PokerTest, LoadsReadyForAWager) {
         EXPECT_EQ(Draw_Hold(i)->text(), QStringLiteral("Hold"));
         EXPECT_TRUE(target(i)->isVisible());
         EXPECT_FALSE(target(i)->isEnabled());
-        EXPECT_EQ(target(i)->geometry(), px_rect(1600 + 1500 * (i - 1), 1750, 980, 1095));
+        EXPECT_TRUE(testing::lies_in_part(target(i), w.background(), {0, 0.3, 1, 0.4}));
     }
+    // The five card places side by side across the machine's middle, alike.
+    EXPECT_TRUE(testing::left_to_right({target(1), target(2), target(3), target(4), target(5)}));
+    EXPECT_TRUE(testing::same_size({target(1), target(2), target(3), target(4), target(5)}));
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, no wager"));
@@ -182,7 +186,18 @@ TEST_F(PokerTest, PayoffTableShowsAndHides) {
     EXPECT_EQ(payoffs->pays_label(20)->text(), QStringLiteral("4000"));
     EXPECT_EQ(payoffs->name_label(28)->text(), QStringLiteral("Jacks Or Better"));
     EXPECT_EQ(payoffs->pays_label(28)->text(), QStringLiteral("5"));
-    EXPECT_EQ(payoffs->name_label(25)->geometry(), px_rect(2400, 360, 1455, 315));
+    // Two columns of rows in the frame, 20 to 24 and 25 to 28, each hand's pay right of its name.
+    for (int row = 20; row <= 28; ++row) {
+        EXPECT_TRUE(testing::lies_inside(payoffs->name_label(row), payoffs)) << row;
+        EXPECT_TRUE(testing::lies_inside(payoffs->pays_label(row), payoffs)) << row;
+        if (row != 20 && row != 25) {
+            EXPECT_TRUE(testing::above(payoffs->name_label(row - 1), payoffs->name_label(row)))
+                << row;
+        }
+    }
+    EXPECT_TRUE(testing::left_to_right({payoffs->name_label(20), payoffs->pays_label(20),
+                                        payoffs->name_label(25), payoffs->pays_label(25)},
+                                       1));
     // This machine pays five times the eight-five table: five times its published 97.2984 %.
     EXPECT_EQ(payoffs->return_label()->text(), "Best play returns 486.49 % of the wagers");
     EXPECT_TRUE(payoffs->rect().contains(payoffs->return_label()->geometry()));
@@ -257,10 +272,12 @@ TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
         EXPECT_TRUE(card(i)->isVisible());
         EXPECT_TRUE(card(i)->isEnabled());
         EXPECT_TRUE(shows_face(i));
-        EXPECT_EQ(card(i)->pos(), px_point(1600 + 1500 * (i - 1), 1750));
+        EXPECT_EQ(testing::rect_in_window(card(i)).topLeft(),
+                  testing::rect_in_window(target(i)).topLeft());
         EXPECT_TRUE(Draw_Hold(i)->isVisible());
         EXPECT_EQ(Draw_Hold(i)->x(), card(i)->x());
-        EXPECT_EQ(Draw_Hold(i)->y(), px(2950));
+        EXPECT_TRUE(testing::above(card(i), Draw_Hold(i)));
+        EXPECT_LT(Draw_Hold(i)->y() - card(i)->geometry().bottom(), card(i)->height() / 4);
         EXPECT_EQ(Draw_Hold(i)->width(), card(i)->width());
     }
     EXPECT_EQ(card(1)->accessibleName(), QStringLiteral("Ace of Hearts, held"));

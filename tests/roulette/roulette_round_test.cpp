@@ -1,6 +1,6 @@
 #include "roulette/roulette_round.h"
 
-#include "support/fakes.h"
+#include "support/fake_random.h"
 
 #include <gtest/gtest.h>
 

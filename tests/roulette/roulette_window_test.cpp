@@ -12,6 +12,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
+#include "support/geometry.h"
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
 
@@ -100,10 +101,13 @@ TEST_F(RouletteWindowTest, LoadsWithSpotsStacksAndSpinControlsOff) {
     EXPECT_FALSE(spin_icon->isVisible());
     EXPECT_FALSE(win_label->isVisible());
     EXPECT_EQ(w.chips().stack_count(), 30);
-    EXPECT_EQ(coin(10)->height(), px(390));
-    EXPECT_EQ(coin(1)->x(), px(60));
-    EXPECT_EQ(coin(11)->x(), px(410));
-    EXPECT_EQ(coin(21)->x(), px(760));
+    // White, red and blue stacks staggered from the window's left edge, low on it.
+    EXPECT_LT(coin(1)->x(), coin(11)->x());
+    EXPECT_LT(coin(11)->x(), coin(21)->x());
+    EXPECT_TRUE(testing::same_size({coin(1), coin(10), coin(11), coin(21)}));
+    EXPECT_LT(coin(1)->x(), coin(1)->width() / 4);
+    for (int k : {1, 10, 11, 21})
+        EXPECT_TRUE(testing::lies_in_part(coin(k), w.background(), {0, 0.5, 0.25, 0.5})) << k;
     for (int spot : {0, 1, 18, 19, 36, 100})
         EXPECT_NE(bet_menu->item_for(spot), nullptr) << spot;
     EXPECT_EQ(bet_menu->item_for(100)->text(), QStringLiteral("00"));

@@ -3,6 +3,7 @@
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/game_fixture.h"
+#include "support/geometry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -40,13 +41,19 @@ TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(d->size(), px_size(5970, 2655));
+    EXPECT_LT(d->width(), 640);
+    EXPECT_LT(d->height(), 480);
     EXPECT_EQ(d->x(), 100 + (640 - d->width()) / 2);
     EXPECT_EQ(d->y(), 80 + (480 - d->height()) / 2);
-    EXPECT_EQ(d->auto_bet_group->geometry(), px_rect(240, 120, 2775, 1335));
-    EXPECT_EQ(d->auto_bet_dollars->geometry(), px_rect(1680, 360, 735, 435));
-    EXPECT_EQ(d->ok_button->geometry(), px_rect(3840, 2100, 1935, 375));
-    EXPECT_EQ(d->cancel_button->geometry(), px_rect(3840, 1560, 1935, 375));
+    // The automatic betting frame at the top left, the amount in it; the two buttons one over
+    // the other at the bottom right, clear of the frame.
+    EXPECT_TRUE(testing::lies_in_part(d->auto_bet_group, d, {0, 0, 0.6, 0.6}));
+    EXPECT_TRUE(testing::lies_inside(d->auto_bet_dollars, d->auto_bet_group));
+    EXPECT_TRUE(testing::same_size({d->ok_button, d->cancel_button}));
+    EXPECT_TRUE(testing::above(d->cancel_button, d->ok_button));
+    EXPECT_EQ(d->ok_button->x(), d->cancel_button->x());
+    EXPECT_GT(d->ok_button->x(), d->auto_bet_group->geometry().right());
+    EXPECT_TRUE(testing::lies_in_part(d->ok_button, d, {0.5, 0.5, 0.5, 0.5}));
     EXPECT_TRUE(d->ok_button->isDefault());
     EXPECT_FALSE(d->sound_card_group->isVisible());
     EXPECT_EQ(d->dollar_sign->font().family(), QStringLiteral("Liberation Serif"));

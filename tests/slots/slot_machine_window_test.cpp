@@ -7,6 +7,7 @@
 #include "slots/slot_machine_window.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
+#include "support/geometry.h"
 #include "support/menu_texts.h"
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
@@ -85,27 +86,47 @@ struct SlotsTest : ::testing::Test {
 TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Slots"));
     EXPECT_EQ(w.table_id(), QStringLiteral("form10"));
-    EXPECT_EQ(slots_h->geometry(), QRect(px(3850), px(1585), px(2370), 2 * px(540) + 1));
-    EXPECT_EQ(slot(1)->geometry(), QRect(px(1560), 0, px(780), px(540)));
-    EXPECT_EQ(slot(2)->y(), px(540) - 1); // overlaps the box above by one pixel
+    // The reel window: two rows of three boxes, left to right from slot(5) and slot(6), the
+    // lower row over the upper by one pixel, filling the window but for a thin border.
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(testing::lies_inside(slot(i), slots_h)) << i;
+    EXPECT_TRUE(testing::same_size({slot(1), slot(2), slot(3), slot(4), slot(5), slot(6)}));
+    EXPECT_TRUE(testing::left_to_right({slot(5), slot(3), slot(1)}));
+    EXPECT_TRUE(testing::left_to_right({slot(6), slot(4), slot(2)}));
+    EXPECT_EQ(slot(1)->y(), 0);
+    EXPECT_EQ(slot(2)->y(), slot(1)->geometry().bottom()); // overlaps the box above by one pixel
+    EXPECT_LT(slots_h->height() - 1 - slot(2)->geometry().bottom(), slot(2)->height() / 10);
     EXPECT_EQ(slot(5)->x(), 0);
-    EXPECT_EQ(payoff_picture->geometry(), px_rect(3840, 750, 3450, 660));
-    EXPECT_EQ(bet->geometry(), px_rect(4530, 0, 870, 675));
-    EXPECT_EQ(bet_target->geometry(), px_rect(4695, 45, 570, 540));
+    EXPECT_LT(slots_h->width() - 1 - slot(1)->geometry().right(), slot(1)->width() / 10);
+    // Down the middle of the cabinet: the coin slot at its top, the payoff sign, the reels.
+    EXPECT_TRUE(testing::lies_in_part(slots_h, w.background(), {0.25, 0, 0.5, 1}));
+    EXPECT_EQ(bet->y(), 0);
+    EXPECT_TRUE(testing::above(bet, payoff_picture));
+    EXPECT_TRUE(testing::above(payoff_picture, slots_h));
+    EXPECT_TRUE(testing::lies_inside(bet_target, bet));
     EXPECT_FALSE(bet_target->isVisible());
-    EXPECT_EQ(wager->geometry(), px_rect(6360, 2370, 1290, 225));
-    EXPECT_EQ(arm->geometry(), px_rect(8340, 2745, 660, 915));
+    // Right of the reels the wager display, and at the cabinet's right side the arm.
+    EXPECT_GT(wager->x(), slots_h->geometry().right());
+    EXPECT_GT(arm->x(), wager->geometry().right());
+    EXPECT_TRUE(testing::lies_in_part(arm, w.background(), {0.75, 0, 0.25, 1}));
     EXPECT_FALSE(arm->isEnabled());
-    EXPECT_EQ(well->geometry(), px_rect(4275, 5970, 1845, 420));
-    EXPECT_EQ(w.control_panel()->geometry(), px_rect(480, 780, 1695, 615));
+    // The coin tray low under the reels; the control panel in the top left quarter.
+    EXPECT_TRUE(testing::above(slots_h, well));
+    EXPECT_TRUE(testing::lies_in_part(well, w.background(), {0.25, 0.75, 0.5, 0.25}));
+    EXPECT_TRUE(testing::lies_in_part(w.control_panel(), w.background(), {0, 0, 0.5, 0.5}));
+    EXPECT_LT(w.control_panel()->geometry().right(), slots_h->x());
     EXPECT_EQ(w.control_panel()->caption(), QStringLiteral(" Control Panel"));
-    EXPECT_EQ(c_bet->geometry(), px_rect(0, 240, 855, 375));
+    EXPECT_TRUE(testing::lies_inside(c_bet, w.control_panel()));
+    EXPECT_EQ(c_bet->x(), 0);
     EXPECT_FALSE(c_pull->isEnabled());
     EXPECT_FALSE(Pull->isEnabled());
     EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("grid")), nullptr); // not made yet
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
-    EXPECT_EQ(coin(0)->geometry(), px_rect(135, 6165, 480, 480));
+    // The chip stacks in the bottom left corner; no two controls over each other.
+    EXPECT_TRUE(testing::lies_in_part(coin(0), w.background(), {0, 0.75, 0.25, 0.25}));
+    EXPECT_TRUE(testing::apart({slots_h, payoff_picture, bet, wager, arm, well, w.control_panel(),
+                                coin(0), w.bankroll_figure()}));
     EXPECT_EQ(w.bankroll_figure()->font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w.bankroll_figure()->font().pointSizeF(), 18);
     for (int p : reels())

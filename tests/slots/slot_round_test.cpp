@@ -1,11 +1,13 @@
 #include "slots/slot_round.h"
 
-#include "support/fakes.h"
+#include "support/fake_random.h"
+#include "support/refused_commands.h"
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace jkv::slot_machine {
 namespace {
@@ -169,14 +171,18 @@ TEST_F(SlotRoundTest, ATakenBackStakeLeavesThePullAsBeforeTheFirstCoin) {
 // What each command does in each state: accepted or refused, and a refusal changes nothing.
 TEST_F(SlotRoundTest, CommandsAreRefusedOutsideTheirState) {
     enum Command { Wager, WagerZero, Pull, Release, Tick, Settle, Abandon, NewGame, Start };
-    const char* const names[] = {"wager",  "wager 0", "pull",     "release",        "tick",
-                                 "settle", "abandon", "new game", "start positions"};
-    struct State {
-        const char* name;
-        std::function<void(Machine&)> reach;
-        std::vector<Command> accepted;
+    const std::vector<testing::RoundCommand<Machine>> commands = {
+        {"wager", [](Machine& t) { return t.round.wager(Money::dollars(5)); }},
+        {"wager 0", [](Machine& t) { return t.round.wager(Money()); }},
+        {"pull", [](Machine& t) { return t.round.pull(); }},
+        {"release", [](Machine& t) { return t.round.release_arm(); }},
+        {"tick", [](Machine& t) { return t.round.spin_tick(); }},
+        {"settle", [](Machine& t) { return t.round.settle(); }},
+        {"abandon", [](Machine& t) { return t.round.abandon(); }},
+        {"new game", [](Machine& t) { return t.round.new_game(); }},
+        {"start positions", [](Machine& t) { return t.round.draw_start_positions(); }},
     };
-    const State states[] = {
+    const std::vector<testing::RoundState<Machine>> states = {
         {"no wager", [](Machine&) {}, {Wager, NewGame, Start}},
         {"wager in",
          [](Machine& t) { t.round.wager(Money::dollars(10)); },
@@ -205,56 +211,9 @@ TEST_F(SlotRoundTest, CommandsAreRefusedOutsideTheirState) {
          },
          {Settle, Abandon}},
     };
-    for (const State& s : states) {
-        for (int c = Wager; c <= Start; ++c) {
-            SCOPED_TRACE(std::string(s.name) + ": " + names[c]);
-            Machine t;
-            s.reach(t);
-            t.round.take_events();
-            const Phase phase = t.round.phase();
-            const Money stake = t.round.stake();
-            const auto positions = t.round.positions();
-            const bool expected =
-                std::find(s.accepted.begin(), s.accepted.end(), c) != s.accepted.end();
-            bool accepted = false;
-            switch (static_cast<Command>(c)) {
-            case Wager:
-                accepted = t.round.wager(Money::dollars(5));
-                break;
-            case WagerZero:
-                accepted = t.round.wager(Money());
-                break;
-            case Pull:
-                accepted = t.round.pull();
-                break;
-            case Release:
-                accepted = t.round.release_arm();
-                break;
-            case Tick:
-                accepted = t.round.spin_tick();
-                break;
-            case Settle:
-                accepted = t.round.settle();
-                break;
-            case Abandon:
-                accepted = t.round.abandon();
-                break;
-            case NewGame:
-                accepted = t.round.new_game();
-                break;
-            case Start:
-                accepted = t.round.draw_start_positions();
-                break;
-            }
-            EXPECT_EQ(accepted, expected);
-            if (!accepted) {
-                EXPECT_EQ(t.round.phase(), phase);
-                EXPECT_EQ(t.round.stake(), stake);
-                EXPECT_EQ(t.round.positions(), positions);
-                EXPECT_TRUE(t.round.take_events().empty());
-            }
-        }
-    }
+    testing::check_commands_by_state<Machine>(commands, states, [](Machine& t) {
+        return std::tuple(t.round.phase(), t.round.stake(), t.round.positions());
+    });
 }
 
 TEST_F(SlotRoundTest, TheFirstTickDrawsTheDelaysRightMiddleLeft) {

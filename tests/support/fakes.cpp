@@ -172,17 +172,6 @@ void FakeTimer::set_interval(int interval_ms) {
         due_ = clock_->now_ + std::max(1, interval_);
 }
 
-double FakeRandom::next() {
-    ++draws;
-    if (!script_.empty()) {
-        const double r = script_.front();
-        script_.pop_front();
-        return r;
-    }
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-}
-
 std::optional<QString> FakePrompts::input_box(QWidget*, const QString& title, const QString& prompt,
                                               const QString& default_text) {
     inputs_asked.push_back({title, prompt, default_text});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/services.h"
+#include "support/fake_random.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,33 +91,6 @@ class FakeTimer final : public GameTimer {
     bool active_ = false;
     qint64 due_ = 0;
     std::uint64_t order_ = 0; // start order, breaks ties between timers due together
-};
-
-// Scripted random values; when the script is used up, a fixed sequence follows.
-class FakeRandom final : public RandomSource {
-  public:
-    double next() override;
-    void reseed() override { ++reseeds; }
-    // Queues r values as they are.
-    void push(double r) { script_.push_back(r); }
-    // Queues the r for which random_upto(n) gives v.
-    void push_upto(int n, int v) { script_.push_back(n == 0 ? 0.0 : static_cast<double>(v) / n); }
-    // Queues the r for which random_below(n) gives v: the middle of v's bucket.
-    void push_below(int n, int v) { script_.push_back((v + 0.5) / n); }
-    // Queues the draws that make a deck deal these card codes in order (none dealt before).
-    void push_cards(const std::vector<int>& codes) {
-        for (int code : codes)
-            push_below(52, code);
-    }
-    // Queues the draw that stops the roulette wheel on this code (1 to 38).
-    void push_spin(int code) { push_below(38, code - 1); }
-    std::size_t remaining() const { return script_.size(); }
-    int reseeds = 0;
-    int draws = 0;
-
-  private:
-    std::deque<double> script_;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
 // Scripted answers to the input box and the yes/no box; records every question asked.

@@ -1,4 +1,5 @@
 // The pictures and cues of the build's data directory, checked as the windows will use them.
+#include "artgen/cues.h"
 #include "roulette/layout.h"
 #include "shell/twips.h"
 
@@ -368,23 +369,8 @@ TEST(WheelFrames, OutsideTheWheelIsExactlyTheKeyColour) {
 
 // ---- cues -----------------------------------------------------------------------------------
 
-QStringList cue_names() {
-    QStringList names = {QStringLiteral("theme"),   QStringLiteral("bigcheer"),
-                         QStringLiteral("ooh"),     QStringLiteral("ahh"),
-                         QStringLiteral("pullarm"), QStringLiteral("jingle1"),
-                         QStringLiteral("jingle2"), QStringLiteral("roullete")};
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("slot%1").arg(i);
-    for (int i = 1; i <= 38; ++i)
-        names << QStringLiteral("%1roul").arg(i);
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("bac%1").arg(i);
-    for (int i = 1; i <= 12; ++i)
-        names << QStringLiteral("bj%1").arg(i);
-    for (int i = 2; i <= 10; ++i)
-        names << QStringLiteral("poke%1").arg(i);
-    return names;
-}
+// Every cue the tables play, from the generator's own list.
+using artgen::cue_names;
 
 struct Wave {
     int format = 0, channels = 0, rate = 0, bits = 0;
