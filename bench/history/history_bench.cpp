@@ -1,6 +1,7 @@
 // The round history's speed: recording one round (median against the same round recorded into an
-// in-memory database), and opening the statistics window over a file of a million rounds
-// (against the same window over an empty file).
+// in-memory database), bringing a file of a million rounds of the first version up to date (the
+// longest frame of the window's thread against the time the upgrade takes), and opening the
+// statistics window over it (against the same window over an empty file).
 #include "history/history_db.h"
 #include "history/recorder.h"
 #include "history/statistics_window.h"
@@ -9,10 +10,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -132,6 +135,30 @@ std::pair<Spread, Spread> time_windows(const QString& folder, int runs) {
     return {spread(open), spread(all)};
 }
 
+// The longest time the window's thread went without running its events while the recorder brought
+// the folder's history up to date (a timer asks for every millisecond).
+double longest_frame_while_upgrading(const QString& folder) {
+    shared().Data_Dir = folder + QLatin1Char('/');
+    QElapsedTimer since_last;
+    double longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, since_last.nsecsElapsed() / 1e6);
+        since_last.start();
+    });
+    since_last.start();
+    tick.start();
+    recorder().database();
+    if (!recorder().upgrading())
+        std::fprintf(stderr, "the recorder did not upgrade the file aside\n");
+    while (recorder().upgrading())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longest = std::max(longest, since_last.nsecsElapsed() / 1e6);
+    return longest;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +183,8 @@ int main(int argc, char** argv) {
     write_rounds(big, rounds);
     std::printf("%d rounds written by plain SQL as version 1: %.0f ms\n", rounds,
                 t.nsecsElapsed() / 1e6);
+    QDir(dir.path()).mkdir(QStringLiteral("upgrade"));
+    QFile::copy(big, dir.filePath(QStringLiteral("upgrade/history.sqlite")));
     t.start();
     {
         HistoryDatabase db;
@@ -166,8 +195,16 @@ int main(int argc, char** argv) {
         for (int n = 0; n < 1000; ++n)
             db.record(sample_round(n));
     }
-    std::printf("migrated to the current version (totals of every round): %.0f ms\n",
-                t.nsecsElapsed() / 1e6);
+    const double held_ms = t.nsecsElapsed() / 1e6;
+    std::printf("migrated to the current version (totals of every round), on the calling thread: "
+                "%.0f ms\n",
+                held_ms);
+    const double frame_ms = longest_frame_while_upgrading(dir.filePath(QStringLiteral("upgrade")));
+    recorder().close();
+    std::printf("the same upgrade as the program runs it, aside: longest frame of the window's "
+                "thread %.1f ms (target: <= 16 ms) against %.0f ms held by the upgrade in place; "
+                "ratio %.4f\n",
+                frame_ms, held_ms, frame_ms / held_ms);
 
     const auto [empty_open, empty_all] = time_windows(dir.filePath(QStringLiteral("empty")), 11);
     recorder().close();

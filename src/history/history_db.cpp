@@ -3,6 +3,7 @@
 #include "history/csv.h"
 #include "history/schema.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QSqlError>
@@ -139,6 +140,28 @@ bool HistoryDatabase::open_in_memory() {
 }
 
 bool HistoryDatabase::open(const QString& path) {
+    return open_file(path, true, {});
+}
+
+bool HistoryDatabase::upgrade(const QString& path, const UpgradeSteps& steps) {
+    const bool done = open_file(path, false, steps);
+    close();
+    return done;
+}
+
+int HistoryDatabase::version_in_header(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3")))
+        return -1;
+    const auto byte = [&](int i) { return static_cast<quint32>(static_cast<uchar>(header[i])); };
+    return static_cast<int>(byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63));
+}
+
+bool HistoryDatabase::open_file(const QString& path, bool start_session,
+                                const UpgradeSteps& steps) {
     close();
     path_ = path;
     fault_ = Fault::None;
@@ -196,12 +219,17 @@ bool HistoryDatabase::open(const QString& path) {
 
     QSqlError error;
     bool newer = false;
-    if (!migrate_to_current(db_, &error, &newer)) {
+    if (!migrate_to_current(db_, &error, &newer, steps)) {
         q.exec(QStringLiteral("ROLLBACK"));
         if (newer)
             return fail_open(Fault::CannotOpen,
                              QStringLiteral("the file comes from a later version of the program"));
         return fail_open(classify(error, Fault::CannotOpen), words_of(error));
+    }
+    if (!start_session) {
+        if (!q.exec(QStringLiteral("COMMIT")))
+            return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
+        return true;
     }
     q.prepare(QStringLiteral("INSERT INTO sessions(started) VALUES (?)"));
     q.bindValue(0, now_ms());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/round_record.h"
+#include "history/schema.h"
 #include "history/statistics.h"
 
 #include <QSqlDatabase>
@@ -57,6 +58,12 @@ class HistoryDatabase {
     bool open(const QString& path);
     // A history kept in memory for this run only.
     bool open_in_memory();
+    // Brings the file up to the current version, on whatever thread calls it (with a connection
+    // of its own), and closes it again; faults as open() gives them.
+    bool upgrade(const QString& path, const UpgradeSteps& steps);
+    // The version a file's SQLite header gives, without opening it as a database; -1 for a file
+    // that is missing or no database.
+    static int version_in_header(const QString& path);
     void close();
 
     const QString& path() const { return path_; }
@@ -99,6 +106,7 @@ class HistoryDatabase {
 
   private:
     struct Statements;
+    bool open_file(const QString& path, bool start_session, const UpgradeSteps& steps);
     bool fail_open(Fault fault, const QString& detail);
     bool fail_write(const QSqlError& error);
     qint64 scope_id(Scope scope) const { return scope == Scope::Session ? session_ : 0; }

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace jkv::history {
 
@@ -38,35 +40,125 @@ Recorder& recorder() {
     return *r;
 }
 
+Recorder::~Recorder() {
+    stop_upgrade();
+}
+
 void Recorder::close() {
+    stop_upgrade();
+    pending_.clear();
     db_.close();
     opened_ = false;
+}
+
+void Recorder::stop_upgrade() {
+    if (!upgrade_)
+        return;
+    stop_.store(true);
+    upgrade_->join();
+    upgrade_.reset();
+    ++generation_;
+    delete progress_dialog_;
 }
 
 HistoryDatabase& Recorder::database() {
     const QString folder = history_folder();
     if (!opened_ || folder != folder_) {
+        stop_upgrade();
+        pending_.clear();
         folder_ = folder;
         opened_ = true;
         fault_reported_ = false;
         if (!shared().Pictures_Dir.isEmpty())
             QDir().mkpath(folder); // the player's folder may not be made yet
         in_memory_because_.clear();
-        if (!db_.open(history_file())) {
-            report_fault();
-            if (keeps_file_alone(db_))
-                keep_in_memory();
-        }
+        const int version = HistoryDatabase::version_in_header(history_file());
+        if (version >= 1 && version < kSchemaVersion)
+            start_upgrade();
+        else
+            open_file();
     }
     return db_;
 }
 
+void Recorder::open_file() {
+    if (!db_.open(history_file())) {
+        report_fault();
+        if (keeps_file_alone(db_))
+            keep_in_memory();
+    }
+}
+
+void Recorder::start_upgrade() {
+    db_.close();
+    stop_.store(false);
+    done_share_.store(0);
+    const QString file = history_file();
+    const int generation = ++generation_;
+    upgrade_ = std::make_unique<std::thread>([this, file, generation] {
+        UpgradeSteps steps;
+        steps.stop = &stop_;
+        steps.progress = [this](double done) { done_share_.store(done); };
+        steps.rounds_per_step = rounds_per_upgrade_step_;
+        HistoryDatabase worker;
+        worker.upgrade(file, steps);
+        QMetaObject::invokeMethod(
+            this, [this, generation] { finish_upgrade(generation); }, Qt::QueuedConnection);
+    });
+    // A long upgrade shows how far it is; a short one shows nothing.
+    auto* watch = new QTimer(this);
+    watch->setInterval(100);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    connect(watch, &QTimer::timeout, this, [this, watch, started, generation] {
+        if (generation != generation_ || !upgrade_) {
+            watch->deleteLater();
+            return;
+        }
+        if (!progress_dialog_ && QDateTime::currentMSecsSinceEpoch() - started >= 1000) {
+            progress_dialog_ = new QProgressDialog(
+                QStringLiteral("Bringing the history of rounds up to date..."), QString(), 0, 1000);
+            progress_dialog_->setWindowTitle(QStringLiteral("Jackvale"));
+            progress_dialog_->setAttribute(Qt::WA_DeleteOnClose);
+            progress_dialog_->setMinimumDuration(0);
+            progress_dialog_->show();
+        }
+        if (progress_dialog_)
+            progress_dialog_->setValue(static_cast<int>(done_share_.load() * 1000));
+    });
+    watch->start();
+}
+
+void Recorder::finish_upgrade(int generation) {
+    if (generation != generation_ || !upgrade_)
+        return;
+    upgrade_->join();
+    upgrade_.reset();
+    delete progress_dialog_;
+    open_file();
+    std::vector<RoundRecord> waiting = std::move(pending_);
+    pending_.clear();
+    for (RoundRecord& r : waiting)
+        if (db_.recording() && !db_.record(r))
+            report_fault();
+    emit changed();
+}
+
+bool Recorder::recording() {
+    HistoryDatabase& db = database();
+    return upgrade_ != nullptr || db.recording();
+}
+
 bool Recorder::record(RoundRecord round) {
     HistoryDatabase& db = database();
-    if (!db.recording())
-        return false;
     if (!round.time.isValid())
         round.time = QDateTime::currentDateTimeUtc();
+    if (upgrade_) {
+        // Written once the upgrade is done, in the order played.
+        pending_.push_back(std::move(round));
+        return true;
+    }
+    if (!db.recording())
+        return false;
     if (!db.record(round)) {
         report_fault();
         return false;
@@ -86,6 +178,9 @@ void Recorder::keep_in_memory() {
 
 QString Recorder::status() {
     HistoryDatabase& db = database();
+    if (upgrade_)
+        return QStringLiteral("The history of rounds is being brought up to date; this run's "
+                              "rounds go into it when that is done.");
     if (!in_memory_because_.isEmpty())
         return QStringLiteral("Rounds are kept for this run only: the history %1.")
             .arg(in_memory_because_);

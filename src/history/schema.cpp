@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <vector>
 
 namespace jkv::history {
 
@@ -52,9 +54,10 @@ const QString kAddToTotals = QStringLiteral(" ON CONFLICT(scope, table_id) DO UP
 const QString kCountResult =
     QStringLiteral(" ON CONFLICT(scope, table_id, result) DO UPDATE SET count = count + 1");
 
-// Version 2's totals of the rounds already there: every round added in order by the same
-// statement that adds a new one.
-QStringList totals_of_existing_rounds() {
+// Version 2's totals of the rounds already there, for the rounds with ids in (?, ?]: every round
+// added in order by the same statement that adds a new one, so that steps over consecutive id
+// ranges make the same totals as one pass.
+QStringList totals_of_rounds_in_range() {
     QStringList out;
     const struct {
         const char* scope;
@@ -64,21 +67,31 @@ QStringList totals_of_existing_rounds() {
         out << kTotalsColumns +
                    QStringLiteral("SELECT %1, %2, 1, wagered, paid, max(paid - wagered, 0), "
                                   "(paid > wagered) - (paid < wagered), paid > wagered, "
-                                  "paid < wagered, id, id FROM rounds WHERE true ORDER BY id")
+                                  "paid < wagered, id, id FROM rounds WHERE id > ? AND id <= ? "
+                                  "ORDER BY id")
                        .arg(QLatin1String(s.scope), QLatin1String(s.table)) +
                    kAddToTotals;
-    }
-    for (const char* scope : {"session", "0"}) {
-        out << QStringLiteral("INSERT INTO result_counts(scope, table_id, result, count) "
-                              "SELECT %1, table_id, result, count(*) FROM rounds "
-                              "GROUP BY 1, table_id, result")
-                   .arg(QLatin1String(scope));
     }
     return out;
 }
 
-bool migrate_1_to_2(QSqlDatabase& db, QSqlError* error) {
-    QStringList steps = {
+const QString kCountResultsInRange =
+    QStringLiteral("INSERT INTO result_counts(scope, table_id, result, count) "
+                   "SELECT %1, table_id, result, count(*) FROM rounds WHERE id > ? AND id <= ? "
+                   "GROUP BY 1, table_id, result") +
+    QStringLiteral(" ON CONFLICT(scope, table_id, result) DO "
+                   "UPDATE SET count = count + excluded.count");
+
+bool stopped(const UpgradeSteps& steps, QSqlError* error) {
+    if (!steps.stop || !steps.stop->load())
+        return false;
+    *error =
+        QSqlError(QStringLiteral("stopped"), QStringLiteral("stopped"), QSqlError::UnknownError);
+    return true;
+}
+
+bool migrate_1_to_2(QSqlDatabase& db, QSqlError* error, const UpgradeSteps& steps) {
+    const QStringList tables = {
         QStringLiteral("CREATE INDEX rounds_by_table ON rounds(table_id, id)"),
         // Sums overflowing 64 bits would turn into floating point: refused instead.
         QStringLiteral("CREATE TABLE totals("
@@ -101,9 +114,42 @@ bool migrate_1_to_2(QSqlDatabase& db, QSqlError* error) {
                        "count INTEGER NOT NULL, "
                        "PRIMARY KEY (scope, table_id, result)) WITHOUT ROWID"),
     };
-    steps << totals_of_existing_rounds();
-    steps << QStringLiteral("PRAGMA user_version = 2");
-    return run_all(db, steps, error);
+    if (!run_all(db, tables, error))
+        return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT coalesce(max(id), 0) FROM rounds")) || !q.next()) {
+        *error = q.lastError();
+        return false;
+    }
+    const qint64 last = q.value(0).toLongLong();
+    q.finish();
+    QStringList per_range = totals_of_rounds_in_range();
+    for (const char* scope : {"session", "0"})
+        per_range << kCountResultsInRange.arg(QLatin1String(scope));
+    std::vector<QSqlQuery> prepared;
+    for (const QString& sql : per_range) {
+        prepared.emplace_back(db);
+        if (!prepared.back().prepare(sql)) {
+            *error = prepared.back().lastError();
+            return false;
+        }
+    }
+    const qint64 step = std::max(1, steps.rounds_per_step);
+    for (qint64 from = 0; from < last; from += step) {
+        for (QSqlQuery& p : prepared) {
+            if (stopped(steps, error))
+                return false;
+            p.bindValue(0, from);
+            p.bindValue(1, std::min(last, from + step));
+            if (!p.exec()) {
+                *error = p.lastError();
+                return false;
+            }
+        }
+        if (steps.progress)
+            steps.progress(static_cast<double>(std::min(last, from + step)) / last);
+    }
+    return run_all(db, {QStringLiteral("PRAGMA user_version = 2")}, error);
 }
 
 } // namespace
@@ -136,7 +182,8 @@ bool create_version_1(QSqlDatabase& db, QSqlError* error) {
                    error);
 }
 
-bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer) {
+bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
+                        const UpgradeSteps& steps) {
     *newer = false;
     int version = user_version(db, error);
     if (version < 0)
@@ -147,8 +194,10 @@ bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer) {
     }
     if (version == 0 && !create_version_1(db, error))
         return false;
-    if (version <= 1 && !migrate_1_to_2(db, error))
+    if (version <= 1 && !migrate_1_to_2(db, error, steps))
         return false;
+    if (steps.progress)
+        steps.progress(1.0);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <atomic>
+#include <functional>
 
 // The layout of the history file, by version (PRAGMA user_version), and the steps between them.
 //
@@ -17,9 +19,19 @@ inline constexpr int kSchemaVersion = 2;
 // migration runs on every file.
 bool create_version_1(QSqlDatabase& db, QSqlError* error);
 
+// How an upgrade goes: told the share done (0 to 1) as it goes, asked to stop between its steps,
+// and the rounds it takes per step.
+struct UpgradeSteps {
+    std::function<void(double)> progress;
+    const std::atomic<bool>* stop = nullptr;
+    int rounds_per_step = 50'000;
+};
+
 // Brings a file of version 0 (new and empty) up to kSchemaVersion, inside the caller's
-// transaction. A file of a later version than this program knows is refused (*newer set).
-bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer);
+// transaction. A file of a later version than this program knows is refused (*newer set). An
+// upgrade asked to stop fails with the error's text "stopped".
+bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
+                        const UpgradeSteps& steps = {});
 
 // The statement that adds a round to the running totals of one scope and table, with the values
 // bound in this order: scope, table, wagered, paid, biggest win (net, at least 0), outcome sign

@@ -56,15 +56,26 @@ struct Files : ::testing::Test {
     QString file(const char* name = "history.sqlite") const { return dir.filePath(name); }
 };
 
-// The hand-made history either recorded round by round or written as version 1 and migrated:
-// both give the same statistics.
-enum class Written { Recorded, MigratedFromVersion1 };
+// The hand-made history either recorded round by round or written as version 1 and migrated (in
+// one step, or a few rounds a step apart from the opening): all give the same statistics.
+enum class Written { Recorded, MigratedFromVersion1, MigratedInSmallSteps };
 
 struct HandMadeHistory : Files, ::testing::WithParamInterface<Written> {
     HistoryDatabase db;
     void SetUp() override {
         if (GetParam() == Written::Recorded) {
             testing::record_hand_made(db, file());
+        } else if (GetParam() == Written::MigratedInSmallSteps) {
+            testing::write_version_1(file());
+            std::vector<double> shares;
+            UpgradeSteps steps;
+            steps.rounds_per_step = 3;
+            steps.progress = [&](double done) { shares.push_back(done); };
+            ASSERT_TRUE(HistoryDatabase().upgrade(file(), steps));
+            // Ten rounds in steps of three, then the end.
+            EXPECT_EQ(shares, (std::vector<double>{0.3, 0.6, 0.9, 1.0, 1.0}));
+            EXPECT_EQ(HistoryDatabase::version_in_header(file()), kSchemaVersion);
+            ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
         } else {
             testing::write_version_1(file());
             ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
@@ -171,10 +182,18 @@ TEST_P(HandMadeHistory, ClearEmptiesEverythingAndRecordingGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, HandMadeHistory,
-                         ::testing::Values(Written::Recorded, Written::MigratedFromVersion1),
+                         ::testing::Values(Written::Recorded, Written::MigratedFromVersion1,
+                                           Written::MigratedInSmallSteps),
                          [](const auto& info) {
-                             return info.param == Written::Recorded ? "Recorded"
-                                                                    : "MigratedFromVersion1";
+                             switch (info.param) {
+                             case Written::Recorded:
+                                 return "Recorded";
+                             case Written::MigratedFromVersion1:
+                                 return "MigratedFromVersion1";
+                             case Written::MigratedInSmallSteps:
+                                 break;
+                             }
+                             return "MigratedInSmallSteps";
                          });
 
 TEST_F(Files, MigrationFromVersion1KeepsTheRowsAndReachesTheCurrentVersion) {
@@ -298,6 +317,32 @@ TEST_F(Files, OpeningFaults) {
             EXPECT_EQ(after.readAll(), bytes);
         }
     }
+}
+
+TEST_F(Files, AnUpgradeAskedToStopLeavesTheFileAtItsVersion) {
+    testing::write_version_1(file());
+    std::atomic<bool> stop{true};
+    UpgradeSteps steps;
+    steps.stop = &stop;
+    HistoryDatabase db;
+    EXPECT_FALSE(db.upgrade(file(), steps));
+    EXPECT_EQ(HistoryDatabase::version_in_header(file()), 1);
+    RawConnection raw(file());
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM rounds")), QStringLiteral("10"));
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'totals'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(Files, TheHeadersVersionWithoutOpeningTheFile) {
+    EXPECT_EQ(HistoryDatabase::version_in_header(file("missing.sqlite")), -1);
+    {
+        QFile f(file("text.sqlite"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200, 'x'));
+    }
+    EXPECT_EQ(HistoryDatabase::version_in_header(file("text.sqlite")), -1);
+    testing::write_version_1(file("one.sqlite"));
+    EXPECT_EQ(HistoryDatabase::version_in_header(file("one.sqlite")), 1);
 }
 
 TEST_F(Files, ALaterVersionSaysSo) {

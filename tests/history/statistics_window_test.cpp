@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -328,6 +329,32 @@ TEST(HistoryFaults, AnotherProgramsDatabaseIsLeftAloneAndTheRunIsKeptInMemory) {
     const QString status = find<QLabel>(w->statistics_window(), "status")->text();
     EXPECT_TRUE(status.startsWith("Rounds are kept for this run only: the history "))
         << status.toStdString();
+}
+
+// A history of an earlier version is brought up to date on another thread: the table goes on,
+// the rounds played meanwhile wait and are written once it is done.
+TEST(HistoryUpgrade, AnEarlierVersionIsUpgradedAsideAndTheRoundsPlayedMeanwhileAreKept) {
+    GameFixture fx;
+    testing::write_version_1(fx.data_dir() + QString::fromLatin1(kHistoryFileName));
+    Recorder& r = recorder();
+    r.set_rounds_per_upgrade_step(2);
+    r.database();
+    // Done only once this thread's events are handled: until then it is still under way.
+    ASSERT_TRUE(r.upgrading());
+    EXPECT_TRUE(r.recording());
+    EXPECT_TRUE(r.status().contains("being brought up to date")) << r.status().toStdString();
+    QSignalSpy changed(&r, &Recorder::changed);
+    const RoundRecord played = testing::hand_made_rounds().front().record;
+    EXPECT_TRUE(r.record(played));
+    EXPECT_TRUE(r.record(played));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.upgrading(); }, 10000));
+    r.set_rounds_per_upgrade_step(50'000);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(r.database().recording());
+    EXPECT_TRUE(fx.prompts.errors_shown.empty());
+    EXPECT_EQ(r.database().totals(Scope::AllTime).front().rounds, 12); // ten before, two now
+    EXPECT_EQ(r.database().totals(Scope::Session).front().rounds, 2);
+    EXPECT_TRUE(r.status().startsWith("Rounds are recorded in")) << r.status().toStdString();
 }
 
 } // namespace jkv::history
