@@ -17,7 +17,8 @@ MessageWindow*& current_window() {
 
 const QString& about_text() {
     static const QString text = QStringLiteral(
-        "Jackvale 1.0 - the casino game. Copyright (c) 2026 the Jackvale developers.");
+        "Jackvale 1.0 - the casino game. Copyright (c) 2026-2027 the Jackvale developers. Free "
+        "software under the GNU General Public License, version 3 or later.");
     return text;
 }
 

@@ -265,6 +265,7 @@ TEST(AboutBox, CheersThenShowsTheAboutLineWithNoTitle) {
     MessageWindow* m = message_window();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->text_label->text().startsWith("Jackvale"));
+    EXPECT_TRUE(m->text_label->text().contains("GNU General Public License, version 3 or later"));
     EXPECT_FALSE(m->text_label->text().contains('\n'));
     EXPECT_EQ(m->title_label->text(), "");
     fx.clock.advance(3000);
