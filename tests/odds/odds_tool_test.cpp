@@ -184,6 +184,11 @@ TEST(OddsTool, BlackjackPrintsEachAllowedActionBestFirstWithTheEnginesFigures) {
         {{{"5h", "6d"}, "6c", {}}, {"stand", "hit", "double"}, "double"},
         {{{"8s", "8d"}, "6h", {}}, {"stand", "hit", "double", "split"}, "split"},
         {{{"ts", "tc"}, "6h", {}}, {"stand", "hit", "double", "split"}, "stand"},
+        // A ten and a king count alike but are no pair.
+        {{{"th", "kd"}, "6h", {}}, {"stand", "hit", "double"}, "stand"},
+        // After a hit neither a double nor a split.
+        {{{"8s", "8d", "2c"}, "6h", {}}, {"stand", "hit"}, nullptr},
+        {{{"ah", "7d"}, "9c", {}}, {"stand", "hit", "double"}, nullptr},
         {{{"9h", "7c"}, "th", {"2h", "3h"}}, {"stand", "hit", "double"}, "hit"},
         {{{"5h", "3d", "4c"}, "ks", {}}, {"stand", "hit"}, "hit"},
         {{{"ah", "ad"}, "as", {"tc", "td", "th", "ts", "2c"}},
@@ -346,6 +351,7 @@ TEST(OddsTool, PokerPrintsEveryHoldBestFirstWithTheEnginesFigures) {
         args.insert(args.end(), c.pays.begin(), c.pays.end());
         const ToolRun r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
         const auto lines = lines_of(r.out);
         ASSERT_EQ(lines.size(), 32u) << r.out;
         const jkv::poker::HoldAdvice advice = jkv::poker::advise_hold(dealt, c.table);
