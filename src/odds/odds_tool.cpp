@@ -1,13 +1,18 @@
 #include "odds/odds_tool.h"
 
+#include "blackjack/advice.h"
+#include "blackjack/rules.h"
+#include "cards/card.h"
 #include "odds/true_return.h"
 #include "poker/machine_return.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 namespace jkv::odds {
 
@@ -116,7 +121,97 @@ void print_poker(std::ostream& out, std::ostream* progress, const poker::PayTabl
     out << "return under best play: " << percent(f.expected_return()) << "\n";
 }
 
+// Rank letters by rank - 1, suit letters by suit (cards/card.h).
+constexpr std::string_view kRankLetters = "a23456789tjqk";
+constexpr std::string_view kSuitLetters = "cdhs";
+
+constexpr std::array<const char*, blackjack::kActionCount> kActionNames{"stand", "hit", "double",
+                                                                        "split"};
+
+// The cards of one option, "ah,kh,qh": their codes, or why not.
+struct CardList {
+    std::vector<int> codes;
+    std::string error;
+};
+
+CardList parse_cards(const std::string& option, const std::string& text) {
+    CardList list;
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find(',', i), text.size());
+        const std::string field = text.substr(i, end - i);
+        const std::optional<int> code = parse_card(field);
+        if (!code) {
+            list.error = option + ": no card '" + field +
+                         "' (a card is a rank a, 2-9, t, j, q, k and a suit c, d, h, s: ah, tc)";
+            return list;
+        }
+        list.codes.push_back(*code);
+        if (end == text.size())
+            return list;
+        i = end + 1;
+    }
+}
+
+std::string cards_text(int count) {
+    return std::to_string(count) + (count == 1 ? " card" : " cards");
+}
+
+void print_blackjack(std::ostream& out, const blackjack::Advice& advice) {
+    std::vector<int> actions;
+    for (int a = 0; a < blackjack::kActionCount; ++a)
+        if (advice.allows(static_cast<blackjack::Action>(a)))
+            actions.push_back(a);
+    // Best first; equal gains keep the engine's order, which names the same best play.
+    std::stable_sort(actions.begin(), actions.end(), [&](int a, int b) {
+        return advice.of(static_cast<blackjack::Action>(a)) >
+               advice.of(static_cast<blackjack::Action>(b));
+    });
+    for (int a : actions)
+        out << kActionNames[static_cast<std::size_t>(a)] << " "
+            << fixed(advice.of(static_cast<blackjack::Action>(a)) + 0.0, 6) << "\n";
+}
+
+void print_holds(std::ostream& out, const std::array<int, 5>& dealt,
+                 const poker::HoldAdvice& advice) {
+    std::array<unsigned, 32> masks{};
+    for (unsigned m = 0; m < masks.size(); ++m)
+        masks[m] = m;
+    // Best first, compared exactly; among equal returns the smaller mask, as the engine's best.
+    std::stable_sort(masks.begin(), masks.end(), [&](unsigned a, unsigned b) {
+        const poker::HoldFigure& x = advice.of(a);
+        const poker::HoldFigure& y = advice.of(b);
+        return poker::returns_more(x.total, x.draws, y.total, y.draws);
+    });
+    for (unsigned m : masks) {
+        std::string hold;
+        for (std::size_t i = 0; i < dealt.size(); ++i)
+            if (m & (1u << i))
+                hold += (hold.empty() ? "" : ",") + card_letters(dealt[i]);
+        out << (hold.empty() ? "none" : hold) << " " << fixed(advice.of(m).expected_return(), 6)
+            << "\n";
+    }
+}
+
 } // namespace
+
+std::optional<int> parse_card(std::string_view text) {
+    if (text.size() != 2)
+        return std::nullopt;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const std::size_t rank = kRankLetters.find(lower(text[0]));
+    const std::size_t suit = kSuitLetters.find(lower(text[1]));
+    if (rank == std::string_view::npos || suit == std::string_view::npos)
+        return std::nullopt;
+    return static_cast<int>(13 * suit + rank);
+}
+
+std::string card_letters(int code) {
+    if (!is_card_code(code))
+        return {};
+    return {kRankLetters[static_cast<std::size_t>(card_rank(code) - 1)],
+            kSuitLetters[static_cast<std::size_t>(card_suit(code))]};
+}
 
 std::optional<poker::PayTable> parse_pays(std::string_view text) {
     poker::PayTable t;
@@ -140,6 +235,8 @@ std::optional<poker::PayTable> parse_pays(std::string_view text) {
 std::string usage() {
     std::ostringstream u;
     u << "Usage: jackvale-odds [TABLE] [--pays RF,SF,4K,FH,FL,ST,3K,2P,JB] [--threads N]\n"
+         "       jackvale-odds blackjack --hand CARDS --up CARD [--dead CARDS]\n"
+         "       jackvale-odds poker --deal CARDS [--pays RF,SF,4K,FH,FL,ST,3K,2P,JB]\n"
          "\n"
          "Prints what every bet of the Jackvale casino returns on average, worked out exactly\n"
          "from the tables' own rules, as a share of the amount wagered (stake included).\n"
@@ -152,6 +249,20 @@ std::string usage() {
          "             the way that returns most, with how often each final hand comes up\n"
          "Without TABLE all four are printed.\n"
          "\n"
+         "Positions:\n"
+         "  blackjack --hand CARDS --up CARD [--dead CARDS]\n"
+         "             each action the table allows on the hand against the dealer's up card,\n"
+         "             best first, as 'ACTION GAIN': ACTION is stand, hit, double or split, GAIN\n"
+         "             the expected gain per unit of the hand's first wager (-1 the wager lost)\n"
+         "             with the best play afterwards, from the single deck less the hand, the\n"
+         "             up card and the dead cards, the dealer known to hold no 21\n"
+         "  poker --deal CARDS\n"
+         "             the 32 ways to hold the five cards dealt, best first, as 'HOLD RETURN':\n"
+         "             HOLD the cards kept in the order dealt, or none, RETURN the expected\n"
+         "             return per unit wagered, stake included, under the payoff table\n"
+         "CARDS are cards separated by commas; a card is its rank (a, 2-9, t, j, q, k) and its\n"
+         "suit (c, d, h, s), in either case: ah,tc,7S.\n"
+         "\n"
          "Options:\n"
          "  --pays RF,SF,4K,FH,FL,ST,3K,2P,JB\n"
          "             draw poker with another payoff table: what royal flush, straight\n"
@@ -160,6 +271,10 @@ std::string usage() {
          "             as nine whole numbers. This machine pays 4000,250,125,40,25,20,15,10,5;\n"
          "             the common nine-six table is 800,50,25,9,6,4,3,2,1 (99.5439 %).\n"
          "  --threads N  analyse the poker deals on N threads (default: one per core)\n"
+         "  --hand CARDS  the blackjack hand to play, two cards or more in the order dealt\n"
+         "  --up CARD  the dealer's face-up card\n"
+         "  --dead CARDS  other cards known to be out of the deck\n"
+         "  --deal CARDS  the five cards dealt at draw poker, in the order dealt\n"
          "  --help     shows this text\n";
     return u.str();
 }
@@ -169,10 +284,18 @@ int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::
     std::string table;
     std::optional<poker::PayTable> pays;
     unsigned threads = 0;
+    // --hand, --up, --dead, --deal: the text given, by option.
+    std::vector<std::pair<std::string, std::string>> card_options;
     auto fail = [&](const std::string& why) {
         err << "jackvale-odds: " << why << "\n"
             << "Try 'jackvale-odds --help'.\n";
         return 2;
+    };
+    auto given = [&](const std::string& option) -> const std::string* {
+        for (const auto& [name, text] : card_options)
+            if (name == option)
+                return &text;
+        return nullptr;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -180,7 +303,8 @@ int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::
             out << usage();
             return 0;
         }
-        if (a == "--pays" || a == "--threads") {
+        if (a == "--pays" || a == "--threads" || a == "--hand" || a == "--up" || a == "--dead" ||
+            a == "--deal") {
             if (i + 1 == args.size())
                 return fail(a + " needs a value");
             const std::string& value = args[++i];
@@ -190,17 +314,22 @@ int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::
                     return fail("--pays takes nine whole numbers from 0 to " +
                                 std::to_string(poker::kMaxPay) + " separated by commas (" +
                                 "RF,SF,4K,FH,FL,ST,3K,2P,JB), not '" + value + "'");
-            } else {
+            } else if (a == "--threads") {
                 int n = 0;
                 const auto [ptr, ec] =
                     std::from_chars(value.data(), value.data() + value.size(), n);
                 if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > 1024)
                     return fail("--threads takes a number from 1 to 1024, not '" + value + "'");
                 threads = static_cast<unsigned>(n);
+            } else {
+                if (given(a))
+                    return fail(a + " is given twice");
+                card_options.emplace_back(a, value);
             }
             continue;
         }
-        if (a == "slots" || a == "roulette" || a == "baccarat" || a == "poker") {
+        if (a == "slots" || a == "roulette" || a == "baccarat" || a == "poker" ||
+            a == "blackjack") {
             if (!table.empty())
                 return fail("one table at a time: '" + table + "' or '" + a + "'");
             table = a;
@@ -210,8 +339,80 @@ int run_odds_tool(const std::vector<std::string>& args, std::ostream& out, std::
     }
     if (pays && !table.empty() && table != "poker")
         return fail("--pays is for the poker table");
+    for (const char* option : {"--hand", "--up", "--dead"})
+        if (given(option) && table != "blackjack")
+            return fail(std::string(option) + " is for the blackjack table");
+    if (given("--deal") && table != "poker")
+        return fail("--deal is for the poker table");
 
+    // Every card named, each once.
+    std::vector<std::pair<std::string, std::vector<int>>> cards;
+    std::array<bool, kCardCount> named{};
+    for (const auto& [option, text] : card_options) {
+        CardList list = parse_cards(option, text);
+        if (!list.error.empty())
+            return fail(list.error);
+        for (int c : list.codes) {
+            if (named[static_cast<std::size_t>(c)])
+                return fail("the card " + card_letters(c) + " is named twice");
+            named[static_cast<std::size_t>(c)] = true;
+        }
+        cards.emplace_back(option, std::move(list.codes));
+    }
+    auto cards_of = [&](const std::string& option) {
+        for (const auto& [name, codes] : cards)
+            if (name == option)
+                return codes;
+        return std::vector<int>{};
+    };
+
+    if (table == "blackjack") {
+        if (threads)
+            return fail("--threads is for the analysis of the whole poker machine");
+        if (!given("--hand"))
+            return fail("blackjack needs --hand, the player's cards, and --up, the dealer's");
+        if (!given("--up"))
+            return fail("--hand needs --up, the dealer's up card");
+        blackjack::Situation s;
+        s.hand = cards_of("--hand");
+        s.dead = cards_of("--dead");
+        const std::vector<int> up = cards_of("--up");
+        if (up.size() != 1)
+            return fail("--up takes one card, not " + std::to_string(up.size()));
+        s.up_card = up[0];
+        if (s.hand.size() < 2)
+            return fail("--hand takes two cards or more, not " +
+                        cards_text(static_cast<int>(s.hand.size())));
+        std::vector<int> values;
+        for (int c : s.hand)
+            values.push_back(card_value(c));
+        const blackjack::Totals t = blackjack::hand_totals(values);
+        if (t.busted())
+            return fail("the hand is bust: no decision is due");
+        if (t.has_21())
+            return fail("the hand holds 21 and stands at once: no decision is due");
+        if (s.hand.size() + s.dead.size() + 1 >= static_cast<std::size_t>(kCardCount))
+            return fail("no card is left in the deck for the dealer's hole card");
+        const std::optional<blackjack::Advice> advice = blackjack::advise(s);
+        if (!advice)
+            return fail("no decision is due: every card left gives the dealer 21");
+        print_blackjack(out, *advice);
+        return 0;
+    }
     const poker::PayTable poker_pays = pays.value_or(poker::machine_pays());
+    if (given("--deal")) {
+        if (threads)
+            return fail("--threads is for the analysis of the whole poker machine");
+        const std::vector<int> deal = cards_of("--deal");
+        if (deal.size() != 5)
+            return fail("--deal takes the five cards dealt, not " +
+                        cards_text(static_cast<int>(deal.size())));
+        std::array<int, 5> dealt{};
+        std::copy(deal.begin(), deal.end(), dealt.begin());
+        print_holds(out, dealt, poker::advise_hold(dealt, poker_pays));
+        return 0;
+    }
+
     if (table.empty() || table == "slots")
         print_slots(out);
     if (table.empty() || table == "roulette")

@@ -13,6 +13,12 @@
 
 namespace jkv::odds {
 
+// A card's code (cards/card.h) from its two letters, rank then suit: a, 2-9, t, j, q, k and c,
+// d, h, s, in either case ("Ah", "tc").
+std::optional<int> parse_card(std::string_view text);
+// The two letters of a card code, in lower case: "ah", "tc".
+std::string card_letters(int code);
+
 // "RF,SF,4K,FH,FL,ST,3K,2P,JB": nine whole amounts from 0 to kMaxPay, royal flush first.
 std::optional<poker::PayTable> parse_pays(std::string_view text);
 
