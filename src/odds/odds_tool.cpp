@@ -27,6 +27,9 @@ constexpr std::array<const char*, poker::kHandKinds> kHandNames{
 std::string fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    // A gain that rounds to nothing reads 0, whichever side of it it lies.
+    if (text[0] == '-' && std::string_view(text + 1).find_first_not_of("0.") == std::string::npos)
+        return text + 1;
     return text;
 }
 
