@@ -27,7 +27,8 @@ double cpu_seconds() {
 
 // A shown window with a $50 bet on 17.
 RouletteWindow* window_with_a_bet() {
-    auto* window = new RouletteWindow();
+    static jkv::Player player;
+    auto* window = new RouletteWindow(player);
     window->show();
     QApplication::processEvents();
     window->findChild<jkv::roulette::BetMenu*>(QStringLiteral("M_Bet"))->item_for(17)->trigger();

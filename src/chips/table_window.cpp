@@ -53,9 +53,9 @@ TableDescription registered_table(const QString& id) {
     return d;
 }
 
-TableWindow::TableWindow(TableDescription description, QWidget* parent)
+TableWindow::TableWindow(TableDescription description, Player& player, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      description_(std::move(description)) {
+      description_(std::move(description)), player_(player) {
     read_pictures_ahead(QStringList{description_.icon_file, QStringLiteral("moneybag.png")}
                         << ChipRack::picture_files() << description_.first_pictures);
     setObjectName(description_.id);
@@ -124,8 +124,7 @@ void TableWindow::build_menus() {
     new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(new_item_, &QAction::triggered, this, [this] {
         // A round under way counts as played for Repeat; wagers never played go with New.
-        roll_over_round();
-        placed_.clear();
+        wagering().forget_unplayed();
         cancel_step();
         new_game();
     });
@@ -252,7 +251,7 @@ void TableWindow::choose_table_size(double scale) {
     if (!write_preferences(Preferences{table_scale()}, &error))
         message(QStringLiteral("The table size could not be kept: %1.").arg(error),
                 kExclamationStyle);
-    switch_table(this, description_.id);
+    switch_table(this, description_.id, player_);
 }
 
 void TableWindow::switch_to(const OtherTable& other) {
@@ -261,7 +260,7 @@ void TableWindow::switch_to(const OtherTable& other) {
         return;
     }
     cancel_step();
-    switch_table(this, other.id);
+    switch_table(this, other.id, player_);
 }
 
 std::optional<QPoint> TableWindow::message_centre() const {
@@ -420,33 +419,28 @@ void TableWindow::finish_load() {
 void TableWindow::build_chip_stacks() {
     if (!rack_)
         return;
-    rack_->build_chip_stacks(shared().Bankroll);
+    rack_->build_chip_stacks(bankroll().balance());
     stacks_built();
     show_picked_chip();
 }
 
 void TableWindow::show_bankroll() {
     if (bankroll_)
-        bankroll_->show_bankroll(shared().Bankroll);
+        bankroll_->show_bankroll(bankroll().balance());
 }
 
-void TableWindow::credit_bankroll(Money amount) {
-    credit_bankroll_quietly(amount);
-    show_bankroll();
+void TableWindow::show_money(const Charged& charged) {
+    if (bankroll_)
+        bankroll_->show_bankroll(charged.bankroll);
 }
 
-void TableWindow::credit_bankroll_quietly(Money amount) {
-    const BankrollPayment paid = pay_into_bankroll(shared().Bankroll, amount);
-    shared().Bankroll = paid.bankroll;
+void TableWindow::show_money(const Paid& paid, bool shown) {
     if (paid.unpaid > Money()) {
         // Said without holding up the step that pays: the round goes on as it would.
         message(QString::fromStdString(bankroll_cut_text(paid.unpaid)), kInformationStyle);
     }
-}
-
-void TableWindow::debit_bankroll(Money amount) {
-    shared().Bankroll -= amount;
-    show_bankroll();
+    if (shown && bankroll_)
+        bankroll_->show_bankroll(paid.bankroll);
 }
 
 void TableWindow::show_drop_markers(bool shown) {
@@ -661,16 +655,16 @@ void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how)
     if (!chip || !area.target())
         return;
     const Money value = chip->value();
-    roll_over_round();
-    record_wager({area.index(), 0, value});
+    if (!stake_on(area, value, false)) {
+        return_chip(k);
+        return;
+    }
     const ChipColour colour = chip->colour();
     ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
     const TwipsPoint p = placed_chip_position(area, at, how);
     placed->move(px_point(p.x, p.y));
     placed->raise();
     placed->setVisible(placed_chips_shown());
-    area.add(value);
-    debit_bankroll(value);
     // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
     chip_used(k);
     wager_placed(area, how);
@@ -681,7 +675,7 @@ bool TableWindow::settle_typed_wager(WagerArea& area, const std::optional<QStrin
     const TypedWager w =
         read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
     TypedWager::Kind kind = w.kind;
-    if (kind == TypedWager::Kind::Amount && !wager_fits(area.amount(), shared().Bankroll, w.amount))
+    if (kind == TypedWager::Kind::Amount && !bankroll().fits(area.amount(), w.amount))
         kind = TypedWager::Kind::TooLarge;
     switch (kind) {
     case TypedWager::Kind::None:
@@ -714,12 +708,18 @@ Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
     co_return false;
 }
 
-void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
-    roll_over_round();
-    record_wager({area.index(), 0, amount});
-    area.add(amount);
-    debit_bankroll(amount);
+bool TableWindow::stake_on(WagerArea& area, Money amount, bool automatic) {
+    if (!wagering().stake({area.index(), 0, amount}, automatic))
+        return false;
+    render_round();
+    return true;
+}
+
+bool TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
+    if (!stake_on(area, amount, how == WagerSource::Automatic))
+        return false;
     wager_placed(area, how);
+    return true;
 }
 
 Money TableWindow::auto_wager_amount() const {
@@ -730,7 +730,7 @@ Money TableWindow::auto_wager_amount() const {
 bool TableWindow::auto_wager_applies() const {
     // A closed table's step may still be settling: it starts no new game.
     return !closing_done_ && shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
-           wager_fits(Money(), shared().Bankroll, auto_wager_amount());
+           bankroll().fits(Money(), auto_wager_amount());
 }
 
 bool TableWindow::place_auto_wager(WagerArea& area) {
@@ -742,67 +742,38 @@ bool TableWindow::place_auto_wager(WagerArea& area) {
     return true;
 }
 
-void TableWindow::roll_over_round() {
-    if (!placed_.empty() && (!wagers_open() || wagers_out() <= Money()))
-        last_round_ = std::exchange(placed_, {});
-}
-
-void TableWindow::record_wager(PlacedWager wager) {
-    placed_.push_back(wager);
-}
-
-Money TableWindow::wagers_out() const {
-    Money out;
-    for (const WagerArea& a : areas_)
-        out += a.amount();
-    return out;
-}
-
-void TableWindow::take_back_wagers() {
-    for (WagerArea& a : areas_)
-        a.clear();
-    clear_placed_chips();
+bool TableWindow::wagers_open() const {
+    return wagering().takes_wagers() && !step_running();
 }
 
 void TableWindow::clear_wagers() {
-    if (!wagers_open())
+    if (!wagers_open() || !wagering().take_back())
         return;
-    const Money out = wagers_out();
-    if (out <= Money())
-        return;
-    take_back_wagers();
-    placed_.clear();
-    // The amount came out of the bankroll moments ago: it goes back whole, never cut.
-    shared().Bankroll += out;
+    render_round();
+    for (WagerArea& a : areas_)
+        a.clear();
+    clear_placed_chips();
     build_chip_stacks();
     show_bankroll();
-}
-
-bool TableWindow::repeat_wager(const PlacedWager& wager) {
-    if (wager.place < 0 || static_cast<std::size_t>(wager.place) >= areas_.size())
-        return false;
-    add_wager(wager_area(wager.place), wager.amount, WagerSource::Repeated);
-    return true;
 }
 
 void TableWindow::repeat_wagers() {
     if (!wagers_open())
         return;
-    roll_over_round();
-    const std::vector<PlacedWager> last = last_round_;
-    Money staked = wagers_out();
-    Money bankroll = shared().Bankroll;
-    for (const PlacedWager& w : last) {
-        if (!wager_fits(staked, bankroll, w.amount)) {
-            message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
-            return;
-        }
-        staked += w.amount;
-        bankroll -= w.amount;
+    switch (wagering().repeat()) {
+    case RepeatResult::TooLarge:
+        message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
+        return;
+    case RepeatResult::Nothing:
+        return;
+    case RepeatResult::Placed:
+        break;
     }
-    for (const PlacedWager& w : last)
-        if (!wagers_open() || !repeat_wager(w))
-            return;
+    render_round();
+    // What the areas' wagers enable follows them as it follows any wager.
+    for (const PlacedWager& w : last_round_wagers())
+        if (w.place >= 0 && static_cast<std::size_t>(w.place) < areas_.size())
+            wager_placed(wager_area(w.place), WagerSource::Repeated);
 }
 
 void TableWindow::clear_placed_chips() {
@@ -811,7 +782,7 @@ void TableWindow::clear_placed_chips() {
 }
 
 void TableWindow::restart_bankroll(bool reseed) {
-    shared().Bankroll = Money::dollars(10000);
+    wagering().restart_bankroll();
     build_chip_stacks();
     if (reseed)
         reseed_random();

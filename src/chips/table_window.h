@@ -6,7 +6,9 @@
 // other tables of its Game menu), builds its own controls on background() (or on a felt inside
 // it), and hands the shared pieces their places:
 //
-//     SlotMachineWindow::SlotMachineWindow() : TableWindow(slots_description()) {
+//     SlotMachineWindow::SlotMachineWindow(Player& player)
+//         : TableWindow(slots_description(), player),
+//           round_(*services().random, player.bankroll, wager_record()) {
 //         ...own controls...
 //         make_control_panel({480, 780, 1695, 615}, " Control Panel");
 //         make_bankroll({1425, 6090}, {1335, 5850, 1095, 705}, table_font("Times New Roman", 18));
@@ -16,8 +18,11 @@
 //         finish_load(); // sound item, control panel, bankroll, chip stacks, centred
 //     }
 //
-// and overrides the hooks for what is its own (what a wager enables, where a placed chip lies,
-// what OK in the options dialog changes). Everything the tables do alike lives here:
+// and overrides the hooks for what is its own (its round model, how it renders the round's
+// events, what a wager enables, where a placed chip lies, what OK in the options dialog changes).
+// The money is the round model's: the window hands wagers to the model (wagering()), which
+// charges and pays the player's bankroll and reports it; the window only shows what it reports.
+// Everything the tables do alike lives here:
 //
 // - Window: fixed size, no close/minimise/maximise buttons, a menu bar over a 640 x 460 pixel
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
@@ -39,8 +44,8 @@
 //   (a double-click on it rebuilds the stacks), the typed wager and the automatic wager.
 // - Clear and Repeat: the Play menu ends with "C&lear Wager" (Ctrl+Z: the wagers placed but
 //   not yet played go back to the stacks and the bankroll) and "&Repeat Wager" (Ctrl+Y: last
-//   round's wagers placed again, refused as a typed wager is when one is too large). The table
-//   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
+//   round's wagers placed again, refused as a typed wager is when one is too large). Both are
+//   the round model's commands; the record behind them is the player's, kept for each table.
 // - Keyboard: Tab and Shift+Tab go round the control panel's buttons, the top chips, the wager
 //   areas and the table's own controls (table_keyboard_controls), with the focus mark around the
 //   one that has the focus; Enter or Space on a chip picks it, on a wager area places the picked
@@ -69,8 +74,10 @@
 #include "shell/money.h"
 #endif
 #include "shell/options_dialog.h"
+#include "shell/player.h"
 #include "shell/table_registry.h"
 #include "shell/task.h"
+#include "shell/wagering_round.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -110,15 +117,6 @@ enum class ChipPlacement {
 // How a wager came onto an area.
 enum class WagerSource { Drag, DoubleClick, Typed, Automatic, Repeated };
 
-// One wager as it was placed, for Repeat: the wager area's index (or the table's own place, a
-// roulette spot), how it lies there (the table's own kind, 0 on an area) and the amount.
-struct PlacedWager {
-    int place = 0;
-    int position = 0;
-    Money amount;
-    bool operator==(const PlacedWager&) const = default;
-};
-
 // What a table tells the base about itself.
 struct TableDescription {
     QString id;        // "form10"
@@ -153,7 +151,8 @@ inline constexpr double kClientHeightTwips = 6900;
 class TableWindow : public QMainWindow, public Table {
     Q_OBJECT
   public:
-    explicit TableWindow(TableDescription description, QWidget* parent = nullptr);
+    // The player's bankroll and wager records go with the window, and on to the next table.
+    TableWindow(TableDescription description, Player& player, QWidget* parent = nullptr);
     ~TableWindow() override;
 
     // Table
@@ -209,6 +208,12 @@ class TableWindow : public QMainWindow, public Table {
     Picture* money_bag() const { return money_bag_; }                 // `moneybag`
     QWidget* felt() const { return felt_; }
 
+    Player& player() const { return player_; }
+    // The bankroll the table's round charges and pays; the window only reads it.
+    const Bankroll& bankroll() const { return player_.bankroll; }
+    // This table's record of wagers (Clear and Repeat), kept with the player.
+    WagerRecord& wager_record() const { return player_.wagers_at(description_.id); }
+
     ChipRack& chips() { return *rack_; }
     const std::deque<WagerArea>& wager_areas() const { return areas_; }
     WagerArea& wager_area(int i) { return areas_.at(static_cast<std::size_t>(i)); }
@@ -217,24 +222,24 @@ class TableWindow : public QMainWindow, public Table {
 
     void build_chip_stacks();
     void show_bankroll();
-    // Adds to or takes from the bankroll, and shows it. A win is paid up to the largest
-    // bankroll; when it is cut, a message says so.
-    void credit_bankroll(Money amount);
-    // The same without showing the new figure (the table shows it later in its own step).
-    void credit_bankroll_quietly(Money amount);
-    void debit_bankroll(Money amount);
-    // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
-    // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the
-    // chip's value to the area, takes it from the bankroll, chip_used(k) (a rebuild sees the
-    // reduced bankroll), then wager_placed().
+    // What the round reported of the bankroll: the figure after it; a win cut at the largest
+    // bankroll says so in a message (without holding up the step that paid). shown: false when
+    // the table shows the figure later in its own step.
+    void show_money(const Charged& charged);
+    void show_money(const Paid& paid, bool shown = true);
+    // The common steps of a chip bet: hides the markers; the round takes the chip's value as a
+    // wager on the area (refused: the chip goes back to its stack); chip 100 + n where
+    // placed_chip_position() says (shown when placed_chips_shown()), chip_used(k) (a rebuild sees
+    // the reduced bankroll), then wager_placed().
     void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
     // A dragged chip that went nowhere: shown again on its stack, markers hidden.
     void return_chip(int k);
     // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
     // all three stacks when it was the last chip.
     void chip_used(int k);
-    // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
-    void add_wager(WagerArea& area, Money amount, WagerSource how);
+    // Puts an amount on an area without a chip: the round takes it (rendered), then
+    // wager_placed(). Gives whether the round took it.
+    bool add_wager(WagerArea& area, Money amount, WagerSource how);
     // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
     Money auto_wager_amount() const;
@@ -243,7 +248,8 @@ class TableWindow : public QMainWindow, public Table {
     bool place_auto_wager(WagerArea& area);
     // Removes chips 101 to 100 + placed_count.
     void clear_placed_chips();
-    // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
+    // The round puts the bankroll back to 10000; stacks rebuilt, (random generator reseeded),
+    // figure shown.
     void restart_bankroll(bool reseed);
     // Runs a step of play, a coroutine: at once until its first wait, the rest as its waits
     // end. One step at a time: while one runs, another is refused (false, and it never runs).
@@ -263,16 +269,20 @@ class TableWindow : public QMainWindow, public Table {
     // otherwise the amount goes onto the area as add_wager(…, Typed). Gives whether a wager was
     // placed.
     Task<bool> ask_wager(WagerArea& area, QString prompt);
-    // Takes the wagers placed and not yet played back: round model, areas and placed chips
-    // cleared, the amount back in the bankroll, stacks rebuilt. Nothing while wagers are closed.
+    // Whether the round takes wagers now and no step runs (Clear and Repeat act only then).
+    bool wagers_open() const;
+    // Clear: the round takes back the wagers placed and not yet played (the money back in the
+    // bankroll); areas and placed chips cleared, stacks rebuilt. Nothing while wagers are closed.
     void clear_wagers();
-    // Places last round's wagers again, in their order, while wagers are open. Refused whole,
-    // with the typed wager's message, when one of them would be too large.
+    // Repeat: the round places last round's wagers again, in their order, while wagers are open.
+    // Refused whole, with the typed wager's message, when one of them would be too large.
     void repeat_wagers();
-    // The wagers of the last round played (or cleared by New), in the order they were placed.
-    const std::vector<PlacedWager>& last_round_wagers() const { return last_round_; }
+    // The wagers of the last round played, in the order they were placed.
+    const std::vector<PlacedWager>& last_round_wagers() const {
+        return wager_record().last_round_wagers();
+    }
     // The wagers placed in the round now open.
-    const std::vector<PlacedWager>& round_wagers() const { return placed_; }
+    const std::vector<PlacedWager>& round_wagers() const { return wager_record().round_wagers(); }
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler, bool enabled = true);
@@ -335,6 +345,11 @@ class TableWindow : public QMainWindow, public Table {
 
     // --- hooks -----------------------------------------------------------------------------------
 
+    // The table's round model: it takes the wagers and moves the money.
+    virtual WageringRound& wagering() = 0;
+    const WageringRound& wagering() const { return const_cast<TableWindow*>(this)->wagering(); }
+    // Renders what the round reported after a command the base gave it (a wager, Clear, Repeat).
+    virtual void render_round() = 0;
     // New Game of the Game menu (held while a step runs).
     virtual void new_game() = 0;
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
@@ -354,15 +369,6 @@ class TableWindow : public QMainWindow, public Table {
     virtual bool placed_chips_shown() const { return true; }
     // After a wager went onto an area: the play controls it enables.
     virtual void wager_placed(WagerArea& area, WagerSource how);
-    // Whether the round takes wagers now (Clear and Repeat act only then); default never.
-    virtual bool wagers_open() const { return false; }
-    // What lies on the table, taken from the bankroll and not yet played; default the areas.
-    virtual Money wagers_out() const;
-    // Clear: the round model takes its wagers back and the table's controls follow. Default:
-    // areas cleared and placed chips removed (an override calls it after its model).
-    virtual void take_back_wagers();
-    // Repeat of one wager; default add_wager on the area. Returns whether it went on.
-    virtual bool repeat_wager(const PlacedWager& wager);
     // The control panel released over the felt at `at` (twips of the felt). Default: the panel's
     // top-left corner goes to the felt's position plus the point.
     virtual void panel_dropped_on_felt(QPoint at);
@@ -387,12 +393,6 @@ class TableWindow : public QMainWindow, public Table {
     const TableDescription& description() const { return description_; }
     // Runs the closing steps once.
     void run_closing_steps();
-    // A wager went on the table (the base records its own placements on areas; a table with
-    // places of its own calls roll_over_round() before each and this after).
-    void record_wager(PlacedWager wager);
-    // Before a wager goes on: the wagers recorded become last round's once that round was
-    // played (wagers closed, or nothing left on the table).
-    void roll_over_round();
 
   private:
     QAction* new_item_ = nullptr;
@@ -430,7 +430,11 @@ class TableWindow : public QMainWindow, public Table {
     bool settle_typed_wager(WagerArea& area, const std::optional<QString>& answer, QString& refusal,
                             int& refusal_style);
 
+    // The round takes the amount on the area and renders it.
+    bool stake_on(WagerArea& area, Money amount, bool automatic);
+
     TableDescription description_;
+    Player& player_;
     Picture* background_ = nullptr;
     QWidget* felt_ = nullptr;
     QMenu* game_menu_ = nullptr;
@@ -457,8 +461,6 @@ class TableWindow : public QMainWindow, public Table {
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;
-    std::vector<PlacedWager> placed_;
-    std::vector<PlacedWager> last_round_;
     std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
 };
 

@@ -91,8 +91,9 @@ const QString kDraw = QStringLiteral("Draw");
 
 } // namespace
 
-PokerWindow::PokerWindow(QWidget* parent)
-    : TableWindow(poker_description(), parent), round_(*services().random) {
+PokerWindow::PokerWindow(Player& player, QWidget* parent)
+    : TableWindow(poker_description(), player, parent),
+      round_(*services().random, player.bankroll, wager_record()) {
     set_background(QStringLiteral("poker_back.bmp"), QColor(192, 0, 0));
 
     build_felt();
@@ -252,14 +253,14 @@ void PokerWindow::render_event(PokerEvent& event) {
             } else if constexpr (std::is_same_v<E, HandRanked>) {
                 hand_->show_hold_buttons(false);
                 last_ranked_ = e;
-            } else if constexpr (std::is_same_v<E, Paid>) {
-                credit_bankroll(e.amount);
+            } else if constexpr (std::is_same_v<E, Charged> || std::is_same_v<E, Paid>) {
+                show_money(e);
             } else if constexpr (std::is_same_v<E, RoundSettled>) {
                 history::record_round(
                     history_record(e,
                                    {round_.code_at(0), round_.code_at(1), round_.code_at(2),
                                     round_.code_at(3), round_.code_at(4)},
-                                   shared().Bankroll));
+                                   round_.bankroll().balance()));
             } else if constexpr (std::is_same_v<E, HandCleared>) {
                 hand_->clear();
             }
@@ -299,9 +300,12 @@ Task<> PokerWindow::typed_wager() {
     control_panel()->setEnabled(true);
 }
 
-void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
-    round_.wager(area.amount() - round_.stake());
+void PokerWindow::render_round() {
     render();
+    show_allowed_commands();
+}
+
+void PokerWindow::wager_placed(WagerArea&, WagerSource) {
     wager_label_->raise();
     // The chips lying on the wager stay in sight above it.
     for (int n = 1; n <= chips().placed_count(); ++n)
@@ -309,17 +313,6 @@ void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
             chip->raise();
     show_allowed_commands();
     update();
-}
-
-bool PokerWindow::wagers_open() const {
-    return round_.can_wager() && !step_running();
-}
-
-void PokerWindow::take_back_wagers() {
-    round_.take_back();
-    render();
-    TableWindow::take_back_wagers();
-    show_allowed_commands();
 }
 
 void PokerWindow::chip_dropped(int k, QWidget* target, QPoint at) {

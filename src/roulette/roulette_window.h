@@ -42,7 +42,7 @@ struct ChipLook {
 class RouletteWindow : public TableWindow {
     Q_OBJECT
   public:
-    RouletteWindow();
+    explicit RouletteWindow(Player& player);
     ~RouletteWindow() override;
 
     const RouletteRound& round() const { return round_; }
@@ -57,10 +57,8 @@ class RouletteWindow : public TableWindow {
     void panel_dropped_on_felt(QPoint at) override;
     void stacks_built() override;
     OptionsSetup options_setup() const override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
-    Money wagers_out() const override;
-    bool repeat_wager(const PlacedWager& wager) override;
+    WageringRound& wagering() override { return round_; }
+    void render_round() override;
     void table_closing() override;
     // After the chips: the layout, then the spin icon while it shows.
     std::vector<QWidget*> table_keyboard_controls() const override;
@@ -74,8 +72,9 @@ class RouletteWindow : public TableWindow {
     Task<> spin_step();
     void menu_bet(int spot);
     // Renders the events of the round since the last commands; the settlement, if one came.
-    std::optional<RoundSettled> render_events(ChipLook look = {});
-    void render_bet(const BetPlaced& bet, ChipLook look);
+    // Placed chips look as given, or by their amount (a repeated bet) when not.
+    std::optional<RoundSettled> render_events(std::optional<ChipLook> look = std::nullopt);
+    void render_bet(const BetPlaced& bet, std::optional<ChipLook> look);
     void show_result(int code);
     void clear_table();
     void offer_spin();

@@ -48,7 +48,8 @@ struct Before {
     explicit Before(const std::function<void()>& step) { step(); }
 };
 struct PreparedTable : Before, BaccaratWindow {
-    explicit PreparedTable(const std::function<void()>& step) : Before(step) {}
+    PreparedTable(Player& player, const std::function<void()>& step)
+        : Before(step), BaccaratWindow(player) {}
 };
 
 void no_changes() {}
@@ -343,7 +344,7 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         fx.sound.started.clear();
         if (c.player)
             type_wager("c_bet_player", c.player);
@@ -353,7 +354,8 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
             type_wager("C_bet_Tie", c.tie);
         script(c.cards);
         deal_by(button("C_deal"));
-        EXPECT_EQ(shared().Bankroll, c.bankroll_after) << shared().Bankroll.to_text();
+        EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll_after)
+            << fx.player.bankroll.balance().to_text();
         EXPECT_EQ(w.bankroll_figure()->text(), c.figure);
         ASSERT_FALSE(cues().isEmpty());
         EXPECT_EQ(cues().last(), c.last_cue) << cues().join(",").toStdString();
@@ -388,7 +390,7 @@ TEST_F(BaccaratTable, WithSoundOnTheNextCoupWaitsForTheMessageToClose) {
     // Paid once the reaction's cue started; the table still shows the coup meanwhile.
     fx.clock.run_until([&] { return fx.sound.started.size() == 2; });
     ASSERT_TRUE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
     EXPECT_TRUE(w.step_running());
     EXPECT_FALSE(w.isEnabled());
     EXPECT_EQ(w.cards().elements().size(), 4u);
@@ -408,11 +410,11 @@ TEST_F(BaccaratTable, WithSoundOffTheMessageClosesBeforeThePayment) {
     ASSERT_TRUE(message_window_open());
     fx.clock.advance(2000);
     ASSERT_TRUE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25));
     EXPECT_EQ(w.cards().elements().size(), 4u);
     finish_step();
     EXPECT_FALSE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
     EXPECT_TRUE(fx.sound.started.empty());
     EXPECT_TRUE(w.cards().elements().empty());
 }
@@ -433,7 +435,7 @@ TEST_F(BaccaratTable, SecondDealRequestDoesNothing) {
     finish_step();
     EXPECT_EQ(draws_during_message, 0);
     EXPECT_EQ(messages.texts().size(), 1);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
 }
 
 TEST_F(BaccaratTable, ShoeBeforeAnyWagerDoesNothing) {
@@ -458,7 +460,7 @@ TEST_F(BaccaratTable, TypedWagerOnTheTieArea) {
     EXPECT_EQ(bet(Area::Tie)->text(), "Bet = 12.5");
     EXPECT_EQ(bet(Area::Tie)->accessibleName(), "Tie wager, 12.5 dollars");
     EXPECT_EQ(w.round().stake(Area::Tie), Money::cents(1250));
-    EXPECT_EQ(shared().Bankroll, Money::cents(998750));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(998750));
     EXPECT_EQ(w.bankroll_figure()->text(), "9987");
     EXPECT_TRUE(item("M_Deal")->isEnabled());
     EXPECT_TRUE(button("C_deal")->isEnabled());
@@ -495,7 +497,7 @@ TEST_F(BaccaratTable, NoWagerLeavesTheDealControlsAlone) {
     EXPECT_EQ(messages.last().at(1).toInt(), 64);
     EXPECT_FALSE(item("M_Deal")->isEnabled());
     EXPECT_FALSE(shoe_label()->isVisible());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.round().stake(Area::Banker), Money());
 }
 
@@ -514,7 +516,7 @@ TEST_F(AutoBankerTable, EveryCoupStartsWithTheBankerWager) {
     type_wager("c_bet_player", "10");
     for (int coup = 0; coup < 2; ++coup) {
         SCOPED_TRACE(coup);
-        const Money before = shared().Bankroll;
+        const Money before = fx.player.bankroll.balance();
         script("Kc 2c Kd 3c 4c 5c"); // player 4, banker 5 + 5 = 0
         deal_by(item("M_Deal"));
         EXPECT_EQ(w.area(Area::Banker).amount(), Money::dollars(25));
@@ -522,9 +524,9 @@ TEST_F(AutoBankerTable, EveryCoupStartsWithTheBankerWager) {
         EXPECT_EQ(bet(Area::Banker)->text(), "Bet = 25");
         EXPECT_EQ(w.area(Area::Player).amount(), Money());
         EXPECT_EQ(w.area(Area::Tie).amount(), Money());
-        EXPECT_EQ(shared().Bankroll,
+        EXPECT_EQ(fx.player.bankroll.balance(),
                   before + Money::dollars(coup == 0 ? 20 : 0) - Money::dollars(25))
-            << shared().Bankroll.to_text();
+            << fx.player.bankroll.balance().to_text();
         EXPECT_FALSE(bet_menu()->menuAction()->isEnabled());
         EXPECT_FALSE(item("Bet_Banker")->isEnabled());
         EXPECT_TRUE(button("c_bet_player")->isEnabled());
@@ -540,7 +542,7 @@ TEST_F(AutoBankerTable, NewGameKeepsTheAutomaticWager) {
     type_wager("C_bet_Tie", "10");
     fx.random.reseeds = 0;
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.area(Area::Banker).amount(), Money::dollars(25));
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money());
@@ -568,10 +570,10 @@ TEST_F(AutoZeroTable, NoAutomaticWagerOfZero) {
 TEST_F(BaccaratTable, NewGameClearsWagersWithoutRefund) {
     fx.drag(coin(30), bet(Area::Player));
     type_wager("C_bet_Tie", "10");
-    shared().Bankroll = Money::dollars(300);
+    fx.player.bankroll.reset(Money::dollars(300));
     w.build_chip_stacks();
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.bankroll_figure()->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.chips().placed_count(), 0);
@@ -664,7 +666,7 @@ TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
 TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     fx.drag(coin(30), bet(Area::Player));
     fx.drag(coin(20), bet(Area::Banker));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 75));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 75));
     EXPECT_TRUE(shoe_label()->isVisible());
     // Banker K-5 draws a 4 against the player's standing 7.
     script("7c Kc Kd 5c 4c");
@@ -679,7 +681,7 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     EXPECT_TRUE(locked);
     EXPECT_EQ(messages.texts(), QStringList({"Banker Wins\n 9 Over 7"}));
     EXPECT_EQ(cues(), QStringList({"bac3", "ooh"}));
-    EXPECT_EQ(shared().Bankroll,
+    EXPECT_EQ(fx.player.bankroll.balance(),
               Money::dollars(10000 - 75) + Money::dollars(25) + Money::cents(2375));
     EXPECT_EQ(w.bankroll_figure()->text(), "9973");
     EXPECT_EQ(w.chips().placed_count(), 0);
@@ -832,16 +834,16 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
         switch (moment) {
         case Moment::ResultCue:
             EXPECT_EQ(cues(), QStringList({"bac2"}));
-            EXPECT_EQ(shared().Bankroll, unpaid);
+            EXPECT_EQ(fx.player.bankroll.balance(), unpaid);
             return unpaid;
         case Moment::MessageClosing:
             fx.clock.advance(fx.sound.cue_ms);
             EXPECT_EQ(cues(), QStringList({"bac2", "bigcheer"}));
-            EXPECT_EQ(shared().Bankroll, paid);
+            EXPECT_EQ(fx.player.bankroll.balance(), paid);
             return paid;
         case Moment::SilentMessage:
             EXPECT_TRUE(cues().isEmpty());
-            EXPECT_EQ(shared().Bankroll, unpaid);
+            EXPECT_EQ(fx.player.bankroll.balance(), unpaid);
             return unpaid;
         }
         return unpaid;
@@ -851,7 +853,7 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
 TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     const CoupEnding& c = GetParam();
     static const bool other_registered = [] {
-        register_table(QStringLiteral("form1"), [] { return new OtherTable; });
+        register_table(QStringLiteral("form1"), [](Player&) { return new OtherTable; });
         return true;
     }();
     ASSERT_TRUE(other_registered);
@@ -865,7 +867,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     EXPECT_EQ(fx.clock.pending_waits(), 0);
     // With sound on, New clears the table once the message has gone.
     if (c.ending != Ending::New) {
-        EXPECT_EQ(shared().Bankroll, bankroll) << shared().Bankroll.to_text();
+        EXPECT_EQ(fx.player.bankroll.balance(), bankroll) << fx.player.bankroll.balance().to_text();
     }
     const Money after = c.ending == Ending::New ? Money::dollars(10000) : bankroll;
 
@@ -874,7 +876,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     fx.clock.run_until([] { return !message_window_open(); });
     fx.clock.advance(20000);
     QApplication::processEvents();
-    EXPECT_EQ(shared().Bankroll, after) << shared().Bankroll.to_text();
+    EXPECT_EQ(fx.player.bankroll.balance(), after) << fx.player.bankroll.balance().to_text();
     EXPECT_EQ(messages.texts().size(), 1);
     if (c.ending != Ending::New) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -897,7 +899,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     type_wager("c_bet_player", "10");
     script("Kc 7c 5c Kd 4c");
     deal_by(button("C_deal"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 + 10));
     EXPECT_EQ(messages.texts().last(), "Player Wins 9 Over 7");
 }
 
@@ -944,7 +946,7 @@ struct WagerPromptEnded : BaccaratTable, ::testing::WithParamInterface<Ending> {
 
 TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
     static const bool other_registered = [] {
-        register_table(QStringLiteral("form1"), [] { return new OtherTable; });
+        register_table(QStringLiteral("form1"), [](Player&) { return new OtherTable; });
         return true;
     }();
     ASSERT_TRUE(other_registered);
@@ -973,7 +975,7 @@ TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
     }
     EXPECT_EQ(held->withdrawn, 1);
     held->answer(QStringLiteral("25"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_TRUE(messages.isEmpty());
     ASSERT_TRUE(window);
     EXPECT_EQ(w.round().stake(Area::Tie), Money());
@@ -1008,7 +1010,7 @@ TEST_F(BaccaratTable, ClosedWhileNewWaitsForTheMessageTheBankrollStays) {
     const QPointer<BaccaratWindow> window(&w);
     w.close();
     fx.clock.run_until([] { return !message_window_open(); });
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
@@ -1017,10 +1019,10 @@ TEST_F(BaccaratTable, NewWaitsForTheMessageThenStartsAfresh) {
     type_wager("C_bet_banker", "abc");
     type_wager("C_bet_Tie", "10");
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10));
     finish_step();
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money());
     EXPECT_EQ(w.round().stake(Area::Tie), Money());
 }

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include <functional>
 #include <string>
@@ -48,12 +50,52 @@ TableDescription test_description(const QString& id = QStringLiteral("formT")) {
     return d;
 }
 
+// The round of the test table: wagers on its one area until play(), a win paid by win(). Each
+// wager is reported as what it added, so that a test may clear the area between wagers.
+class TestRound : public WageringRound {
+  public:
+    struct Added {
+        Money amount;
+    };
+    using Event = std::variant<Added, Charged, Paid>;
+
+    using WageringRound::WageringRound;
+    bool takes_wagers() const override { return open_; }
+    Money staked() const override { return staked_; }
+    // The round's wagers are played; the next wager opens a new round.
+    void play() {
+        round_played();
+        staked_ = Money();
+    }
+    void win(Money amount) { events.push_back(pay(amount)); }
+    void close_wagers() { open_ = false; }
+    std::vector<Event> events;
+
+  protected:
+    bool place(PlacedWager wager, bool) override {
+        if (!open_ || wager.place != 0 || wager.amount <= Money())
+            return false;
+        staked_ += wager.amount;
+        events.push_back(Added{wager.amount});
+        events.push_back(charge(wager));
+        return true;
+    }
+    void return_stakes(const Paid& refund) override {
+        staked_ = Money();
+        events.push_back(refund);
+    }
+
+  private:
+    bool open_ = true;
+    Money staked_;
+};
+
 // A small card table: a felt holding one wager label, a disabled label and a shoe; the stacks and
 // the bankroll below the felt; a control panel with one button.
 class TestTable : public TableWindow {
   public:
-    explicit TestTable(const QString& id = QStringLiteral("formT"))
-        : TableWindow(test_description(id)) {
+    explicit TestTable(Player& owner, const QString& id = QStringLiteral("formT"))
+        : TableWindow(test_description(id), owner), round(owner.bankroll, wager_record()) {
         table = new Picture(background());
         table->setGeometry(px_rect(0, 0, 9600, 4500));
         table->set_fallback([](QPainter& p, const QRect& r) { p.fillRect(r, Qt::darkGreen); });
@@ -77,6 +119,24 @@ class TestTable : public TableWindow {
         finish_load();
     }
 
+    WageringRound& wagering() override { return round; }
+    void render_round() override {
+        for (const TestRound::Event& e : std::exchange(round.events, {}))
+            std::visit(
+                [this](const auto& ev) {
+                    using E = std::decay_t<decltype(ev)>;
+                    if constexpr (std::is_same_v<E, TestRound::Added>)
+                        player->add(ev.amount);
+                    else
+                        show_money(ev);
+                },
+                e);
+    }
+    // A win of the round, rendered.
+    void win(Money amount) {
+        round.win(amount);
+        render_round();
+    }
     void new_game() override {
         ++new_games;
         restart_bankroll(true);
@@ -91,6 +151,7 @@ class TestTable : public TableWindow {
         return s;
     }
 
+    TestRound round;
     Picture* table;
     QLabel* bet;
     QLabel* bet_circle;
@@ -140,7 +201,7 @@ TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
     for (const Case c :
          {Case{115, 10, 10, 10, 10}, Case{120, 11, 10, 11, 11}, Case{5, 0, 0, 0, 0}}) {
         SCOPED_TRACE(c.dollars);
-        shared().Bankroll = Money::dollars(c.dollars);
+        fx.player.bankroll.reset(Money::dollars(c.dollars));
         w.build_chip_stacks();
         EXPECT_EQ(w.chips().stack_count(), c.count);
         EXPECT_EQ(w.chips().top_white(), c.top_white);
@@ -162,7 +223,7 @@ TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
     EXPECT_EQ(w.player->tag(), QStringLiteral("10"));
     EXPECT_EQ(w.bet->text(), QStringLiteral("Bet = 10"));
     EXPECT_EQ(w.bet->accessibleName(), QStringLiteral("Player wager, 10 dollars"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9990"));
     EXPECT_FALSE(w.bet_circle->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -205,7 +266,7 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
         EXPECT_TRUE(coin(10)->isVisible());
         EXPECT_TRUE(coin(10)->isEnabled());
         EXPECT_FALSE(w.bet_circle->isVisible());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(w.chips().placed_count(), 0);
         EXPECT_EQ(w.player->amount(), Money());
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -218,7 +279,7 @@ TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
     fx.random.push(0.1);
     fx.double_click(coin(20));
     EXPECT_EQ(w.player->amount(), Money::dollars(25));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
     EXPECT_EQ(w.chips().top_red(), 19);
     EXPECT_TRUE(coin(19)->isEnabled());
     EXPECT_FALSE(coin(20)->isVisible());
@@ -233,11 +294,11 @@ TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
 }
 
 TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) {
-    shared().Bankroll = Money::dollars(120);
+    fx.player.bankroll.reset(Money::dollars(120));
     w.build_chip_stacks();
     ASSERT_EQ(w.chips().top_red(), 11);
     fx.drag(coin(11), w.bet, {40, 40});
-    EXPECT_EQ(shared().Bankroll, Money::dollars(95));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(95));
     EXPECT_EQ(w.chips().stack_count(), 9);
     EXPECT_EQ(w.chips().top_white(), 9);
     EXPECT_EQ(coin(10), nullptr);
@@ -245,11 +306,11 @@ TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) 
     EXPECT_TRUE(coin(9)->isEnabled());
     EXPECT_EQ(w.chips().placed_count(), 1);
 
-    shared().Bankroll = Money::dollars(10);
+    fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
     ASSERT_EQ(w.chips().top_white(), 1);
     fx.double_click(coin(1));
-    EXPECT_EQ(shared().Bankroll, Money());
+    EXPECT_EQ(fx.player.bankroll.balance(), Money());
     EXPECT_EQ(w.chips().stack_count(), 0);
     EXPECT_EQ(w.chips().placed_count(), 2);
 }
@@ -265,7 +326,7 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
     }
     EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31); // the template and 30 stack chips
 
-    shared().Bankroll = Money::dollars(10);
+    fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
     QPointer<ChipWidget> last = coin(1);
     ASSERT_TRUE(last);
@@ -274,7 +335,7 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
     EXPECT_EQ(w.chips().stack_count(), 0);
 
     // A chip whose own press rebuilds the stacks outlives that press, and only it.
-    shared().Bankroll = Money::dollars(10000);
+    fx.player.bankroll.reset(Money::dollars(10000));
     w.build_chip_stacks();
     QPointer<ChipWidget> pressed = coin(30);
     QPointer<ChipWidget> other = coin(20);
@@ -289,7 +350,7 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
 }
 
 TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
-    shared().Bankroll = Money::dollars(115);
+    fx.player.bankroll.reset(Money::dollars(115));
     fx.double_click(w.bankroll_figure());
     EXPECT_EQ(w.chips().stack_count(), 10);
     EXPECT_TRUE(w.bankroll_figure()->isEnabled());
@@ -319,7 +380,7 @@ TEST_F(TableWindowTest, TypedWagers) {
         w.player->clear();
         w.placed.clear();
         messages.clear();
-        shared().Bankroll = Money::dollars(c.bankroll_before);
+        fx.player.bankroll.reset(Money::dollars(c.bankroll_before));
         if (c.answer)
             fx.prompts.answer(QString::fromLatin1(c.answer));
         else
@@ -330,7 +391,7 @@ TEST_F(TableWindowTest, TypedWagers) {
         EXPECT_EQ(asked.default_text, QStringLiteral("25"));
         EXPECT_EQ(placed, c.wager_cents != 0);
         EXPECT_EQ(w.player->amount(), Money::cents(c.wager_cents));
-        EXPECT_EQ(shared().Bankroll,
+        EXPECT_EQ(fx.player.bankroll.balance(),
                   Money::dollars(c.bankroll_before) - Money::cents(c.wager_cents));
         EXPECT_EQ(w.placed.size(), c.wager_cents != 0 ? 1u : 0u);
         if (c.message) {
@@ -356,21 +417,21 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
 
 // Wins are paid up to the largest bankroll; a cut win says so once, and what was paid shows.
 TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
-    shared().Bankroll = kLargestBankroll - Money::dollars(30);
-    w.credit_bankroll(Money::dollars(30));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    fx.player.bankroll.reset(kLargestBankroll - Money::dollars(30));
+    w.win(Money::dollars(30));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_TRUE(messages.isEmpty());
 
-    shared().Bankroll = kLargestBankroll - Money::dollars(30);
-    w.credit_bankroll(Money::dollars(100));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    fx.player.bankroll.reset(kLargestBankroll - Money::dollars(30));
+    w.win(Money::dollars(100));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_EQ(messages.texts(),
               QStringList{QString::fromStdString(bankroll_cut_text(Money::dollars(70)))});
     EXPECT_EQ(w.bankroll_figure()->text(), QString::number(Money::kMaxDollars));
 
     // A win as large as the arithmetic allows, on a full bankroll, neither wraps nor throws.
-    w.credit_bankroll(Money::from_units(std::numeric_limits<std::int64_t>::max()));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    w.win(Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_EQ(messages.size(), 2);
 }
 
@@ -384,12 +445,12 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
                          Case{-1, "-5", 0}}) {
         SCOPED_TRACE(c.amount);
         w.player->clear();
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         shared().Use_Auto_Bet = c.use;
         shared().Auto_Bet_Dollar = c.amount;
         EXPECT_EQ(w.place_auto_wager(*w.player), c.placed != 0);
         EXPECT_EQ(w.player->amount(), Money::dollars(c.placed));
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - c.placed));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - c.placed));
         EXPECT_TRUE(w.isEnabled());
     }
 }
@@ -404,18 +465,18 @@ TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
     EXPECT_FALSE(w.auto_wager_applies());
     EXPECT_FALSE(w.place_auto_wager(*w.player));
     EXPECT_EQ(w.player->amount(), Money());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 }
 
 TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
-        shared().Bankroll = Money::dollars(dollars);
+        fx.player.bankroll.reset(Money::dollars(dollars));
         w.show_bankroll();
         EXPECT_EQ(w.bankroll_figure()->text(), QString::number(dollars));
         EXPECT_EQ(w.bankroll_figure()->x(), px(twips(w.money_bag()->x()) + 187.5));
         EXPECT_EQ(w.money_bag()->width(), px(twips(w.bankroll_figure()->width()) + 375));
     }
-    shared().Bankroll = Money::cents(-1250);
+    fx.player.bankroll.reset(Money::cents(-1250));
     w.show_bankroll();
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("-13"));
     EXPECT_EQ(w.bankroll_figure()->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
@@ -427,7 +488,7 @@ TEST_F(TableWindowTest, AScreenReaderReadsTheBankrollAsAValue) {
     ASSERT_NE(figure, nullptr);
     ASSERT_NE(figure->valueInterface(), nullptr);
     EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 10000);
-    shared().Bankroll = Money::cents(987650);
+    fx.player.bankroll.reset(Money::cents(987650));
     w.show_bankroll();
     EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 9876);
     EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("Bankroll, 9876 dollars"));
@@ -470,7 +531,7 @@ TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
     fx.move(w.bet, {100, 40});
     fx.release(w.bet, {100, 40});
     EXPECT_EQ(w.player->amount(), Money::dollars(10));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
@@ -493,7 +554,7 @@ TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
         fx.release(w.background(), outside);
         EXPECT_TRUE(coin(10)->isVisible());
         EXPECT_TRUE(w.placed.empty());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     }
 }
 
@@ -571,7 +632,7 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     testing::GameFixture fx;
     fx.sound.device_present = false;
     shared().Sound_Active = -1;
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     EXPECT_FALSE(w->sounds_item()->isEnabled());
     EXPECT_FALSE(w->sounds_item()->isChecked());
     EXPECT_EQ(shared().Sound_Active, 0);
@@ -579,7 +640,7 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
 
 TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
     testing::GameFixture fx;
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     ASSERT_TRUE(w->sounds_item()->isEnabled());
     emit fx.sound.presence_changed(false); // the open failed or passed its deadline
     EXPECT_FALSE(w->sounds_item()->isEnabled());
@@ -598,10 +659,10 @@ TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
 }
 
 TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
-    shared().Bankroll = Money::dollars(3);
+    fx.player.bankroll.reset(Money::dollars(3));
     w.new_item()->trigger();
     EXPECT_EQ(w.new_games, 1);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(fx.random.reseeds, 1);
 }
@@ -616,20 +677,27 @@ TEST_F(TableWindowTest, TableThatIsNotOpenYetSaysSoAndStays) {
 TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) {
     testing::GameFixture fx;
     struct MenuTable : TableWindow {
-        MenuTable()
-            : TableWindow([] {
-                  TableDescription d;
-                  d.id = QStringLiteral("formM");
-                  d.caption = QStringLiteral("Menus");
-                  d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
-                                       QStringLiteral("form30")};
-                  d.own_names = {{QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
-                                 {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
-                  return d;
-              }()) {}
+        explicit MenuTable(Player& player)
+            : TableWindow(
+                  [] {
+                      TableDescription d;
+                      d.id = QStringLiteral("formM");
+                      d.caption = QStringLiteral("Menus");
+                      d.other_table_ids = {QStringLiteral("form40"), QStringLiteral("form1"),
+                                           QStringLiteral("form30")};
+                      d.own_names = {
+                          {QStringLiteral("form1"), QStringLiteral("&BlackJack"), {}},
+                          {QStringLiteral("form30"), {}, QStringLiteral("poker machine")}};
+                      return d;
+                  }(),
+                  player),
+              round(player.bankroll, wager_record()) {}
+        WageringRound& wagering() override { return round; }
+        void render_round() override {}
         void new_game() override {}
+        TestRound round;
     };
-    MenuTable t;
+    MenuTable t(fx.player);
     testing::AnnouncementSpy said(&t);
     ASSERT_EQ(t.table_items().size(), 3u);
     EXPECT_EQ(t.table_items()[0]->text(), QStringLiteral("&Baccarat"));
@@ -644,7 +712,8 @@ TEST(TableWindowMenus, TheGameMenuNamesTheOtherTablesAsTheRegistryDeclaresThem) 
 }
 
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
-    register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
+    register_table(QStringLiteral("formZ"),
+                   [](Player& player) { return new TestTable(player, QStringLiteral("formZ")); });
     QPointer<TestTable> self(&w);
     w.table_items()[1]->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -823,7 +892,7 @@ TEST_F(TableWindowTest, TheTypedWagerAsAStep) {
     ASSERT_TRUE(w.start_step(step()));
     EXPECT_EQ(placed, (std::vector<bool>{true, false}));
     EXPECT_EQ(w.player->amount(), Money::dollars(35));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 35));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 35));
     EXPECT_EQ(messages.texts().size(), 1u);
 }
 
@@ -884,7 +953,7 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     key(Qt::Key_Return);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(w.player->amount(), Money::dollars(50));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 50));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 50));
     EXPECT_EQ(w.chips().top_red(), 18);
     EXPECT_TRUE(coin(18)->picked()) << "the pick stays with its colour";
     ASSERT_EQ(w.placed.size(), 2u);
@@ -1010,7 +1079,7 @@ TEST_F(KeyboardPlay, TheAccessibilityTreeHoldsNoUnnamedFillers) {
 TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {
     testing::GameFixture fx(false);
     fx.write_file(QStringLiteral("wht_Coin.ico"), "not a picture");
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     w->show();
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.size(), w->size());

@@ -121,7 +121,7 @@ TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
     const std::vector<QVariant> values = spy.values_of(t->bankroll_figure());
     ASSERT_FALSE(values.empty()) << "the wager changed the bankroll";
     EXPECT_EQ(values.front().toLongLong(), 10000 - d.wager_dollars);
-    EXPECT_EQ(values.back().toLongLong(), shared().Bankroll.floor_dollars());
+    EXPECT_EQ(values.back().toLongLong(), fx.player.bankroll.balance().floor_dollars());
 
     int alerts = 0;
     int cards_landed = 0;

@@ -61,14 +61,14 @@ class ClearAndRepeat : public ::testing::TestWithParam<QString> {
 };
 
 TEST_P(ClearAndRepeat, ClearTakesTheUnplayedWagerBackToTheBankrollAndTheModel) {
-    const Money before = shared().Bankroll;
+    const Money before = fx.player.bankroll.balance();
     d.wager(fx, *t);
     expect_staked(wager(), "placed");
-    ASSERT_EQ(shared().Bankroll, before - wager());
+    ASSERT_EQ(fx.player.bankroll.balance(), before - wager());
 
     clear_wager(*t);
     expect_staked(Money(), "cleared");
-    EXPECT_EQ(shared().Bankroll, before);
+    EXPECT_EQ(fx.player.bankroll.balance(), before);
 
     // A wager placed afterwards is the only one the game plays.
     d.wager(fx, *t);
@@ -82,10 +82,10 @@ TEST_P(ClearAndRepeat, ClearLeavesAWagerInPlayWhereItIs) {
     d.wager(fx, *t);
     d.start(fx, *t);
     const Money staked = d.staked(*t);
-    const Money bankroll = shared().Bankroll;
+    const Money bankroll = fx.player.bankroll.balance();
     clear_wager(*t);
     EXPECT_EQ(d.staked(*t), staked);
-    EXPECT_EQ(shared().Bankroll, bankroll);
+    EXPECT_EQ(fx.player.bankroll.balance(), bankroll);
     d.finish(fx, *t);
 }
 
@@ -93,16 +93,16 @@ TEST_P(ClearAndRepeat, RepeatPlacesLastRoundsWagerAgainAndItPlays) {
     d.wager(fx, *t);
     d.play(fx, *t);
     expect_staked(Money(), "settled");
-    const Money before = shared().Bankroll;
+    const Money before = fx.player.bankroll.balance();
 
     repeat_wager(*t);
     expect_staked(wager(), "repeated");
-    EXPECT_EQ(shared().Bankroll, before - wager());
+    EXPECT_EQ(fx.player.bankroll.balance(), before - wager());
     // Repeat again adds the same once more, as a second wager by hand would.
     repeat_wager(*t);
     expect_staked(wager() + wager(), "repeated twice");
     clear_wager(*t);
-    EXPECT_EQ(shared().Bankroll, before);
+    EXPECT_EQ(fx.player.bankroll.balance(), before);
 
     repeat_wager(*t);
     d.play(fx, *t);
@@ -114,11 +114,11 @@ TEST_P(ClearAndRepeat, RepeatAfterNewPlacesTheWagerOfTheRoundBeforeNew) {
     d.play(fx, *t);
     QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
     fx.clock.run_until([&] { return !t->step_running(); });
-    ASSERT_EQ(shared().Bankroll, Money::dollars(10000));
+    ASSERT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 
     repeat_wager(*t);
     expect_staked(wager(), "repeated after New");
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000) - wager());
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000) - wager());
 }
 
 TEST_P(ClearAndRepeat, AWagerNeverPlayedIsNoRoundToRepeat) {
@@ -149,18 +149,18 @@ TEST_P(ClearAndRepeat, RepeatFollowsTheRulesOfAWagerByHand) {
         {-kLargestBankroll, false},
     };
     for (const auto& c : cases) {
-        shared().Bankroll = c.bankroll;
+        fx.player.bankroll.reset(c.bankroll);
         messages.clear();
         repeat_wager(*t);
         if (c.placed) {
             expect_staked(wager(), "above the bankroll");
-            EXPECT_EQ(shared().Bankroll, c.bankroll - wager());
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll - wager());
             EXPECT_TRUE(messages.isEmpty());
             clear_wager(*t);
-            EXPECT_EQ(shared().Bankroll, c.bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll);
         } else {
             expect_staked(Money(), "too large");
-            EXPECT_EQ(shared().Bankroll, c.bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll);
             EXPECT_EQ(messages.last_text(), QString::fromStdString(too_large_wager_text()));
         }
         fx.clock.run_until([&] { return !t->step_running(); });

@@ -116,7 +116,7 @@ struct PokerTest : ::testing::Test {
         return card(i)->isVisible() && card(i)->pos() == px_point(1600 + 1500 * (i - 1), 1750) &&
                shows_face(i);
     }
-    Money bankroll() const { return shared().Bankroll; }
+    Money bankroll() const { return fx.player.bankroll.balance(); }
     QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
 };
 
@@ -551,7 +551,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         fx.sound.started.clear();
         type_wager(QStringLiteral("10"));
         script(c.cards);
@@ -753,7 +753,7 @@ class ElsewhereTable : public QWidget, public Table {
 // ranked hand is paid once into the bankroll it was played with, never into the fresh one, and
 // nothing of the hand happens afterwards.
 TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
-    register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
+    register_table(QStringLiteral("form40"), [](Player&) { return new ElsewhereTable; });
     using Action = testing::StepEnding;
     using enum testing::StepEnding;
     enum class Until { Wager, Deal, Draw };
@@ -825,7 +825,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 ASSERT_FALSE(w.isNull());
                 EXPECT_FALSE(w->step_running());
                 EXPECT_FALSE(w->round().hand_in_play());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
                 EXPECT_EQ(w->wager().amount(), Money());
                 EXPECT_TRUE(M_Bet->isEnabled());
                 EXPECT_TRUE(w->control_panel()->isEnabled());
@@ -836,13 +836,13 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                         << i;
             } else {
                 EXPECT_TRUE(w.isNull() || !w->isVisible());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(s.bankroll_after_close));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(s.bankroll_after_close));
             }
-            const Money bankroll = shared().Bankroll;
+            const Money bankroll = fx.player.bankroll.balance();
             fx.clock.hold_waits(false);
             fx.clock.advance(20000);
             QCoreApplication::processEvents();
-            EXPECT_EQ(shared().Bankroll, bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), bankroll);
             if (w) {
                 EXPECT_EQ(messages.size(), announced);
             }

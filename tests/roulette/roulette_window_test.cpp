@@ -61,7 +61,7 @@ struct RouletteWindowTest : ::testing::Test {
     // Drags a chip onto a spot and releases it at a pixel point of the spot.
     void drop(ChipWidget* chip, int spot, QPoint at) { fx.drag(chip, this->spot(spot), at); }
     const Stakes& stakes() const { return round().board().stakes; }
-    Money bankroll() const { return shared().Bankroll; }
+    Money bankroll() const { return fx.player.bankroll.balance(); }
     bool spin_offered() const {
         return spin_item->isEnabled() && c_spin->isEnabled() && spin_icon->isVisible() &&
                !win_label->isVisible();
@@ -478,7 +478,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         TableFixture<RouletteWindow> fx;
-        register_table(QStringLiteral("form1"), [] { return new StandInTable(); });
+        register_table(QStringLiteral("form1"), [](Player&) { return new StandInTable(); });
         QPointer<RouletteWindow> w(fx.window);
         testing::AnnouncementSpy messages{fx.window};
         fx.clock.hold_waits(true);
@@ -518,7 +518,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
         fx.clock.advance(20000);
         EXPECT_EQ(messages.size(), messages_before);
         EXPECT_EQ(fx.sound.cue_names(), cues_before);
-        EXPECT_EQ(shared().Bankroll, Money::dollars(row.bankroll_after));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(row.bankroll_after));
     }
 }
 
@@ -526,8 +526,9 @@ TEST(RouletteRegistration, RegistersUnderItsIdentifier) {
     testing::GameFixture fx;
     register_roulette_table();
     ASSERT_TRUE(is_table_registered(QStringLiteral("form50")));
-    QWidget* window = show_table(QStringLiteral("form50"));
-    EXPECT_NE(qobject_cast<RouletteWindow*>(window), nullptr);
+    QWidget* window = show_table(QStringLiteral("form50"), fx.player);
+    ASSERT_NE(qobject_cast<RouletteWindow*>(window), nullptr);
+    EXPECT_EQ(&qobject_cast<RouletteWindow*>(window)->player(), &fx.player);
 }
 
 } // namespace
