@@ -7,10 +7,13 @@
 #include "poker/poker_window.h"
 #include "program_fixture.h"
 #include "roulette/roulette_window.h"
+#include "shell/preferences.h"
 #include "shell/shared_state.h"
+#include "shell/startup.h"
 #include "slots/slot_machine_window.h"
 #include "support/announcement_spy.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -167,8 +170,86 @@ TEST_P(ClearAndRepeat, RepeatFollowsTheRulesOfAWagerByHand) {
     }
 }
 
+// The table's window made anew: at another size from the View menu, or left for another table
+// and opened again from its Game menu. Gives the new window.
+enum class Reopening { AnotherSize, AwayAndBack };
+
+TableWindow* reopen(ProgramFixture& fx, TableWindow& t, Reopening how) {
+    const QString id = t.table_id();
+    if (how == Reopening::AnotherSize) {
+        t.size_items()[1]->trigger(); // 150 %
+    } else {
+        const QString other =
+            id == QStringLiteral("form40") ? QStringLiteral("form1") : QStringLiteral("form40");
+        switch_table(&t, other, t.player());
+        ProgramFixture::flush();
+        TableWindow* away = fx.only_table();
+        if (!away || away->table_id() != other)
+            return nullptr;
+        switch_table(away, id, away->player());
+    }
+    ProgramFixture::flush();
+    TableWindow* again = fx.only_table();
+    return again && again->table_id() == id ? again : nullptr;
+}
+
+TEST_P(ClearAndRepeat, RepeatOutlivesTheWindowOpenedAfresh) {
+    struct ScaleKept {
+        double saved = table_scale();
+        ~ScaleKept() { set_table_scale(saved); }
+    } kept;
+    for (const Reopening how : {Reopening::AnotherSize, Reopening::AwayAndBack}) {
+        SCOPED_TRACE(how == Reopening::AnotherSize ? "another size" : "away and back");
+        d.wager(fx, *t);
+        d.play(fx, *t);
+        const Money before = t->bankroll().balance();
+        t = reopen(fx, *t, how);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->bankroll().balance(), before);
+
+        repeat_wager(*t);
+        expect_staked(wager(), "repeated in the new window");
+        EXPECT_EQ(t->bankroll().balance(), before - wager());
+        d.play(fx, *t);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTable, ClearAndRepeat, ::testing::ValuesIn(kTableIds),
                          [](const auto& info) { return info.param.toStdString(); });
+
+// Press on a chip, release over a wager area, through the window system.
+void drag_chip(TableWindow& t, QWidget* chip, QWidget* to) {
+    QWindow* handle = t.windowHandle();
+    const QPoint from = chip->mapTo(&t, chip->rect().center());
+    const QPoint over = to->mapTo(&t, to->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, over);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, over);
+}
+
+// Wagers of every kind at every area of one round come back together.
+TEST(RepeatAtBaccarat, PlacesEveryAreasWagerOfTheRoundHoweverItWentOn) {
+    ProgramFixture fx;
+    auto* t = dynamic_cast<baccarat::BaccaratWindow*>(fx.open(QStringLiteral("form40")));
+    ASSERT_NE(t, nullptr);
+    drag_chip(*t, t->chips().coin(t->chips().top_white()),
+              t->area(baccarat::Area::Player).target());
+    drag_chip(*t, t->chips().coin(t->chips().top_blue()), t->area(baccarat::Area::Banker).target());
+    fx.prompts.answer(QStringLiteral("15"));
+    t->findChild<QPushButton*>(QStringLiteral("C_bet_Tie"))->click();
+    fx.clock.run_until([&] { return !t->step_running(); });
+    const baccarat::Wagers placed{Money::dollars(10), Money::dollars(50), Money::dollars(15)};
+    ASSERT_EQ(t->round().wagers(), placed);
+    driver(QStringLiteral("form40")).play(fx, *t);
+    ASSERT_EQ(t->round().wagers(), baccarat::Wagers{});
+
+    const Money before = t->bankroll().balance();
+    repeat_wager(*t);
+    EXPECT_EQ(t->round().wagers(), placed);
+    for (const baccarat::Area a : baccarat::kAreas)
+        EXPECT_EQ(t->area(a).amount(), placed.of(a)) << static_cast<int>(a);
+    EXPECT_EQ(t->bankroll().balance(), before - Money::dollars(75));
+}
 
 } // namespace
 } // namespace jkv::testing
