@@ -262,6 +262,16 @@ void BaccaratWindow::chip_double_clicked(int k) {
     TableWindow::chip_double_clicked(k);
 }
 
+WagerArea* BaccaratWindow::wager_area_at(QWidget* target) {
+    // The round says whether a wager goes on, not whether the felt looks enabled.
+    if (!round_.takes_wagers())
+        return nullptr;
+    for (Area a : kAreas)
+        if (area(a).target() == target)
+            return &area(a);
+    return nullptr;
+}
+
 WagerArea* BaccaratWindow::double_click_area() {
     return &area(last_area_);
 }

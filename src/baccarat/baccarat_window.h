@@ -52,6 +52,8 @@ class BaccaratWindow : public TableWindow {
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     void chip_double_clicked(int k) override;
     WagerArea* double_click_area() override;
+    // The area whose label the chip went to, while the round takes wagers.
+    WagerArea* wager_area_at(QWidget* target) override;
     TwipsPoint placed_chip_position(const WagerArea& area, QPoint at, WagerSource how) override;
     WageringRound& wagering() override { return round_; }
     void render_round() override;

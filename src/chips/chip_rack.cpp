@@ -181,6 +181,7 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
     auto* w = new ChipWidget(k, colour, picture(colour), parent);
     w->hide();
     coins_[k] = w;
+    colours_[k] = colour;
     if (k != 0) {
         w->on_press = [this](int i) {
             if (on_press)
@@ -204,6 +205,7 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
 }
 
 void ChipRack::remove(int k) {
+    colours_.erase(k);
     const auto it = coins_.find(k);
     if (it == coins_.end())
         return;
@@ -234,6 +236,16 @@ int ChipRack::top(ChipColour colour) const {
 ChipWidget* ChipRack::coin(int k) const {
     const auto it = coins_.find(k);
     return it == coins_.end() ? nullptr : it->second.data();
+}
+
+std::optional<ChipColour> ChipRack::colour(int k) const {
+    const auto it = colours_.find(k);
+    return it == colours_.end() ? std::nullopt : std::optional<ChipColour>(it->second);
+}
+
+Money ChipRack::value(int k) const {
+    const std::optional<ChipColour> c = colour(k);
+    return c ? chip_value(*c) : Money();
 }
 
 void ChipRack::build_chip_stacks(Money bankroll) {

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace jkv {
 
@@ -22,14 +23,15 @@ void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour);
 // "White chip, 10 dollars"
 QString chip_accessible_name(ChipColour colour);
 
-// One element of the `Coin` collection: a chip picture with its value in its tag.
+// One element of the `Coin` collection as it shows: a chip picture of its colour. What the chip
+// is worth is the rack's to say (ChipRack::value).
 class ChipWidget : public QWidget {
     Q_OBJECT
   public:
     ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent);
     int index() const { return index_; }
+    // The colour it shows.
     ChipColour colour() const { return colour_; }
-    Money value() const { return chip_value(colour_); } // the tag
     void set_colour(ChipColour colour, const QPixmap& picture);
     // The chip picked for keyboard play shows a gold ring.
     void set_picked(bool picked);
@@ -89,6 +91,10 @@ class ChipRack {
     void remove_placed();
 
     ChipWidget* coin(int k) const; // nullptr when element k does not exist
+    // The colour and value of element k by the rack's own record; none (0) when it does not
+    // exist.
+    std::optional<ChipColour> colour(int k) const;
+    Money value(int k) const;
     int stack_count() const { return stack_count_; }
     int top_white() const { return top_white_; }
     int top_red() const { return top_red_; }
@@ -116,6 +122,7 @@ class ChipRack {
     int placed_height_;
     QPixmap pictures_[3];
     std::map<int, QPointer<ChipWidget>> coins_;
+    std::map<int, ChipColour> colours_; // what each element of the collection is
     int stack_count_ = 0;
     int top_white_ = 0;
     int top_red_ = 0;

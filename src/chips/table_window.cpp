@@ -451,9 +451,10 @@ void TableWindow::show_drop_markers(bool shown) {
 
 void TableWindow::start_chip_drag(int k) {
     ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
-    if (!chip)
+    const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt;
+    if (!chip || !colour)
         return;
-    const QPixmap& pic = rack_->picture(chip->colour());
+    const QPixmap& pic = rack_->picture(*colour);
     QCursor cursor(Qt::DragMoveCursor);
     if (!pic.isNull()) {
         // The chip as it lies on the table: 32 pixels at 100 %, drawn at the screen's density.
@@ -557,8 +558,8 @@ void TableWindow::chip_used(int k) {
 }
 
 void TableWindow::pick_chip(int k) {
-    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr) {
-        picked_ = chip->colour();
+    if (const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt) {
+        picked_ = colour;
         show_picked_chip();
     }
 }
@@ -569,7 +570,7 @@ void TableWindow::show_picked_chip() {
     const int picked = picked_ ? rack_->top(*picked_) : 0;
     for (int k = kFirstWhite; k <= kLastStackChip; ++k)
         if (ChipWidget* chip = rack_->coin(k))
-            chip->set_picked(k == picked && chip->colour() == picked_);
+            chip->set_picked(k == picked && rack_->colour(k) == picked_);
 }
 
 int TableWindow::key_chip() const {
@@ -578,7 +579,7 @@ int TableWindow::key_chip() const {
     const auto usable_top = [this](ChipColour c) {
         const int k = rack_->top(c);
         const ChipWidget* chip = rack_->coin(k);
-        return chip && chip->colour() == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
+        return chip && rack_->colour(k) == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
     };
     if (picked_)
         if (const int k = usable_top(*picked_))
@@ -612,7 +613,8 @@ std::vector<QWidget*> TableWindow::keyboard_controls() const {
                 order.push_back(b);
     if (rack_)
         for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-            if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
+            if (ChipWidget* chip = rack_->coin(rack_->top(c));
+                chip && rack_->colour(chip->index()) == c)
                 order.push_back(chip);
     for (const WagerArea& a : areas_)
         if (a.target() && is_key_control(a.target()))
@@ -651,16 +653,15 @@ bool TableWindow::focusNextPrevChild(bool next) {
 
 void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
     show_drop_markers(false);
-    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
-    if (!chip || !area.target())
+    const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt;
+    if (!colour || !area.target())
         return;
-    const Money value = chip->value();
+    const Money value = chip_value(*colour);
     if (!stake_on(area, value, false)) {
         return_chip(k);
         return;
     }
-    const ChipColour colour = chip->colour();
-    ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
+    ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), *colour);
     const TwipsPoint p = placed_chip_position(area, at, how);
     placed->move(px_point(p.x, p.y));
     placed->raise();

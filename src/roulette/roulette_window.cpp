@@ -236,14 +236,14 @@ void RouletteWindow::show_key_place() {
 
 void RouletteWindow::bet_on_key_place() {
     const int k = key_chip();
-    ChipWidget* chip = chips().coin(k);
-    if (!chip)
+    const std::optional<ChipColour> colour = chips().colour(k);
+    if (!colour)
         return;
     pick_chip(k);
     const BetPlace& place = key_place();
-    if (!round_.bet_at(place.spot, place.position, chip->value()))
+    if (!round_.bet_at(place.spot, place.position, chip_value(*colour)))
         return;
-    render_events(ChipLook{chip->colour(), chips().chip_height()});
+    render_events(ChipLook{*colour, chips().chip_height()});
     chip_used(k);
     offer_spin();
 }
@@ -301,23 +301,24 @@ void RouletteWindow::offer_spin() {
 
 void RouletteWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     auto* spot_label = qobject_cast<SpotLabel*>(target);
-    ChipWidget* chip = chips().coin(k);
-    if (!spot_label || !chip ||
-        !round_.drop(spot_label->index(), at.x(), at.y(), chip->value(), twips(chip->width()),
-                     twips(chip->height()))) {
+    const std::optional<ChipColour> colour = chips().colour(k);
+    // A stack chip is as wide as the rack's template and as high as its stack chips.
+    if (!spot_label || !colour ||
+        !round_.drop(spot_label->index(), at.x(), at.y(), chip_value(*colour),
+                     chips().template_rect().width, chips().chip_height())) {
         return_chip(k);
         return;
     }
-    render_events(ChipLook{chip->colour(), chips().chip_height()});
+    render_events(ChipLook{*colour, chips().chip_height()});
     chip_used(k);
     offer_spin();
 }
 
 void RouletteWindow::chip_double_clicked(int k) {
-    ChipWidget* chip = chips().coin(k);
-    if (!chip || !round_.repeat_last(chip->value()))
+    const std::optional<ChipColour> colour = chips().colour(k);
+    if (!colour || !round_.repeat_last(chip_value(*colour)))
         return;
-    render_events(ChipLook{chip->colour(), kTemplateChipHeight});
+    render_events(ChipLook{*colour, kTemplateChipHeight});
     chip_used(k);
     spot_labels_.at(round_.last_spot())->raise();
     offer_spin();

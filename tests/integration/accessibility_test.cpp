@@ -58,7 +58,8 @@ std::set<QWidget*> audit(TableWindow& t, const std::string& moment) {
         EXPECT_FALSE(name.trimmed().isEmpty()) << describe(w);
         if (auto* chip = qobject_cast<ChipWidget*>(w)) {
             EXPECT_TRUE(kChipName.match(name).hasMatch()) << describe(w);
-            EXPECT_TRUE(name.contains(QString::number(chip->value().floor_dollars())))
+            EXPECT_TRUE(
+                name.contains(QString::number(t.chips().value(chip->index()).floor_dollars())))
                 << describe(w);
         }
         if (qobject_cast<CardPicture*>(w)) {
