@@ -39,7 +39,6 @@ namespace {
 TwipsRect twips_rect_of(const QWidget* w) {
     return {twips(w->x()), twips(w->y()), twips(w->width()), twips(w->height())};
 }
-constexpr double kChipCursorTwips = 480;
 QPoint to_twips(QPoint pixels) {
     return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
 }
@@ -72,6 +71,8 @@ TableWindow::TableWindow(TableDescription description, Player& player, QWidget* 
     background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
+    wagers_ = std::make_unique<WagerViews>(*this);
+    chips_ = std::make_unique<ChipController>(*this, *drag_);
     install_table_accessibility();
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
@@ -111,7 +112,7 @@ TableWindow::~TableWindow() {
     step_.reset();
     cancelled_steps_.clear();
     // The chips go before the widgets that hold them.
-    rack_.reset();
+    chips_.reset();
     delete chart_.data();
 }
 
@@ -237,9 +238,7 @@ void TableWindow::choose_table_size(double scale) {
     };
     if (std::abs(scale - table_scale()) < 1e-9)
         return keep_checks();
-    const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
-                                       [](const WagerArea& a) { return a.amount() > Money(); });
-    if (step_running() || wager_out) {
+    if (step_running() || wagers_->wager_out()) {
         keep_checks();
         message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
         return;
@@ -312,54 +311,17 @@ ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& cap
 
 void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const QFont& font,
                                 QWidget* parent) {
-    QWidget* holder = parent ? parent : background_;
-    money_bag_ = new Picture(holder);
-    money_bag_->setObjectName(QStringLiteral("moneybag"));
-    money_bag_->setGeometry(px_rect(bag_rect.left, bag_rect.top, bag_rect.width, bag_rect.height));
-    money_bag_->set_picture(load_picture(QStringLiteral("moneybag.png")));
-    money_bag_->set_fallback(paint_fallback_moneybag);
-    money_bag_->setEnabled(false);
-    bankroll_figure_ = new FigureLabel(holder);
-    bankroll_figure_->setObjectName(QStringLiteral("stake_label"));
-    bankroll_figure_->setFont(font);
-    bankroll_figure_->setAlignment(Qt::AlignCenter);
-    // The figure stays legible while the table locks its window or felt for a game.
-    keep_enabled_colours(bankroll_figure_, {QPalette::WindowText});
-    bankroll_figure_->move(px_point(figure_pos.x, figure_pos.y));
-    bankroll_figure_->on_double_click = [this] {
-        bankroll_figure_->setEnabled(false);
-        build_chip_stacks();
-        bankroll_figure_->setEnabled(true);
-    };
-    bankroll_figure_->raise();
-    bankroll_ = std::make_unique<BankrollDisplay>(bankroll_figure_, money_bag_);
+    wagers_->make_bankroll(figure_pos, bag_rect, font, parent ? parent : background_);
 }
 
 void TableWindow::make_chip_stacks(QWidget* parent, TwipsRect template_rect, int chip_height,
                                    int placed_height) {
-    rack_ = std::make_unique<ChipRack>(parent, template_rect, chip_height, placed_height);
-    rack_->on_press = [this](int k) { start_chip_drag(k); };
-    rack_->on_double_click = [this](int k) { chip_double_clicked(k); };
-    rack_->on_pick = [this](int k) { pick_chip(k); };
+    chips_->make_stacks(parent, template_rect, chip_height, placed_height);
 }
 
 WagerArea& TableWindow::add_wager_area(QWidget* target, QLabel* display,
                                        const QString& caption_prefix, const QString& name) {
-    const int index = static_cast<int>(areas_.size());
-    areas_.emplace_back(index, target, display, caption_prefix, name);
-    if (target && !is_key_control(target))
-        make_key_control(target,
-                         {.activate = [this, index] { place_key_chip(wager_area(index)); }});
-    return areas_.back();
-}
-
-void TableWindow::set_drop_markers(std::vector<QWidget*> markers) {
-    markers_.clear();
-    for (QWidget* m : markers) {
-        m->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m->hide();
-        markers_.emplace_back(m);
-    }
+    return wagers_->add_area(target, display, caption_prefix, name);
 }
 
 void TableWindow::set_felt(QWidget* felt) {
@@ -417,61 +379,11 @@ void TableWindow::finish_load() {
 }
 
 void TableWindow::build_chip_stacks() {
-    if (!rack_)
-        return;
-    rack_->build_chip_stacks(bankroll().balance());
-    stacks_built();
-    show_picked_chip();
+    chips_->build_stacks(bankroll().balance());
 }
 
 void TableWindow::show_bankroll() {
-    if (bankroll_)
-        bankroll_->show_bankroll(bankroll().balance());
-}
-
-void TableWindow::show_money(const Charged& charged) {
-    if (bankroll_)
-        bankroll_->show_bankroll(charged.bankroll);
-}
-
-void TableWindow::show_money(const Paid& paid, bool shown) {
-    if (paid.unpaid > Money()) {
-        // Said without holding up the step that pays: the round goes on as it would.
-        message(QString::fromStdString(bankroll_cut_text(paid.unpaid)), kInformationStyle);
-    }
-    if (shown && bankroll_)
-        bankroll_->show_bankroll(paid.bankroll);
-}
-
-void TableWindow::show_drop_markers(bool shown) {
-    for (const auto& m : markers_)
-        if (m)
-            m->setVisible(shown);
-}
-
-void TableWindow::start_chip_drag(int k) {
-    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
-    const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt;
-    if (!chip || !colour)
-        return;
-    const QPixmap& pic = rack_->picture(*colour);
-    QCursor cursor(Qt::DragMoveCursor);
-    if (!pic.isNull()) {
-        // The chip as it lies on the table: 32 pixels at 100 %, drawn at the screen's density.
-        const double screen = chip->devicePixelRatioF();
-        const int side = static_cast<int>(std::lround(px(kChipCursorTwips) * screen));
-        QPixmap shape = pic.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        shape.setDevicePixelRatio(screen);
-        cursor = QCursor(shape);
-    }
-    chip->hide();
-    show_drop_markers(true);
-    drag_->start(
-        cursor, [this, k](QWidget* target, QPoint at) { chip_dropped(k, target, to_twips(at)); },
-        [this, k] {
-            return_chip(k);
-            chip_double_clicked(k);
-        });
+    wagers_->show_bankroll(bankroll().balance());
 }
 
 void TableWindow::start_panel_drag() {
@@ -509,9 +421,9 @@ void TableWindow::panel_dropped_on_felt(QPoint at) {
 }
 
 WagerArea* TableWindow::wager_area_at(QWidget* target) {
-    for (WagerArea& a : areas_)
+    for (const WagerArea& a : wager_areas())
         if (a.target() == target && target->isEnabled())
-            return &a;
+            return &wager_area(a.index());
     return nullptr;
 }
 
@@ -523,7 +435,7 @@ void TableWindow::chip_dropped(int k, QWidget* target, QPoint at) {
 }
 
 WagerArea* TableWindow::double_click_area() {
-    return areas_.empty() ? nullptr : &areas_.front();
+    return wager_areas().empty() ? nullptr : &wager_area(0);
 }
 
 void TableWindow::chip_double_clicked(int k) {
@@ -545,65 +457,6 @@ TwipsPoint TableWindow::placed_chip_position(const WagerArea& area, QPoint at, W
 
 void TableWindow::wager_placed(WagerArea&, WagerSource) {}
 
-void TableWindow::return_chip(int k) {
-    show_drop_markers(false);
-    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr)
-        chip->show();
-}
-
-void TableWindow::chip_used(int k) {
-    if (rack_ && rack_->chip_used(k))
-        build_chip_stacks();
-    show_picked_chip();
-}
-
-void TableWindow::pick_chip(int k) {
-    if (const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt) {
-        picked_ = colour;
-        show_picked_chip();
-    }
-}
-
-void TableWindow::show_picked_chip() {
-    if (!rack_)
-        return;
-    const int picked = picked_ ? rack_->top(*picked_) : 0;
-    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
-        if (ChipWidget* chip = rack_->coin(k))
-            chip->set_picked(k == picked && rack_->colour(k) == picked_);
-}
-
-int TableWindow::key_chip() const {
-    if (!rack_)
-        return 0;
-    const auto usable_top = [this](ChipColour c) {
-        const int k = rack_->top(c);
-        const ChipWidget* chip = rack_->coin(k);
-        return chip && rack_->colour(k) == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
-    };
-    if (picked_)
-        if (const int k = usable_top(*picked_))
-            return k;
-    for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-        if (const int k = usable_top(c))
-            return k;
-    return 0;
-}
-
-void TableWindow::place_key_chip(WagerArea& area) {
-    QWidget* target = area.target();
-    const int k = key_chip();
-    if (!k || !target || !target->isEnabled())
-        return;
-    pick_chip(k);
-    // Chips placed one after another lie around the middle, not all on one spot.
-    static constexpr int kSpread[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const auto& s = kSpread[rack_->placed_count() % 5];
-    const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
-                    target->height() / 2 + s[1] * target->height() / 6);
-    chip_dropped(k, target, to_twips(at));
-}
-
 std::vector<QWidget*> TableWindow::keyboard_controls() const {
     std::vector<QWidget*> order;
     if (control_panel_)
@@ -611,12 +464,12 @@ std::vector<QWidget*> TableWindow::keyboard_controls() const {
              control_panel_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
             if (control_panel_->rect().intersects(b->geometry())) // not one beyond its edge
                 order.push_back(b);
-    if (rack_)
+    if (const ChipRack* rack = chips_->rack())
         for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-            if (ChipWidget* chip = rack_->coin(rack_->top(c));
-                chip && rack_->colour(chip->index()) == c)
+            if (ChipWidget* chip = rack->coin(rack->top(c));
+                chip && rack->colour(chip->index()) == c)
                 order.push_back(chip);
-    for (const WagerArea& a : areas_)
+    for (const WagerArea& a : wager_areas())
         if (a.target() && is_key_control(a.target()))
             order.push_back(a.target());
     for (QWidget* w : table_keyboard_controls())
@@ -651,135 +504,20 @@ bool TableWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
-    show_drop_markers(false);
-    const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt;
-    if (!colour || !area.target())
-        return;
-    const Money value = chip_value(*colour);
-    if (!stake_on(area, value, false)) {
-        return_chip(k);
-        return;
-    }
-    ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), *colour);
-    const TwipsPoint p = placed_chip_position(area, at, how);
-    placed->move(px_point(p.x, p.y));
-    placed->raise();
-    placed->setVisible(placed_chips_shown());
-    // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
-    chip_used(k);
-    wager_placed(area, how);
-}
-
-bool TableWindow::settle_typed_wager(WagerArea& area, const std::optional<QString>& answer,
-                                     QString& refusal, int& refusal_style) {
-    const TypedWager w =
-        read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
-    TypedWager::Kind kind = w.kind;
-    if (kind == TypedWager::Kind::Amount && !bankroll().fits(area.amount(), w.amount))
-        kind = TypedWager::Kind::TooLarge;
-    switch (kind) {
-    case TypedWager::Kind::None:
-        refusal = QString::fromLatin1(kNoWagerText);
-        refusal_style = kInformationStyle;
-        return false;
-    case TypedWager::Kind::Negative:
-        refusal = QString::fromLatin1(kNegativeWagerText);
-        refusal_style = kExclamationStyle;
-        return false;
-    case TypedWager::Kind::TooLarge:
-        refusal = QString::fromStdString(too_large_wager_text());
-        refusal_style = kExclamationStyle;
-        return false;
-    case TypedWager::Kind::Amount:
-        break;
-    }
-    add_wager(area, w.amount, WagerSource::Typed);
-    return true;
-}
-
-Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
-    const std::optional<QString> answer =
-        co_await ask_input(this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
-    QString refusal;
-    int style = kInformationStyle;
-    if (settle_typed_wager(area, answer, refusal, style))
-        co_return true;
-    co_await message_step(refusal, style);
-    co_return false;
-}
-
-bool TableWindow::stake_on(WagerArea& area, Money amount, bool automatic) {
-    if (!wagering().stake({area.index(), 0, amount}, automatic))
-        return false;
-    render_round();
-    return true;
-}
-
-bool TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
-    if (!stake_on(area, amount, how == WagerSource::Automatic))
-        return false;
-    wager_placed(area, how);
-    return true;
-}
-
-Money TableWindow::auto_wager_amount() const {
-    const std::optional<Money> m = Money::parse_leading(shared().Auto_Bet_Dollar);
-    return m.value_or(Money());
-}
-
 bool TableWindow::auto_wager_applies() const {
     // A closed table's step may still be settling: it starts no new game.
-    return !closing_done_ && shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
-           bankroll().fits(Money(), auto_wager_amount());
+    return !closing_done_ && wagers_->auto_wager_fits();
 }
 
 bool TableWindow::place_auto_wager(WagerArea& area) {
     if (!auto_wager_applies())
         return false;
-    setEnabled(false);
-    add_wager(area, auto_wager_amount(), WagerSource::Automatic);
-    setEnabled(true);
+    wagers_->place_auto_wager(area);
     return true;
 }
 
 bool TableWindow::wagers_open() const {
     return wagering().takes_wagers() && !step_running();
-}
-
-void TableWindow::clear_wagers() {
-    if (!wagers_open() || !wagering().take_back())
-        return;
-    render_round();
-    for (WagerArea& a : areas_)
-        a.clear();
-    clear_placed_chips();
-    build_chip_stacks();
-    show_bankroll();
-}
-
-void TableWindow::repeat_wagers() {
-    if (!wagers_open())
-        return;
-    switch (wagering().repeat()) {
-    case RepeatResult::TooLarge:
-        message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
-        return;
-    case RepeatResult::Nothing:
-        return;
-    case RepeatResult::Placed:
-        break;
-    }
-    render_round();
-    // What the areas' wagers enable follows them as it follows any wager.
-    for (const PlacedWager& w : last_round_wagers())
-        if (w.place >= 0 && static_cast<std::size_t>(w.place) < areas_.size())
-            wager_placed(wager_area(w.place), WagerSource::Repeated);
-}
-
-void TableWindow::clear_placed_chips() {
-    if (rack_)
-        rack_->remove_placed();
 }
 
 void TableWindow::restart_bankroll(bool reseed) {

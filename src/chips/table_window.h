@@ -40,8 +40,10 @@
 //   "&About Jackvale"). A Game item of a table that is not registered says so and stays.
 // - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
-//   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
-//   (a double-click on it rebuilds the stacks), the typed wager and the automatic wager.
+//   placement, chip_used and the rebuild of the stacks: the ChipController (chip_controller.h).
+// - The bankroll figure with the money bag (a double-click on it rebuilds the stacks), the wager
+//   areas, the typed wager and the automatic wager, Clear and Repeat: the WagerViews
+//   (wager_views.h). The window composes both and forwards its shared operations to them.
 // - Clear and Repeat: the Play menu ends with "C&lear Wager" (Ctrl+Z: the wagers placed but
 //   not yet played go back to the stacks and the bankroll) and "&Repeat Wager" (Ctrl+Y: last
 //   round's wagers placed again, refused as a typed wager is when one is too large). Both are
@@ -64,12 +66,14 @@
 
 #include "chips/bankroll.h"
 #include "chips/chart_window.h"
+#include "chips/chip_controller.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/keyboard_play.h"
 #include "chips/picture.h"
 #include "chips/placement.h"
 #include "chips/wager_area.h"
+#include "chips/wager_views.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
 #include "shell/money.h"
 #endif
@@ -204,8 +208,8 @@ class TableWindow : public QMainWindow, public Table {
 
     // Shared controls, made by the make_ calls below.
     ControlPanel* control_panel() const { return control_panel_; }
-    FigureLabel* bankroll_figure() const { return bankroll_figure_; } // `stake_label`
-    Picture* money_bag() const { return money_bag_; }                 // `moneybag`
+    FigureLabel* bankroll_figure() const { return wagers_->figure(); } // `stake_label`
+    Picture* money_bag() const { return wagers_->money_bag(); }        // `moneybag`
     QWidget* felt() const { return felt_; }
 
     Player& player() const { return player_; }
@@ -214,40 +218,39 @@ class TableWindow : public QMainWindow, public Table {
     // This table's record of wagers (Clear and Repeat), kept with the player.
     WagerRecord& wager_record() const { return player_.wagers_at(description_.id); }
 
-    ChipRack& chips() { return *rack_; }
-    const std::deque<WagerArea>& wager_areas() const { return areas_; }
-    WagerArea& wager_area(int i) { return areas_.at(static_cast<std::size_t>(i)); }
+    // The parts the window is composed of: its chips and drags, its bankroll and wager views.
+    ChipController& chip_controller() { return *chips_; }
+    WagerViews& wager_views() { return *wagers_; }
+    ChipRack& chips() { return *chips_->rack(); }
+    const std::deque<WagerArea>& wager_areas() const { return wagers_->areas(); }
+    WagerArea& wager_area(int i) { return wagers_->area(i); }
 
     // --- shared operations ---------------------------------------------------------------------
 
+    // The stacks built from the bankroll (ChipController::build_stacks).
     void build_chip_stacks();
     void show_bankroll();
-    // What the round reported of the bankroll: the figure after it; a win cut at the largest
-    // bankroll says so in a message (without holding up the step that paid). shown: false when
-    // the table shows the figure later in its own step.
-    void show_money(const Charged& charged);
-    void show_money(const Paid& paid, bool shown = true);
-    // The common steps of a chip bet: hides the markers; the round takes the chip's value as a
-    // wager on the area (refused: the chip goes back to its stack); chip 100 + n where
-    // placed_chip_position() says (shown when placed_chips_shown()), chip_used(k) (a rebuild sees
-    // the reduced bankroll), then wager_placed().
-    void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
-    // A dragged chip that went nowhere: shown again on its stack, markers hidden.
-    void return_chip(int k);
-    // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
-    // all three stacks when it was the last chip.
-    void chip_used(int k);
-    // Puts an amount on an area without a chip: the round takes it (rendered), then
-    // wager_placed(). Gives whether the round took it.
-    bool add_wager(WagerArea& area, Money amount, WagerSource how);
+    // What the round reported of the bankroll (WagerViews::show_money).
+    void show_money(const Charged& charged) { wagers_->show_money(charged); }
+    void show_money(const Paid& paid, bool shown = true) { wagers_->show_money(paid, shown); }
+    // A chip bet, a chip returned, a chip used (ChipController).
+    void place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
+        chips_->place_chip(k, area, at, how);
+    }
+    void return_chip(int k) { chips_->return_chip(k); }
+    void chip_used(int k) { chips_->chip_used(k); }
+    // Puts an amount on an area without a chip (WagerViews::add_wager).
+    bool add_wager(WagerArea& area, Money amount, WagerSource how) {
+        return wagers_->add_wager(area, amount, how);
+    }
     // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
-    Money auto_wager_amount() const;
+    Money auto_wager_amount() const { return wagers_->auto_wager_amount(); }
     // The automatic wager of the slot machine and the card tables with one area: with the window
     // disabled, the auto-bet amount goes onto the area as if typed. Returns whether it applied.
     bool place_auto_wager(WagerArea& area);
     // Removes chips 101 to 100 + placed_count.
-    void clear_placed_chips();
+    void clear_placed_chips() { chips_->clear_placed_chips(); }
     // The round puts the bankroll back to 10000; stacks rebuilt, (random generator reseeded),
     // figure shown.
     void restart_bankroll(bool reseed);
@@ -264,19 +267,15 @@ class TableWindow : public QMainWindow, public Table {
     // The same as a step: the message window (with sound off, until it closes) or the yes/no
     // answer.
     Task<int> message_step(QString text, int style);
-    // The Bet command as a step: asks for an amount (title = caption, default "25"). 0, empty,
-    // no number or Cancel: "No Wager Placed!"; a negative or too large amount is refused;
-    // otherwise the amount goes onto the area as add_wager(…, Typed). Gives whether a wager was
-    // placed.
-    Task<bool> ask_wager(WagerArea& area, QString prompt);
+    // The Bet command as a step (WagerViews::ask_wager). Gives whether a wager was placed.
+    Task<bool> ask_wager(WagerArea& area, QString prompt) {
+        return wagers_->ask_wager(area, std::move(prompt));
+    }
     // Whether the round takes wagers now and no step runs (Clear and Repeat act only then).
     bool wagers_open() const;
-    // Clear: the round takes back the wagers placed and not yet played (the money back in the
-    // bankroll); areas and placed chips cleared, stacks rebuilt. Nothing while wagers are closed.
-    void clear_wagers();
-    // Repeat: the round places last round's wagers again, in their order, while wagers are open.
-    // Refused whole, with the typed wager's message, when one of them would be too large.
-    void repeat_wagers();
+    // Clear and Repeat (WagerViews).
+    void clear_wagers() { wagers_->clear_wagers(); }
+    void repeat_wagers() { wagers_->repeat_wagers(); }
     // The wagers of the last round played, in the order they were placed.
     const std::vector<PlacedWager>& last_round_wagers() const {
         return wager_record().last_round_wagers();
@@ -286,14 +285,12 @@ class TableWindow : public QMainWindow, public Table {
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler, bool enabled = true);
-    void show_drop_markers(bool shown);
-    // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from the
-    // keyboard: the picked colour's top chip, else the first stack's (0: none).
-    std::optional<ChipColour> picked_chip() const { return picked_; }
-    void pick_chip(int k);
-    int key_chip() const;
-    // Enter on a wager area: the key chip dropped on it.
-    void place_key_chip(WagerArea& area);
+    void show_drop_markers(bool shown) { chips_->show_drop_markers(shown); }
+    // Keyboard play: the chip picked, the key chip, Enter on a wager area (ChipController).
+    std::optional<ChipColour> picked_chip() const { return chips_->picked_chip(); }
+    void pick_chip(int k) { chips_->pick_chip(k); }
+    int key_chip() const { return chips_->key_chip(); }
+    void place_key_chip(WagerArea& area) { chips_->place_key_chip(area); }
     // What Tab goes round, in order: panel buttons, top chips, wager areas, the table's own.
     std::vector<QWidget*> keyboard_order() const;
     FocusMark* focus_mark() const { return focus_mark_; }
@@ -334,7 +331,9 @@ class TableWindow : public QMainWindow, public Table {
     // table has no felt), where the usual place would cover what the player reads.
     void set_message_centre(TwipsPoint centre) { message_centre_ = centre; }
     // Widgets shown while a chip is dragged; they let the mouse through to what lies under them.
-    void set_drop_markers(std::vector<QWidget*> markers);
+    void set_drop_markers(std::vector<QWidget*> markers) {
+        chips_->set_drop_markers(std::move(markers));
+    }
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
     void set_felt(QWidget* felt);
     // The shared load steps: "&Sounds" enabled and Sound_Active set by the wave-output test,
@@ -384,6 +383,10 @@ class TableWindow : public QMainWindow, public Table {
     // The history is open: called once, right after the table's first frame is on the screen.
     virtual void history_opened() {}
 
+    // The parts ask the table's hooks.
+    friend class ChipController;
+    friend class WagerViews;
+
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
@@ -409,13 +412,10 @@ class TableWindow : public QMainWindow, public Table {
     QAction* statistics_item_ = nullptr;
     std::vector<QAction*> table_items_;
     ControlPanel* control_panel_ = nullptr;
-    FigureLabel* bankroll_figure_ = nullptr;
-    Picture* money_bag_ = nullptr;
     QAction* clear_wager_item_ = nullptr;
     QAction* repeat_wager_item_ = nullptr;
     void build_menus();
     bool history_opened_ = false;
-    void start_chip_drag(int k);
     void start_panel_drag();
     void panel_dropped(QWidget* target, QPoint at_pixels);
     void keep_panel_in_reach();
@@ -426,12 +426,6 @@ class TableWindow : public QMainWindow, public Table {
     void delete_when_idle();
     void delete_when_no_step_runs();
     void destroy_cancelled_steps();
-    // Typed-wager outcome: the message for a refused kind, or the wager placed.
-    bool settle_typed_wager(WagerArea& area, const std::optional<QString>& answer, QString& refusal,
-                            int& refusal_style);
-
-    // The round takes the amount on the area and renders it.
-    bool stake_on(WagerArea& area, Money amount, bool automatic);
 
     TableDescription description_;
     Player& player_;
@@ -443,17 +437,13 @@ class TableWindow : public QMainWindow, public Table {
     QMenu* window_menu_ = nullptr;
     QMenu* view_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
-    std::unique_ptr<ChipRack> rack_;
     FocusMark* focus_mark_ = nullptr;
-    std::optional<ChipColour> picked_;
-    void show_picked_chip();
     // keyboard_order() before it leaves out what takes no focus now.
     std::vector<QWidget*> keyboard_controls() const;
     bool takes_key_focus(const QWidget* w) const;
-    std::unique_ptr<BankrollDisplay> bankroll_;
-    std::deque<WagerArea> areas_;
-    std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
+    std::unique_ptr<WagerViews> wagers_;
+    std::unique_ptr<ChipController> chips_;
     QPointer<OptionsDialog> options_;
     QPointer<ChartWindow> chart_;
     std::optional<TwipsPoint> message_centre_;
