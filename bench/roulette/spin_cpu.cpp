@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     cpu0 = cpu_seconds();
     spin(window);
     // The spin ends by clearing the layout: its one chip goes.
-    QObject::connect(window->chips().coin(101), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(window->chips().coin(100), &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
     const double cpu = cpu_seconds() - cpu0;
     const double seconds = wall.elapsed() / 1000.0;

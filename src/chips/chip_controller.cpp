@@ -125,7 +125,7 @@ void ChipController::pick_chip(int k) {
 void ChipController::show_picked_chip() {
     if (!rack_)
         return;
-    const int picked = picked_ ? rack_->top(*picked_) : 0;
+    const int picked = picked_ ? rack_->top(*picked_) : kNoChip;
     for (int k = kFirstWhite; k <= kLastStackChip; ++k)
         if (ChipWidget* chip = rack_->coin(k))
             chip->set_picked(k == picked && rack_->colour(k) == picked_);
@@ -133,25 +133,26 @@ void ChipController::show_picked_chip() {
 
 int ChipController::key_chip() const {
     if (!rack_)
-        return 0;
+        return kNoChip;
     const auto usable_top = [this](ChipColour c) {
         const int k = rack_->top(c);
         const ChipWidget* chip = rack_->coin(k);
-        return chip && rack_->colour(k) == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
+        return chip && rack_->colour(k) == c && chip->isEnabled() && !chip->isHidden() ? k
+                                                                                       : kNoChip;
     };
     if (picked_)
-        if (const int k = usable_top(*picked_))
+        if (const int k = usable_top(*picked_); k != kNoChip)
             return k;
     for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-        if (const int k = usable_top(c))
+        if (const int k = usable_top(c); k != kNoChip)
             return k;
-    return 0;
+    return kNoChip;
 }
 
 void ChipController::place_key_chip(WagerArea& area) {
     QWidget* target = area.target();
     const int k = key_chip();
-    if (!k || !target || !target->isEnabled())
+    if (k == kNoChip || !target || !target->isEnabled())
         return;
     pick_chip(k);
     // Chips placed one after another lie around the middle, not all on one spot.

@@ -57,11 +57,11 @@ class ChipController {
     // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
     // all three stacks when it was the last chip.
     void chip_used(int k);
-    // Removes chips 101 to 100 + placed_count.
+    // Removes the chips lying on the table.
     void clear_placed_chips();
 
     // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from
-    // the keyboard: the picked colour's top chip, else the first stack's (0: none).
+    // the keyboard: the picked colour's top chip, else the first stack's (kNoChip: none).
     std::optional<ChipColour> picked_chip() const { return picked_; }
     void pick_chip(int k);
     int key_chip() const;

@@ -249,7 +249,7 @@ class TableWindow : public QMainWindow, public Table {
     // The automatic wager of the slot machine and the card tables with one area: with the window
     // disabled, the auto-bet amount goes onto the area as if typed. Returns whether it applied.
     bool place_auto_wager(WagerArea& area);
-    // Removes chips 101 to 100 + placed_count.
+    // Removes the chips lying on the table.
     void clear_placed_chips() { chips_->clear_placed_chips(); }
     // The round puts the bankroll back to 10000; stacks rebuilt, (random generator reseeded),
     // figure shown.

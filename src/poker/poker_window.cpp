@@ -308,8 +308,8 @@ void PokerWindow::render_round() {
 void PokerWindow::wager_placed(WagerArea&, WagerSource) {
     wager_label_->raise();
     // The chips lying on the wager stay in sight above it.
-    for (int n = 1; n <= chips().placed_count(); ++n)
-        if (ChipWidget* chip = chips().coin(100 + n))
+    for (int n = 0; n < chips().placed_count(); ++n)
+        if (ChipWidget* chip = chips().coin(kFirstPlaced + n))
             chip->raise();
     show_allowed_commands();
     update();
@@ -318,7 +318,8 @@ void PokerWindow::wager_placed(WagerArea&, WagerSource) {
 void PokerWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     // A chip dropped on the chips already lying on the wager joins them.
     auto* placed = qobject_cast<ChipWidget*>(target);
-    if (placed && placed->index() > 100 && placed->parentWidget() == wager_label_->parentWidget() &&
+    if (placed && placed->index() >= kFirstPlaced &&
+        placed->parentWidget() == wager_label_->parentWidget() &&
         wager_label_->geometry().intersects(placed->geometry()) && wager_label_->isEnabled()) {
         const QPoint on_bet =
             placed->mapTo(wager_label_->parentWidget(), QPoint(px(at.x()), px(at.y()))) -

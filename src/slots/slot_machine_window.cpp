@@ -504,7 +504,7 @@ void SlotMachineWindow::drop_tray_chips(Money win) {
     // The coin tray pile is for show: its value need not equal the win.
     Money remaining = win;
     int last = 0;
-    while (remaining >= Money::dollars(10) && last <= 133) {
+    while (remaining >= Money::dollars(10) && last < kFirstPlaced + 33) {
         const int c = random_upto(2);
         const ChipColour colour = c == 0   ? ChipColour::Blue
                                   : c == 1 ? ChipColour::Red

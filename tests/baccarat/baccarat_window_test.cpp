@@ -568,7 +568,7 @@ TEST_F(AutoZeroTable, NoAutomaticWagerOfZero) {
 }
 
 TEST_F(BaccaratTable, NewGameClearsWagersWithoutRefund) {
-    fx.drag(coin(30), bet(Area::Player));
+    fx.drag(coin(29), bet(Area::Player));
     type_wager("C_bet_Tie", "10");
     fx.player.bankroll.reset(Money::dollars(300));
     w.build_chip_stacks();
@@ -591,38 +591,38 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     // Before any drop: the PLAYER area.
     fx.random.push(0.9);
     fx.random.push(0.9);
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.area(Area::Player).amount(), Money::dollars(10));
     EXPECT_EQ(w.round().stake(Area::Player), Money::dollars(10));
-    ASSERT_NE(coin(101), nullptr);
+    ASSERT_NE(coin(100), nullptr);
     // The offset always comes from the PLAYER area's size: 0.6 of its width and height.
-    EXPECT_EQ(coin(101)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
+    EXPECT_EQ(coin(100)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
 
-    fx.drag(coin(20), bet(Area::Tie));
+    fx.drag(coin(19), bet(Area::Tie));
     EXPECT_EQ(w.last_area(), Area::Tie);
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(25));
 
     fx.random.push(0.9);
     fx.random.push(0.1); // y raised to 300
-    fx.double_click(coin(9));
+    fx.double_click(coin(8));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(35));
     EXPECT_EQ(w.round().stake(Area::Tie), Money::dollars(35));
-    ASSERT_NE(coin(103), nullptr);
-    EXPECT_EQ(coin(103)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
+    ASSERT_NE(coin(102), nullptr);
+    EXPECT_EQ(coin(102)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
     // The amount is written in front of the chips lying on the area.
-    EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(103)));
+    EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(102)));
 
     // Also in later coups, until a chip is dropped elsewhere.
     script("3c 9c 5c Kc");
     deal_by(item("M_Deal"));
     fx.random.push(0.5);
     fx.random.push(0.5);
-    fx.double_click(coin(8));
+    fx.double_click(coin(7));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(10));
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     // Still offset by a fraction of the PLAYER area's size.
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
 }
 
 TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
@@ -631,7 +631,7 @@ TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
     fx.clock.hold_waits(true);
     item("M_Deal")->trigger();
     ASSERT_TRUE(w.step_running());
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.chips().placed_count(), 0);
     EXPECT_EQ(w.round().stake(Area::Player), Money());
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
@@ -640,7 +640,7 @@ TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
 }
 
 TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
-    fx.press(coin(20));
+    fx.press(coin(19));
     for (Area a : kAreas)
         EXPECT_TRUE(bet_circle(a)->isVisible()) << area_index(a);
     fx.move(bet(Area::Banker), {100, 5});
@@ -651,21 +651,21 @@ TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
     EXPECT_EQ(bet(Area::Banker)->text(), "Bet = 25");
     EXPECT_EQ(bet(Area::Banker)->accessibleName(), "Banker wager, 25 dollars");
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
-    ASSERT_NE(coin(101), nullptr);
+    ASSERT_NE(coin(100), nullptr);
     // y below 600 is raised to 600; the chip lies 250 left and 300 up of the point.
-    EXPECT_EQ(coin(101)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
+    EXPECT_EQ(coin(100)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
     EXPECT_TRUE(shoe_label()->isVisible());
 
     // A drop on the shoe only returns the chip.
-    fx.drag(coin(19), w.card(0));
-    EXPECT_TRUE(coin(19)->isVisible());
+    fx.drag(coin(18), w.card(0));
+    EXPECT_TRUE(coin(18)->isVisible());
     EXPECT_EQ(w.chips().placed_count(), 1);
     EXPECT_EQ(w.last_area(), Area::Banker);
 }
 
 TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
-    fx.drag(coin(30), bet(Area::Player));
-    fx.drag(coin(20), bet(Area::Banker));
+    fx.drag(coin(29), bet(Area::Player));
+    fx.drag(coin(19), bet(Area::Banker));
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 75));
     EXPECT_TRUE(shoe_label()->isVisible());
     // Banker K-5 draws a 4 against the player's standing 7.
@@ -685,11 +685,11 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
               Money::dollars(10000 - 75) + Money::dollars(25) + Money::cents(2375));
     EXPECT_EQ(w.bankroll_figure()->text(), "9973");
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(w.cards().elements().empty());
     EXPECT_EQ(w.round().deck().cards_left(), 52);
     EXPECT_TRUE(button("c_bet_player")->isEnabled());
-    EXPECT_TRUE(coin(29)->isEnabled());
+    EXPECT_TRUE(coin(28)->isEnabled());
     EXPECT_FALSE(w.card(0)->isEnabled());
 }
 

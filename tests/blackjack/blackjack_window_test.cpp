@@ -718,7 +718,7 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_FALSE(label("Shoe")->isVisible());
     EXPECT_FALSE(wager_label(2)->isEnabled());
     EXPECT_EQ(w->bankroll_figure()->text(), "10000");
-    EXPECT_EQ(w->chips().top_white(), 10);
+    EXPECT_EQ(w->chips().top_white(), 9);
     for (QLabel* l : scores())
         EXPECT_FALSE(l->isEnabled());
     const QStringList captions = {"&Bet", "&Deal", "&Hit", "&Stand", "Spli&t", "&Double"};
@@ -845,7 +845,7 @@ TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
     EXPECT_EQ(face(2), "8 of Hearts");
     EXPECT_EQ(score(1)->accessibleName(), "Hand one score, 7 or 17");
     EXPECT_EQ(wager_label(1)->accessibleName(), "Hand one wager, 10 dollars");
-    EXPECT_EQ(w->chips().coin(10)->accessibleName(), "White chip, 10 dollars");
+    EXPECT_EQ(w->chips().coin(9)->accessibleName(), "White chip, 10 dollars");
     run(item("M_Stand"));
     EXPECT_EQ(score(0)->accessibleName(), "Dealer score, none");
 }

@@ -178,19 +178,21 @@ struct TableWindowTest : ::testing::Test {
 
 TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
     EXPECT_EQ(w.chips().stack_count(), 30);
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 0; k < 30; ++k) {
         SCOPED_TRACE(k);
         ASSERT_NE(coin(k), nullptr);
         EXPECT_TRUE(coin(k)->isVisible());
-        EXPECT_EQ(coin(k)->isEnabled(), k == 10 || k == 20 || k == 30);
+        EXPECT_EQ(coin(k)->isEnabled(), k == 9 || k == 19 || k == 29);
         EXPECT_EQ(coin(k)->height(), px(375));
     }
-    EXPECT_EQ(coin(1)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
-    EXPECT_EQ(coin(11)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
-    EXPECT_EQ(coin(21)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
-    EXPECT_EQ(coin(10)->pos(), px_point(60, 6300 - 750));
-    EXPECT_FALSE(coin(0)->isVisible());
-    EXPECT_FALSE(coin(0)->isEnabled());
+    EXPECT_EQ(coin(0)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+    EXPECT_EQ(coin(10)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
+    EXPECT_EQ(coin(20)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
+    EXPECT_EQ(coin(9)->pos(), px_point(60, 6300 - 750));
+    ASSERT_NE(w.chips().template_chip(), nullptr);
+    EXPECT_FALSE(w.chips().template_chip()->isVisible());
+    EXPECT_FALSE(w.chips().template_chip()->isEnabled());
+    EXPECT_EQ(w.chips().coin(kNoChip), nullptr);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
 }
 
@@ -198,8 +200,8 @@ TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
     struct Case {
         int dollars, count, top_white, top_red, top_blue;
     };
-    for (const Case c :
-         {Case{115, 10, 10, 10, 10}, Case{120, 11, 10, 11, 11}, Case{5, 0, 0, 0, 0}}) {
+    for (const Case c : {Case{115, 10, 9, 9, 9}, Case{120, 11, 9, 10, 10},
+                         Case{5, 0, kNoChip, kNoChip, kNoChip}}) {
         SCOPED_TRACE(c.dollars);
         fx.player.bankroll.reset(Money::dollars(c.dollars));
         w.build_chip_stacks();
@@ -207,14 +209,14 @@ TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
         EXPECT_EQ(w.chips().top_white(), c.top_white);
         EXPECT_EQ(w.chips().top_red(), c.top_red);
         EXPECT_EQ(w.chips().top_blue(), c.top_blue);
-        for (int k = 1; k <= 30; ++k)
-            EXPECT_EQ(coin(k) != nullptr, k <= c.count) << k;
+        for (int k = 0; k < 30; ++k)
+            EXPECT_EQ(coin(k) != nullptr, k < c.count) << k;
     }
 }
 
 TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
-    fx.press(coin(10));
-    EXPECT_FALSE(coin(10)->isVisible());
+    fx.press(coin(9));
+    EXPECT_FALSE(coin(9)->isVisible());
     EXPECT_TRUE(w.bet_circle->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), w.background());
     fx.move(w.bet, {40, 10});
@@ -229,10 +231,10 @@ TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.chips().placed_count(), 1);
-    EXPECT_EQ(w.chips().top_white(), 9);
-    EXPECT_TRUE(coin(9)->isEnabled());
-    EXPECT_FALSE(coin(10)->isEnabled());
-    ChipWidget* placed = coin(101);
+    EXPECT_EQ(w.chips().top_white(), 8);
+    EXPECT_TRUE(coin(8)->isEnabled());
+    EXPECT_FALSE(coin(9)->isEnabled());
+    ChipWidget* placed = coin(100);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->isVisible());
     EXPECT_EQ(placed->parentWidget(), w.table);
@@ -255,16 +257,16 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
         {"felt", w.table, {20, 20}},
         {"disabled label", w.shoe, {10, 10}},
         {"background", w.background(), {400, 420}},
-        {"another chip", coin(20), {10, 10}},
-        {"its own place", coin(10), {10, 10}},
+        {"another chip", coin(19), {10, 10}},
+        {"its own place", coin(9), {10, 10}},
     };
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
-        fx.press(coin(10));
+        fx.press(coin(9));
         fx.move(t.widget, t.at);
         fx.release(t.widget, t.at);
-        EXPECT_TRUE(coin(10)->isVisible());
-        EXPECT_TRUE(coin(10)->isEnabled());
+        EXPECT_TRUE(coin(9)->isVisible());
+        EXPECT_TRUE(coin(9)->isEnabled());
         EXPECT_FALSE(w.bet_circle->isVisible());
         EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(w.chips().placed_count(), 0);
@@ -277,16 +279,16 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
 TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
     fx.random.push(0.5);
     fx.random.push(0.1);
-    fx.double_click(coin(20));
+    fx.double_click(coin(19));
     EXPECT_EQ(w.player->amount(), Money::dollars(25));
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
-    EXPECT_EQ(w.chips().top_red(), 19);
-    EXPECT_TRUE(coin(19)->isEnabled());
-    EXPECT_FALSE(coin(20)->isVisible());
-    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(w.chips().top_red(), 18);
+    EXPECT_TRUE(coin(18)->isEnabled());
+    EXPECT_FALSE(coin(19)->isVisible());
+    ASSERT_NE(coin(100), nullptr);
     EXPECT_EQ(w.chips().placed_count(), 1);
-    EXPECT_EQ(coin(101)->colour(), ChipColour::Red);
-    EXPECT_EQ(coin(101)->pos(), px_point(3480 + 0.6 * 0.5 * 2475, 1500 + 300));
+    EXPECT_EQ(coin(100)->colour(), ChipColour::Red);
+    EXPECT_EQ(coin(100)->pos(), px_point(3480 + 0.6 * 0.5 * 2475, 1500 + 300));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_FALSE(w.bet_circle->isVisible());
     ASSERT_EQ(w.placed.size(), 1u);
@@ -296,20 +298,20 @@ TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
 TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) {
     fx.player.bankroll.reset(Money::dollars(120));
     w.build_chip_stacks();
-    ASSERT_EQ(w.chips().top_red(), 11);
-    fx.drag(coin(11), w.bet, {40, 40});
+    ASSERT_EQ(w.chips().top_red(), 10);
+    fx.drag(coin(10), w.bet, {40, 40});
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(95));
     EXPECT_EQ(w.chips().stack_count(), 9);
-    EXPECT_EQ(w.chips().top_white(), 9);
+    EXPECT_EQ(w.chips().top_white(), 8);
+    EXPECT_EQ(coin(9), nullptr);
     EXPECT_EQ(coin(10), nullptr);
-    EXPECT_EQ(coin(11), nullptr);
-    EXPECT_TRUE(coin(9)->isEnabled());
+    EXPECT_TRUE(coin(8)->isEnabled());
     EXPECT_EQ(w.chips().placed_count(), 1);
 
     fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
-    ASSERT_EQ(w.chips().top_white(), 1);
-    fx.double_click(coin(1));
+    ASSERT_EQ(w.chips().top_white(), 0);
+    fx.double_click(coin(0));
     EXPECT_EQ(fx.player.bankroll.balance(), Money());
     EXPECT_EQ(w.chips().stack_count(), 0);
     EXPECT_EQ(w.chips().placed_count(), 2);
@@ -328,7 +330,7 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
 
     fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
-    QPointer<ChipWidget> last = coin(1);
+    QPointer<ChipWidget> last = coin(0);
     ASSERT_TRUE(last);
     fx.double_click(last);
     EXPECT_FALSE(last); // placed, the stacks rebuilt from nothing: gone without an event loop
@@ -337,8 +339,8 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
     // A chip whose own press rebuilds the stacks outlives that press, and only it.
     fx.player.bankroll.reset(Money::dollars(10000));
     w.build_chip_stacks();
-    QPointer<ChipWidget> pressed = coin(30);
-    QPointer<ChipWidget> other = coin(20);
+    QPointer<ChipWidget> pressed = coin(29);
+    QPointer<ChipWidget> other = coin(19);
     w.chips().on_press = [this](int) { w.build_chip_stacks(); };
     QTest::mousePress(pressed.data(), Qt::LeftButton);
     EXPECT_TRUE(pressed);
@@ -520,13 +522,13 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
 
 // The drag belongs to the left button: another button's click on the way changes nothing.
 TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
-    fx.press(coin(10));
+    fx.press(coin(9));
     fx.move(w.background(), {400, 420});
     QTest::mouseClick(fx.handle(), Qt::RightButton, {},
                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
     QTest::mouseDClick(fx.handle(), Qt::RightButton, {},
                        TableFixture<TestTable>::in_window(w.background(), {400, 420}));
-    EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
+    EXPECT_FALSE(coin(9)->isVisible()); // still being dragged
     EXPECT_TRUE(w.bet_circle->isVisible());
     fx.move(w.bet, {100, 40});
     fx.release(w.bet, {100, 40});
@@ -549,10 +551,10 @@ TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
         EXPECT_EQ(w.control_panel()->pos(), panel_at) << outside.x() << "," << outside.y();
         EXPECT_TRUE(w.table->isEnabled());
 
-        fx.press(coin(10));
+        fx.press(coin(9));
         fx.move(w.background(), outside);
         fx.release(w.background(), outside);
-        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(coin(9)->isVisible());
         EXPECT_TRUE(w.placed.empty());
         EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     }
@@ -929,23 +931,23 @@ struct KeyboardPlay : TableWindowTest {
 TEST_F(KeyboardPlay, TabGoesRoundPanelChipsAndWagerAreaBothWays) {
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), w.background()) << "the table holds the focus at first";
-    const std::vector<QWidget*> round = {w.c_bet, coin(10), coin(20), coin(30), w.bet, w.c_bet};
+    const std::vector<QWidget*> round = {w.c_bet, coin(9), coin(19), coin(29), w.bet, w.c_bet};
     EXPECT_EQ(tab_round(6), round);
-    const std::vector<QWidget*> back = {w.bet, coin(30), coin(20), coin(10), w.c_bet};
+    const std::vector<QWidget*> back = {w.bet, coin(29), coin(19), coin(9), w.c_bet};
     EXPECT_EQ(tab_round(5, false), back);
 
     // One that is disabled while it has the focus hands it on; a disabled one is passed over.
     w.c_bet->setEnabled(false);
-    EXPECT_EQ(QApplication::focusWidget(), coin(10));
-    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(20), coin(30), w.bet, coin(10)}));
+    EXPECT_EQ(QApplication::focusWidget(), coin(9));
+    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(19), coin(29), w.bet, coin(9)}));
 }
 
 TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     tab_round(3); // the red stack
     key(Qt::Key_Space);
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
-    EXPECT_TRUE(coin(20)->picked());
-    EXPECT_FALSE(coin(10)->picked());
+    EXPECT_TRUE(coin(19)->picked());
+    EXPECT_FALSE(coin(9)->picked());
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized) << "Space on a control is no minimise";
 
     tab_round(2); // the wager area
@@ -954,12 +956,12 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(w.player->amount(), Money::dollars(50));
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 50));
-    EXPECT_EQ(w.chips().top_red(), 18);
-    EXPECT_TRUE(coin(18)->picked()) << "the pick stays with its colour";
+    EXPECT_EQ(w.chips().top_red(), 17);
+    EXPECT_TRUE(coin(17)->picked()) << "the pick stays with its colour";
     ASSERT_EQ(w.placed.size(), 2u);
     EXPECT_EQ(w.placed[0].second, WagerSource::Drag) << "placed by the rules of a drop";
     // One after another they do not all lie on one spot.
-    EXPECT_NE(coin(101)->pos(), coin(102)->pos());
+    EXPECT_NE(coin(100)->pos(), coin(101)->pos());
 }
 
 TEST_F(KeyboardPlay, TabPassesOverAPanelButtonBeyondThePanelsEdge) {
@@ -997,9 +999,9 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->isVisible());
     tab_round(2);
-    ASSERT_EQ(QApplication::focusWidget(), coin(10));
+    ASSERT_EQ(QApplication::focusWidget(), coin(9));
     EXPECT_TRUE(mark->isVisible());
-    const QRect chip(coin(10)->mapTo(w.background(), QPoint()), coin(10)->size());
+    const QRect chip(coin(9)->mapTo(w.background(), QPoint()), coin(9)->size());
     EXPECT_TRUE(mark->geometry().contains(chip));
     EXPECT_LT(mark->width(), chip.width() * 2) << "around the chip, not the table";
 
@@ -1011,15 +1013,15 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
 }
 
 TEST_F(KeyboardPlay, AScreenReaderPressesChipsAndAreasAsEnterDoes) {
-    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(20));
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(19));
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->role(), QAccessible::RadioButton);
     EXPECT_TRUE(chip->state().checkable);
     EXPECT_FALSE(chip->state().checked);
-    ASSERT_NE(actions(coin(20)), nullptr);
+    ASSERT_NE(actions(coin(19)), nullptr);
     ASSERT_TRUE(
-        actions(coin(20))->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions(coin(20))->doAction(QAccessibleActionInterface::pressAction());
+        actions(coin(19))->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions(coin(19))->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
     EXPECT_TRUE(chip->state().checked);
@@ -1072,7 +1074,7 @@ TEST_F(KeyboardPlay, TheAccessibilityTreeHoldsNoUnnamedFillers) {
     EXPECT_FALSE(objects.count(w.background())) << "the client area only holds the table";
     EXPECT_TRUE(objects.count(w.table)) << "a named felt stays";
     EXPECT_TRUE(objects.count(w.bet));
-    EXPECT_TRUE(objects.count(coin(10)));
+    EXPECT_TRUE(objects.count(coin(9)));
     EXPECT_TRUE(objects.count(w.c_bet));
 }
 
@@ -1083,10 +1085,10 @@ TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {
     w->show();
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.size(), w->size());
-    ASSERT_NE(w->chips().coin(10), nullptr);
+    ASSERT_NE(w->chips().coin(9), nullptr);
     EXPECT_TRUE(w->chips().picture(ChipColour::White).isNull());
     // The painted fallback chip shows the white chip's face.
-    const QImage chip = w->chips().coin(10)->grab().toImage();
+    const QImage chip = w->chips().coin(9)->grab().toImage();
     int face = 0;
     for (int y = 0; y < chip.height(); ++y)
         for (int x = 0; x < chip.width(); ++x)

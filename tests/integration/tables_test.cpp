@@ -72,9 +72,9 @@ TEST_P(EveryTable, NewGamePutsTheBankrollBackAndRebuildsThirtyChips) {
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(t->bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(t->chips().stack_count(), 30);
-    for (int k = 1; k <= 30; ++k)
+    for (int k = 0; k < 30; ++k)
         EXPECT_NE(t->chips().coin(k), nullptr) << k;
-    EXPECT_EQ(t->chips().coin(31), nullptr);
+    EXPECT_EQ(t->chips().coin(30), nullptr);
     for (int top : {t->chips().top_white(), t->chips().top_red(), t->chips().top_blue()}) {
         ASSERT_NE(t->chips().coin(top), nullptr);
         EXPECT_TRUE(t->chips().coin(top)->isEnabled()) << top;

@@ -145,7 +145,7 @@ TEST_F(PokerTest, LoadsReadyForAWager) {
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, no wager"));
-    EXPECT_EQ(w.chips().coin(10)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+    EXPECT_EQ(w.chips().coin(9)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
 }
 
 TEST_F(PokerTest, MenusAndShortcuts) {
@@ -217,30 +217,30 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
 }
 
 TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
-    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
+    fx.drag(w.chips().coin(19), bet1, QPoint(40, 50));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 25"));
-    ASSERT_NE(w.chips().coin(101), nullptr);
-    EXPECT_EQ(w.chips().coin(101)->parentWidget(), table);
+    ASSERT_NE(w.chips().coin(100), nullptr);
+    EXPECT_EQ(w.chips().coin(100)->parentWidget(), table);
     // 250 left of and 300 above the drop point (600, 750 twips into the label).
-    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
+    EXPECT_EQ(w.chips().coin(100)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
     EXPECT_FALSE(bet_circle->isVisible());
     EXPECT_TRUE(M_Deal->isEnabled());
 
     fx.random.push(0.5);
     fx.random.push(0.5);
-    fx.double_click(w.chips().coin(30));
+    fx.double_click(w.chips().coin(29));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 75"));
     EXPECT_EQ(bankroll(), Money::dollars(9925));
-    EXPECT_EQ(w.chips().coin(102)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
+    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
 
     // A chip dropped on a chip lying on the wager joins the wager.
-    fx.drag(w.chips().coin(19), w.chips().coin(101));
+    fx.drag(w.chips().coin(18), w.chips().coin(100));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(w.chips().placed_count(), 3);
 
     // A chip dropped on the shoe goes back to its stack.
-    fx.drag(w.chips().coin(10), card(0));
-    EXPECT_TRUE(w.chips().coin(10)->isVisible());
+    fx.drag(w.chips().coin(9), card(0));
+    EXPECT_TRUE(w.chips().coin(9)->isVisible());
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(bankroll(), Money::dollars(9900));
 }
@@ -274,7 +274,7 @@ TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
     EXPECT_EQ(Shoe()->text(), QStringLiteral("Draw"));
     EXPECT_TRUE(Shoe()->isVisible());
     EXPECT_TRUE(table->isEnabled());
-    for (int k : {10, 20, 30})
+    for (int k : {9, 19, 29})
         EXPECT_FALSE(w.chips().coin(k)->isEnabled()) << k;
 }
 
@@ -573,7 +573,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
 
 TEST_F(PokerTest, NewHandClearsTheMachine) {
     shared().Poker_Buttons_Visible = 1;
-    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
+    fx.drag(w.chips().coin(19), bet1, QPoint(40, 50));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
     QTest::keyClick(&w, Qt::Key_F2);
@@ -594,8 +594,8 @@ TEST_F(PokerTest, NewHandClearsTheMachine) {
     EXPECT_EQ(bet1->text(), QString());
     EXPECT_TRUE(w.wager().tag().isEmpty());
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(w.chips().coin(101), nullptr);
-    EXPECT_TRUE(w.chips().coin(19)->isEnabled());
+    EXPECT_EQ(w.chips().coin(100), nullptr);
+    EXPECT_TRUE(w.chips().coin(18)->isEnabled());
     EXPECT_EQ(w.round().deck().cards_left(), 52);
 }
 
@@ -891,7 +891,7 @@ TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     shared().Poker_Buttons_Visible = 1;
     w.control_panel_item()->trigger(); // the panel starts hidden with the settings' defaults
     ASSERT_TRUE(c_draw->isVisible());
-    fx.drag(w.chips().coin(30), bet1, QPoint(50, 60));
+    fx.drag(w.chips().coin(29), bet1, QPoint(50, 60));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 50"));
     script("Qh Qd 4c 9s 2h");
     fx.click(card(0), QPoint(5, 5));

@@ -94,7 +94,7 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
     EXPECT_EQ(t.w.round().wagers().size(), 1u);
     EXPECT_EQ(t.bankroll(), Money::dollars(10000 - 25));
     EXPECT_EQ(t.w.chips().placed_count(), 1);
-    EXPECT_EQ(t.w.chips().top_red(), 19);
+    EXPECT_EQ(t.w.chips().top_red(), 18);
     EXPECT_EQ(t.layout_name(), QStringLiteral("Split 17 - 20, 25 dollars on it"));
     EXPECT_EQ(t.w.round_wagers(),
               (std::vector<PlacedWager>{

@@ -100,10 +100,10 @@ TEST_F(RouletteWindowTest, LoadsWithSpotsStacksAndSpinControlsOff) {
     EXPECT_FALSE(spin_icon->isVisible());
     EXPECT_FALSE(win_label->isVisible());
     EXPECT_EQ(w.chips().stack_count(), 30);
-    EXPECT_EQ(coin(10)->height(), px(390));
-    EXPECT_EQ(coin(1)->x(), px(60));
-    EXPECT_EQ(coin(11)->x(), px(410));
-    EXPECT_EQ(coin(21)->x(), px(760));
+    EXPECT_EQ(coin(9)->height(), px(390));
+    EXPECT_EQ(coin(0)->x(), px(60));
+    EXPECT_EQ(coin(10)->x(), px(410));
+    EXPECT_EQ(coin(20)->x(), px(760));
     for (int spot : {0, 1, 18, 19, 36, 100})
         EXPECT_NE(bet_menu->item_for(spot), nullptr) << spot;
     EXPECT_EQ(bet_menu->item_for(100)->text(), QStringLiteral("00"));
@@ -159,7 +159,7 @@ TEST_F(RouletteWindowTest, DropsMakeTheirBets) {
 
 TEST_F(RouletteWindowTest, StreetOverThirtySixIsDrawnOnSpotFiftyOne) {
     drop(top_white(), 36, {20, 6});
-    ChipWidget* placed = coin(101);
+    ChipWidget* placed = coin(100);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->pos(), px_point(7985 + 67.5, -510 + 930 - 120 - 75));
     EXPECT_EQ(placed->height(), px(390));
@@ -194,9 +194,9 @@ TEST_F(RouletteWindowTest, DoubleClickRightAfterOpeningBetsStraightOnOne) {
     fx.double_click(top_white());
     EXPECT_EQ(stakes().spot[1], Money::dollars(10));
     EXPECT_EQ(bankroll(), Money::dollars(9990));
-    EXPECT_EQ(w.chips().top_white(), 9);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->size(), QSize(px(480), px(480)));
+    EXPECT_EQ(w.chips().top_white(), 8);
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->size(), QSize(px(480), px(480)));
     EXPECT_TRUE(spin_offered());
     EXPECT_EQ(spot(1)->accessibleName(), QStringLiteral("Straight 1, 10 dollars"));
 }
@@ -207,7 +207,7 @@ TEST_F(RouletteWindowTest, DoubleClickAfterARejectedDropDoesNothing) {
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_EQ(w.chips().top_red(), 20);
+    EXPECT_EQ(w.chips().top_red(), 19);
 }
 
 TEST_F(RouletteWindowTest, DoubleClickRepeatsTheLastDropWithItsChip) {
@@ -215,8 +215,8 @@ TEST_F(RouletteWindowTest, DoubleClickRepeatsTheLastDropWithItsChip) {
     fx.double_click(top_red());
     EXPECT_EQ(stakes().split_stake[17], Money::dollars(35));
     EXPECT_EQ(stakes().split_stake[18], Money::dollars(35));
-    ASSERT_NE(coin(102), nullptr);
-    EXPECT_EQ(coin(102)->y(), coin(101)->y() - px(75));
+    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(coin(101)->y(), coin(100)->y() - px(75));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 35));
     EXPECT_EQ(spot(17)->accessibleName(), QStringLiteral("Straight 17, splits 35 dollars"));
 }
@@ -230,11 +230,11 @@ TEST_F(RouletteWindowTest, MenuStraightBetOnDoubleZero) {
         }
     }
     EXPECT_EQ(bankroll(), Money::dollars(9950));
-    EXPECT_EQ(w.chips().top_blue(), 30);
+    EXPECT_EQ(w.chips().top_blue(), 29);
     EXPECT_EQ(w.chips().stack_count(), 30);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->colour(), ChipColour::Blue);
-    EXPECT_TRUE(coin(101)->isVisible());
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->colour(), ChipColour::Blue);
+    EXPECT_TRUE(coin(100)->isVisible());
     EXPECT_TRUE(spin_offered());
     EXPECT_EQ(spot(100)->accessibleName(), QStringLiteral("Straight 00, 50 dollars"));
 }
@@ -245,7 +245,7 @@ TEST_F(RouletteWindowTest, MenuBetsStackOnTheirSpot) {
     bet_menu->item_for(44)->trigger();
     EXPECT_EQ(stakes().spot[17], Money::dollars(100));
     EXPECT_EQ(stakes().spot[44], Money::dollars(50));
-    EXPECT_EQ(coin(102)->y(), coin(101)->y() - px(75));
+    EXPECT_EQ(coin(101)->y(), coin(100)->y() - px(75));
 }
 
 TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
@@ -287,7 +287,7 @@ TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     EXPECT_TRUE(round().board().stakes.empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_FALSE(spin_item->isEnabled());
     EXPECT_FALSE(c_spin->isEnabled());
@@ -330,7 +330,7 @@ TEST_F(RouletteWindowTest, EverySpinLeavesTheLayoutAndThePerNumberRecordsEmpty) 
         EXPECT_TRUE(stakes().empty());
         EXPECT_EQ(round().board().placed_count(), 0);
         EXPECT_EQ(w.chips().placed_count(), 0);
-        EXPECT_EQ(coin(101), nullptr);
+        EXPECT_EQ(coin(100), nullptr);
         EXPECT_EQ(spot(17)->accessibleName(), QStringLiteral("Straight 17, no bet"));
         EXPECT_FALSE(spin_item->isEnabled());
         ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
@@ -378,7 +378,7 @@ TEST_F(RouletteWindowTest, NewGameClearsTheLayoutAndRestoresTheBankroll) {
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_EQ(w.chips().top_white(), 10);
+    EXPECT_EQ(w.chips().top_white(), 9);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_FALSE(spin_item->isEnabled());
     EXPECT_EQ(round().last_spot(), 17); // the last drop survives new games

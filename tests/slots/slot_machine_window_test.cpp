@@ -105,7 +105,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(w.findChild<QTableWidget*>(QStringLiteral("grid")), nullptr); // not made yet
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
-    EXPECT_EQ(coin(0)->geometry(), px_rect(135, 6165, 480, 480));
+    EXPECT_EQ(w.chips().template_chip()->geometry(), px_rect(135, 6165, 480, 480));
     EXPECT_EQ(w.bankroll_figure()->font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w.bankroll_figure()->font().pointSizeF(), 18);
     for (int p : reels())
@@ -187,7 +187,7 @@ TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
 }
 
 TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {
-    fx.press(coin(30));
+    fx.press(coin(29));
     EXPECT_TRUE(bet_target->isVisible());
     fx.move(bet, {20, 20});
     fx.release(bet, {20, 20});
@@ -197,13 +197,13 @@ TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {
     EXPECT_EQ(wager->accessibleName(), QStringLiteral("Coin slot wager, 50 dollars"));
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9950));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9950"));
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_FALSE(coin(101)->isVisible()); // gone into the slot
-    EXPECT_EQ(coin(101)->pos(), px_point(4530 + 300 - 250, 0 + 300 - 250));
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_FALSE(coin(100)->isVisible()); // gone into the slot
+    EXPECT_EQ(coin(100)->pos(), px_point(4530 + 300 - 250, 0 + 300 - 250));
     EXPECT_TRUE(Pull->isEnabled());
     EXPECT_TRUE(c_pull->isEnabled());
     EXPECT_TRUE(arm->isEnabled());
-    EXPECT_EQ(w.chips().top_blue(), 29);
+    EXPECT_EQ(w.chips().top_blue(), 28);
 }
 
 TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
@@ -217,8 +217,8 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
           Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
           Target{"wager display", wager}, Target{"coin tray", well}}) {
         SCOPED_TRACE(t.name);
-        fx.drag(coin(10), t.widget);
-        EXPECT_TRUE(coin(10)->isVisible());
+        fx.drag(coin(9), t.widget);
+        EXPECT_TRUE(coin(9)->isVisible());
         EXPECT_FALSE(bet_target->isVisible());
         EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(w.coin_slot().amount(), Money());
@@ -229,13 +229,13 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
 TEST_F(SlotsTest, DoubleClickedChipAddsLikeADrag) {
     fx.random.push(0.5);
     fx.random.push(0.2);
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.coin_slot().amount(), Money::dollars(10));
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
-    EXPECT_EQ(w.chips().top_white(), 9);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_FALSE(coin(101)->isVisible());
-    EXPECT_EQ(coin(101)->pos(), px_point(4530 + 435, 300));
+    EXPECT_EQ(w.chips().top_white(), 8);
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_FALSE(coin(100)->isVisible());
+    EXPECT_EQ(coin(100)->pos(), px_point(4530 + 435, 300));
     EXPECT_TRUE(Pull->isEnabled());
 }
 
@@ -286,7 +286,7 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
     EXPECT_EQ(w.coin_slot().amount(), Money());
     EXPECT_EQ(w.round().multiplier(), 0);
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(M_Bet->isEnabled());
     EXPECT_TRUE(c_bet->isEnabled());
     EXPECT_FALSE(Pull->isEnabled());
@@ -371,7 +371,7 @@ class TrayWatch : public QObject {
             if (auto* c = qobject_cast<ChipWidget*>(static_cast<QChildEvent*>(e)->child()))
                 c->installEventFilter(this);
         if (e->type() == QEvent::Show)
-            if (auto* c = qobject_cast<ChipWidget*>(o); c && c->index() > 100) {
+            if (auto* c = qobject_cast<ChipWidget*>(o); c && c->index() >= kFirstPlaced) {
                 if (shown == 0)
                     message_open_at_first = message_window_open();
                 ++shown;
@@ -515,7 +515,7 @@ TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
 }
 
 TEST_F(SlotsTest, NewGameAfterAWagerKeepsPullAndPaysNothing) {
-    fx.drag(coin(20), bet, {20, 20});
+    fx.drag(coin(19), bet, {20, 20});
     ASSERT_EQ(w.coin_slot().amount(), Money::dollars(25));
     w.new_item()->trigger();
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));

@@ -14,7 +14,7 @@ namespace jkv::testing {
 // player:
 //
 //     TableFixture<slot_machine::SlotMachineWindow> fx;   // fakes in, window up
-//     fx.drag(fx.window->chips().coin(10), find<QWidget>(fx.window, "bet"));
+//     fx.drag(fx.window->chips().coin(9), find<QWidget>(fx.window, "bet"));
 //
 // The window is deleted with the fixture (GameFixture deletes every top-level window).
 template <class Window> class TableFixture : public GameFixture {
