@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/money.h"
 #include "shell/settings.h"
 
 #include <QString>

@@ -3,6 +3,8 @@
 #include "chips/typed_wager.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 namespace jkv {
 namespace {
@@ -160,10 +162,35 @@ TEST(Bankroll, WinsArePaidUpToTheLargestBankroll) {
         const BankrollPayment p = pay_into_bankroll(c.bankroll, c.win);
         EXPECT_EQ(p.bankroll, c.after);
         EXPECT_EQ(p.unpaid, c.unpaid);
+        // The account pays the same and reports the win, what the cap kept out and the balance.
+        Bankroll account(c.bankroll);
+        EXPECT_EQ(account.credit(c.win), (Paid{c.win, c.unpaid, c.after}));
+        EXPECT_EQ(account.balance(), c.after);
     }
     EXPECT_EQ(
         bankroll_cut_text(Money::dollars(30)),
         "The bankroll is full at 100000000000 dollars. 30 dollars of this win were not paid.");
+}
+
+// Stakes are taken whole and a stake taken back comes back whole, even past the largest bankroll.
+TEST(Bankroll, DebitsAndRefundsAreExact) {
+    Bankroll account;
+    EXPECT_EQ(account.balance(), Money::dollars(10000));
+    EXPECT_EQ(account.debit(Money::cents(1250)),
+              (Charged{Money::cents(1250), Money::cents(998750)}));
+    EXPECT_EQ(account.refund(Money::cents(1250)),
+              (Paid{Money::cents(1250), Money(), Money::dollars(10000)}));
+    account.reset(kLargestBankroll);
+    account.debit(Money::dollars(30));
+    EXPECT_EQ(account.refund(Money::dollars(30)).bankroll, kLargestBankroll);
+    account.reset(Money::dollars(5));
+    EXPECT_EQ(account.debit(Money::dollars(25)).bankroll, Money::dollars(-20));
+    account.reset();
+    EXPECT_EQ(account.balance(), kStartingBankroll);
+    // Beyond what an amount can hold, a debit throws and leaves the bankroll as it was.
+    account.reset(-Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_THROW(account.debit(Money::dollars(1)), std::overflow_error);
+    EXPECT_EQ(account.balance(), -Money::from_units(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST(TypedWager, PromptTextsJoinTheirPieces) {
