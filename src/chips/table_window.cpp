@@ -238,7 +238,8 @@ void TableWindow::choose_table_size(double scale) {
     };
     if (std::abs(scale - table_scale()) < 1e-9)
         return keep_checks();
-    if (step_running() || wagers_->wager_out()) {
+    // What the round holds, also where the table has no wager areas (roulette's layout).
+    if (step_running() || wagering().staked() > Money()) {
         keep_checks();
         message(QStringLiteral("The table size can be changed between games."), kInformationStyle);
         return;

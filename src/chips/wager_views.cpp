@@ -11,7 +11,6 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
-#include <algorithm>
 
 namespace jkv {
 
@@ -69,11 +68,6 @@ WagerArea& WagerViews::add_area(QWidget* target, QLabel* display, const QString&
         make_key_control(target,
                          {.activate = [this, index] { table_.place_key_chip(area(index)); }});
     return areas_.back();
-}
-
-bool WagerViews::wager_out() const {
-    return std::any_of(areas_.begin(), areas_.end(),
-                       [](const WagerArea& a) { return a.amount() > Money(); });
 }
 
 bool WagerViews::stake_on(WagerArea& area, Money amount, bool automatic) {

@@ -60,8 +60,6 @@ class WagerViews {
                         const QString& name);
     const std::deque<WagerArea>& areas() const { return areas_; }
     WagerArea& area(int i) { return areas_.at(static_cast<std::size_t>(i)); }
-    // Whether any area shows a wager.
-    bool wager_out() const;
 
     // --- wagers without a chip -------------------------------------------------------------------
 
