@@ -11,7 +11,6 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
-
 namespace jkv {
 
 WagerViews::WagerViews(TableWindow& table) : table_(table) {}
@@ -89,7 +88,8 @@ bool WagerViews::settle_typed_wager(WagerArea& area, const std::optional<QString
     const TypedWager w =
         read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
     TypedWager::Kind kind = w.kind;
-    if (kind == TypedWager::Kind::Amount && !table_.bankroll().fits(area.amount(), w.amount))
+    if (kind == TypedWager::Kind::Amount &&
+        !table_.bankroll().fits(table_.wagering().staked_at(area.index()), w.amount))
         kind = TypedWager::Kind::TooLarge;
     switch (kind) {
     case TypedWager::Kind::None:

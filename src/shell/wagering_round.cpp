@@ -9,6 +9,14 @@ void WagerRecord::played() {
         last_ = std::exchange(open_, {});
 }
 
+Money WageringRound::staked_at(int place) const {
+    Money sum;
+    for (const PlacedWager& w : record_.round_wagers())
+        if (w.place == place)
+            sum += w.amount;
+    return sum;
+}
+
 Charged WageringRound::charge(PlacedWager wager) {
     record_.placed(wager);
     return bankroll_.debit(wager.amount);

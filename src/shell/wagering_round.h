@@ -63,6 +63,8 @@ class WageringRound {
     virtual bool takes_wagers() const = 0;
     // What lies on the table, taken from the bankroll and not yet played.
     virtual Money staked() const = 0;
+    // What of it lies at one place: the wagers placed there in the round being placed.
+    Money staked_at(int place) const;
 
     // A wager at a place (automatic: placed by automatic betting). Charged and recorded when the
     // round takes it.

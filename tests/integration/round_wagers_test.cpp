@@ -136,11 +136,19 @@ TEST_P(RoundWagers, ClearTakesBackExactlyWhatWasNotPlayed) {
     EXPECT_EQ(round->staked(), sum_of(wagers));
     EXPECT_EQ(money.bankroll.balance(), start - sum_of(wagers));
     EXPECT_EQ(money.record.round_wagers(), wagers);
+    for (const PlacedWager& w : wagers) {
+        Money at_place;
+        for (const PlacedWager& other : wagers)
+            if (other.place == w.place)
+                at_place += other.amount;
+        EXPECT_EQ(round->staked_at(w.place), at_place) << w.place;
+    }
 
     ASSERT_TRUE(round->take_back());
     EXPECT_EQ(round->staked(), Money());
     EXPECT_EQ(money.bankroll.balance(), start);
     EXPECT_TRUE(money.record.round_wagers().empty());
+    EXPECT_EQ(round->staked_at(wagers.front().place), Money());
     EXPECT_TRUE(money.record.last_round_wagers().empty()) << "nothing was played";
     EXPECT_FALSE(round->take_back()) << "nothing left to take back";
     EXPECT_EQ(round->repeat(), RepeatResult::Nothing);
