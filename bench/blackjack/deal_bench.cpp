@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     MessageCloser closer;
     app.installEventFilter(&closer);
 
-    auto* w = new jkv::blackjack::BlackjackWindow;
+    auto* w = new jkv::blackjack::BlackjackWindow(fx.player);
     auto* bet = w->findChild<QAction*>(QStringLiteral("M_Bet"));
     auto* deal = w->findChild<QAction*>(QStringLiteral("M_Deal"));
     auto* stand = w->findChild<QAction*>(QStringLiteral("M_Stand"));

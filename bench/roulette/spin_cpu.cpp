@@ -27,7 +27,8 @@ double cpu_seconds() {
 
 // A shown window with a $50 bet on 17.
 RouletteWindow* window_with_a_bet() {
-    auto* window = new RouletteWindow();
+    static jkv::Player player;
+    auto* window = new RouletteWindow(player);
     window->show();
     QApplication::processEvents();
     window->findChild<jkv::roulette::BetMenu*>(QStringLiteral("M_Bet"))->item_for(17)->trigger();
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     cpu0 = cpu_seconds();
     spin(window);
     // The spin ends by clearing the layout: its one chip goes.
-    QObject::connect(window->chips().coin(101), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(window->chips().coin(100), &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
     const double cpu = cpu_seconds() - cpu0;
     const double seconds = wall.elapsed() / 1000.0;

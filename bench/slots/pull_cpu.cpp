@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     jkv::shared().Data_Dir = QStringLiteral(JKV_DATA_DIR "/");
     const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
 
-    auto* w = new jkv::slot_machine::SlotMachineWindow;
+    jkv::Player player;
+    auto* w = new jkv::slot_machine::SlotMachineWindow(player);
     w->show();
     idle(1500); // the window settles, the opening cue ends
 

@@ -12,14 +12,24 @@ bool BaccaratRound::wager(Area area, Money amount) {
     if (phase_ != Phase::Betting || amount.is_zero())
         return false;
     wagers_.of(area) += amount;
+    events_.emplace_back(std::in_place_type<StakeShown>, StakeShown{area, wagers_.of(area)});
+    events_.emplace_back(std::in_place_type<Charged>,
+                         charge({static_cast<int>(area_index(area)), 0, amount}));
     return true;
 }
 
-bool BaccaratRound::take_back() {
-    if (phase_ != Phase::Betting || (wagers_.player + wagers_.banker + wagers_.tie).is_zero())
+bool BaccaratRound::place(PlacedWager wager, bool) {
+    if (wager.place < 0 || wager.place >= static_cast<int>(kAreas.size()) || wager.position != 0)
         return false;
+    return this->wager(kAreas[static_cast<std::size_t>(wager.place)], wager.amount);
+}
+
+void BaccaratRound::return_stakes(const Paid& refund) {
+    for (Area a : kAreas)
+        if (!wagers_.of(a).is_zero())
+            events_.emplace_back(std::in_place_type<StakeShown>, StakeShown{a, Money()});
     wagers_ = Wagers{};
-    return true;
+    events_.emplace_back(std::in_place_type<Paid>, refund);
 }
 
 bool BaccaratRound::deal() {
@@ -29,6 +39,7 @@ bool BaccaratRound::deal() {
                                        [this](Area a) { return !wagers_.of(a).is_zero(); });
     if (!any_wager)
         return false;
+    round_played();
     phase_ = Phase::Dealt;
     for (Hand h : {kPlayer, kBanker, kPlayer, kBanker})
         deal_to(h);
@@ -61,7 +72,7 @@ bool BaccaratRound::settle() {
         return false;
     phase_ = Phase::Settled;
     if (settlement_.payment > Money())
-        events_.emplace_back(std::in_place_type<Payment>, Payment{settlement_.payment});
+        events_.emplace_back(std::in_place_type<Paid>, pay(settlement_.payment));
     RoundSettled settled{settlement_.winner, total(kBanker), total(kPlayer), {}};
     const Area paid = winning_area(settlement_.winner);
     for (Area a : kAreas) {

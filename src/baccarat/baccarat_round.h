@@ -4,8 +4,8 @@
 // has come. Each command says whether it was taken and appends what happened as events, which
 // the window takes with take_events() and renders in order.
 //
-//     BaccaratRound round(random);
-//     round.wager(Area::Banker, Money::dollars(25));
+//     BaccaratRound round(random, bankroll, record);
+//     round.wager(Area::Banker, Money::dollars(25));  // StakeShown, Charged
 //     round.deal();      // the four cards, then any third cards, with the counts
 //     round.announce();  // the result's message, its cue and the reaction's cue
 //     round.settle();    // the payment and the settled round
@@ -14,6 +14,7 @@
 #include "baccarat/coup.h"
 #include "cards/deck.h"
 #include "shell/money.h"
+#include "shell/wagering_round.h"
 
 #include <array>
 #include <span>
@@ -54,11 +55,17 @@ struct Announcement {
     bool operator==(const Announcement&) const = default;
 };
 
-// Stake and winnings going back to the bankroll (always above 0).
-struct Payment {
-    Money amount;
-    bool operator==(const Payment&) const = default;
+// An area's wager now stands at this amount.
+struct StakeShown {
+    Area area;
+    Money stake;
+    bool operator==(const StakeShown&) const = default;
 };
+
+// A wager taken from the bankroll; stake and winnings going back to it (always above 0), or a
+// wager taken back.
+using jkv::Charged;
+using jkv::Paid;
 
 // One wager of a settled coup.
 struct SettledWager {
@@ -78,9 +85,10 @@ struct RoundSettled {
     bool operator==(const RoundSettled&) const = default;
 };
 
-using RoundEvent = std::variant<CardDealt, CountShown, Announcement, Payment, RoundSettled>;
+using RoundEvent =
+    std::variant<StakeShown, Charged, CardDealt, CountShown, Announcement, Paid, RoundSettled>;
 
-class BaccaratRound {
+class BaccaratRound : public WageringRound {
   public:
     enum class Phase {
         Betting,   // wagers go on; deal() once one is there
@@ -89,12 +97,14 @@ class BaccaratRound {
         Settled,   // paid; new_coup()
     };
 
-    explicit BaccaratRound(RandomSource& random) : random_(random) {}
+    // Wagers are charged to the bankroll and wins paid into it; the wagers go into the record.
+    BaccaratRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record)
+        : WageringRound(bankroll, record), random_(random) {}
 
-    // Adds to an area's wager; only while betting, and not an amount of 0.
+    // Adds to an area's wager; only while betting, and not an amount of 0. The place of stake()
+    // is the area's index (area_index).
     bool wager(Area area, Money amount);
-    // Takes every wager back before the deal (Betting with a wager placed only).
-    bool take_back();
+    // take_back(): every wager back before the deal (Betting with a wager placed only).
     // Deals the coup to its end by the drawing rules; only while betting with a wager placed.
     bool deal();
     // Works the counts out again and gives the result; only once dealt.
@@ -118,6 +128,12 @@ class BaccaratRound {
     int third_card_value() const;
     Money stake(Area area) const { return wagers_.of(area); }
     const Wagers& wagers() const { return wagers_; }
+    bool takes_wagers() const override { return phase_ == Phase::Betting; }
+    Money staked() const override { return wagers_.player + wagers_.banker + wagers_.tie; }
+
+  protected:
+    bool place(PlacedWager wager, bool automatic) override;
+    void return_stakes(const Paid& refund) override;
 
   private:
     void deal_to(Hand h);

@@ -61,7 +61,9 @@ void paint_plain_felt(QPainter& p, const QRect& box) {
 
 } // namespace
 
-BaccaratWindow::BaccaratWindow() : TableWindow(baccarat_description()), round_(*services().random) {
+BaccaratWindow::BaccaratWindow(Player& player)
+    : TableWindow(baccarat_description(), player),
+      round_(*services().random, player.bankroll, wager_record()) {
     build_felt();
     build_control_panel();
     build_menus();
@@ -253,9 +255,19 @@ void BaccaratWindow::chip_dropped(int k, QWidget* target, QPoint at) {
 
 void BaccaratWindow::chip_double_clicked(int k) {
     // While a coup is dealt or settled the felt takes no wager, whichever way it comes.
-    if (round_.coup_dealt() || !felt_picture_->isEnabled())
+    if (!round_.takes_wagers())
         return;
     TableWindow::chip_double_clicked(k);
+}
+
+WagerArea* BaccaratWindow::wager_area_at(QWidget* target) {
+    // The round says whether a wager goes on, not whether the felt looks enabled.
+    if (!round_.takes_wagers())
+        return nullptr;
+    for (Area a : kAreas)
+        if (area(a).target() == target)
+            return &area(a);
+    return nullptr;
 }
 
 WagerArea* BaccaratWindow::double_click_area() {
@@ -272,27 +284,23 @@ TwipsPoint BaccaratWindow::placed_chip_position(const WagerArea& a, QPoint at, W
                                       bet_rect(Area::Player), r1, r2);
 }
 
-void BaccaratWindow::wager_placed(WagerArea& a, WagerSource how) {
-    const auto i = static_cast<std::size_t>(a.index());
-    // The area shows what the round holds: the round takes what was just added to it.
-    round_.wager(kAreas[i], a.amount() - round_.stake(kAreas[i]));
-    if (how == WagerSource::Drag || how == WagerSource::DoubleClick)
-        wager_labels_[i]->raise();
-    if (how != WagerSource::Automatic)
-        enable_dealing();
-}
-
-bool BaccaratWindow::wagers_open() const {
-    return round_.phase() == BaccaratRound::Phase::Betting && !step_running();
-}
-
-void BaccaratWindow::take_back_wagers() {
-    round_.take_back();
-    TableWindow::take_back_wagers();
+void BaccaratWindow::render_round() {
+    render_events();
+    if (!round_.staked().is_zero())
+        return;
+    // Nothing left on the felt to deal for.
     card(0)->setEnabled(false);
     deal_item_->setEnabled(false);
     deal_button_->setEnabled(false);
     deal_label_->hide();
+}
+
+void BaccaratWindow::wager_placed(WagerArea& a, WagerSource how) {
+    const auto i = static_cast<std::size_t>(a.index());
+    if (how == WagerSource::Drag || how == WagerSource::DoubleClick)
+        wager_labels_[i]->raise();
+    if (how != WagerSource::Automatic)
+        enable_dealing();
 }
 
 // --- menus --------------------------------------------------------------------------------------

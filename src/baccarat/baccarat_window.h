@@ -27,7 +27,7 @@ namespace jkv::baccarat {
 class BaccaratWindow : public TableWindow {
     Q_OBJECT
   public:
-    BaccaratWindow();
+    explicit BaccaratWindow(Player& player);
     ~BaccaratWindow() override;
 
     // The Deal command: plays the coup as a step. Nothing while a coup or another step runs.
@@ -52,10 +52,12 @@ class BaccaratWindow : public TableWindow {
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     void chip_double_clicked(int k) override;
     WagerArea* double_click_area() override;
+    // The area whose label the chip went to, while the round takes wagers.
+    WagerArea* wager_area_at(QWidget* target) override;
     TwipsPoint placed_chip_position(const WagerArea& area, QPoint at, WagerSource how) override;
+    WageringRound& wagering() override { return round_; }
+    void render_round() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
     OptionsSetup options_setup() const override;
     void apply_options() override;
 

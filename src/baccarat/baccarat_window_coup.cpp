@@ -80,10 +80,13 @@ std::optional<Announcement> BaccaratWindow::render_events() {
                        [this](const CardDealt& e) { show_card(e); },
                        [this](const CountShown& e) { show_count(e); },
                        [&](const Announcement& e) { announcement = e; },
-                       [this](const Payment& e) { credit_bankroll(e.amount); },
+                       [this](const StakeShown& e) { area(e.area).set_amount(e.stake); },
+                       [this](const Charged& e) { show_money(e); },
+                       [this](const Paid& e) { show_money(e); },
                        [this](const RoundSettled& e) {
-                           history::record_round(history_record(
-                               e, round_.hand(kPlayer), round_.hand(kBanker), shared().Bankroll));
+                           history::record_round(history_record(e, round_.hand(kPlayer),
+                                                                round_.hand(kBanker),
+                                                                round_.bankroll().balance()));
                        },
                    },
                    event);

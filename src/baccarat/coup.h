@@ -61,6 +61,7 @@ struct Wagers {
     const Money& of(Area area) const {
         return area == Area::Player ? player : area == Area::Banker ? banker : tie;
     }
+    bool operator==(const Wagers&) const = default;
 };
 
 // Everything the table does to announce and settle one coup.

@@ -5,6 +5,7 @@
 
 namespace jkv {
 void register_baccarat_table() {
-    register_table(QStringLiteral("form40"), [] { return new baccarat::BaccaratWindow; });
+    register_table(QStringLiteral("form40"),
+                   [](Player& player) { return new baccarat::BaccaratWindow(player); });
 }
 } // namespace jkv

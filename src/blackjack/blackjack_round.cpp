@@ -4,7 +4,8 @@
 
 namespace jkv::blackjack {
 
-BlackjackRound::BlackjackRound(RandomSource& random) : random_(random) {}
+BlackjackRound::BlackjackRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record)
+    : WageringRound(bankroll, record), random_(random) {}
 
 std::vector<RoundEvent> BlackjackRound::take_events() {
     std::vector<RoundEvent> out;
@@ -100,25 +101,31 @@ bool BlackjackRound::wager(Money amount, bool automatic) {
         return false;
     Hand& one = hand_mut(kHandOne);
     one.wager += amount;
+    report(WagerShown{kHandOne, one.wager});
+    report(charge({0, 0, amount}));
     auto_wager_ = auto_wager_ || automatic;
     phase_ = Phase::WagerPlaced;
     set_moment(Moment::WagerPlaced);
     return true;
 }
 
-bool BlackjackRound::take_back() {
-    if (phase_ != Phase::WagerPlaced)
-        return false;
+bool BlackjackRound::place(PlacedWager wager, bool automatic) {
+    return wager.place == 0 && wager.position == 0 && this->wager(wager.amount, automatic);
+}
+
+void BlackjackRound::return_stakes(const Paid& refund) {
     hand_mut(kHandOne).wager = Money();
+    report(WagerShown{kHandOne, Money()});
+    report(refund);
     auto_wager_ = false;
     phase_ = Phase::WaitingForWager;
     set_moment(Moment::WaitingForWager);
-    return true;
 }
 
 bool BlackjackRound::deal() {
     if (phase_ != Phase::WagerPlaced)
         return false;
+    round_played();
     phase_ = Phase::PlayerTurn;
     report(DealStarted{});
     set_allowed({}, std::nullopt);
@@ -145,7 +152,7 @@ bool BlackjackRound::answer_insurance(bool yes) {
     phase_ = Phase::PlayerTurn;
     if (yes) {
         insurance_amount_ = blackjack::insurance_amount(hand(kHandOne).wager);
-        report(Charged{insurance_amount_});
+        report(bankroll().debit(insurance_amount_));
         insurance_ = InsuranceState::Taken;
         report(InsuranceShown{insurance_amount_});
     }
@@ -187,7 +194,7 @@ void BlackjackRound::settle_insurance() {
         announce(insurance_won());
         record.outcome = Outcome::Win;
         record.paid = insurance_return(insurance_amount_);
-        report(Paid{record.paid});
+        report(pay(record.paid));
         insurance_ = InsuranceState::Paid;
     } else {
         announce(insurance_lost());
@@ -230,7 +237,7 @@ bool BlackjackRound::double_down() {
     const Money x = h.wager;
     h.wager = x * 2;
     report(WagerShown{current_, h.wager});
-    report(Charged{x});
+    report(bankroll().debit(x));
     hit_current();
     return true;
 }
@@ -247,7 +254,7 @@ bool BlackjackRound::split() {
     set_allowed(a, CardPlace{kHandOne, 1});
     two.wager = one.wager;
     report(WagerShown{kHandTwo, two.wager});
-    report(Charged{two.wager});
+    report(bankroll().debit(two.wager));
 
     two.cards.push_back(one.cards[1]);
     one.cards.pop_back();
@@ -392,7 +399,7 @@ void BlackjackRound::pay_hand(int h) {
     announce(hand_wins(h, t));
     report(CuePlayed{cue_after_win(t)});
     const Money back = win_return(hand(h).wager, t);
-    report(Paid{back});
+    report(pay(back));
     settled_.push_back({WagerKind::Hand, h, hand(h).wager, Outcome::Win, back});
     keep_settled_cards(h);
     clear_hand(h);
@@ -409,7 +416,7 @@ void BlackjackRound::lose_hand(int h) {
 void BlackjackRound::push_hand(int h) {
     if (!hand(h).in_play())
         return;
-    report(Paid{hand(h).wager});
+    report(pay(hand(h).wager));
     settled_.push_back({WagerKind::Hand, h, hand(h).wager, Outcome::Push, hand(h).wager});
     keep_settled_cards(h);
     clear_hand(h);

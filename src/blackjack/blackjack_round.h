@@ -11,6 +11,7 @@
 #include "blackjack/rules.h"
 #include "cards/deck.h"
 #include "shell/money.h"
+#include "shell/wagering_round.h"
 
 #include <array>
 #include <optional>
@@ -99,13 +100,9 @@ struct InsuranceAsked {
 struct CuePlayed {
     std::string cue;
 };
-// Money taken from the bankroll (a double, a split, insurance) or paid into it.
-struct Charged {
-    Money amount;
-};
-struct Paid {
-    Money amount;
-};
+// Money taken from the bankroll (a wager, a double, a split, insurance) or paid into it.
+using jkv::Charged;
+using jkv::Paid;
 // The hand's wager now stands at this amount.
 struct WagerShown {
     int hand = 0;
@@ -158,9 +155,10 @@ using RoundEvent =
 
 // --- the round -----------------------------------------------------------------------------------
 
-class BlackjackRound {
+class BlackjackRound : public WageringRound {
   public:
-    explicit BlackjackRound(RandomSource& random);
+    // Stakes are charged to the bankroll and wins paid into it; the wagers go into the record.
+    BlackjackRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record);
 
     // "Dealer has 21!", "Dealer Stands" and "Dealer Busts" are announced only with sound on.
     void set_sound_on(bool on) { sound_on_ = on; }
@@ -168,10 +166,9 @@ class BlackjackRound {
     // --- the player's commands; each returns whether it was accepted ---------------------------
 
     // Adds to hand one's wager before the deal (automatic: placed by automatic betting, which
-    // keeps Bet disabled). A positive amount only.
+    // keeps Bet disabled). A positive amount only. Place 0 of stake() is hand one.
     bool wager(Money amount, bool automatic = false);
-    // Takes hand one's wager back before the deal: the table waits for a wager again.
-    bool take_back();
+    // take_back(): hand one's wager back before the deal: the table waits for a wager again.
     bool deal();
     bool answer_insurance(bool yes);
     bool hit();
@@ -209,6 +206,16 @@ class BlackjackRound {
     Money insurance_amount() const { return insurance_amount_; }
     bool doubled() const { return doubled_; }
     bool split_made() const { return split_made_; }
+    bool takes_wagers() const override {
+        return phase_ == Phase::WaitingForWager || phase_ == Phase::WagerPlaced;
+    }
+    Money staked() const override {
+        return phase_ == Phase::WagerPlaced ? hand(kHandOne).wager : Money();
+    }
+
+  protected:
+    bool place(PlacedWager wager, bool automatic) override;
+    void return_stakes(const Paid& refund) override;
 
   private:
     template <class E> void report(E e) { events_.emplace_back(std::move(e)); }

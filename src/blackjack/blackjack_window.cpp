@@ -74,8 +74,9 @@ QLabel* make_label(QWidget* parent, const QString& name, double left, double top
 
 } // namespace
 
-BlackjackWindow::BlackjackWindow()
-    : TableWindow(blackjack_description()), round_(*services().random) {
+BlackjackWindow::BlackjackWindow(Player& player)
+    : TableWindow(blackjack_description(), player),
+      round_(*services().random, player.bankroll, wager_record()) {
     build_felt();
     build_control_panel();
     build_play_menu();

@@ -27,7 +27,7 @@ namespace jkv::blackjack {
 class BlackjackWindow : public TableWindow {
     Q_OBJECT
   public:
-    BlackjackWindow();
+    explicit BlackjackWindow(Player& player);
     ~BlackjackWindow() override;
 
     // The round on the table: its hands, the dealer's up card, the cards dealt so far and what
@@ -42,9 +42,9 @@ class BlackjackWindow : public TableWindow {
     OptionsSetup options_setup() const override;
     void apply_options() override;
     WagerArea* double_click_area() override;
+    WageringRound& wagering() override { return round_; }
+    void render_round() override { render_instant(); }
     void wager_placed(WagerArea& area, WagerSource how) override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
     void stacks_built() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -132,29 +132,9 @@ WagerArea* BlackjackWindow::double_click_area() {
     return a.target() && a.target()->isEnabled() ? &a : nullptr;
 }
 
-void BlackjackWindow::wager_placed(WagerArea& area, WagerSource how) {
+void BlackjackWindow::wager_placed(WagerArea& area, WagerSource) {
     if (area.display())
         area.display()->raise();
-    const int h = area.index() == 0 ? kHandOne : kHandTwo;
-    const Money added = area.amount() - round_.hand(h).wager;
-    if (!round_.wager(added, how == WagerSource::Automatic)) {
-        // Only hand one takes a wager, and only before the deal.
-        area.set_amount(round_.hand(h).wager);
-        credit_bankroll(added);
-        return;
-    }
-    render_instant();
-}
-
-bool BlackjackWindow::wagers_open() const {
-    return (round_.phase() == Phase::WaitingForWager || round_.phase() == Phase::WagerPlaced) &&
-           !step_running();
-}
-
-void BlackjackWindow::take_back_wagers() {
-    round_.take_back();
-    TableWindow::take_back_wagers();
-    render_instant();
 }
 
 // --- rendering the round -------------------------------------------------------------------------
@@ -234,10 +214,8 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
                 turn_hole_card_over(ev.code);
             } else if constexpr (std::is_same_v<E, ScoreShown>) {
                 show_score(ev.hand, ev.totals);
-            } else if constexpr (std::is_same_v<E, Charged>) {
-                debit_bankroll(ev.amount);
-            } else if constexpr (std::is_same_v<E, Paid>) {
-                credit_bankroll(ev.amount);
+            } else if constexpr (std::is_same_v<E, Charged> || std::is_same_v<E, Paid>) {
+                show_money(ev);
             } else if constexpr (std::is_same_v<E, WagerShown>) {
                 area_of(ev.hand).set_amount(ev.amount);
                 if (ev.hand == kHandTwo)
@@ -254,7 +232,7 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             } else if constexpr (std::is_same_v<E, ControlsChanged>) {
                 apply_controls(ev);
             } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                history::record_round(history_record(ev, shared().Bankroll));
+                history::record_round(history_record(ev, round_.bankroll().balance()));
             }
         },
         e);

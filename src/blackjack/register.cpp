@@ -5,6 +5,7 @@
 
 namespace jkv {
 void register_blackjack_table() {
-    register_table(QStringLiteral("form1"), [] { return new blackjack::BlackjackWindow; });
+    register_table(QStringLiteral("form1"),
+                   [](Player& player) { return new blackjack::BlackjackWindow(player); });
 }
 } // namespace jkv

@@ -162,14 +162,20 @@ ChipRack::ChipRack(QWidget* stack_parent, TwipsRect template_rect, int chip_heig
       placed_height_(placed_height) {
     for (ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
         pictures_[static_cast<int>(c)] = load_picture(QLatin1String(picture_file(c)));
-    ChipWidget* t = make(0, ChipColour::White, stack_parent);
-    t->setGeometry(px_rect(template_.left, template_.top, template_.width, template_.height));
-    t->setEnabled(false);
+    // The template lies where the stacks start; it is no element of the collection.
+    template_chip_ =
+        new ChipWidget(kNoChip, ChipColour::White, picture(ChipColour::White), stack_parent);
+    template_chip_->setObjectName(QStringLiteral("Coin"));
+    template_chip_->hide();
+    template_chip_->setGeometry(
+        px_rect(template_.left, template_.top, template_.width, template_.height));
+    template_chip_->setEnabled(false);
 }
 
 ChipRack::~ChipRack() {
     for (auto& [k, w] : coins_)
         delete w.data();
+    delete template_chip_.data();
 }
 
 const QPixmap& ChipRack::picture(ChipColour colour) const {
@@ -181,16 +187,15 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
     auto* w = new ChipWidget(k, colour, picture(colour), parent);
     w->hide();
     coins_[k] = w;
-    if (k != 0) {
-        w->on_press = [this](int i) {
-            if (on_press)
-                on_press(i);
-        };
-        w->on_double_click = [this](int i) {
-            if (on_double_click)
-                on_double_click(i);
-        };
-    }
+    colours_[k] = colour;
+    w->on_press = [this](int i) {
+        if (on_press)
+            on_press(i);
+    };
+    w->on_double_click = [this](int i) {
+        if (on_double_click)
+            on_double_click(i);
+    };
     if (k >= kFirstWhite && k <= kLastStackChip) {
         make_key_control(w, {.activate =
                                  [this, k] {
@@ -204,6 +209,7 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
 }
 
 void ChipRack::remove(int k) {
+    colours_.erase(k);
     const auto it = coins_.find(k);
     if (it == coins_.end())
         return;
@@ -228,7 +234,7 @@ int ChipRack::top(ChipColour colour) const {
     case ChipColour::Blue:
         return top_blue_;
     }
-    return 0;
+    return kNoChip;
 }
 
 ChipWidget* ChipRack::coin(int k) const {
@@ -236,8 +242,18 @@ ChipWidget* ChipRack::coin(int k) const {
     return it == coins_.end() ? nullptr : it->second.data();
 }
 
+std::optional<ChipColour> ChipRack::colour(int k) const {
+    const auto it = colours_.find(k);
+    return it == colours_.end() ? std::nullopt : std::optional<ChipColour>(it->second);
+}
+
+Money ChipRack::value(int k) const {
+    const std::optional<ChipColour> c = colour(k);
+    return c ? chip_value(*c) : Money();
+}
+
 void ChipRack::build_chip_stacks(Money bankroll) {
-    for (int k = 1; k <= stack_count_; ++k)
+    for (int k = kFirstWhite; k < kFirstWhite + stack_count_; ++k)
         remove(k);
     stack_count_ = 0;
     if (!stack_parent_)
@@ -254,7 +270,7 @@ void ChipRack::build_chip_stacks(Money bankroll) {
     top_red_ = plan.top_red;
     top_blue_ = plan.top_blue;
     for (int top : {top_white_, top_red_, top_blue_})
-        if (ChipWidget* w = top > 0 ? coin(top) : nullptr)
+        if (ChipWidget* w = top != kNoChip ? coin(top) : nullptr)
             w->setEnabled(true);
     for (const StackChip& s : plan.chips)
         coin(s.index)->show();
@@ -269,7 +285,7 @@ bool ChipRack::chip_used(int k) {
         used->setEnabled(false);
     }
     const ChipUse use = chip_use(k);
-    if (use.new_top > 0) {
+    if (use.new_top != kNoChip) {
         if (ChipWidget* w = coin(use.new_top))
             w->setEnabled(true);
         switch (stack_colour(k)) {
@@ -304,21 +320,21 @@ void ChipRack::set_top_chips_enabled(bool enabled) {
         enable_top_chips();
         return;
     }
-    for (int k = 1; k <= kLastStackChip; ++k)
+    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
         if (ChipWidget* w = coin(k))
             w->setEnabled(false);
 }
 
 ChipWidget* ChipRack::add_placed(QWidget* parent, ChipColour colour) {
-    ++placed_count_;
     ChipWidget* w = make(kFirstPlaced + placed_count_, colour, parent);
+    ++placed_count_;
     w->resize(px(template_.width), px(placed_height_));
     w->setEnabled(false);
     return w;
 }
 
 void ChipRack::remove_placed() {
-    for (int n = 1; n <= placed_count_; ++n)
+    for (int n = 0; n < placed_count_; ++n)
         remove(kFirstPlaced + n);
     placed_count_ = 0;
 }

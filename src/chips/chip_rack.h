@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace jkv {
 
@@ -22,14 +23,15 @@ void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour);
 // "White chip, 10 dollars"
 QString chip_accessible_name(ChipColour colour);
 
-// One element of the `Coin` collection: a chip picture with its value in its tag.
+// One element of the `Coin` collection as it shows: a chip picture of its colour. What the chip
+// is worth is the rack's to say (ChipRack::value).
 class ChipWidget : public QWidget {
     Q_OBJECT
   public:
     ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent);
     int index() const { return index_; }
+    // The colour it shows.
     ChipColour colour() const { return colour_; }
-    Money value() const { return chip_value(colour_); } // the tag
     void set_colour(ChipColour colour, const QPixmap& picture);
     // The chip picked for keyboard play shows a gold ring.
     void set_picked(bool picked);
@@ -57,8 +59,9 @@ class ChipWidget : public QWidget {
     bool picked_ = false;
 };
 
-// The `Coin` collection of one table window: the hidden template `Coin`(0), the three stacks
-// (1-30) and the chips lying on the table (100 + n), created and destroyed at run time.
+// The `Coin` collection of one table window: the three stacks (0-29) and the chips lying on the
+// table (100 + n), created and destroyed at run time; beside it the hidden template `Coin` where
+// the stacks start.
 class ChipRack {
   public:
     // Stack chips live in stack_parent; the template's rectangle (twips in stack_parent) anchors
@@ -83,12 +86,18 @@ class ChipRack {
     // Enables or disables every top chip (a table that locks its chips during play).
     void set_top_chips_enabled(bool enabled);
 
-    // A new chip 100 + placed_count (after the count grew by one), template-sized, hidden.
+    // A new chip 100 + placed_count (before the count grows by one), template-sized, hidden.
     ChipWidget* add_placed(QWidget* parent, ChipColour colour);
-    // Removes chips 101 to 100 + placed_count; placed_count = 0.
+    // Removes chips 100 to 100 + placed_count - 1; placed_count = 0.
     void remove_placed();
 
     ChipWidget* coin(int k) const; // nullptr when element k does not exist
+    // The hidden chip where the stacks start (the template of their size).
+    ChipWidget* template_chip() const { return template_chip_; }
+    // The colour and value of element k by the rack's own record; none (0) when it does not
+    // exist.
+    std::optional<ChipColour> colour(int k) const;
+    Money value(int k) const;
     int stack_count() const { return stack_count_; }
     int top_white() const { return top_white_; }
     int top_red() const { return top_red_; }
@@ -103,7 +112,8 @@ class ChipRack {
     std::function<void(int index)> on_press;
     std::function<void(int index)> on_double_click;
     std::function<void(int index)> on_pick;
-    // The top stack chip of a colour (0: none; a colour without chips may name another's top).
+    // The top stack chip of a colour (kNoChip: none; a colour without chips may name another's
+    // top).
     int top(ChipColour colour) const;
 
   private:
@@ -116,10 +126,12 @@ class ChipRack {
     int placed_height_;
     QPixmap pictures_[3];
     std::map<int, QPointer<ChipWidget>> coins_;
+    QPointer<ChipWidget> template_chip_;
+    std::map<int, ChipColour> colours_; // what each element of the collection is
     int stack_count_ = 0;
-    int top_white_ = 0;
-    int top_red_ = 0;
-    int top_blue_ = 0;
+    int top_white_ = kNoChip;
+    int top_red_ = kNoChip;
+    int top_blue_ = kNoChip;
     int placed_count_ = 0;
 };
 

@@ -26,43 +26,45 @@ ChipColour stack_colour(int k) {
 
 StackPlan plan_chip_stacks(Money bankroll, int template_left, int template_top) {
     StackPlan plan;
-    std::map<int, int> top_of{{0, template_top}};
+    // The template lies under the first chip of every stack.
+    std::map<int, int> top_of{{kNoChip, template_top}};
     Money budget = bankroll;
-    int k = 1;
+    int k = kFirstWhite;
     auto add = [&](ChipColour colour, int left, int top) {
         top_of[k] = top;
         plan.chips.push_back({k, colour, left, top});
         ++k;
     };
 
-    while (k <= 10 && budget >= Money::dollars(10)) {
+    while (k < kFirstRed && budget >= Money::dollars(10)) {
         add(ChipColour::White, template_left, top_of[k - 1] - 75);
         budget -= Money::dollars(10);
     }
     plan.top_white = k - 1;
 
     // The red and blue thresholds are 20 and 40, not the chips' values.
-    while (k <= 20 && budget >= Money::dollars(20)) {
+    while (k < kFirstBlue && budget >= Money::dollars(20)) {
         add(ChipColour::Red, template_left + 350, top_of[k - 10] + 150);
         budget -= Money::dollars(20);
     }
     plan.top_red = k - 1;
 
-    while (k <= 30 && budget >= Money::dollars(40)) {
+    while (k <= kLastStackChip && budget >= Money::dollars(40)) {
         add(ChipColour::Blue, template_left + 700, top_of[k - 20]);
         budget -= Money::dollars(40);
     }
     plan.top_blue = k - 1;
 
-    plan.stack_count = k - 1;
+    plan.stack_count = k;
     return plan;
 }
 
 ChipUse chip_use(int k) {
     ChipUse use;
-    if ((k > 1 && k <= 10) || (k > 11 && k <= 20) || (k > 21 && k <= 30))
+    const bool bottom = k == kFirstWhite || k == kFirstRed || k == kFirstBlue;
+    if (k > kFirstWhite && k <= kLastStackChip && !bottom)
         use.new_top = k - 1;
-    use.rebuild = k == 1 || k == 11 || k == 21;
+    use.rebuild = bottom;
     return use;
 }
 

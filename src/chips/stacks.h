@@ -14,15 +14,16 @@ inline Money chip_value(ChipColour colour) {
     return Money::dollars(chip_dollars(colour));
 }
 
-// Indices of the `Coin` collection: 0 the template, 1-10 white, 11-20 red, 21-30 blue,
-// 100 + n the n-th chip lying on the table.
-inline constexpr int kFirstWhite = 1;
-inline constexpr int kFirstRed = 11;
-inline constexpr int kFirstBlue = 21;
-inline constexpr int kLastStackChip = 30;
+// Indices of the `Coin` collection: 0-9 white, 10-19 red, 20-29 blue, 100 + n the chip laid on
+// the table n-th (from 0); kNoChip names none.
+inline constexpr int kFirstWhite = 0;
+inline constexpr int kFirstRed = 10;
+inline constexpr int kFirstBlue = 20;
+inline constexpr int kLastStackChip = 29;
 inline constexpr int kFirstPlaced = 100;
+inline constexpr int kNoChip = -1;
 
-// The colour of a stack chip by its index (1-30).
+// The colour of a stack chip by its index (0-29).
 ChipColour stack_colour(int k);
 
 // One chip of a stack, as the stack builder lays it out (twips, in the template's container).
@@ -34,12 +35,12 @@ struct StackChip {
 };
 
 // The three stacks built from a bankroll. Only the top chips are enabled; a colour that gets no
-// chip keeps the top index of the previous colour (or 0).
+// chip keeps the top index of the previous colour (or kNoChip).
 struct StackPlan {
-    std::vector<StackChip> chips; // in the order they are created, index 1 upward
-    int top_white = 0;
-    int top_red = 0;
-    int top_blue = 0;
+    std::vector<StackChip> chips; // in the order they are created, index 0 upward
+    int top_white = kNoChip;
+    int top_red = kNoChip;
+    int top_blue = kNoChip;
     int stack_count = 0;
 };
 
@@ -49,8 +50,8 @@ StackPlan plan_chip_stacks(Money bankroll, int template_left, int template_top);
 
 // What using stack chip k for a wager does to its stack.
 struct ChipUse {
-    int new_top = 0;      // the chip that becomes the enabled top (0: none)
-    bool rebuild = false; // the last chip of its stack: all three are built again
+    int new_top = kNoChip; // the chip that becomes the enabled top (kNoChip: none)
+    bool rebuild = false;  // the last chip of its stack: all three are built again
 };
 ChipUse chip_use(int k);
 

@@ -155,7 +155,7 @@ void TableMenus::choose_table_size(double scale) {
     if (!write_preferences(Preferences{table_scale()}, &error))
         commands_.say(QStringLiteral("The table size could not be kept: %1.").arg(error),
                       kExclamationStyle);
-    switch_table(window_, contents_.table_id);
+    commands_.switch_table(contents_.table_id);
 }
 
 void TableMenus::switch_to(const OtherTable& other) {
@@ -164,7 +164,7 @@ void TableMenus::switch_to(const OtherTable& other) {
         return;
     }
     commands_.leave();
-    switch_table(window_, other.id);
+    commands_.switch_table(other.id);
 }
 
 } // namespace jkv

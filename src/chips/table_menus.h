@@ -48,6 +48,8 @@ struct MenuCommands {
     std::function<bool()> game_under_way;
     // Before the window gives way to another table: its running step ends.
     std::function<void()> leave;
+    // Shows the table of that identifier, the player going along, and closes the window.
+    std::function<void(const QString& id)> switch_table;
     // A message with the window's caption, not waited for.
     std::function<void(const QString& text, int style)> say;
 };

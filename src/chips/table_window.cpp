@@ -34,10 +34,6 @@ namespace {
 TwipsRect twips_rect_of(const QWidget* w) {
     return {twips(w->x()), twips(w->y()), twips(w->width()), twips(w->height())};
 }
-constexpr double kChipCursorTwips = 480;
-QPoint to_twips(QPoint pixels) {
-    return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
-}
 } // namespace
 
 TableDescription registered_table(const QString& id) {
@@ -48,9 +44,9 @@ TableDescription registered_table(const QString& id) {
     return d;
 }
 
-TableWindow::TableWindow(TableDescription description, QWidget* parent)
+TableWindow::TableWindow(TableDescription description, Player& player, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      description_(std::move(description)) {
+      description_(std::move(description)), player_(player) {
     read_pictures_ahead(QStringList{description_.icon_file, QStringLiteral("moneybag.png")}
                         << ChipRack::picture_files() << description_.first_pictures);
     setObjectName(description_.id);
@@ -67,6 +63,8 @@ TableWindow::TableWindow(TableDescription description, QWidget* parent)
     background_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(background_);
     drag_ = new InWindowDrag(background_);
+    wagers_ = std::make_unique<WagerViews>(*this);
+    chips_ = std::make_unique<ChipController>(*this, *drag_);
     panel_drag_ = std::make_unique<PanelDrag>(*drag_, background_, description_.panel_on_felt);
     install_table_accessibility();
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
@@ -108,15 +106,14 @@ TableWindow::~TableWindow() {
     step_.reset();
     cancelled_steps_.clear();
     // The chips go before the widgets that hold them.
-    rack_.reset();
+    chips_.reset();
 }
 
 void TableWindow::build_menus() {
     MenuCommands commands;
     commands.new_game = [this] {
         // A round under way counts as played for Repeat; wagers never played go with New.
-        roll_over_round();
-        placed_.clear();
+        wagering().forget_unplayed();
         cancel_step();
         new_game();
     };
@@ -134,10 +131,10 @@ void TableWindow::build_menus() {
     };
     commands.open_statistics = [this] { open_statistics(); };
     commands.game_under_way = [this] {
-        const bool wager_out = std::any_of(areas_.begin(), areas_.end(),
-                                           [](const WagerArea& a) { return a.amount() > Money(); });
-        return step_running() || wager_out;
+        // What the round holds, also where the table has no wager areas (roulette's layout).
+        return step_running() || wagering().staked() > Money();
     };
+    commands.switch_table = [this](const QString& id) { switch_table(this, id, player_); };
     commands.leave = [this] { cancel_step(); };
     commands.say = [this](const QString& text, int style) { message(text, style); };
     menus_ = new TableMenus(this,
@@ -182,54 +179,17 @@ ControlPanel* TableWindow::make_control_panel(TwipsRect rect, const QString& cap
 
 void TableWindow::make_bankroll(TwipsPoint figure_pos, TwipsRect bag_rect, const QFont& font,
                                 QWidget* parent) {
-    QWidget* holder = parent ? parent : background_;
-    money_bag_ = new Picture(holder);
-    money_bag_->setObjectName(QStringLiteral("moneybag"));
-    money_bag_->setGeometry(px_rect(bag_rect.left, bag_rect.top, bag_rect.width, bag_rect.height));
-    money_bag_->set_picture(load_picture(QStringLiteral("moneybag.png")));
-    money_bag_->set_fallback(paint_fallback_moneybag);
-    money_bag_->setEnabled(false);
-    bankroll_figure_ = new FigureLabel(holder);
-    bankroll_figure_->setObjectName(QStringLiteral("stake_label"));
-    bankroll_figure_->setFont(font);
-    bankroll_figure_->setAlignment(Qt::AlignCenter);
-    // The figure stays legible while the table locks its window or felt for a game.
-    keep_enabled_colours(bankroll_figure_, {QPalette::WindowText});
-    bankroll_figure_->move(px_point(figure_pos.x, figure_pos.y));
-    bankroll_figure_->on_double_click = [this] {
-        bankroll_figure_->setEnabled(false);
-        build_chip_stacks();
-        bankroll_figure_->setEnabled(true);
-    };
-    bankroll_figure_->raise();
-    bankroll_ = std::make_unique<BankrollDisplay>(bankroll_figure_, money_bag_);
+    wagers_->make_bankroll(figure_pos, bag_rect, font, parent ? parent : background_);
 }
 
 void TableWindow::make_chip_stacks(QWidget* parent, TwipsRect template_rect, int chip_height,
                                    int placed_height) {
-    rack_ = std::make_unique<ChipRack>(parent, template_rect, chip_height, placed_height);
-    rack_->on_press = [this](int k) { start_chip_drag(k); };
-    rack_->on_double_click = [this](int k) { chip_double_clicked(k); };
-    rack_->on_pick = [this](int k) { pick_chip(k); };
+    chips_->make_stacks(parent, template_rect, chip_height, placed_height);
 }
 
 WagerArea& TableWindow::add_wager_area(QWidget* target, QLabel* display,
                                        const QString& caption_prefix, const QString& name) {
-    const int index = static_cast<int>(areas_.size());
-    areas_.emplace_back(index, target, display, caption_prefix, name);
-    if (target && !is_key_control(target))
-        make_key_control(target,
-                         {.activate = [this, index] { place_key_chip(wager_area(index)); }});
-    return areas_.back();
-}
-
-void TableWindow::set_drop_markers(std::vector<QWidget*> markers) {
-    markers_.clear();
-    for (QWidget* m : markers) {
-        m->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m->hide();
-        markers_.emplace_back(m);
-    }
+    return wagers_->add_area(target, display, caption_prefix, name);
 }
 
 void TableWindow::set_felt(QWidget* felt) {
@@ -287,71 +247,17 @@ void TableWindow::finish_load() {
 }
 
 void TableWindow::build_chip_stacks() {
-    if (!rack_)
-        return;
-    rack_->build_chip_stacks(shared().Bankroll);
-    stacks_built();
-    show_picked_chip();
+    chips_->build_stacks(bankroll().balance());
 }
 
 void TableWindow::show_bankroll() {
-    if (bankroll_)
-        bankroll_->show_bankroll(shared().Bankroll);
-}
-
-void TableWindow::credit_bankroll(Money amount) {
-    credit_bankroll_quietly(amount);
-    show_bankroll();
-}
-
-void TableWindow::credit_bankroll_quietly(Money amount) {
-    const BankrollPayment paid = pay_into_bankroll(shared().Bankroll, amount);
-    shared().Bankroll = paid.bankroll;
-    if (paid.unpaid > Money()) {
-        // Said without holding up the step that pays: the round goes on as it would.
-        message(QString::fromStdString(bankroll_cut_text(paid.unpaid)), kInformationStyle);
-    }
-}
-
-void TableWindow::debit_bankroll(Money amount) {
-    shared().Bankroll -= amount;
-    show_bankroll();
-}
-
-void TableWindow::show_drop_markers(bool shown) {
-    for (const auto& m : markers_)
-        if (m)
-            m->setVisible(shown);
-}
-
-void TableWindow::start_chip_drag(int k) {
-    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
-    if (!chip)
-        return;
-    const QPixmap& pic = rack_->picture(chip->colour());
-    QCursor cursor(Qt::DragMoveCursor);
-    if (!pic.isNull()) {
-        // The chip as it lies on the table: 32 pixels at 100 %, drawn at the screen's density.
-        const double screen = chip->devicePixelRatioF();
-        const int side = static_cast<int>(std::lround(px(kChipCursorTwips) * screen));
-        QPixmap shape = pic.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        shape.setDevicePixelRatio(screen);
-        cursor = QCursor(shape);
-    }
-    chip->hide();
-    show_drop_markers(true);
-    drag_->start(
-        cursor, [this, k](QWidget* target, QPoint at) { chip_dropped(k, target, to_twips(at)); },
-        [this, k] {
-            return_chip(k);
-            chip_double_clicked(k);
-        });
+    wagers_->show_bankroll(bankroll().balance());
 }
 
 WagerArea* TableWindow::wager_area_at(QWidget* target) {
-    for (WagerArea& a : areas_)
+    for (const WagerArea& a : wager_areas())
         if (a.target() == target && target->isEnabled())
-            return &a;
+            return &wager_area(a.index());
     return nullptr;
 }
 
@@ -363,7 +269,7 @@ void TableWindow::chip_dropped(int k, QWidget* target, QPoint at) {
 }
 
 WagerArea* TableWindow::double_click_area() {
-    return areas_.empty() ? nullptr : &areas_.front();
+    return wager_areas().empty() ? nullptr : &wager_area(0);
 }
 
 void TableWindow::chip_double_clicked(int k) {
@@ -385,79 +291,21 @@ TwipsPoint TableWindow::placed_chip_position(const WagerArea& area, QPoint at, W
 
 void TableWindow::wager_placed(WagerArea&, WagerSource) {}
 
-void TableWindow::return_chip(int k) {
-    show_drop_markers(false);
-    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr)
-        chip->show();
-}
-
-void TableWindow::chip_used(int k) {
-    if (rack_ && rack_->chip_used(k))
-        build_chip_stacks();
-    show_picked_chip();
-}
-
-void TableWindow::pick_chip(int k) {
-    if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr) {
-        picked_ = chip->colour();
-        show_picked_chip();
-    }
-}
-
-void TableWindow::show_picked_chip() {
-    if (!rack_)
-        return;
-    const int picked = picked_ ? rack_->top(*picked_) : 0;
-    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
-        if (ChipWidget* chip = rack_->coin(k))
-            chip->set_picked(k == picked && chip->colour() == picked_);
-}
-
-int TableWindow::key_chip() const {
-    if (!rack_)
-        return 0;
-    const auto usable_top = [this](ChipColour c) {
-        const int k = rack_->top(c);
-        const ChipWidget* chip = rack_->coin(k);
-        return chip && chip->colour() == c && chip->isEnabled() && !chip->isHidden() ? k : 0;
-    };
-    if (picked_)
-        if (const int k = usable_top(*picked_))
-            return k;
-    for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-        if (const int k = usable_top(c))
-            return k;
-    return 0;
-}
-
-void TableWindow::place_key_chip(WagerArea& area) {
-    QWidget* target = area.target();
-    const int k = key_chip();
-    if (!k || !target || !target->isEnabled())
-        return;
-    pick_chip(k);
-    // Chips placed one after another lie around the middle, not all on one spot.
-    static constexpr int kSpread[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const auto& s = kSpread[rack_->placed_count() % 5];
-    const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
-                    target->height() / 2 + s[1] * target->height() / 6);
-    chip_dropped(k, target, to_twips(at));
-}
-
 void TableWindow::build_focus_order() {
     focus_order_ = std::make_unique<FocusOrder>(background_);
     focus_order_->add_group([this] { return panel_key_buttons(control_panel_); });
     focus_order_->add_group([this] {
         std::vector<QWidget*> top_chips;
-        if (rack_)
+        if (const ChipRack* rack = chips_->rack())
             for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-                if (ChipWidget* chip = rack_->coin(rack_->top(c)); chip && chip->colour() == c)
+                if (ChipWidget* chip = rack->coin(rack->top(c));
+                    chip && rack->colour(chip->index()) == c)
                     top_chips.push_back(chip);
         return top_chips;
     });
     focus_order_->add_group([this] {
         std::vector<QWidget*> targets;
-        for (const WagerArea& a : areas_)
+        for (const WagerArea& a : wager_areas())
             if (a.target() && is_key_control(a.target()))
                 targets.push_back(a.target());
         return targets;
@@ -469,163 +317,24 @@ bool TableWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TableWindow::place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
-    show_drop_markers(false);
-    ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr;
-    if (!chip || !area.target())
-        return;
-    const Money value = chip->value();
-    roll_over_round();
-    record_wager({area.index(), 0, value});
-    const ChipColour colour = chip->colour();
-    ChipWidget* placed = rack_->add_placed(area.target()->parentWidget(), colour);
-    const TwipsPoint p = placed_chip_position(area, at, how);
-    placed->move(px_point(p.x, p.y));
-    placed->raise();
-    placed->setVisible(placed_chips_shown());
-    area.add(value);
-    debit_bankroll(value);
-    // After the bankroll has paid for the chip, so that a rebuilt stack shows what is left.
-    chip_used(k);
-    wager_placed(area, how);
-}
-
-bool TableWindow::settle_typed_wager(WagerArea& area, const std::optional<QString>& answer,
-                                     QString& refusal, int& refusal_style) {
-    const TypedWager w =
-        read_typed_wager(answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt);
-    TypedWager::Kind kind = w.kind;
-    if (kind == TypedWager::Kind::Amount && !wager_fits(area.amount(), shared().Bankroll, w.amount))
-        kind = TypedWager::Kind::TooLarge;
-    switch (kind) {
-    case TypedWager::Kind::None:
-        refusal = QString::fromLatin1(kNoWagerText);
-        refusal_style = kInformationStyle;
-        return false;
-    case TypedWager::Kind::Negative:
-        refusal = QString::fromLatin1(kNegativeWagerText);
-        refusal_style = kExclamationStyle;
-        return false;
-    case TypedWager::Kind::TooLarge:
-        refusal = QString::fromStdString(too_large_wager_text());
-        refusal_style = kExclamationStyle;
-        return false;
-    case TypedWager::Kind::Amount:
-        break;
-    }
-    add_wager(area, w.amount, WagerSource::Typed);
-    return true;
-}
-
-Task<bool> TableWindow::ask_wager(WagerArea& area, QString prompt) {
-    const std::optional<QString> answer =
-        co_await ask_input(this, windowTitle(), prompt, QString::fromLatin1(kWagerPromptDefault));
-    QString refusal;
-    int style = kInformationStyle;
-    if (settle_typed_wager(area, answer, refusal, style))
-        co_return true;
-    co_await message_step(refusal, style);
-    co_return false;
-}
-
-void TableWindow::add_wager(WagerArea& area, Money amount, WagerSource how) {
-    roll_over_round();
-    record_wager({area.index(), 0, amount});
-    area.add(amount);
-    debit_bankroll(amount);
-    wager_placed(area, how);
-}
-
-Money TableWindow::auto_wager_amount() const {
-    const std::optional<Money> m = Money::parse_leading(shared().Auto_Bet_Dollar);
-    return m.value_or(Money());
-}
-
 bool TableWindow::auto_wager_applies() const {
     // A closed table's step may still be settling: it starts no new game.
-    return !closing_done_ && shared().Use_Auto_Bet && auto_wager_amount() > Money() &&
-           wager_fits(Money(), shared().Bankroll, auto_wager_amount());
+    return !closing_done_ && wagers_->auto_wager_fits();
 }
 
 bool TableWindow::place_auto_wager(WagerArea& area) {
     if (!auto_wager_applies())
         return false;
-    setEnabled(false);
-    add_wager(area, auto_wager_amount(), WagerSource::Automatic);
-    setEnabled(true);
+    wagers_->place_auto_wager(area);
     return true;
 }
 
-void TableWindow::roll_over_round() {
-    if (!placed_.empty() && (!wagers_open() || wagers_out() <= Money()))
-        last_round_ = std::exchange(placed_, {});
-}
-
-void TableWindow::record_wager(PlacedWager wager) {
-    placed_.push_back(wager);
-}
-
-Money TableWindow::wagers_out() const {
-    Money out;
-    for (const WagerArea& a : areas_)
-        out += a.amount();
-    return out;
-}
-
-void TableWindow::take_back_wagers() {
-    for (WagerArea& a : areas_)
-        a.clear();
-    clear_placed_chips();
-}
-
-void TableWindow::clear_wagers() {
-    if (!wagers_open())
-        return;
-    const Money out = wagers_out();
-    if (out <= Money())
-        return;
-    take_back_wagers();
-    placed_.clear();
-    // The amount came out of the bankroll moments ago: it goes back whole, never cut.
-    shared().Bankroll += out;
-    build_chip_stacks();
-    show_bankroll();
-}
-
-bool TableWindow::repeat_wager(const PlacedWager& wager) {
-    if (wager.place < 0 || static_cast<std::size_t>(wager.place) >= areas_.size())
-        return false;
-    add_wager(wager_area(wager.place), wager.amount, WagerSource::Repeated);
-    return true;
-}
-
-void TableWindow::repeat_wagers() {
-    if (!wagers_open())
-        return;
-    roll_over_round();
-    const std::vector<PlacedWager> last = last_round_;
-    Money staked = wagers_out();
-    Money bankroll = shared().Bankroll;
-    for (const PlacedWager& w : last) {
-        if (!wager_fits(staked, bankroll, w.amount)) {
-            message(QString::fromStdString(too_large_wager_text()), kExclamationStyle);
-            return;
-        }
-        staked += w.amount;
-        bankroll -= w.amount;
-    }
-    for (const PlacedWager& w : last)
-        if (!wagers_open() || !repeat_wager(w))
-            return;
-}
-
-void TableWindow::clear_placed_chips() {
-    if (rack_)
-        rack_->remove_placed();
+bool TableWindow::wagers_open() const {
+    return wagering().takes_wagers() && !step_running();
 }
 
 void TableWindow::restart_bankroll(bool reseed) {
-    shared().Bankroll = Money::dollars(10000);
+    wagering().restart_bankroll();
     build_chip_stacks();
     if (reseed)
         reseed_random();

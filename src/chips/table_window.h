@@ -6,7 +6,9 @@
 // first pictures), builds its own controls on background() (or on a felt inside
 // it), and hands the shared pieces their places:
 //
-//     SlotMachineWindow::SlotMachineWindow() : TableWindow(slots_description()) {
+//     SlotMachineWindow::SlotMachineWindow(Player& player)
+//         : TableWindow(slots_description(), player),
+//           round_(*services().random, player.bankroll, wager_record()) {
 //         ...own controls...
 //         make_control_panel({480, 780, 1695, 615}, " Control Panel");
 //         make_bankroll({1425, 6090}, {1335, 5850, 1095, 705}, table_font("Times New Roman", 18));
@@ -16,8 +18,11 @@
 //         finish_load(); // sound item, control panel, bankroll, chip stacks, centred
 //     }
 //
-// and overrides the hooks for what is its own (what a wager enables, where a placed chip lies,
-// what OK in the options dialog changes). Everything the tables do alike lives here:
+// and overrides the hooks for what is its own (its round model, how it renders the round's
+// events, what a wager enables, where a placed chip lies, what OK in the options dialog changes).
+// The money is the round model's: the window hands wagers to the model (wagering()), which
+// charges and pays the player's bankroll and reports it; the window only shows what it reports.
+// Everything the tables do alike lives here:
 //
 // - Window: fixed size, no close/minimise/maximise buttons, a menu bar over a 640 x 460 pixel
 //   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
@@ -37,12 +42,14 @@
 //   menus are TableMenus, given what the window does for their items.
 // - Chips: the `Coin` collection (ChipRack), the drag protocol (press hides the chip, shows the
 //   drop markers; release over a wager area places it, anywhere else returns it), double-click
-//   placement, chip_used and the rebuild of the stacks, the bankroll figure with the money bag
-//   (a double-click on it rebuilds the stacks), the typed wager and the automatic wager.
+//   placement, chip_used and the rebuild of the stacks: the ChipController (chip_controller.h).
+// - The bankroll figure with the money bag (a double-click on it rebuilds the stacks), the wager
+//   areas, the typed wager and the automatic wager, Clear and Repeat: the WagerViews
+//   (wager_views.h). The window composes both and forwards its shared operations to them.
 // - Clear and Repeat: the Play menu ends with "C&lear Wager" (Ctrl+Z: the wagers placed but
 //   not yet played go back to the stacks and the bankroll) and "&Repeat Wager" (Ctrl+Y: last
-//   round's wagers placed again, refused as a typed wager is when one is too large). The table
-//   says when its wagers are open (wagers_open) and tells its round model (take_back_wagers).
+//   round's wagers placed again, refused as a typed wager is when one is too large). Both are
+//   the round model's commands; the record behind them is the player's, kept for each table.
 // - Keyboard: Tab and Shift+Tab go round the control panel's buttons, the top chips, the wager
 //   areas and the table's own controls (add_keyboard_controls; FocusOrder), with the focus mark
 //   around the one that has the focus; Enter or Space on a chip picks it, on a wager area places
@@ -60,6 +67,7 @@
 // Points handed to the hooks are in twips of the widget they refer to.
 
 #include "chips/bankroll.h"
+#include "chips/chip_controller.h"
 #include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/focus_order.h"
@@ -70,12 +78,15 @@
 #include "chips/side_windows.h"
 #include "chips/table_menus.h"
 #include "chips/wager_area.h"
+#include "chips/wager_views.h"
 #ifndef Q_MOC_RUN // the moc of Qt 6.4 cannot read <compare>
 #include "shell/money.h"
 #endif
 #include "shell/options_dialog.h"
+#include "shell/player.h"
 #include "shell/table_registry.h"
 #include "shell/task.h"
+#include "shell/wagering_round.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -104,15 +115,6 @@ enum class ChipPlacement {
 // How a wager came onto an area.
 enum class WagerSource { Drag, DoubleClick, Typed, Automatic, Repeated };
 
-// One wager as it was placed, for Repeat: the wager area's index (or the table's own place, a
-// roulette spot), how it lies there (the table's own kind, 0 on an area) and the amount.
-struct PlacedWager {
-    int place = 0;
-    int position = 0;
-    Money amount;
-    bool operator==(const PlacedWager&) const = default;
-};
-
 // What a table tells the base about itself.
 struct TableDescription {
     QString id;        // "form10"
@@ -140,7 +142,8 @@ inline constexpr double kClientHeightTwips = 6900;
 class TableWindow : public QMainWindow, public Table {
     Q_OBJECT
   public:
-    explicit TableWindow(TableDescription description, QWidget* parent = nullptr);
+    // The player's bankroll and wager records go with the window, and on to the next table.
+    TableWindow(TableDescription description, Player& player, QWidget* parent = nullptr);
     ~TableWindow() override;
 
     // Table
@@ -189,45 +192,51 @@ class TableWindow : public QMainWindow, public Table {
 
     // Shared controls, made by the make_ calls below.
     ControlPanel* control_panel() const { return control_panel_; }
-    FigureLabel* bankroll_figure() const { return bankroll_figure_; } // `stake_label`
-    Picture* money_bag() const { return money_bag_; }                 // `moneybag`
+    FigureLabel* bankroll_figure() const { return wagers_->figure(); } // `stake_label`
+    Picture* money_bag() const { return wagers_->money_bag(); }        // `moneybag`
     QWidget* felt() const { return felt_; }
 
-    ChipRack& chips() { return *rack_; }
-    const std::deque<WagerArea>& wager_areas() const { return areas_; }
-    WagerArea& wager_area(int i) { return areas_.at(static_cast<std::size_t>(i)); }
+    Player& player() const { return player_; }
+    // The bankroll the table's round charges and pays; the window only reads it.
+    const Bankroll& bankroll() const { return player_.bankroll; }
+    // This table's record of wagers (Clear and Repeat), kept with the player.
+    WagerRecord& wager_record() const { return player_.wagers_at(description_.id); }
+
+    // The parts the window is composed of: its chips and drags, its bankroll and wager views.
+    ChipController& chip_controller() { return *chips_; }
+    WagerViews& wager_views() { return *wagers_; }
+    ChipRack& chips() { return *chips_->rack(); }
+    const std::deque<WagerArea>& wager_areas() const { return wagers_->areas(); }
+    WagerArea& wager_area(int i) { return wagers_->area(i); }
 
     // --- shared operations ---------------------------------------------------------------------
 
+    // The stacks built from the bankroll (ChipController::build_stacks).
     void build_chip_stacks();
     void show_bankroll();
-    // Adds to or takes from the bankroll, and shows it. A win is paid up to the largest
-    // bankroll; when it is cut, a message says so.
-    void credit_bankroll(Money amount);
-    // The same without showing the new figure (the table shows it later in its own step).
-    void credit_bankroll_quietly(Money amount);
-    void debit_bankroll(Money amount);
-    // The common steps of a chip bet: hides the markers, takes chip k off its stack, creates chip
-    // 100 + n where placed_chip_position() says (shown when placed_chips_shown()), adds the
-    // chip's value to the area, takes it from the bankroll, chip_used(k) (a rebuild sees the
-    // reduced bankroll), then wager_placed().
-    void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
-    // A dragged chip that went nowhere: shown again on its stack, markers hidden.
-    void return_chip(int k);
-    // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding
-    // all three stacks when it was the last chip.
-    void chip_used(int k);
-    // Puts an amount on an area without a chip: area, bankroll, figure, then wager_placed().
-    void add_wager(WagerArea& area, Money amount, WagerSource how);
+    // What the round reported of the bankroll (WagerViews::show_money).
+    void show_money(const Charged& charged) { wagers_->show_money(charged); }
+    void show_money(const Paid& paid, bool shown = true) { wagers_->show_money(paid, shown); }
+    // A chip bet, a chip returned, a chip used (ChipController).
+    void place_chip(int k, WagerArea& area, QPoint at, WagerSource how) {
+        chips_->place_chip(k, area, at, how);
+    }
+    void return_chip(int k) { chips_->return_chip(k); }
+    void chip_used(int k) { chips_->chip_used(k); }
+    // Puts an amount on an area without a chip (WagerViews::add_wager).
+    bool add_wager(WagerArea& area, Money amount, WagerSource how) {
+        return wagers_->add_wager(area, amount, how);
+    }
     // "Use Auto Bet" on and an auto-bet amount above 0, at a table that has not been closed.
     bool auto_wager_applies() const;
-    Money auto_wager_amount() const;
+    Money auto_wager_amount() const { return wagers_->auto_wager_amount(); }
     // The automatic wager of the slot machine and the card tables with one area: with the window
     // disabled, the auto-bet amount goes onto the area as if typed. Returns whether it applied.
     bool place_auto_wager(WagerArea& area);
-    // Removes chips 101 to 100 + placed_count.
-    void clear_placed_chips();
-    // Bankroll back to 10000, stacks rebuilt, (random generator reseeded), figure shown.
+    // Removes the chips lying on the table.
+    void clear_placed_chips() { chips_->clear_placed_chips(); }
+    // The round puts the bankroll back to 10000; stacks rebuilt, (random generator reseeded),
+    // figure shown.
     void restart_bankroll(bool reseed);
     // Runs a step of play, a coroutine: at once until its first wait, the rest as its waits
     // end. One step at a time: while one runs, another is refused (false, and it never runs).
@@ -242,34 +251,32 @@ class TableWindow : public QMainWindow, public Table {
     // The same as a step: the message window (with sound off, until it closes) or the yes/no
     // answer.
     Task<int> message_step(QString text, int style);
-    // The Bet command as a step: asks for an amount (title = caption, default "25"). 0, empty,
-    // no number or Cancel: "No Wager Placed!"; a negative or too large amount is refused;
-    // otherwise the amount goes onto the area as add_wager(…, Typed). Gives whether a wager was
-    // placed.
-    Task<bool> ask_wager(WagerArea& area, QString prompt);
-    // Takes the wagers placed and not yet played back: round model, areas and placed chips
-    // cleared, the amount back in the bankroll, stacks rebuilt. Nothing while wagers are closed.
-    void clear_wagers();
-    // Places last round's wagers again, in their order, while wagers are open. Refused whole,
-    // with the typed wager's message, when one of them would be too large.
-    void repeat_wagers();
-    // The wagers of the last round played (or cleared by New), in the order they were placed.
-    const std::vector<PlacedWager>& last_round_wagers() const { return last_round_; }
+    // The Bet command as a step (WagerViews::ask_wager). Gives whether a wager was placed.
+    Task<bool> ask_wager(WagerArea& area, QString prompt) {
+        return wagers_->ask_wager(area, std::move(prompt));
+    }
+    // Whether the round takes wagers now and no step runs (Clear and Repeat act only then).
+    bool wagers_open() const;
+    // Clear and Repeat (WagerViews).
+    void clear_wagers() { wagers_->clear_wagers(); }
+    void repeat_wagers() { wagers_->repeat_wagers(); }
+    // The wagers of the last round played, in the order they were placed.
+    const std::vector<PlacedWager>& last_round_wagers() const {
+        return wager_record().last_round_wagers();
+    }
     // The wagers placed in the round now open.
-    const std::vector<PlacedWager>& round_wagers() const { return placed_; }
+    const std::vector<PlacedWager>& round_wagers() const { return wager_record().round_wagers(); }
     // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled.
     QAction* add_command(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler, bool enabled = true) {
         return jkv::add_command(this, menu, text, shortcut, std::move(handler), enabled);
     }
-    void show_drop_markers(bool shown);
-    // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from the
-    // keyboard: the picked colour's top chip, else the first stack's (0: none).
-    std::optional<ChipColour> picked_chip() const { return picked_; }
-    void pick_chip(int k);
-    int key_chip() const;
-    // Enter on a wager area: the key chip dropped on it.
-    void place_key_chip(WagerArea& area);
+    void show_drop_markers(bool shown) { chips_->show_drop_markers(shown); }
+    // Keyboard play: the chip picked, the key chip, Enter on a wager area (ChipController).
+    std::optional<ChipColour> picked_chip() const { return chips_->picked_chip(); }
+    void pick_chip(int k) { chips_->pick_chip(k); }
+    int key_chip() const { return chips_->key_chip(); }
+    void place_key_chip(WagerArea& area) { chips_->place_key_chip(area); }
     // What Tab goes round, in order: panel buttons, top chips, wager areas, the table's own.
     std::vector<QWidget*> keyboard_order() const { return focus_order_->order(); }
     FocusMark* focus_mark() const { return focus_mark_; }
@@ -310,7 +317,9 @@ class TableWindow : public QMainWindow, public Table {
     // table has no felt), where the usual place would cover what the player reads.
     void set_message_centre(TwipsPoint centre) { message_centre_ = centre; }
     // Widgets shown while a chip is dragged; they let the mouse through to what lies under them.
-    void set_drop_markers(std::vector<QWidget*> markers);
+    void set_drop_markers(std::vector<QWidget*> markers) {
+        chips_->set_drop_markers(std::move(markers));
+    }
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
     void set_felt(QWidget* felt);
     // The table's own controls of keyboard play, after the wager areas in the Tab order.
@@ -325,6 +334,11 @@ class TableWindow : public QMainWindow, public Table {
 
     // --- hooks -----------------------------------------------------------------------------------
 
+    // The table's round model: it takes the wagers and moves the money.
+    virtual WageringRound& wagering() = 0;
+    const WageringRound& wagering() const { return const_cast<TableWindow*>(this)->wagering(); }
+    // Renders what the round reported after a command the base gave it (a wager, Clear, Repeat).
+    virtual void render_round() = 0;
     // New Game of the Game menu (held while a step runs).
     virtual void new_game() = 0;
     // The wager area a chip dropped on target goes to; default: the enabled area whose target it
@@ -344,15 +358,6 @@ class TableWindow : public QMainWindow, public Table {
     virtual bool placed_chips_shown() const { return true; }
     // After a wager went onto an area: the play controls it enables.
     virtual void wager_placed(WagerArea& area, WagerSource how);
-    // Whether the round takes wagers now (Clear and Repeat act only then); default never.
-    virtual bool wagers_open() const { return false; }
-    // What lies on the table, taken from the bankroll and not yet played; default the areas.
-    virtual Money wagers_out() const;
-    // Clear: the round model takes its wagers back and the table's controls follow. Default:
-    // areas cleared and placed chips removed (an override calls it after its model).
-    virtual void take_back_wagers();
-    // Repeat of one wager; default add_wager on the area. Returns whether it went on.
-    virtual bool repeat_wager(const PlacedWager& wager);
     // After the stacks were built.
     virtual void stacks_built() {}
     // The options dialog's items for this table; apply_options() runs after its OK.
@@ -363,6 +368,10 @@ class TableWindow : public QMainWindow, public Table {
     // The history is open: called once, right after the table's first frame is on the screen.
     virtual void history_opened() {}
 
+    // The parts ask the table's hooks.
+    friend class ChipController;
+    friend class WagerViews;
+
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
@@ -372,45 +381,30 @@ class TableWindow : public QMainWindow, public Table {
     const TableDescription& description() const { return description_; }
     // Runs the closing steps once.
     void run_closing_steps();
-    // A wager went on the table (the base records its own placements on areas; a table with
-    // places of its own calls roll_over_round() before each and this after).
-    void record_wager(PlacedWager wager);
-    // Before a wager goes on: the wagers recorded become last round's once that round was
-    // played (wagers closed, or nothing left on the table).
-    void roll_over_round();
 
   private:
     TableMenus* menus_ = nullptr; // a child of the window
     ControlPanel* control_panel_ = nullptr;
-    FigureLabel* bankroll_figure_ = nullptr;
-    Picture* money_bag_ = nullptr;
     QAction* clear_wager_item_ = nullptr;
     QAction* repeat_wager_item_ = nullptr;
     void build_menus();
     bool history_opened_ = false;
-    void start_chip_drag(int k);
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
     void delete_when_no_step_runs();
     void destroy_cancelled_steps();
-    // Typed-wager outcome: the message for a refused kind, or the wager placed.
-    bool settle_typed_wager(WagerArea& area, const std::optional<QString>& answer, QString& refusal,
-                            int& refusal_style);
 
     TableDescription description_;
+    Player& player_;
     Picture* background_ = nullptr;
     QWidget* felt_ = nullptr;
-    std::unique_ptr<ChipRack> rack_;
     FocusMark* focus_mark_ = nullptr;
-    std::optional<ChipColour> picked_;
-    void show_picked_chip();
     void build_focus_order();
     std::unique_ptr<FocusOrder> focus_order_;
-    std::unique_ptr<BankrollDisplay> bankroll_;
-    std::deque<WagerArea> areas_;
-    std::vector<QPointer<QWidget>> markers_;
     InWindowDrag* drag_ = nullptr;
+    std::unique_ptr<WagerViews> wagers_;
+    std::unique_ptr<ChipController> chips_;
     std::unique_ptr<PanelDrag> panel_drag_;
     QPointer<OptionsDialog> options_;
     std::optional<TwipsPoint> message_centre_;
@@ -418,8 +412,6 @@ class TableWindow : public QMainWindow, public Table {
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;
-    std::vector<PlacedWager> placed_;
-    std::vector<PlacedWager> last_round_;
     std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
 };
 

@@ -25,26 +25,6 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer) {
     return result;
 }
 
-bool wager_fits(Money staked, Money bankroll, Money amount) {
-    // Wager and bankroll both stay within the largest amount (the bankroll above by
-    // pay_into_bankroll, below by this), so that a win of many times the wager cannot overflow.
-    return amount <= kLargest && staked <= kLargest - amount && bankroll >= -kLargest + amount;
-}
-
-BankrollPayment pay_into_bankroll(Money bankroll, Money win) {
-    if (win <= Money())
-        return {bankroll + win, Money()};
-    const Money room = bankroll >= kLargestBankroll ? Money() : kLargestBankroll - bankroll;
-    if (win <= room)
-        return {bankroll + win, Money()};
-    return {bankroll + room, win - room};
-}
-
-std::string bankroll_cut_text(Money unpaid) {
-    return "The bankroll is full at " + kLargestBankroll.to_text() + " dollars. " +
-           unpaid.to_text() + " dollars of this win were not paid.";
-}
-
 std::string too_large_wager_text() {
     return "That wager is too large. The largest wager is " + kLargest.to_text() + " dollars.";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/bankroll_account.h"
 #include "shell/money.h"
 
 #include <optional>
@@ -23,22 +24,7 @@ struct TypedWager {
 // The leading number of the answer, read exactly ("12.5" is 12.5, "30 dollars" is 30).
 TypedWager read_typed_wager(const std::optional<std::string>& answer);
 
-// Whether adding amount to a wager of `staked`, taken from `bankroll`, stays within the amounts
-// the program keeps.
-bool wager_fits(Money staked, Money bankroll, Money amount);
-
-// The largest bankroll the program keeps: wins are paid up to it.
-inline constexpr Money kLargestBankroll = Money::dollars(Money::kMaxDollars);
-
-// A win paid into the bankroll, up to kLargestBankroll: the new bankroll and what was not paid.
-// A bankroll already above the largest (it cannot get there by wins) keeps what it has.
-struct BankrollPayment {
-    Money bankroll;
-    Money unpaid;
-};
-BankrollPayment pay_into_bankroll(Money bankroll, Money win);
-// The message of a win cut at the largest bankroll.
-std::string bankroll_cut_text(Money unpaid);
+// wager_fits, the largest bankroll and its cut are the bankroll's (shell/bankroll_account.h).
 
 // The messages of a refused typed wager.
 inline constexpr const char* kNoWagerText = "No Wager Placed!";

@@ -4,7 +4,8 @@
 
 namespace jkv::poker {
 
-PokerRound::PokerRound(RandomSource& random) : random_(random) {}
+PokerRound::PokerRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record)
+    : WageringRound(bankroll, record), random_(random) {}
 
 bool PokerRound::wager(Money amount) {
     if (!can_wager() || amount <= Money())
@@ -12,21 +13,25 @@ bool PokerRound::wager(Money amount) {
     stake_ += amount;
     deal_allowed_ = true;
     report(StakeChanged{stake_});
+    report(charge({0, 0, amount}));
     return true;
 }
 
-bool PokerRound::take_back() {
-    if (!can_wager() || stake_.is_zero())
-        return false;
+bool PokerRound::place(PlacedWager wager, bool) {
+    return wager.place == 0 && wager.position == 0 && this->wager(wager.amount);
+}
+
+void PokerRound::return_stakes(const Paid& refund) {
     stake_ = Money();
     deal_allowed_ = false;
     report(StakeChanged{stake_});
-    return true;
+    report(refund);
 }
 
 bool PokerRound::deal() {
     if (!can_deal())
         return false;
+    round_played();
     phase_ = Phase::InPlay;
     for (int place = 0; place < kPlaces; ++place) {
         codes_[place] = deck_.draw_card(random_);
@@ -62,21 +67,21 @@ bool PokerRound::draw() {
 bool PokerRound::settle() {
     if (phase_ != Phase::Ranked)
         return false;
-    pay(true);
+    pay_hand(true);
     return true;
 }
 
 bool PokerRound::abandon() {
     if (phase_ != Phase::Ranked)
         return false;
-    pay(false);
+    pay_hand(false);
     return true;
 }
 
-void PokerRound::pay(bool played_out) {
+void PokerRound::pay_hand(bool played_out) {
     const Money win = winnings(ranking_.hand, stake_);
     if (!win.is_zero())
-        report(Paid{win});
+        report(pay(win));
     report(RoundSettled{stake_, "Draw poker", result_text(ranking_), win, played_out});
     phase_ = Phase::Paid;
 }

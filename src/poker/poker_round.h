@@ -4,8 +4,8 @@
 // their hold-or-draw marks, the deal, the draw, the ranking and the payment. Each command says
 // whether it was accepted and leaves what happened as events for the window to render:
 //
-//     PokerRound round(random);
-//     round.wager(Money::dollars(10));  // StakeChanged
+//     PokerRound round(random, bankroll, record);
+//     round.wager(Money::dollars(10));  // StakeChanged, Charged
 //     round.deal();                     // CardDealt five times
 //     round.toggle_hold(2);             // MarkChanged: place 2 to be drawn
 //     round.draw();                     // CardDealt for each marked place, then HandRanked
@@ -18,6 +18,7 @@
 #include "cards/deck.h"
 #include "poker/hand.h"
 #include "shell/money.h"
+#include "shell/wagering_round.h"
 
 #include <array>
 #include <string>
@@ -56,10 +57,9 @@ struct HandRanked {
     std::string closing_cue;
     Money win;
 };
-// Money paid back into the bankroll.
-struct Paid {
-    Money amount;
-};
+// Stakes taken from the bankroll, and money paid back into it (a win, a stake taken back).
+using jkv::Charged;
+using jkv::Paid;
 // A finished hand, for the record. A hand given up before the draw is forfeited; one ranked but
 // not yet paid when the window closed or New came is paid.
 struct RoundSettled {
@@ -71,10 +71,10 @@ struct RoundSettled {
 };
 // The five places are empty again and every mark is back to hold.
 struct HandCleared {};
-using PokerEvent =
-    std::variant<StakeChanged, CardDealt, MarkChanged, HandRanked, Paid, RoundSettled, HandCleared>;
+using PokerEvent = std::variant<StakeChanged, CardDealt, MarkChanged, HandRanked, Charged, Paid,
+                                RoundSettled, HandCleared>;
 
-class PokerRound {
+class PokerRound : public WageringRound {
   public:
     enum class Phase {
         Betting, // no hand; Deal once a wager is placed
@@ -83,15 +83,15 @@ class PokerRound {
         Paid,    // paid, waiting for the reset
     };
 
-    explicit PokerRound(RandomSource& random);
+    // Stakes are charged to the bankroll and wins paid into it; the wagers go into the record.
+    PokerRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record);
 
     // --- commands: true when accepted; refused ones change nothing ---------------------------
 
     // Adds to the wager (Betting only; a non-positive amount is refused).
     bool wager(Money amount);
-    // Takes the wager back before the deal: stake 0, no deal until the next wager (Betting with a
-    // stake only).
-    bool take_back();
+    // take_back(): the wager back before the deal: stake 0, no deal until the next wager
+    // (Betting with a stake only).
     // Five cards from the deck to the five places (Betting, once a wager was placed).
     bool deal();
     // Flips a place between hold and draw, at any time (places 0 to 4 only).
@@ -119,13 +119,19 @@ class PokerRound {
     bool marked_to_draw(int place) const;
     const Deck& deck() const { return deck_; }
     std::array<int, kPlaces> codes() const { return codes_; }
+    bool takes_wagers() const override { return can_wager(); }
+    Money staked() const override { return stake_; }
 
     // The events since the last call, oldest first.
     std::vector<PokerEvent> take_events();
 
+  protected:
+    bool place(PlacedWager wager, bool automatic) override;
+    void return_stakes(const Paid& refund) override;
+
   private:
     void report(PokerEvent event) { events_.push_back(std::move(event)); }
-    void pay(bool played_out);
+    void pay_hand(bool played_out);
 
     RandomSource& random_;
     Deck deck_;

@@ -88,8 +88,9 @@ const QString kDraw = QStringLiteral("Draw");
 
 } // namespace
 
-PokerWindow::PokerWindow(QWidget* parent)
-    : TableWindow(poker_description(), parent), round_(*services().random) {
+PokerWindow::PokerWindow(Player& player, QWidget* parent)
+    : TableWindow(poker_description(), player, parent),
+      round_(*services().random, player.bankroll, wager_record()) {
     set_background(QStringLiteral("poker_back.bmp"), QColor(192, 0, 0));
 
     build_felt();
@@ -253,14 +254,14 @@ void PokerWindow::render_event(PokerEvent& event) {
             } else if constexpr (std::is_same_v<E, HandRanked>) {
                 hand_->show_hold_buttons(false);
                 last_ranked_ = e;
-            } else if constexpr (std::is_same_v<E, Paid>) {
-                credit_bankroll(e.amount);
+            } else if constexpr (std::is_same_v<E, Charged> || std::is_same_v<E, Paid>) {
+                show_money(e);
             } else if constexpr (std::is_same_v<E, RoundSettled>) {
                 history::record_round(
                     history_record(e,
                                    {round_.code_at(0), round_.code_at(1), round_.code_at(2),
                                     round_.code_at(3), round_.code_at(4)},
-                                   shared().Bankroll));
+                                   round_.bankroll().balance()));
             } else if constexpr (std::is_same_v<E, HandCleared>) {
                 hand_->clear();
             }
@@ -300,33 +301,26 @@ Task<> PokerWindow::typed_wager() {
     control_panel()->setEnabled(true);
 }
 
-void PokerWindow::wager_placed(WagerArea& area, WagerSource) {
-    round_.wager(area.amount() - round_.stake());
+void PokerWindow::render_round() {
     render();
+    show_allowed_commands();
+}
+
+void PokerWindow::wager_placed(WagerArea&, WagerSource) {
     wager_label_->raise();
     // The chips lying on the wager stay in sight above it.
-    for (int n = 1; n <= chips().placed_count(); ++n)
-        if (ChipWidget* chip = chips().coin(100 + n))
+    for (int n = 0; n < chips().placed_count(); ++n)
+        if (ChipWidget* chip = chips().coin(kFirstPlaced + n))
             chip->raise();
     show_allowed_commands();
     update();
 }
 
-bool PokerWindow::wagers_open() const {
-    return round_.can_wager() && !step_running();
-}
-
-void PokerWindow::take_back_wagers() {
-    round_.take_back();
-    render();
-    TableWindow::take_back_wagers();
-    show_allowed_commands();
-}
-
 void PokerWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     // A chip dropped on the chips already lying on the wager joins them.
     auto* placed = qobject_cast<ChipWidget*>(target);
-    if (placed && placed->index() > 100 && placed->parentWidget() == wager_label_->parentWidget() &&
+    if (placed && placed->index() >= kFirstPlaced &&
+        placed->parentWidget() == wager_label_->parentWidget() &&
         wager_label_->geometry().intersects(placed->geometry()) && wager_label_->isEnabled()) {
         const QPoint on_bet =
             placed->mapTo(wager_label_->parentWidget(), QPoint(px(at.x()), px(at.y()))) -

@@ -30,7 +30,7 @@ namespace jkv::poker {
 class PokerWindow : public TableWindow {
     Q_OBJECT
   public:
-    explicit PokerWindow(QWidget* parent = nullptr);
+    explicit PokerWindow(Player& player, QWidget* parent = nullptr);
     ~PokerWindow() override;
 
     // The Deal controls and the shoe: five cards as a step (refused without a wager, during a
@@ -47,10 +47,10 @@ class PokerWindow : public TableWindow {
     WagerArea& wager() { return wager_area(0); }
 
   protected:
+    WageringRound& wagering() override { return round_; }
+    void render_round() override;
     void new_game() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
     void chip_dropped(int k, QWidget* target, QPoint at) override;
     OptionsSetup options_setup() const override;
     void apply_options() override;

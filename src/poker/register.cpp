@@ -5,6 +5,7 @@
 
 namespace jkv {
 void register_poker_table() {
-    register_table(QStringLiteral("form30"), [] { return new poker::PokerWindow; });
+    register_table(QStringLiteral("form30"),
+                   [](Player& player) { return new poker::PokerWindow(player); });
 }
 } // namespace jkv

@@ -5,6 +5,7 @@
 
 namespace jkv {
 void register_roulette_table() {
-    register_table(QStringLiteral("form50"), [] { return new roulette::RouletteWindow(); });
+    register_table(QStringLiteral("form50"),
+                   [](Player& player) { return new roulette::RouletteWindow(player); });
 }
 } // namespace jkv

@@ -55,11 +55,12 @@ int first_frame_for(double r) {
     return round_upto(3, r);
 }
 
-RouletteRound::RouletteRound() : layout_(build_layout()) {
+RouletteRound::RouletteRound(Bankroll& bankroll, WagerRecord& record)
+    : WageringRound(bankroll, record), layout_(build_layout()) {
     reset_chip_y(layout_, board_);
 }
 
-bool RouletteRound::place(int spot, DropPosition position, Money amount, double chip_width) {
+bool RouletteRound::place_at(int spot, DropPosition position, Money amount, double chip_width) {
     if (phase_ != Phase::Betting || !layout_.is_spot(spot))
         return false;
     const Stakes before = board_.stakes;
@@ -70,7 +71,19 @@ bool RouletteRound::place(int spot, DropPosition position, Money amount, double 
     Wager w = recorded_wager(before, board_.stakes, layout_, amount);
     wagers_.push_back(w);
     events_.emplace_back(BetPlaced{spot, position, std::move(w), *chip});
+    events_.emplace_back(charge({spot, static_cast<int>(position), amount}));
     return true;
+}
+
+bool RouletteRound::place(PlacedWager wager, bool) {
+    return bet_at(wager.place, static_cast<DropPosition>(wager.position), wager.amount);
+}
+
+Money RouletteRound::staked() const {
+    Money out;
+    for (const Wager& w : wagers_)
+        out += w.amount;
+    return out;
 }
 
 bool RouletteRound::drop(int spot, double x, double y, Money amount, double chip_width,
@@ -80,41 +93,40 @@ bool RouletteRound::drop(int spot, double x, double y, Money amount, double chip
     const Spot& s = layout_.spot(spot);
     last_spot_ = spot;
     last_position_ = classify_drop(dropped_chip(s, x, y, chip_width, chip_height), s);
-    return place(spot, last_position_, amount, kChipWidth);
+    return place_at(spot, last_position_, amount, kChipWidth);
 }
 
 bool RouletteRound::repeat_last(Money amount, double chip_width) {
     if (last_position_ == DropPosition::Bad)
         return false;
-    return place(last_spot_, last_position_, amount, chip_width);
+    return place_at(last_spot_, last_position_, amount, chip_width);
 }
 
 bool RouletteRound::bet_on(int spot, Money amount, double chip_width) {
-    return place(spot, DropPosition::Center, amount, chip_width);
+    return place_at(spot, DropPosition::Center, amount, chip_width);
 }
 
 bool RouletteRound::bet_at(int spot, DropPosition position, Money amount, double chip_width) {
     if (position == DropPosition::Bad)
         return false;
-    return place(spot, position, amount, chip_width);
+    return place_at(spot, position, amount, chip_width);
 }
 
-bool RouletteRound::take_back() {
-    if (phase_ != Phase::Betting || wagers_.empty())
-        return false;
+void RouletteRound::return_stakes(const Paid& refund) {
     clear();
-    return true;
+    events_.emplace_back(refund);
 }
 
 bool RouletteRound::spin(RandomSource& random) {
     if (phase_ != Phase::Betting || wagers_.empty())
         return false;
+    round_played();
     phase_ = Phase::Spinning;
     events_.emplace_back(SpinStarted{first_frame_for(random.next())});
     return true;
 }
 
-bool RouletteRound::stop_wheel(RandomSource& random, Money bankroll) {
+bool RouletteRound::stop_wheel(RandomSource& random) {
     if (phase_ != Phase::Spinning)
         return false;
     int code = 0;
@@ -130,8 +142,11 @@ bool RouletteRound::stop_wheel(RandomSource& random, Money bankroll) {
             s.paid = w.amount * credit_factor(w.kind);
         settled.wagers.push_back(std::move(s));
     }
-    settled.settlement = settle_spin(code, board_.stakes, bankroll, bankroll.floor_dollars());
+    const Money before = bankroll().balance();
+    settled.settlement = settle_spin(code, board_.stakes, before, before.floor_dollars());
     phase_ = Phase::Announcing;
+    if (!settled.settlement.credit.is_zero())
+        events_.emplace_back(pay(settled.settlement.credit));
     events_.emplace_back(std::move(settled));
     return true;
 }

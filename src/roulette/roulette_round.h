@@ -5,6 +5,7 @@
 #include "roulette/settlement.h"
 #include "shell/money.h"
 #include "shell/random_source.h"
+#include "shell/wagering_round.h"
 
 #include <variant>
 #include <vector>
@@ -53,10 +54,14 @@ struct RoundSettled {
     std::vector<SettledWager> wagers;
     SpinSettlement settlement;
 };
-// The layout is empty again (after the announcement, or by a new game).
+// The layout is empty again (after the announcement, by a new game, or its bets taken back).
 struct TableCleared {};
+// A bet taken from the bankroll; the spin's credit, or the bets taken back, paid into it.
+using jkv::Charged;
+using jkv::Paid;
 
-using RoundEvent = std::variant<BetPlaced, SpinStarted, WheelStopped, RoundSettled, TableCleared>;
+using RoundEvent =
+    std::variant<BetPlaced, Charged, SpinStarted, WheelStopped, Paid, RoundSettled, TableCleared>;
 
 enum class Phase {
     Betting,   // bets are taken; a spin needs at least one
@@ -64,9 +69,11 @@ enum class Phase {
     Announcing // settled; the stakes still lie on the layout until clear_table
 };
 
-class RouletteRound {
+class RouletteRound : public WageringRound {
   public:
-    RouletteRound();
+    // Bets are charged to the bankroll and the spin's credit paid into it; the bets go into the
+    // record (place: the spot, position: the DropPosition on it).
+    RouletteRound(Bankroll& bankroll, WagerRecord& record);
 
     Phase phase() const { return phase_; }
     const Layout& layout() const { return layout_; }
@@ -88,15 +95,14 @@ class RouletteRound {
 
     // A bet of the amount at a position of a spot, as a drop there would make it (Repeat).
     bool bet_at(int spot, DropPosition position, Money amount, double chip_width = kChipWidth);
-    // Takes every bet back before the spin: the layout empty (Betting with bets only).
-    bool take_back();
+    // take_back(): every bet back before the spin: the layout empty (Betting with bets only).
 
     // Draws the wheel's first frame and starts the spin; needs a bet.
     bool spin(RandomSource& random);
-    // Draws the winning code and settles every wager. bankroll is the bankroll before the credit;
-    // nothing placed or paid between the last bet and the spin's end, so its whole-dollar figure
-    // is the one shown when the last bet was placed.
-    bool stop_wheel(RandomSource& random, Money bankroll);
+    // Draws the winning code, settles every wager and pays the credit into the bankroll. Nothing
+    // is placed or paid between the last bet and the spin's end, so the bankroll's whole-dollar
+    // figure before the credit is the one shown when the last bet was placed.
+    bool stop_wheel(RandomSource& random);
     // After the announcement: the layout empty again for the next bets.
     bool clear_table();
     // From any phase: the layout empty, the spin (if any) abandoned unsettled.
@@ -105,8 +111,15 @@ class RouletteRound {
     // Hands over the events since the last call.
     std::vector<RoundEvent> take_events();
 
+    bool takes_wagers() const override { return phase_ == Phase::Betting; }
+    Money staked() const override;
+
+  protected:
+    bool place(PlacedWager wager, bool automatic) override;
+    void return_stakes(const Paid& refund) override;
+
   private:
-    bool place(int spot, DropPosition position, Money amount, double chip_width);
+    bool place_at(int spot, DropPosition position, Money amount, double chip_width);
     void clear();
 
     Layout layout_;

@@ -66,7 +66,8 @@ ChipColour chip_colour_of(Money amount) {
 
 } // namespace
 
-RouletteWindow::RouletteWindow() : TableWindow(roulette_description()) {
+RouletteWindow::RouletteWindow(Player& player)
+    : TableWindow(roulette_description(), player), round_(player.bankroll, wager_record()) {
     set_background(QStringLiteral("roulette_back.bmp"), QColor(40, 16, 8));
 
     layout_picture_ = new PictureBox(background());
@@ -235,20 +236,19 @@ void RouletteWindow::show_key_place() {
 
 void RouletteWindow::bet_on_key_place() {
     const int k = key_chip();
-    ChipWidget* chip = chips().coin(k);
-    if (!chip)
+    const std::optional<ChipColour> colour = chips().colour(k);
+    if (!colour)
         return;
     pick_chip(k);
     const BetPlace& place = key_place();
-    roll_over_round();
-    if (!round_.bet_at(place.spot, place.position, chip->value()))
+    if (!round_.bet_at(place.spot, place.position, chip_value(*colour)))
         return;
-    render_events({chip->colour(), chips().chip_height()});
+    render_events(ChipLook{*colour, chips().chip_height()});
     chip_used(k);
     offer_spin();
 }
 
-std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
+std::optional<RoundSettled> RouletteWindow::render_events(std::optional<ChipLook> look) {
     std::optional<RoundSettled> settled;
     for (RoundEvent& event : round_.take_events()) {
         std::visit(
@@ -256,6 +256,11 @@ std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
                 using E = std::decay_t<decltype(e)>;
                 if constexpr (std::is_same_v<E, BetPlaced>) {
                     render_bet(e, look);
+                } else if constexpr (std::is_same_v<E, Charged>) {
+                    show_money(e);
+                } else if constexpr (std::is_same_v<E, Paid>) {
+                    // The spin's credit shows once its message is read; Clear shows it at once.
+                    show_money(e, false);
                 } else if constexpr (std::is_same_v<E, SpinStarted>) {
                     frame_index_ = e.first_frame;
                 } else if constexpr (std::is_same_v<E, WheelStopped>) {
@@ -271,14 +276,14 @@ std::optional<RoundSettled> RouletteWindow::render_events(ChipLook look) {
     return settled;
 }
 
-void RouletteWindow::render_bet(const BetPlaced& bet, ChipLook look) {
-    record_wager({bet.spot, static_cast<int>(bet.position), bet.wager.amount});
-    ChipWidget* chip = chips().add_placed(layout_picture_, look.colour);
-    chip->resize(px(kChipWidth), px(look.height_twips));
+void RouletteWindow::render_bet(const BetPlaced& bet, std::optional<ChipLook> look) {
+    const ChipLook shown =
+        look.value_or(ChipLook{chip_colour_of(bet.wager.amount), kTemplateChipHeight});
+    ChipWidget* chip = chips().add_placed(layout_picture_, shown.colour);
+    chip->resize(px(kChipWidth), px(shown.height_twips));
     chip->move(px_point(bet.chip.left, bet.chip.top));
     chip->raise();
     chip->show();
-    debit_bankroll(bet.wager.amount);
 }
 
 void RouletteWindow::offer_spin() {
@@ -292,61 +297,41 @@ void RouletteWindow::offer_spin() {
 
 void RouletteWindow::chip_dropped(int k, QWidget* target, QPoint at) {
     auto* spot_label = qobject_cast<SpotLabel*>(target);
-    ChipWidget* chip = chips().coin(k);
-    roll_over_round();
-    if (!spot_label || !chip ||
-        !round_.drop(spot_label->index(), at.x(), at.y(), chip->value(), twips(chip->width()),
-                     twips(chip->height()))) {
+    const std::optional<ChipColour> colour = chips().colour(k);
+    // A stack chip is as wide as the rack's template and as high as its stack chips.
+    if (!spot_label || !colour ||
+        !round_.drop(spot_label->index(), at.x(), at.y(), chip_value(*colour),
+                     chips().template_rect().width, chips().chip_height())) {
         return_chip(k);
         return;
     }
-    render_events({chip->colour(), chips().chip_height()});
+    render_events(ChipLook{*colour, chips().chip_height()});
     chip_used(k);
     offer_spin();
 }
 
 void RouletteWindow::chip_double_clicked(int k) {
-    ChipWidget* chip = chips().coin(k);
-    roll_over_round();
-    if (!chip || !round_.repeat_last(chip->value()))
+    const std::optional<ChipColour> colour = chips().colour(k);
+    if (!colour || !round_.repeat_last(chip_value(*colour)))
         return;
-    render_events({chip->colour(), kTemplateChipHeight});
+    render_events(ChipLook{*colour, kTemplateChipHeight});
     chip_used(k);
     spot_labels_.at(round_.last_spot())->raise();
     offer_spin();
 }
 
 void RouletteWindow::menu_bet(int spot) {
-    roll_over_round();
     if (!round_.bet_on(spot, Money::dollars(50)))
         return;
-    render_events({ChipColour::Blue, kTemplateChipHeight});
+    render_events(ChipLook{ChipColour::Blue, kTemplateChipHeight});
     spot_labels_.at(spot)->raise();
     offer_spin();
 }
 
-bool RouletteWindow::wagers_open() const {
-    return round_.phase() == Phase::Betting && !step_running();
-}
-
-Money RouletteWindow::wagers_out() const {
-    Money out;
-    for (const Wager& w : round_.wagers())
-        out += w.amount;
-    return out;
-}
-
-void RouletteWindow::take_back_wagers() {
-    round_.take_back();
+void RouletteWindow::render_round() {
     render_events();
-}
-
-bool RouletteWindow::repeat_wager(const PlacedWager& wager) {
-    if (!round_.bet_at(wager.place, static_cast<DropPosition>(wager.position), wager.amount))
-        return false;
-    render_events({chip_colour_of(wager.amount), kTemplateChipHeight});
-    offer_spin();
-    return true;
+    if (round_.has_bets())
+        offer_spin();
 }
 
 void RouletteWindow::start_spin() {
@@ -394,14 +379,13 @@ Task<> RouletteWindow::spin_step() {
 
     // Drawn, settled and credited in one piece, so that an end of the step later on (closing,
     // New) can neither settle twice nor pay into a fresh bankroll.
-    if (!round_.stop_wheel(*services().random, shared().Bankroll))
+    if (!round_.stop_wheel(*services().random))
         co_return;
     const std::optional<RoundSettled> settled = render_events();
     if (!settled)
         co_return;
     const SpinSettlement& s = settled->settlement;
-    credit_bankroll_quietly(s.credit);
-    history::record_round(history_record(*settled, shared().Bankroll));
+    history::record_round(history_record(*settled, round_.bankroll().balance()));
     history_board_->add(settled->code);
     shared().Pending_Sound = QString::fromStdString(s.pending_cue);
 

@@ -42,7 +42,7 @@ struct ChipLook {
 class RouletteWindow : public TableWindow {
     Q_OBJECT
   public:
-    RouletteWindow();
+    explicit RouletteWindow(Player& player);
     ~RouletteWindow() override;
 
     const RouletteRound& round() const { return round_; }
@@ -56,10 +56,8 @@ class RouletteWindow : public TableWindow {
     void chip_double_clicked(int k) override;
     void stacks_built() override;
     OptionsSetup options_setup() const override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
-    Money wagers_out() const override;
-    bool repeat_wager(const PlacedWager& wager) override;
+    WageringRound& wagering() override { return round_; }
+    void render_round() override;
     void table_closing() override;
     // After the chips: the layout, then the spin icon while it shows.
     // The board of recent numbers is read from the history once the first frame is out.
@@ -72,8 +70,9 @@ class RouletteWindow : public TableWindow {
     Task<> spin_step();
     void menu_bet(int spot);
     // Renders the events of the round since the last commands; the settlement, if one came.
-    std::optional<RoundSettled> render_events(ChipLook look = {});
-    void render_bet(const BetPlaced& bet, ChipLook look);
+    // Placed chips look as given, or by their amount (a repeated bet) when not.
+    std::optional<RoundSettled> render_events(std::optional<ChipLook> look = std::nullopt);
+    void render_bet(const BetPlaced& bet, std::optional<ChipLook> look);
     void show_result(int code);
     void clear_table();
     void offer_spin();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/money.h"
 #include "shell/settings.h"
 
 #include <QString>
@@ -10,11 +9,10 @@ namespace jkv {
 // The one instance of the state every table shares. The settings fields are inherited, so that
 // shared().Volume and the others read as their names.
 struct SharedState : Settings {
-    QString Data_Dir;                       // the data directory, ending in a separator
-    QString Settings_Dir;                   // an installed game's settings folder, else ""
-    QString Pictures_Dir;                   // where an installed game writes pictures, else ""
-    Money Bankroll = Money::dollars(10000); // never saved
-    QString Pending_Sound;                  // cue to play with the next message
+    QString Data_Dir;      // the data directory, ending in a separator
+    QString Settings_Dir;  // an installed game's settings folder, else ""
+    QString Pictures_Dir;  // where an installed game writes pictures, else ""
+    QString Pending_Sound; // cue to play with the next message
 };
 
 SharedState& shared();

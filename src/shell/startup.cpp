@@ -2,6 +2,7 @@
 
 #include "shell/data_files.h"
 #include "shell/data_folders.h"
+#include "shell/player.h"
 #include "shell/preferences.h"
 #include "shell/services.h"
 #include "shell/settings_file.h"
@@ -85,6 +86,12 @@ void test_wave_output() {
 
 namespace {
 
+// The program's player: made afresh at every start, handed to each table it opens.
+Player& program_player() {
+    static Player player;
+    return player;
+}
+
 // The program's start-up, a step: the welcome slides take their time while the program runs.
 Task<bool> start_up(QStringList arguments) {
     install_first_window_probe();
@@ -114,7 +121,8 @@ Task<bool> start_up(QStringList arguments) {
                       .arg(picture)
                 : QStringLiteral("The welcome picture %1 was not found.").arg(picture));
 
-    shared().Bankroll = Money::dollars(10000);
+    Player& player = program_player();
+    player = Player();
     shared().Pending_Sound.clear();
     reseed_random();
 
@@ -150,7 +158,7 @@ Task<bool> start_up(QStringList arguments) {
         co_await welcome->slide_second_line();
     }
 
-    QWidget* table = show_table(start_table);
+    QWidget* table = show_table(start_table, player);
     // A first line that names no table would end every start without a word.
     if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty()))
         report_startup_error(QStringLiteral("The settings file %1 names no table to open: \"%2\".")
@@ -180,10 +188,10 @@ bool start_program(const QStringList& arguments) {
     return step.done() ? step.result() : true;
 }
 
-void switch_table(QWidget* current, const QString& target) {
+void switch_table(QWidget* current, const QString& target, Player& player) {
     if (current)
         current->setCursor(Qt::WaitCursor);
-    QWidget* shown = show_table(target);
+    QWidget* shown = show_table(target, player);
     if (!shown) {
         // Never leave the player without a table.
         if (current)

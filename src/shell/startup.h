@@ -7,12 +7,16 @@ class QWidget;
 
 namespace jkv {
 
-// The program's entry: data directory, bankroll, settings, welcome animation, first table.
+struct Player;
+
+// The program's entry: data directory, the player (a fresh bankroll of 10,000), settings, welcome
+// animation, first table.
 // Returns false when no table window opened (the program then ends).
 bool start_program(const QStringList& arguments);
 
-// From a table's Game menu: shows the target table, then closes the current window.
-void switch_table(QWidget* current, const QString& target);
+// From a table's Game menu: shows the target table for the player, then closes the current
+// window.
+void switch_table(QWidget* current, const QString& target, Player& player);
 // The closing steps of every table window: closes the help file for it and writes the settings
 // file with tag as its first line.
 void close_table(const QString& tag, QWidget* window);

@@ -91,11 +91,11 @@ bool is_table_registered(const QString& id) {
     return factories().count(id) != 0;
 }
 
-QWidget* show_table(const QString& id) {
+QWidget* show_table(const QString& id, Player& player) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
-    QWidget* window = it->second();
+    QWidget* window = it->second(player);
     if (window)
         window->show();
     return window;

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace jkv {
 
+struct Player;
+
 // What the shell knows of a table window, whatever table it is.
 class Table {
   public:
@@ -26,8 +28,8 @@ class Table {
     virtual std::optional<QPoint> message_centre() const { return std::nullopt; }
 };
 
-// Creates a table window, not yet shown. The window deletes itself when closed.
-using TableFactory = std::function<QWidget*()>;
+// Creates a table window for the player, not yet shown. The window deletes itself when closed.
+using TableFactory = std::function<QWidget*(Player&)>;
 
 // What names a table.
 struct TableIdentity {
@@ -56,8 +58,9 @@ std::vector<OtherTable> game_menu_tables(const QString& id);
 // Makes the window factory of a table known under its identifier.
 void register_table(const QString& id, TableFactory factory);
 bool is_table_registered(const QString& id);
-// Creates and shows the table window named by id; nothing (nullptr) for an unknown identifier.
-QWidget* show_table(const QString& id);
+// Creates and shows the table window named by id for the player; nothing (nullptr) for an
+// unknown identifier.
+QWidget* show_table(const QString& id, Player& player);
 // The open table window whose caption is title, if any.
 Table* table_with_caption(const QString& title);
 

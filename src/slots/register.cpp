@@ -5,6 +5,7 @@
 
 namespace jkv {
 void register_slots_table() {
-    register_table(QStringLiteral("form10"), [] { return new slot_machine::SlotMachineWindow; });
+    register_table(QStringLiteral("form10"),
+                   [](Player& player) { return new slot_machine::SlotMachineWindow(player); });
 }
 } // namespace jkv

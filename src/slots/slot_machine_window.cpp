@@ -93,8 +93,9 @@ QString text_of(const std::string& s) {
 
 } // namespace
 
-SlotMachineWindow::SlotMachineWindow()
-    : TableWindow(slots_description()), round_(*services().random) {
+SlotMachineWindow::SlotMachineWindow(Player& player)
+    : TableWindow(slots_description(), player),
+      round_(*services().random, player.bankroll, wager_record()) {
     build_controls();
     build_menus();
 
@@ -360,10 +361,10 @@ void SlotMachineWindow::render() {
                     show_reels(e.positions);
                 } else if constexpr (std::is_same_v<E, ReelsStopped>) {
                     last_stop_ = std::move(e);
-                } else if constexpr (std::is_same_v<E, Paid>) {
-                    credit_bankroll(e.amount);
+                } else if constexpr (std::is_same_v<E, Charged> || std::is_same_v<E, Paid>) {
+                    show_money(e);
                 } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                    history::record_round(history_record(e, shared().Bankroll));
+                    history::record_round(history_record(e, round_.bankroll().balance()));
                 }
             },
             event);
@@ -382,23 +383,14 @@ Task<> SlotMachineWindow::typed_wager() {
     co_await ask_wager(coin_slot(), text_of(wager_prompt_text(" the SLOT or")));
 }
 
-void SlotMachineWindow::wager_placed(WagerArea& area, WagerSource how) {
+void SlotMachineWindow::render_round() {
+    render();
+    show_allowed_commands();
+}
+
+void SlotMachineWindow::wager_placed(WagerArea&, WagerSource how) {
     if (how == WagerSource::Drag)
         wager_display_->raise();
-    round_.wager(area.amount() - round_.stake());
-    render();
-    show_allowed_commands();
-}
-
-bool SlotMachineWindow::wagers_open() const {
-    return round_.can_wager() && !step_running();
-}
-
-void SlotMachineWindow::take_back_wagers() {
-    round_.take_back();
-    render();
-    TableWindow::take_back_wagers();
-    show_allowed_commands();
 }
 
 OptionsSetup SlotMachineWindow::options_setup() const {
@@ -507,7 +499,7 @@ void SlotMachineWindow::drop_tray_chips(Money win) {
     // The coin tray pile is for show: its value need not equal the win.
     Money remaining = win;
     int last = 0;
-    while (remaining >= Money::dollars(10) && last <= 133) {
+    while (remaining >= Money::dollars(10) && last < kFirstPlaced + 33) {
         const int c = random_upto(2);
         const ChipColour colour = c == 0   ? ChipColour::Blue
                                   : c == 1 ? ChipColour::Red

@@ -36,7 +36,7 @@ struct ArmShapes {
 class SlotMachineWindow : public TableWindow {
     Q_OBJECT
   public:
-    SlotMachineWindow();
+    explicit SlotMachineWindow(Player& player);
     ~SlotMachineWindow() override;
 
     // The arm, c_pull and "&Pull": the whole play as a step (refused without a pull allowed).
@@ -49,10 +49,10 @@ class SlotMachineWindow : public TableWindow {
     WagerArea& coin_slot() { return wager_area(0); }
 
   protected:
+    WageringRound& wagering() override { return round_; }
+    void render_round() override;
     void new_game() override;
     void wager_placed(WagerArea& area, WagerSource how) override;
-    bool wagers_open() const override;
-    void take_back_wagers() override;
     bool placed_chips_shown() const override { return false; }
     OptionsSetup options_setup() const override;
     void table_closing() override;

@@ -18,7 +18,8 @@ std::string outcome_record(const Outcome& o) {
 }
 } // namespace
 
-SlotRound::SlotRound(RandomSource& random) : random_(random) {}
+SlotRound::SlotRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record)
+    : WageringRound(bankroll, record), random_(random) {}
 
 bool SlotRound::draw_start_positions() {
     if (playing())
@@ -37,21 +38,25 @@ bool SlotRound::wager(Money amount) {
     stake_ += amount;
     pull_allowed_ = true;
     report(StakeChanged{stake_});
+    report(charge({0, 0, amount}));
     return true;
 }
 
-bool SlotRound::take_back() {
-    if (!can_wager() || stake_.is_zero())
-        return false;
+bool SlotRound::place(PlacedWager wager, bool) {
+    return wager.place == 0 && wager.position == 0 && this->wager(wager.amount);
+}
+
+void SlotRound::return_stakes(const Paid& refund) {
     stake_ = Money();
     pull_allowed_ = pull_allowed_before_stake_;
     report(StakeChanged{stake_});
-    return true;
+    report(refund);
 }
 
 bool SlotRound::pull() {
     if (!can_pull())
         return false;
+    round_played();
     phase_ = Phase::ArmDown;
     return true;
 }
@@ -135,7 +140,7 @@ bool SlotRound::new_game() {
 void SlotRound::finish(bool played_out) {
     const Money won = win();
     if (!won.is_zero())
-        report(Paid{won});
+        report(pay(won));
     report(RoundSettled{stake_, "Pull", outcome_record(outcome_), outcome_.multiplier, won,
                         played_out});
     stake_ = Money();

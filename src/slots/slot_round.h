@@ -4,8 +4,8 @@
 // draw, the reels' animation tick by tick and the settlement. Each command says whether it was
 // accepted and leaves what happened as events for the window to render:
 //
-//     SlotRound round(random);
-//     round.wager(Money::dollars(25));  // StakeChanged
+//     SlotRound round(random, bankroll, record);
+//     round.wager(Money::dollars(25));  // StakeChanged, Charged
 //     round.pull();                     // the arm goes down
 //     round.release_arm();              // OutcomeDrawn
 //     while (round.spin_tick()) ...     // ReelsMoved every tick, ReelsStopped at the end
@@ -13,6 +13,7 @@
 //     for (const SlotEvent& e : round.take_events()) ...
 
 #include "shell/money.h"
+#include "shell/wagering_round.h"
 #include "slots/outcome.h"
 
 #include <array>
@@ -46,10 +47,9 @@ struct ReelsStopped {
     std::string announcement;
     std::string jingle;
 };
-// Money paid back into the bankroll.
-struct Paid {
-    Money amount;
-};
+// Stakes taken from the bankroll, and money paid back into it (a win, a stake taken back).
+using jkv::Charged;
+using jkv::Paid;
 // A finished play, for the record: the wager, what the reels showed and what came back. A play
 // abandoned after the outcome was drawn is still paid; one abandoned before is forfeited.
 struct RoundSettled {
@@ -61,9 +61,9 @@ struct RoundSettled {
     bool played_out = true; // false when the window closed or New came before the end
 };
 using SlotEvent =
-    std::variant<StakeChanged, OutcomeDrawn, ReelsMoved, ReelsStopped, Paid, RoundSettled>;
+    std::variant<StakeChanged, OutcomeDrawn, ReelsMoved, ReelsStopped, Charged, Paid, RoundSettled>;
 
-class SlotRound {
+class SlotRound : public WageringRound {
   public:
     enum class Phase {
         Ready,    // taking wagers; a pull is allowed once something went in (or after New)
@@ -72,7 +72,8 @@ class SlotRound {
         Stopped,  // reels on their targets, waiting for the settlement
     };
 
-    explicit SlotRound(RandomSource& random);
+    // Stakes are charged to the bankroll and wins paid into it; the wagers go into the record.
+    SlotRound(RandomSource& random, Bankroll& bankroll, WagerRecord& record);
 
     // --- commands: true when accepted; refused ones change nothing ---------------------------
 
@@ -80,9 +81,8 @@ class SlotRound {
     bool draw_start_positions();
     // Adds to the coin slot (Ready only; a non-positive amount is refused).
     bool wager(Money amount);
-    // Takes the coin slot's wager back before the pull: stake 0, a pull allowed as before the
-    // first coin went in (Ready with a stake only).
-    bool take_back();
+    // take_back(): the coin slot's wager back before the pull: stake 0, a pull allowed as before
+    // the first coin went in (Ready with a stake only).
     // Starts a play (Ready, with a pull allowed).
     bool pull();
     // The arm is back up: the outcome is drawn and the reels start (ArmDown only).
@@ -97,6 +97,9 @@ class SlotRound {
     // New Game: the coin slot is emptied without refund; whether a pull is allowed stays. Refused
     // while a play runs (abandon it first).
     bool new_game();
+
+    bool takes_wagers() const override { return can_wager(); }
+    Money staked() const override { return stake_; }
 
     // --- state ---------------------------------------------------------------------------------
 
@@ -115,6 +118,10 @@ class SlotRound {
 
     // The events since the last call, oldest first.
     std::vector<SlotEvent> take_events();
+
+  protected:
+    bool place(PlacedWager wager, bool automatic) override;
+    void return_stakes(const Paid& refund) override;
 
   private:
     void report(SlotEvent event) { events_.push_back(std::move(event)); }

@@ -3,6 +3,7 @@
 #include "shell/random_source.h"
 #include "support/cards.h"
 
+#include "support/round_money.h"
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,8 +26,15 @@ void PrintTo(const CountShown& e, std::ostream* os) {
 void PrintTo(const Announcement& e, std::ostream* os) {
     *os << "announce '" << e.text << "' " << e.pending_cue << " then " << e.sound;
 }
-void PrintTo(const Payment& e, std::ostream* os) {
-    *os << "pay " << e.amount.to_text();
+void PrintTo(const StakeShown& e, std::ostream* os) {
+    *os << "stake " << e.stake.to_text() << " on area " << int(e.area);
+}
+void PrintTo(const Charged& e, std::ostream* os) {
+    *os << "charge " << e.amount.to_text() << " leaving " << e.bankroll.to_text();
+}
+void PrintTo(const Paid& e, std::ostream* os) {
+    *os << "pay " << e.amount.to_text() << " (cut " << e.unpaid.to_text() << ") making "
+        << e.bankroll.to_text();
 }
 void PrintTo(const RoundSettled& e, std::ostream* os) {
     *os << "settled " << e.banker_total << "-" << e.player_total << ":";
@@ -66,7 +74,8 @@ class DealingSource final : public RandomSource {
 // A round over a source that deals the cards it is told.
 struct Coup {
     DealingSource random;
-    BaccaratRound round{random};
+    testing::RoundMoney money;
+    BaccaratRound round{random, money.bankroll, money.record};
 
     void deal(std::string_view names) { random.deal(cards(names)); }
 };
@@ -84,7 +93,7 @@ struct CoupCase {
     Wagers wagers;
     std::vector<RoundEvent> dealt;   // from deal()
     Announcement announcement;       // after the counts again
-    std::vector<RoundEvent> settled; // from settle()
+    std::vector<RoundEvent> settled; // from settle(); a payment's bankroll is filled in
 };
 
 TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
@@ -97,7 +106,7 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
          {card(kPlayer, 0, "3c"), card(kBanker, 0, "9c"), card(kPlayer, 1, "5c"),
           card(kBanker, 1, "Kc"), CountShown{kPlayer, 8}, CountShown{kBanker, 9}},
          {Winner::Banker, "bac2", "Banker Wins with a\nNatural 9!", "bigCheer", false},
-         {Payment{Money::cents(4875)},
+         {Paid{Money::cents(4875), Money(), Money()},
           RoundSettled{
               Winner::Banker, 9, 8, {{Area::Banker, twenty_five, true, Money::cents(4875)}}}}},
         {"player stands on 7, banker king-five draws a four; both sides wagered",
@@ -107,7 +116,7 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
           card(kBanker, 1, "5c"), CountShown{kPlayer, 7}, CountShown{kBanker, 5},
           card(kBanker, 2, "4c"), CountShown{kBanker, 9}},
          {Winner::Banker, "bac3", "Banker Wins\n 9 Over 7", "Ooh", false},
-         {Payment{Money::cents(4875)},
+         {Paid{Money::cents(4875), Money(), Money()},
           RoundSettled{Winner::Banker,
                        9,
                        7,
@@ -129,7 +138,7 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
           card(kBanker, 1, "Kd"), CountShown{kPlayer, 5}, CountShown{kBanker, 7},
           card(kPlayer, 2, "4c"), CountShown{kPlayer, 9}},
          {Winner::Player, "bac5", "Player Wins 9 Over 7", "ooh", false},
-         {Payment{Money::dollars(20)},
+         {Paid{Money::dollars(20), Money(), Money()},
           RoundSettled{Winner::Player, 7, 9, {{Area::Player, ten, true, Money::dollars(20)}}}}},
         {"a tie pays the tie wager alone, before its cue",
          "6c 6d Kc Kd",
@@ -137,7 +146,7 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
          {card(kPlayer, 0, "6c"), card(kBanker, 0, "6d"), card(kPlayer, 1, "Kc"),
           card(kBanker, 1, "Kd"), CountShown{kPlayer, 6}, CountShown{kBanker, 6}},
          {Winner::Tie, "bac1", "A tie! 6 to 6!", "bigcheer", true},
-         {Payment{Money::dollars(100)},
+         {Paid{Money::dollars(100), Money(), Money()},
           RoundSettled{Winner::Tie,
                        6,
                        6,
@@ -148,11 +157,18 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
     for (const CoupCase& c : cases) {
         SCOPED_TRACE(c.what);
         deal(c.cards);
+        // The bankroll as the wagers and the payment must leave it.
+        Money bankroll = money.bankroll.balance();
+        std::vector<RoundEvent> wagered;
         for (Area a : kAreas)
             if (!c.wagers.of(a).is_zero()) {
                 ASSERT_TRUE(round.wager(a, c.wagers.of(a)));
+                bankroll -= c.wagers.of(a);
+                wagered.push_back(StakeShown{a, c.wagers.of(a)});
+                wagered.push_back(Charged{c.wagers.of(a), bankroll});
             }
-        EXPECT_TRUE(round.take_events().empty());
+        EXPECT_EQ(round.take_events(), wagered);
+        EXPECT_EQ(money.bankroll.balance(), bankroll);
 
         ASSERT_TRUE(round.deal());
         EXPECT_EQ(round.phase(), BaccaratRound::Phase::Dealt);
@@ -169,7 +185,14 @@ TEST_F(RoundTest, PlaysWholeCoupsThroughItsCommands) {
 
         ASSERT_TRUE(round.settle());
         EXPECT_EQ(round.phase(), BaccaratRound::Phase::Settled);
-        EXPECT_EQ(round.take_events(), c.settled);
+        std::vector<RoundEvent> settled = c.settled;
+        for (RoundEvent& e : settled)
+            if (auto* paid = std::get_if<Paid>(&e)) {
+                bankroll += paid->amount;
+                paid->bankroll = bankroll;
+            }
+        EXPECT_EQ(round.take_events(), settled);
+        EXPECT_EQ(money.bankroll.balance(), bankroll);
 
         round.new_coup();
         EXPECT_EQ(round.phase(), BaccaratRound::Phase::Betting);

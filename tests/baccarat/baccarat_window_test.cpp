@@ -50,7 +50,8 @@ struct Before {
     explicit Before(const std::function<void()>& step) { step(); }
 };
 struct PreparedTable : Before, BaccaratWindow {
-    explicit PreparedTable(const std::function<void()>& step) : Before(step) {}
+    PreparedTable(Player& player, const std::function<void()>& step)
+        : Before(step), BaccaratWindow(player) {}
 };
 
 void no_changes() {}
@@ -354,7 +355,7 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         fx.sound.started.clear();
         if (c.player)
             type_wager("c_bet_player", c.player);
@@ -364,7 +365,8 @@ TEST_F(BaccaratTable, SettlesTheWagers) {
             type_wager("C_bet_Tie", c.tie);
         script(c.cards);
         deal_by(button("C_deal"));
-        EXPECT_EQ(shared().Bankroll, c.bankroll_after) << shared().Bankroll.to_text();
+        EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll_after)
+            << fx.player.bankroll.balance().to_text();
         EXPECT_EQ(w.bankroll_figure()->text(), c.figure);
         ASSERT_FALSE(cues().isEmpty());
         EXPECT_EQ(cues().last(), c.last_cue) << cues().join(",").toStdString();
@@ -399,7 +401,7 @@ TEST_F(BaccaratTable, WithSoundOnTheNextCoupWaitsForTheMessageToClose) {
     // Paid once the reaction's cue started; the table still shows the coup meanwhile.
     fx.clock.run_until([&] { return fx.sound.started.size() == 2; });
     ASSERT_TRUE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
     EXPECT_TRUE(w.step_running());
     EXPECT_FALSE(w.isEnabled());
     EXPECT_EQ(w.cards().elements().size(), 4u);
@@ -419,11 +421,11 @@ TEST_F(BaccaratTable, WithSoundOffTheMessageClosesBeforeThePayment) {
     ASSERT_TRUE(message_window_open());
     fx.clock.advance(2000);
     ASSERT_TRUE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25));
     EXPECT_EQ(w.cards().elements().size(), 4u);
     finish_step();
     EXPECT_FALSE(message_window_open());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
     EXPECT_TRUE(fx.sound.started.empty());
     EXPECT_TRUE(w.cards().elements().empty());
 }
@@ -444,7 +446,7 @@ TEST_F(BaccaratTable, SecondDealRequestDoesNothing) {
     finish_step();
     EXPECT_EQ(draws_during_message, 0);
     EXPECT_EQ(messages.texts().size(), 1);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25) + Money::cents(4875));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25) + Money::cents(4875));
 }
 
 TEST_F(BaccaratTable, ShoeBeforeAnyWagerDoesNothing) {
@@ -469,7 +471,7 @@ TEST_F(BaccaratTable, TypedWagerOnTheTieArea) {
     EXPECT_EQ(bet(Area::Tie)->text(), "Bet = 12.5");
     EXPECT_EQ(bet(Area::Tie)->accessibleName(), "Tie wager, 12.5 dollars");
     EXPECT_EQ(w.round().stake(Area::Tie), Money::cents(1250));
-    EXPECT_EQ(shared().Bankroll, Money::cents(998750));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(998750));
     EXPECT_EQ(w.bankroll_figure()->text(), "9987");
     EXPECT_TRUE(item("M_Deal")->isEnabled());
     EXPECT_TRUE(button("C_deal")->isEnabled());
@@ -506,7 +508,7 @@ TEST_F(BaccaratTable, NoWagerLeavesTheDealControlsAlone) {
     EXPECT_EQ(messages.last().at(1).toInt(), 64);
     EXPECT_FALSE(item("M_Deal")->isEnabled());
     EXPECT_FALSE(shoe_label()->isVisible());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.round().stake(Area::Banker), Money());
 }
 
@@ -525,7 +527,7 @@ TEST_F(AutoBankerTable, EveryCoupStartsWithTheBankerWager) {
     type_wager("c_bet_player", "10");
     for (int coup = 0; coup < 2; ++coup) {
         SCOPED_TRACE(coup);
-        const Money before = shared().Bankroll;
+        const Money before = fx.player.bankroll.balance();
         script("Kc 2c Kd 3c 4c 5c"); // player 4, banker 5 + 5 = 0
         deal_by(item("M_Deal"));
         EXPECT_EQ(w.area(Area::Banker).amount(), Money::dollars(25));
@@ -533,9 +535,9 @@ TEST_F(AutoBankerTable, EveryCoupStartsWithTheBankerWager) {
         EXPECT_EQ(bet(Area::Banker)->text(), "Bet = 25");
         EXPECT_EQ(w.area(Area::Player).amount(), Money());
         EXPECT_EQ(w.area(Area::Tie).amount(), Money());
-        EXPECT_EQ(shared().Bankroll,
+        EXPECT_EQ(fx.player.bankroll.balance(),
                   before + Money::dollars(coup == 0 ? 20 : 0) - Money::dollars(25))
-            << shared().Bankroll.to_text();
+            << fx.player.bankroll.balance().to_text();
         EXPECT_FALSE(bet_menu()->menuAction()->isEnabled());
         EXPECT_FALSE(item("Bet_Banker")->isEnabled());
         EXPECT_TRUE(button("c_bet_player")->isEnabled());
@@ -551,7 +553,7 @@ TEST_F(AutoBankerTable, NewGameKeepsTheAutomaticWager) {
     type_wager("C_bet_Tie", "10");
     fx.random.reseeds = 0;
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.area(Area::Banker).amount(), Money::dollars(25));
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money());
@@ -577,12 +579,12 @@ TEST_F(AutoZeroTable, NoAutomaticWagerOfZero) {
 }
 
 TEST_F(BaccaratTable, NewGameClearsWagersWithoutRefund) {
-    fx.drag(coin(30), bet(Area::Player));
+    fx.drag(coin(29), bet(Area::Player));
     type_wager("C_bet_Tie", "10");
-    shared().Bankroll = Money::dollars(300);
+    fx.player.bankroll.reset(Money::dollars(300));
     w.build_chip_stacks();
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.bankroll_figure()->text(), "10000");
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.chips().placed_count(), 0);
@@ -600,38 +602,38 @@ TEST_F(BaccaratTable, DoubleClickedChipsGoWhereTheLastChipWasDropped) {
     // Before any drop: the PLAYER area.
     fx.random.push(0.9);
     fx.random.push(0.9);
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.area(Area::Player).amount(), Money::dollars(10));
     EXPECT_EQ(w.round().stake(Area::Player), Money::dollars(10));
-    ASSERT_NE(coin(101), nullptr);
+    ASSERT_NE(coin(100), nullptr);
     // The offset always comes from the PLAYER area's size: 0.6 of its width and height.
-    EXPECT_EQ(coin(101)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
+    EXPECT_EQ(coin(100)->pos(), px_point(1650 + 0.6 * 0.9 * 2490, 3390 + 0.6 * 0.9 * 2190));
 
-    fx.drag(coin(20), bet(Area::Tie));
+    fx.drag(coin(19), bet(Area::Tie));
     EXPECT_EQ(w.last_area(), Area::Tie);
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(25));
 
     fx.random.push(0.9);
     fx.random.push(0.1); // y raised to 300
-    fx.double_click(coin(9));
+    fx.double_click(coin(8));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(35));
     EXPECT_EQ(w.round().stake(Area::Tie), Money::dollars(35));
-    ASSERT_NE(coin(103), nullptr);
-    EXPECT_EQ(coin(103)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
+    ASSERT_NE(coin(102), nullptr);
+    EXPECT_EQ(coin(102)->pos(), px_point(4305 + 0.6 * 0.9 * 2490, 3390 + 300));
     // The amount is written in front of the chips lying on the area.
-    EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(103)));
+    EXPECT_GT(felt()->children().indexOf(bet(Area::Tie)), felt()->children().indexOf(coin(102)));
 
     // Also in later coups, until a chip is dropped elsewhere.
     script("3c 9c 5c Kc");
     deal_by(item("M_Deal"));
     fx.random.push(0.5);
     fx.random.push(0.5);
-    fx.double_click(coin(8));
+    fx.double_click(coin(7));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money::dollars(10));
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     // Still offset by a fraction of the PLAYER area's size.
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->pos(), px_point(4305 + 0.6 * 0.5 * 2490, 3390 + 0.6 * 0.5 * 2190));
 }
 
 TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
@@ -640,7 +642,7 @@ TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
     fx.clock.hold_waits(true);
     item("M_Deal")->trigger();
     ASSERT_TRUE(w.step_running());
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.chips().placed_count(), 0);
     EXPECT_EQ(w.round().stake(Area::Player), Money());
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
@@ -649,7 +651,7 @@ TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
 }
 
 TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
-    fx.press(coin(20));
+    fx.press(coin(19));
     for (Area a : kAreas)
         EXPECT_TRUE(bet_circle(a)->isVisible()) << area_index(a);
     fx.move(bet(Area::Banker), {100, 5});
@@ -660,22 +662,22 @@ TEST_F(BaccaratTable, DroppedChipLiesWhereReleasedAndLightsTheAreas) {
     EXPECT_EQ(bet(Area::Banker)->text(), "Bet = 25");
     EXPECT_EQ(bet(Area::Banker)->accessibleName(), "Banker wager, 25 dollars");
     EXPECT_EQ(w.round().stake(Area::Banker), Money::dollars(25));
-    ASSERT_NE(coin(101), nullptr);
+    ASSERT_NE(coin(100), nullptr);
     // y below 600 is raised to 600; the chip lies 250 left and 300 up of the point.
-    EXPECT_EQ(coin(101)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
+    EXPECT_EQ(coin(100)->pos(), px_point(6960 + twips(100) - 250, 3390 + 600 - 300));
     EXPECT_TRUE(shoe_label()->isVisible());
 
     // A drop on the shoe only returns the chip.
-    fx.drag(coin(19), w.card(0));
-    EXPECT_TRUE(coin(19)->isVisible());
+    fx.drag(coin(18), w.card(0));
+    EXPECT_TRUE(coin(18)->isVisible());
     EXPECT_EQ(w.chips().placed_count(), 1);
     EXPECT_EQ(w.last_area(), Area::Banker);
 }
 
 TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
-    fx.drag(coin(30), bet(Area::Player));
-    fx.drag(coin(20), bet(Area::Banker));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 75));
+    fx.drag(coin(29), bet(Area::Player));
+    fx.drag(coin(19), bet(Area::Banker));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 75));
     EXPECT_TRUE(shoe_label()->isVisible());
     // Banker K-5 draws a 4 against the player's standing 7.
     script("7c Kc Kd 5c 4c");
@@ -690,15 +692,15 @@ TEST_F(BaccaratTable, WholeCoupThroughTheMouse) {
     EXPECT_TRUE(locked);
     EXPECT_EQ(messages.texts(), QStringList({"Banker Wins\n 9 Over 7"}));
     EXPECT_EQ(cues(), QStringList({"bac3", "ooh"}));
-    EXPECT_EQ(shared().Bankroll,
+    EXPECT_EQ(fx.player.bankroll.balance(),
               Money::dollars(10000 - 75) + Money::dollars(25) + Money::cents(2375));
     EXPECT_EQ(w.bankroll_figure()->text(), "9973");
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(w.cards().elements().empty());
     EXPECT_EQ(w.round().deck().cards_left(), 52);
     EXPECT_TRUE(button("c_bet_player")->isEnabled());
-    EXPECT_TRUE(coin(29)->isEnabled());
+    EXPECT_TRUE(coin(28)->isEnabled());
     EXPECT_FALSE(w.card(0)->isEnabled());
 }
 
@@ -843,16 +845,16 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
         switch (moment) {
         case Moment::ResultCue:
             EXPECT_EQ(cues(), QStringList({"bac2"}));
-            EXPECT_EQ(shared().Bankroll, unpaid);
+            EXPECT_EQ(fx.player.bankroll.balance(), unpaid);
             return unpaid;
         case Moment::MessageClosing:
             fx.clock.advance(fx.sound.cue_ms);
             EXPECT_EQ(cues(), QStringList({"bac2", "bigcheer"}));
-            EXPECT_EQ(shared().Bankroll, paid);
+            EXPECT_EQ(fx.player.bankroll.balance(), paid);
             return paid;
         case Moment::SilentMessage:
             EXPECT_TRUE(cues().isEmpty());
-            EXPECT_EQ(shared().Bankroll, unpaid);
+            EXPECT_EQ(fx.player.bankroll.balance(), unpaid);
             return unpaid;
         }
         return unpaid;
@@ -862,7 +864,7 @@ struct CoupEndedHalfWay : BaccaratTable, ::testing::WithParamInterface<CoupEndin
 TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     const CoupEnding& c = GetParam();
     static const bool other_registered = [] {
-        register_table(QStringLiteral("form1"), [] { return new OtherTable; });
+        register_table(QStringLiteral("form1"), [](Player&) { return new OtherTable; });
         return true;
     }();
     ASSERT_TRUE(other_registered);
@@ -876,7 +878,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     EXPECT_EQ(fx.clock.pending_waits(), 0);
     // With sound on, New clears the table once the message has gone.
     if (c.ending != Ending::New) {
-        EXPECT_EQ(shared().Bankroll, bankroll) << shared().Bankroll.to_text();
+        EXPECT_EQ(fx.player.bankroll.balance(), bankroll) << fx.player.bankroll.balance().to_text();
     }
     const Money after = c.ending == Ending::New ? Money::dollars(10000) : bankroll;
 
@@ -885,7 +887,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     fx.clock.run_until([] { return !message_window_open(); });
     fx.clock.advance(20000);
     QApplication::processEvents();
-    EXPECT_EQ(shared().Bankroll, after) << shared().Bankroll.to_text();
+    EXPECT_EQ(fx.player.bankroll.balance(), after) << fx.player.bankroll.balance().to_text();
     EXPECT_EQ(messages.texts().size(), 1);
     if (c.ending != Ending::New) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -908,7 +910,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     type_wager("c_bet_player", "10");
     script("Kc 7c 5c Kd 4c");
     deal_by(button("C_deal"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 + 10));
     EXPECT_EQ(messages.texts().last(), "Player Wins 9 Over 7");
 }
 
@@ -955,7 +957,7 @@ struct WagerPromptEnded : BaccaratTable, ::testing::WithParamInterface<Ending> {
 
 TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
     static const bool other_registered = [] {
-        register_table(QStringLiteral("form1"), [] { return new OtherTable; });
+        register_table(QStringLiteral("form1"), [](Player&) { return new OtherTable; });
         return true;
     }();
     ASSERT_TRUE(other_registered);
@@ -984,7 +986,7 @@ TEST_P(WagerPromptEnded, WithdrawsTheQuestionAndTakesNoLateAnswer) {
     }
     EXPECT_EQ(held->withdrawn, 1);
     held->answer(QStringLiteral("25"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_TRUE(messages.isEmpty());
     ASSERT_TRUE(window);
     EXPECT_EQ(w.round().stake(Area::Tie), Money());
@@ -1019,7 +1021,7 @@ TEST_F(BaccaratTable, ClosedWhileNewWaitsForTheMessageTheBankrollStays) {
     const QPointer<BaccaratWindow> window(&w);
     w.close();
     fx.clock.run_until([] { return !message_window_open(); });
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
@@ -1028,10 +1030,10 @@ TEST_F(BaccaratTable, NewWaitsForTheMessageThenStartsAfresh) {
     type_wager("C_bet_banker", "abc");
     type_wager("C_bet_Tie", "10");
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10));
     finish_step();
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.area(Area::Tie).amount(), Money());
     EXPECT_EQ(w.round().stake(Area::Tie), Money());
 }

@@ -88,7 +88,8 @@ TEST_F(ActionHintTest, FiguresStillComingAreDroppedWhenTheHandMovesOn) {
 
 TEST_F(ActionHintTest, InsuranceIsAdvisedFromTheCardsSeen) {
     // A round of its own, held at the question.
-    BlackjackRound round(fx.random);
+    BlackjackRound round(fx.random, fx.player.bankroll,
+                         fx.player.wagers_at(QStringLiteral("form1")));
     ASSERT_TRUE(round.wager(Money::dollars(10)));
     fx.random.push_cards(cards("9c 5h 7d Ah"));
     ASSERT_TRUE(round.deal());

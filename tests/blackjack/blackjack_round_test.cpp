@@ -3,6 +3,7 @@
 #include "shell/random_source.h"
 #include "support/cards.h"
 
+#include "support/round_money.h"
 #include <array>
 #include <deque>
 #include <functional>
@@ -52,7 +53,8 @@ struct Seen {
 class Round : public ::testing::Test {
   protected:
     ScriptedCards source;
-    BlackjackRound round{source};
+    testing::RoundMoney money;
+    BlackjackRound round{source, money.bankroll, money.record};
     Seen seen;
 
     void take() { read(round.take_events()); }
@@ -277,7 +279,8 @@ TEST_F(Round, WholeDeals) {
     for (const DealCase& c : cases) {
         SCOPED_TRACE(c.name);
         source = ScriptedCards();
-        BlackjackRound r(source);
+        testing::RoundMoney money;
+        BlackjackRound r(source, money.bankroll, money.record);
         r.set_sound_on(c.sound);
         source.push(c.cards);
         seen = Seen();
@@ -310,7 +313,9 @@ TEST_F(Round, WholeDeals) {
         }
         EXPECT_EQ(seen.said, c.said);
         EXPECT_EQ(seen.cues, c.cues);
-        EXPECT_EQ(seen.net, c.net + Money::dollars(c.wager));
+        // The wager itself is charged through the round as well.
+        EXPECT_EQ(seen.net, c.net);
+        EXPECT_EQ(money.bankroll.balance(), Money::dollars(10000) + c.net);
         ASSERT_EQ(seen.settled.size(), 1u);
         EXPECT_EQ(seen.settled[0].wagers, c.settled);
         EXPECT_EQ(source.draws, static_cast<int>(c.cards.size()));
@@ -402,7 +407,8 @@ TEST(RoundCommands, AcceptedOrRefusedByState) {
             SCOPED_TRACE(std::string(c.name) + ", command " + std::to_string(cmd));
             ScriptedCards source;
             source.push(c.cards);
-            BlackjackRound r(source);
+            testing::RoundMoney money;
+            BlackjackRound r(source, money.bankroll, money.record);
             for (int step : c.setup)
                 ASSERT_TRUE(run(r, step));
             (void)r.take_events();

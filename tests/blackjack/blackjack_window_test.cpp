@@ -154,7 +154,7 @@ TEST_F(BlackjackTable, DealerStandsOnAceSix) {
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
     EXPECT_EQ(cues(), (QStringList{"bj7", "bj1", "ooh"}));
     EXPECT_EQ(fx.random.draws, 4); // no card drawn for the dealer
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10010));
 }
 
 TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
@@ -166,7 +166,7 @@ TEST_F(BlackjackTable, DealerStandsOnAceAceFive) {
     run(item("M_Stand"));
     EXPECT_EQ(fx.random.draws, 5); // one card, then low 7, high 17 stands
     EXPECT_EQ(said.mid(1), (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10010));
 }
 
 TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
@@ -177,7 +177,7 @@ TEST_F(BlackjackTable, DealerFiveFiveAceStandsWithTwentyOne) {
     // A soft 21 reached by drawing is a stand, and counts 21 against the player's 20.
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj7", "bj10", "ahh"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
 }
 
 TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
@@ -186,7 +186,7 @@ TEST_F(BlackjackTable, DealerDrawsToSeventeenAndBusts) {
     run(item("M_Deal"));
     run(item("M_Stand"));
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10010));
 }
 
 // --- twenty-one and blackjack --------------------------------------------------------------------
@@ -198,7 +198,7 @@ TEST_F(BlackjackTable, AceKingAgainstNoDealerBlackjackPaysTwoAndAHalfTimesBack) 
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(cues(), (QStringList{"bj4", "bj2", "bigcheer"}));
     EXPECT_EQ(fx.random.draws, 4); // the dealer draws nothing
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10 + 25));
     EXPECT_FALSE(w->round().deal_active());
     EXPECT_TRUE(item("M_Bet")->isEnabled());
 }
@@ -208,7 +208,7 @@ TEST_F(BlackjackTable, AceKingAgainstDealerAceQueenPushes) {
     script(cards("Ac Ah Kc Qh"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Hand 1 Push"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 }
 
 TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
@@ -217,7 +217,7 @@ TEST_F(BlackjackTable, DealerBlackjackWithSoundAnnouncesItThenTheLoss) {
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has 21!", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj9", "bj10", "ahh"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_FALSE(item("M_Hit")->isEnabled()); // the player never acts
     EXPECT_FALSE(w->round().deal_active());
 }
@@ -229,7 +229,7 @@ TEST_F(BlackjackTable, DealerBlackjackWithSoundOffOnlyAnnouncesTheLoss) {
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Hand 1 Loses"}));
     EXPECT_TRUE(cues().isEmpty());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
 }
 
 // --- insurance -----------------------------------------------------------------------------------
@@ -246,7 +246,7 @@ TEST_F(BlackjackTable, InsuranceOnTwentyFiveAgainstDealerBlackjack) {
                                         "Dealer has 21!", "Hand 1 Loses"}));
     EXPECT_EQ(cues(), (QStringList{"bj12", "bj5", "bj9", "bj10", "ahh"}));
     // 12.5 bought, 25 back, the main wager lost.
-    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50 + 25'00));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(10000'00 - 25'00 - 12'50 + 25'00));
     EXPECT_EQ(w->bankroll_figure()->text(), "9987");
     EXPECT_EQ(label("insurance_label")->text(), QString());
 }
@@ -258,7 +258,7 @@ TEST_F(BlackjackTable, InsuranceLostWhenTheDealerHasNoBlackjack) {
     run(item("M_Deal"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!"}));
-    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 25'00 - 12'50));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(10000'00 - 25'00 - 12'50));
     EXPECT_EQ(w->bankroll_figure()->text(), "9962");
     EXPECT_EQ(w->round().insurance(), InsuranceState::None);
     EXPECT_EQ(face(1), "Face-down card"); // the hole card stays down
@@ -271,7 +271,7 @@ TEST_F(BlackjackTable, InsuranceDeclinedCostsNothing) {
     script(cards("Tc 9h 8c Ah"));
     run(item("M_Deal"));
     EXPECT_EQ(said, (QStringList{"Dealer has an Ace. Do you want insurance?"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
 }
 
 // --- the player's actions ------------------------------------------------------------------------
@@ -283,7 +283,7 @@ TEST_F(BlackjackTable, SevenSevenSevenIsPaidOneAndAHalf) {
     run(item("M_Hit"));
     EXPECT_EQ(said, (QStringList{"Hand 1 has 21!!", "Dealer Stands", "Hand 1 Wins with 21!"}));
     EXPECT_EQ(cues(), (QStringList{"bj4", "ooh", "bj7", "bj2", "bigcheer"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 + 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10 + 25));
 }
 
 TEST_F(BlackjackTable, HittingToExactlyTwentyOneStandsByItself) {
@@ -312,7 +312,7 @@ TEST_F(BlackjackTable, BustWithoutHandTwoLeavesTheHoleCardDown) {
     EXPECT_EQ(hole_at_bust, "Face-down card");
     EXPECT_EQ(fx.random.draws, 5);
     EXPECT_TRUE(cards_on_felt() == 0); // the felt is clear for the next deal
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_TRUE(item("M_Bet")->isEnabled());
 }
 
@@ -330,7 +330,7 @@ TEST_F(BlackjackTable, DoubleDownOnElevenTakesOneCard) {
     EXPECT_EQ(caption_after_double, "Bet = 20");
     EXPECT_EQ(fx.random.draws, 5); // one card, then the dealer stands on 17
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Wins!"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 20 + 40));
 }
 
 TEST_F(BlackjackTable, KingQueenIsNoPair) {
@@ -353,7 +353,7 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
     EXPECT_EQ(fx.beeper.beeps, 1);
     EXPECT_EQ(wager_label(2)->text(), "Bet = 10");
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9980));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9980));
     EXPECT_EQ(card_counts(), (std::array<int, 3>{2, 2, 2}));
     EXPECT_EQ(face(21), "8 of Clubs");
     EXPECT_EQ(face(22), "3 of Clubs");
@@ -385,7 +385,7 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     run(item("M_Hit"));
     EXPECT_EQ(said.mid(1),
               (QStringList{"Hand 2, You Busted!", "Dealer Stands", "Hand 1 Wins with 21!"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 20 + 25));
     EXPECT_EQ(w->windowTitle(), "BlackJack    Hand-One");
     EXPECT_EQ(w->control_panel()->x(), panel_left);
     EXPECT_EQ(w->control_panel()->caption(), "<<< Control Panel");
@@ -402,7 +402,7 @@ TEST_F(BlackjackTable, DealerBustPaysBothSplitHands) {
     script(cards("Ks"));
     run(item("M_Stand")); // hand two 17; the dealer draws to 26
     EXPECT_EQ(said, (QStringList{"Dealer Busts", "Hand 1 Wins!", "Hand 2 Wins!"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 20 + 40));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 20 + 40));
 }
 
 TEST_F(BlackjackTable, RightButtonOnTheClickableCardStands) {
@@ -446,13 +446,13 @@ TEST_F(BlackjackTable, NewInTheMiddleOfADeal) {
     script(cards("8c Th 8d 7h 3c Td"));
     run(item("M_Deal"));
     run(item("m_split"));
-    ASSERT_EQ(shared().Bankroll, Money::dollars(9950));
+    ASSERT_EQ(fx.player.bankroll.balance(), Money::dollars(9950));
     run(w->new_item());
     EXPECT_TRUE(cards_on_felt() == 0);
     EXPECT_EQ(wager_label(1)->text(), QString());
     EXPECT_EQ(wager_label(2)->text(), QString());
     EXPECT_EQ(card_counts(), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w->bankroll_figure()->text(), "10000");
     EXPECT_FALSE(w->round().deal_active());
     EXPECT_TRUE(item("M_Bet")->isEnabled());
@@ -534,7 +534,7 @@ TEST_F(BlackjackTable, AWholeDealByTheKeyboard) {
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // double on 7: a nine, 16, and stand
     settle();
     EXPECT_EQ(said, (QStringList{"Dealer Stands", "Hand 1 Loses"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 60));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 60));
     EXPECT_EQ(w->bankroll_figure()->text(), "9940");
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
     settle();
@@ -570,7 +570,7 @@ TEST_F(BlackjackTable, TypedWagers) {
     EXPECT_EQ(wager_label(1)->accessibleName(), "Hand one wager, 50 dollars");
     wager("12.5");
     EXPECT_EQ(wager_label(1)->text(), "Bet = 62.5");
-    EXPECT_EQ(shared().Bankroll, Money::cents(10000'00 - 62'50));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(10000'00 - 62'50));
     EXPECT_EQ(w->bankroll_figure()->text(), "9937");
     ASSERT_FALSE(fx.prompts.inputs_asked.empty());
     EXPECT_EQ(fx.prompts.inputs_asked[0].prompt,
@@ -607,7 +607,7 @@ TEST_F(BlackjackTable, DraggedAndDoubleClickedChipsGoOnHandOne) {
     EXPECT_TRUE(w->round().deal_active());
     run(item("M_Stand"));
     EXPECT_EQ(chips.placed_count(), 0);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 35));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 + 35));
 }
 
 TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
@@ -625,7 +625,7 @@ TEST_F(BlackjackTable, AutomaticWagerAndDeal) {
     EXPECT_EQ(face(21), "5 of Clubs");
     EXPECT_FALSE(item("M_Bet")->isEnabled());
     EXPECT_TRUE(item("M_Hit")->isEnabled());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 + 10 - 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 + 10 - 25));
 }
 
 TEST_F(BlackjackTable, AutomaticWagerWithoutAutomaticDeal) {
@@ -674,7 +674,7 @@ TEST_F(BlackjackTable, StacksRebuiltDuringADealStayLocked) {
     fx.double_click(chips.coin(chips.top_white()));
     fx.drag(chips.coin(chips.top_red()), wager_label(1));
     EXPECT_EQ(wager_label(1)->text(), "Bet = 10");
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     run(item("M_Stand"));
     for (int top : {chips.top_white(), chips.top_red(), chips.top_blue()})
         EXPECT_TRUE(chips.coin(top)->isEnabled()) << top;
@@ -728,7 +728,7 @@ TEST_F(BlackjackTable, OpensAsTheTableLayoutSays) {
     EXPECT_FALSE(label("Shoe")->isVisible());
     EXPECT_FALSE(wager_label(2)->isEnabled());
     EXPECT_EQ(w->bankroll_figure()->text(), "10000");
-    EXPECT_EQ(w->chips().top_white(), 10);
+    EXPECT_EQ(w->chips().top_white(), 9);
     for (QLabel* l : scores())
         EXPECT_FALSE(l->isEnabled());
     const QStringList captions = {"&Bet", "&Deal", "&Hit", "&Stand", "Spli&t", "&Double"};
@@ -857,7 +857,7 @@ TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
     EXPECT_EQ(face(2), "8 of Hearts");
     EXPECT_EQ(score(1)->accessibleName(), "Hand one score, 7 or 17");
     EXPECT_EQ(wager_label(1)->accessibleName(), "Hand one wager, 10 dollars");
-    EXPECT_EQ(w->chips().coin(10)->accessibleName(), "White chip, 10 dollars");
+    EXPECT_EQ(w->chips().coin(9)->accessibleName(), "White chip, 10 dollars");
     run(item("M_Stand"));
     EXPECT_EQ(score(0)->accessibleName(), "Dealer score, none");
 }
@@ -867,7 +867,7 @@ TEST_F(BlackjackTable, AccessibleNamesOfCardsChipsAndScores) {
 // A table to switch to: any window that the registry can show.
 void register_stand_in_baccarat() {
     static const bool registered = [] {
-        register_table(QStringLiteral("form40"), [] {
+        register_table(QStringLiteral("form40"), [](Player&) {
             auto* stand_in = new QWidget;
             stand_in->setObjectName(QStringLiteral("stand-in baccarat"));
             stand_in->setAttribute(Qt::WA_DeleteOnClose);
@@ -887,7 +887,8 @@ struct StepCase {
     std::vector<int> cards;
     const char* action;     // the command that starts the step, after the deal
     int said_before_end;    // announcements made when the step waits
-    Money bankroll_at_wait; // what the bankroll holds then
+    Money figure_at_wait;   // what the bankroll figure shows then
+    Money bankroll_at_wait; // what the bankroll holds then: the round has settled the deal
 };
 
 class StepEnding : public BlackjackTable,
@@ -910,7 +911,8 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     QApplication::processEvents();
     ASSERT_TRUE(w->step_running());
     ASSERT_EQ(said.size(), c.said_before_end);
-    ASSERT_EQ(shared().Bankroll, c.bankroll_at_wait);
+    ASSERT_EQ(label("stake_label")->text(), QString::number(c.figure_at_wait.floor_dollars()));
+    ASSERT_EQ(fx.player.bankroll.balance(), c.bankroll_at_wait);
     const int announced = static_cast<int>(said.size());
 
     QPointer<BlackjackWindow> window(w);
@@ -923,7 +925,7 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     if (ending == Ending::New) {
         ASSERT_TRUE(window);
         EXPECT_FALSE(w->step_running());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(label("stake_label")->text(), "10000");
         EXPECT_EQ(cards_on_felt(), 0);
         EXPECT_EQ(w->round().phase(), Phase::WaitingForWager);
@@ -935,10 +937,10 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
         script(cards("Tc Th 9c 8h"));
         run(item("M_Deal"));
         run(item("M_Stand"));
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10010));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10010));
     } else {
         EXPECT_FALSE(window);
-        EXPECT_EQ(shared().Bankroll, c.bankroll_at_wait);
+        EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll_at_wait);
     }
     if (ending == Ending::Switch) {
         bool shown = false;
@@ -961,15 +963,16 @@ std::string step_case_name(const ::testing::TestParamInfo<std::tuple<StepCase, E
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfStep, StepEnding,
     ::testing::Combine(::testing::Values(
-                           // Sound off: "Hand 1 Wins!" waits to be read, the win not paid yet.
+                           // Sound off: "Hand 1 Wins!" waits to be read, the win paid by the
+                           // round but not shown yet.
                            StepCase{"announcement", false, false, cards("Tc Th 9c 8h"), "M_Stand",
-                                    1, Money::dollars(9990)},
+                                    1, Money::dollars(9990), Money::dollars(10010)},
                            // Sound on: "Hand 1 has 21!!" still sounds when "ooh" is to start.
                            StepCase{"cue", true, true, cards("Tc Th 5c 9h 6s"), "M_Hit", 1,
-                                    Money::dollars(9990)},
+                                    Money::dollars(9990), Money::dollars(10015)},
                            // Sound on: all paid, the next deal waits for the last message to go.
                            StepCase{"last message", true, false, cards("Tc Th 9c 8h"), "M_Stand", 2,
-                                    Money::dollars(10010)}),
+                                    Money::dollars(10010), Money::dollars(10010)}),
                        ::testing::Values(Ending::Close, Ending::New, Ending::Switch)),
     step_case_name);
 

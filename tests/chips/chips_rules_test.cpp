@@ -3,6 +3,8 @@
 #include "chips/typed_wager.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 namespace jkv {
 namespace {
@@ -32,34 +34,36 @@ TEST_P(StackPlanTest, BuildsTheStacksOfTheBankroll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bankrolls, StackPlanTest,
-    ::testing::Values(StackCase{1000000, 10, 10, 10, 10, 20, 30}, // the starting 10000
-                      StackCase{70000, 10, 10, 10, 10, 20, 30},   // 700 fills all three
-                      StackCase{69999, 10, 10, 9, 10, 20, 29},
-                      StackCase{11500, 10, 0, 0, 10, 10, 10}, // no red: tops stay at 10
-                      StackCase{12000, 10, 1, 0, 10, 11, 11}, // red threshold 20, not 25
-                      StackCase{29999, 10, 9, 0, 10, 19, 19},
-                      StackCase{34000, 10, 10, 1, 10, 20, 21}, // blue threshold 40, not 50
-                      StackCase{1000, 1, 0, 0, 1, 1, 1},
-                      StackCase{999, 0, 0, 0, 0, 0, 0}, // below 10: no chip at all
-                      StackCase{-50000, 0, 0, 0, 0, 0, 0}));
+    ::testing::Values(StackCase{1000000, 10, 10, 10, 9, 19, 29}, // the starting 10000
+                      StackCase{70000, 10, 10, 10, 9, 19, 29},   // 700 fills all three
+                      StackCase{69999, 10, 10, 9, 9, 19, 28},
+                      StackCase{11500, 10, 0, 0, 9, 9, 9},   // no red: tops stay at the tenth white
+                      StackCase{12000, 10, 1, 0, 9, 10, 10}, // red threshold 20, not 25
+                      StackCase{29999, 10, 9, 0, 9, 18, 18},
+                      StackCase{34000, 10, 10, 1, 9, 19, 20}, // blue threshold 40, not 50
+                      StackCase{1000, 1, 0, 0, 0, 0, 0},
+                      StackCase{999, 0, 0, 0, kNoChip, kNoChip,
+                                kNoChip}, // below 10: no chip at all
+                      StackCase{-50000, 0, 0, 0, kNoChip, kNoChip, kNoChip}));
 
 TEST(StackPlan, LaysTheChipsOutFromTheTemplate) {
     const StackPlan plan = plan_chip_stacks(Money::dollars(10000), 135, 6165);
     ASSERT_EQ(plan.chips.size(), 30u);
     for (const StackChip& s : plan.chips) {
         SCOPED_TRACE(s.index);
-        if (s.index <= 10) {
+        // The n-th chip of a stack (from 1) lies 75 twips above the one below it.
+        if (s.index < 10) {
             EXPECT_EQ(s.colour, ChipColour::White);
             EXPECT_EQ(s.left, 135);
-            EXPECT_EQ(s.top, 6165 - 75 * s.index);
-        } else if (s.index <= 20) {
+            EXPECT_EQ(s.top, 6165 - 75 * (s.index + 1));
+        } else if (s.index < 20) {
             EXPECT_EQ(s.colour, ChipColour::Red);
             EXPECT_EQ(s.left, 135 + 350);
-            EXPECT_EQ(s.top, 6165 - 75 * (s.index - 10) + 150); // 150 below the white chip
+            EXPECT_EQ(s.top, 6165 - 75 * (s.index + 1 - 10) + 150); // 150 below the white chip
         } else {
             EXPECT_EQ(s.colour, ChipColour::Blue);
             EXPECT_EQ(s.left, 135 + 700);
-            EXPECT_EQ(s.top, 6165 - 75 * (s.index - 20)); // level with the white chip
+            EXPECT_EQ(s.top, 6165 - 75 * (s.index + 1 - 20)); // level with the white chip
         }
     }
 }
@@ -69,9 +73,9 @@ TEST(ChipUse, MovesTheTopDownAndRebuildsAfterTheLastChip) {
         int k, new_top;
         bool rebuild;
     };
-    for (const Case c : {Case{10, 9, false}, Case{2, 1, false}, Case{1, 0, true},
-                         Case{20, 19, false}, Case{12, 11, false}, Case{11, 0, true},
-                         Case{30, 29, false}, Case{22, 21, false}, Case{21, 0, true}}) {
+    for (const Case c : {Case{9, 8, false}, Case{1, 0, false}, Case{0, kNoChip, true},
+                         Case{19, 18, false}, Case{11, 10, false}, Case{10, kNoChip, true},
+                         Case{29, 28, false}, Case{21, 20, false}, Case{20, kNoChip, true}}) {
         SCOPED_TRACE(c.k);
         const ChipUse u = chip_use(c.k);
         EXPECT_EQ(u.new_top, c.new_top);
@@ -83,9 +87,10 @@ TEST(ChipValues, AreTenTwentyFiveAndFifty) {
     EXPECT_EQ(chip_value(ChipColour::White), Money::dollars(10));
     EXPECT_EQ(chip_value(ChipColour::Red), Money::dollars(25));
     EXPECT_EQ(chip_value(ChipColour::Blue), Money::dollars(50));
-    EXPECT_EQ(stack_colour(10), ChipColour::White);
-    EXPECT_EQ(stack_colour(11), ChipColour::Red);
-    EXPECT_EQ(stack_colour(21), ChipColour::Blue);
+    EXPECT_EQ(stack_colour(0), ChipColour::White);
+    EXPECT_EQ(stack_colour(9), ChipColour::White);
+    EXPECT_EQ(stack_colour(10), ChipColour::Red);
+    EXPECT_EQ(stack_colour(20), ChipColour::Blue);
 }
 
 TEST(TypedWager, ReadsTheLeadingNumberExactly) {
@@ -157,10 +162,35 @@ TEST(Bankroll, WinsArePaidUpToTheLargestBankroll) {
         const BankrollPayment p = pay_into_bankroll(c.bankroll, c.win);
         EXPECT_EQ(p.bankroll, c.after);
         EXPECT_EQ(p.unpaid, c.unpaid);
+        // The account pays the same and reports the win, what the cap kept out and the balance.
+        Bankroll account(c.bankroll);
+        EXPECT_EQ(account.credit(c.win), (Paid{c.win, c.unpaid, c.after}));
+        EXPECT_EQ(account.balance(), c.after);
     }
     EXPECT_EQ(
         bankroll_cut_text(Money::dollars(30)),
         "The bankroll is full at 100000000000 dollars. 30 dollars of this win were not paid.");
+}
+
+// Stakes are taken whole and a stake taken back comes back whole, even past the largest bankroll.
+TEST(Bankroll, DebitsAndRefundsAreExact) {
+    Bankroll account;
+    EXPECT_EQ(account.balance(), Money::dollars(10000));
+    EXPECT_EQ(account.debit(Money::cents(1250)),
+              (Charged{Money::cents(1250), Money::cents(998750)}));
+    EXPECT_EQ(account.refund(Money::cents(1250)),
+              (Paid{Money::cents(1250), Money(), Money::dollars(10000)}));
+    account.reset(kLargestBankroll);
+    account.debit(Money::dollars(30));
+    EXPECT_EQ(account.refund(Money::dollars(30)).bankroll, kLargestBankroll);
+    account.reset(Money::dollars(5));
+    EXPECT_EQ(account.debit(Money::dollars(25)).bankroll, Money::dollars(-20));
+    account.reset();
+    EXPECT_EQ(account.balance(), kStartingBankroll);
+    // Beyond what an amount can hold, a debit throws and leaves the bankroll as it was.
+    account.reset(-Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_THROW(account.debit(Money::dollars(1)), std::overflow_error);
+    EXPECT_EQ(account.balance(), -Money::from_units(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST(TypedWager, PromptTextsJoinTheirPieces) {

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include <functional>
 #include <string>
@@ -49,12 +51,52 @@ TableDescription test_description(const QString& id = QStringLiteral("formT")) {
     return d;
 }
 
+// The round of the test table: wagers on its one area until play(), a win paid by win(). Each
+// wager is reported as what it added, so that a test may clear the area between wagers.
+class TestRound : public WageringRound {
+  public:
+    struct Added {
+        Money amount;
+    };
+    using Event = std::variant<Added, Charged, Paid>;
+
+    using WageringRound::WageringRound;
+    bool takes_wagers() const override { return open_; }
+    Money staked() const override { return staked_; }
+    // The round's wagers are played; the next wager opens a new round.
+    void play() {
+        round_played();
+        staked_ = Money();
+    }
+    void win(Money amount) { events.push_back(pay(amount)); }
+    void close_wagers() { open_ = false; }
+    std::vector<Event> events;
+
+  protected:
+    bool place(PlacedWager wager, bool) override {
+        if (!open_ || wager.place != 0 || wager.amount <= Money())
+            return false;
+        staked_ += wager.amount;
+        events.push_back(Added{wager.amount});
+        events.push_back(charge(wager));
+        return true;
+    }
+    void return_stakes(const Paid& refund) override {
+        staked_ = Money();
+        events.push_back(refund);
+    }
+
+  private:
+    bool open_ = true;
+    Money staked_;
+};
+
 // A small card table: a felt holding one wager label, a disabled label and a shoe; the stacks and
 // the bankroll below the felt; a control panel with one button.
 class TestTable : public TableWindow {
   public:
-    explicit TestTable(const QString& id = QStringLiteral("formT"))
-        : TableWindow(test_description(id)) {
+    explicit TestTable(Player& owner, const QString& id = QStringLiteral("formT"))
+        : TableWindow(test_description(id), owner), round(owner.bankroll, wager_record()) {
         table = new Picture(background());
         table->setGeometry(px_rect(0, 0, 9600, 4500));
         table->set_fallback([](QPainter& p, const QRect& r) { p.fillRect(r, Qt::darkGreen); });
@@ -78,6 +120,24 @@ class TestTable : public TableWindow {
         finish_load();
     }
 
+    WageringRound& wagering() override { return round; }
+    void render_round() override {
+        for (const TestRound::Event& e : std::exchange(round.events, {}))
+            std::visit(
+                [this](const auto& ev) {
+                    using E = std::decay_t<decltype(ev)>;
+                    if constexpr (std::is_same_v<E, TestRound::Added>)
+                        player->add(ev.amount);
+                    else
+                        show_money(ev);
+                },
+                e);
+    }
+    // A win of the round, rendered.
+    void win(Money amount) {
+        round.win(amount);
+        render_round();
+    }
     void new_game() override {
         ++new_games;
         restart_bankroll(true);
@@ -92,6 +152,7 @@ class TestTable : public TableWindow {
         return s;
     }
 
+    TestRound round;
     Picture* table;
     QLabel* bet;
     QLabel* bet_circle;
@@ -118,22 +179,24 @@ struct TableWindowTest : ::testing::Test {
 
 TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
     EXPECT_EQ(w.chips().stack_count(), 30);
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 0; k < 30; ++k) {
         SCOPED_TRACE(k);
         ASSERT_NE(coin(k), nullptr);
         EXPECT_TRUE(coin(k)->isVisible());
-        EXPECT_EQ(coin(k)->isEnabled(), k == 10 || k == 20 || k == 30);
-        EXPECT_EQ(coin(k)->size(), coin(1)->size());
+        EXPECT_EQ(coin(k)->isEnabled(), k == 9 || k == 19 || k == 29);
+        EXPECT_EQ(coin(k)->size(), coin(0)->size());
         EXPECT_TRUE(testing::lies_in_part(coin(k), w.background(), {0, 0.5, 0.5, 0.5}));
     }
-    EXPECT_EQ(coin(1)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
-    EXPECT_EQ(coin(11)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
-    EXPECT_EQ(coin(21)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
+    EXPECT_EQ(coin(0)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+    EXPECT_EQ(coin(10)->accessibleName(), QStringLiteral("Red chip, 25 dollars"));
+    EXPECT_EQ(coin(20)->accessibleName(), QStringLiteral("Blue chip, 50 dollars"));
     // The white stack's top chip over its bottom one.
-    EXPECT_EQ(coin(10)->x(), coin(1)->x());
-    EXPECT_LT(coin(10)->y(), coin(1)->y());
-    EXPECT_FALSE(coin(0)->isVisible());
-    EXPECT_FALSE(coin(0)->isEnabled());
+    EXPECT_EQ(coin(9)->x(), coin(0)->x());
+    EXPECT_LT(coin(9)->y(), coin(0)->y());
+    ASSERT_NE(w.chips().template_chip(), nullptr);
+    EXPECT_FALSE(w.chips().template_chip()->isVisible());
+    EXPECT_FALSE(w.chips().template_chip()->isEnabled());
+    EXPECT_EQ(w.chips().coin(kNoChip), nullptr);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
 }
 
@@ -141,23 +204,23 @@ TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
     struct Case {
         int dollars, count, top_white, top_red, top_blue;
     };
-    for (const Case c :
-         {Case{115, 10, 10, 10, 10}, Case{120, 11, 10, 11, 11}, Case{5, 0, 0, 0, 0}}) {
+    for (const Case c : {Case{115, 10, 9, 9, 9}, Case{120, 11, 9, 10, 10},
+                         Case{5, 0, kNoChip, kNoChip, kNoChip}}) {
         SCOPED_TRACE(c.dollars);
-        shared().Bankroll = Money::dollars(c.dollars);
+        fx.player.bankroll.reset(Money::dollars(c.dollars));
         w.build_chip_stacks();
         EXPECT_EQ(w.chips().stack_count(), c.count);
         EXPECT_EQ(w.chips().top_white(), c.top_white);
         EXPECT_EQ(w.chips().top_red(), c.top_red);
         EXPECT_EQ(w.chips().top_blue(), c.top_blue);
-        for (int k = 1; k <= 30; ++k)
-            EXPECT_EQ(coin(k) != nullptr, k <= c.count) << k;
+        for (int k = 0; k < 30; ++k)
+            EXPECT_EQ(coin(k) != nullptr, k < c.count) << k;
     }
 }
 
 TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
-    fx.press(coin(10));
-    EXPECT_FALSE(coin(10)->isVisible());
+    fx.press(coin(9));
+    EXPECT_FALSE(coin(9)->isVisible());
     EXPECT_TRUE(w.bet_circle->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), w.background());
     fx.move(w.bet, {40, 10});
@@ -166,16 +229,16 @@ TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
     EXPECT_EQ(w.player->tag(), QStringLiteral("10"));
     EXPECT_EQ(w.bet->text(), QStringLiteral("Bet = 10"));
     EXPECT_EQ(w.bet->accessibleName(), QStringLiteral("Player wager, 10 dollars"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9990"));
     EXPECT_FALSE(w.bet_circle->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.chips().placed_count(), 1);
-    EXPECT_EQ(w.chips().top_white(), 9);
-    EXPECT_TRUE(coin(9)->isEnabled());
-    EXPECT_FALSE(coin(10)->isEnabled());
-    ChipWidget* placed = coin(101);
+    EXPECT_EQ(w.chips().top_white(), 8);
+    EXPECT_TRUE(coin(8)->isEnabled());
+    EXPECT_FALSE(coin(9)->isEnabled());
+    ChipWidget* placed = coin(100);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->isVisible());
     EXPECT_EQ(placed->parentWidget(), w.table);
@@ -198,18 +261,18 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
         {"felt", w.table, {20, 20}},
         {"disabled label", w.shoe, {10, 10}},
         {"background", w.background(), {400, 420}},
-        {"another chip", coin(20), {10, 10}},
-        {"its own place", coin(10), {10, 10}},
+        {"another chip", coin(19), {10, 10}},
+        {"its own place", coin(9), {10, 10}},
     };
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
-        fx.press(coin(10));
+        fx.press(coin(9));
         fx.move(t.widget, t.at);
         fx.release(t.widget, t.at);
-        EXPECT_TRUE(coin(10)->isVisible());
-        EXPECT_TRUE(coin(10)->isEnabled());
+        EXPECT_TRUE(coin(9)->isVisible());
+        EXPECT_TRUE(coin(9)->isEnabled());
         EXPECT_FALSE(w.bet_circle->isVisible());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(w.chips().placed_count(), 0);
         EXPECT_EQ(w.player->amount(), Money());
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -220,16 +283,16 @@ TEST_F(TableWindowTest, ChipDroppedElsewhereReturnsToItsStack) {
 TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
     fx.random.push(0.5);
     fx.random.push(0.1);
-    fx.double_click(coin(20));
+    fx.double_click(coin(19));
     EXPECT_EQ(w.player->amount(), Money::dollars(25));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
-    EXPECT_EQ(w.chips().top_red(), 19);
-    EXPECT_TRUE(coin(19)->isEnabled());
-    EXPECT_FALSE(coin(20)->isVisible());
-    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
+    EXPECT_EQ(w.chips().top_red(), 18);
+    EXPECT_TRUE(coin(18)->isEnabled());
+    EXPECT_FALSE(coin(19)->isVisible());
+    ASSERT_NE(coin(100), nullptr);
     EXPECT_EQ(w.chips().placed_count(), 1);
-    EXPECT_EQ(coin(101)->colour(), ChipColour::Red);
-    EXPECT_EQ(coin(101)->pos(), px_point(3480 + 0.6 * 0.5 * 2475, 1500 + 300));
+    EXPECT_EQ(coin(100)->colour(), ChipColour::Red);
+    EXPECT_EQ(coin(100)->pos(), px_point(3480 + 0.6 * 0.5 * 2475, 1500 + 300));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_FALSE(w.bet_circle->isVisible());
     ASSERT_EQ(w.placed.size(), 1u);
@@ -237,23 +300,23 @@ TEST_F(TableWindowTest, DoubleClickedChipAddsLikeADrag) {
 }
 
 TEST_F(TableWindowTest, LastChipOfAStackRebuildsAllThreeFromTheReducedBankroll) {
-    shared().Bankroll = Money::dollars(120);
+    fx.player.bankroll.reset(Money::dollars(120));
     w.build_chip_stacks();
-    ASSERT_EQ(w.chips().top_red(), 11);
-    fx.drag(coin(11), w.bet, {40, 40});
-    EXPECT_EQ(shared().Bankroll, Money::dollars(95));
+    ASSERT_EQ(w.chips().top_red(), 10);
+    fx.drag(coin(10), w.bet, {40, 40});
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(95));
     EXPECT_EQ(w.chips().stack_count(), 9);
-    EXPECT_EQ(w.chips().top_white(), 9);
+    EXPECT_EQ(w.chips().top_white(), 8);
+    EXPECT_EQ(coin(9), nullptr);
     EXPECT_EQ(coin(10), nullptr);
-    EXPECT_EQ(coin(11), nullptr);
-    EXPECT_TRUE(coin(9)->isEnabled());
+    EXPECT_TRUE(coin(8)->isEnabled());
     EXPECT_EQ(w.chips().placed_count(), 1);
 
-    shared().Bankroll = Money::dollars(10);
+    fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
-    ASSERT_EQ(w.chips().top_white(), 1);
-    fx.double_click(coin(1));
-    EXPECT_EQ(shared().Bankroll, Money());
+    ASSERT_EQ(w.chips().top_white(), 0);
+    fx.double_click(coin(0));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money());
     EXPECT_EQ(w.chips().stack_count(), 0);
     EXPECT_EQ(w.chips().placed_count(), 2);
 }
@@ -269,19 +332,19 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
     }
     EXPECT_EQ(w.findChildren<ChipWidget*>().size(), 31); // the template and 30 stack chips
 
-    shared().Bankroll = Money::dollars(10);
+    fx.player.bankroll.reset(Money::dollars(10));
     w.build_chip_stacks();
-    QPointer<ChipWidget> last = coin(1);
+    QPointer<ChipWidget> last = coin(0);
     ASSERT_TRUE(last);
     fx.double_click(last);
     EXPECT_FALSE(last); // placed, the stacks rebuilt from nothing: gone without an event loop
     EXPECT_EQ(w.chips().stack_count(), 0);
 
     // A chip whose own press rebuilds the stacks outlives that press, and only it.
-    shared().Bankroll = Money::dollars(10000);
+    fx.player.bankroll.reset(Money::dollars(10000));
     w.build_chip_stacks();
-    QPointer<ChipWidget> pressed = coin(30);
-    QPointer<ChipWidget> other = coin(20);
+    QPointer<ChipWidget> pressed = coin(29);
+    QPointer<ChipWidget> other = coin(19);
     w.chips().on_press = [this](int) { w.build_chip_stacks(); };
     QTest::mousePress(pressed.data(), Qt::LeftButton);
     EXPECT_TRUE(pressed);
@@ -293,7 +356,7 @@ TEST_F(TableWindowTest, RemovedChipsAreFreedAtOnce) {
 }
 
 TEST_F(TableWindowTest, DoubleClickOnTheBankrollRebuildsTheStacks) {
-    shared().Bankroll = Money::dollars(115);
+    fx.player.bankroll.reset(Money::dollars(115));
     fx.double_click(w.bankroll_figure());
     EXPECT_EQ(w.chips().stack_count(), 10);
     EXPECT_TRUE(w.bankroll_figure()->isEnabled());
@@ -323,7 +386,7 @@ TEST_F(TableWindowTest, TypedWagers) {
         w.player->clear();
         w.placed.clear();
         messages.clear();
-        shared().Bankroll = Money::dollars(c.bankroll_before);
+        fx.player.bankroll.reset(Money::dollars(c.bankroll_before));
         if (c.answer)
             fx.prompts.answer(QString::fromLatin1(c.answer));
         else
@@ -334,7 +397,7 @@ TEST_F(TableWindowTest, TypedWagers) {
         EXPECT_EQ(asked.default_text, QStringLiteral("25"));
         EXPECT_EQ(placed, c.wager_cents != 0);
         EXPECT_EQ(w.player->amount(), Money::cents(c.wager_cents));
-        EXPECT_EQ(shared().Bankroll,
+        EXPECT_EQ(fx.player.bankroll.balance(),
                   Money::dollars(c.bankroll_before) - Money::cents(c.wager_cents));
         EXPECT_EQ(w.placed.size(), c.wager_cents != 0 ? 1u : 0u);
         if (c.message) {
@@ -360,21 +423,21 @@ TEST_F(TableWindowTest, TypedWagerStopsAtTheLargestTotal) {
 
 // Wins are paid up to the largest bankroll; a cut win says so once, and what was paid shows.
 TEST_F(TableWindowTest, AWinIsPaidUpToTheLargestBankroll) {
-    shared().Bankroll = kLargestBankroll - Money::dollars(30);
-    w.credit_bankroll(Money::dollars(30));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    fx.player.bankroll.reset(kLargestBankroll - Money::dollars(30));
+    w.win(Money::dollars(30));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_TRUE(messages.isEmpty());
 
-    shared().Bankroll = kLargestBankroll - Money::dollars(30);
-    w.credit_bankroll(Money::dollars(100));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    fx.player.bankroll.reset(kLargestBankroll - Money::dollars(30));
+    w.win(Money::dollars(100));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_EQ(messages.texts(),
               QStringList{QString::fromStdString(bankroll_cut_text(Money::dollars(70)))});
     EXPECT_EQ(w.bankroll_figure()->text(), QString::number(Money::kMaxDollars));
 
     // A win as large as the arithmetic allows, on a full bankroll, neither wraps nor throws.
-    w.credit_bankroll(Money::from_units(std::numeric_limits<std::int64_t>::max()));
-    EXPECT_EQ(shared().Bankroll, kLargestBankroll);
+    w.win(Money::from_units(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(fx.player.bankroll.balance(), kLargestBankroll);
     EXPECT_EQ(messages.size(), 2);
 }
 
@@ -388,12 +451,12 @@ TEST_F(TableWindowTest, AutomaticWagerAppliesOnlyWhenOnWithAnAmount) {
                          Case{true, "", 0}, Case{true, "-5", 0}}) {
         SCOPED_TRACE(c.amount);
         w.player->clear();
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         shared().Use_Auto_Bet = c.use;
         shared().Auto_Bet_Dollar = c.amount;
         EXPECT_EQ(w.place_auto_wager(*w.player), c.placed != 0);
         EXPECT_EQ(w.player->amount(), Money::dollars(c.placed));
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - c.placed));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - c.placed));
         EXPECT_TRUE(w.isEnabled());
     }
 }
@@ -408,12 +471,12 @@ TEST_F(TableWindowTest, AClosedTableTakesNoAutomaticWager) {
     EXPECT_FALSE(w.auto_wager_applies());
     EXPECT_FALSE(w.place_auto_wager(*w.player));
     EXPECT_EQ(w.player->amount(), Money());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 }
 
 TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
     for (int dollars : {10000, 5, -123456}) {
-        shared().Bankroll = Money::dollars(dollars);
+        fx.player.bankroll.reset(Money::dollars(dollars));
         w.show_bankroll();
         EXPECT_EQ(w.bankroll_figure()->text(), QString::number(dollars));
         // The figure in the bag, as much of the bag either side of it.
@@ -423,7 +486,7 @@ TEST_F(TableWindowTest, MoneyBagFollowsTheFigure) {
         EXPECT_GT(figure.left(), bag.left());
         EXPECT_NEAR(figure.left() - bag.left(), bag.right() - figure.right(), 1);
     }
-    shared().Bankroll = Money::cents(-1250);
+    fx.player.bankroll.reset(Money::cents(-1250));
     w.show_bankroll();
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("-13"));
     EXPECT_EQ(w.bankroll_figure()->accessibleName(), QStringLiteral("Bankroll, -13 dollars"));
@@ -435,7 +498,7 @@ TEST_F(TableWindowTest, AScreenReaderReadsTheBankrollAsAValue) {
     ASSERT_NE(figure, nullptr);
     ASSERT_NE(figure->valueInterface(), nullptr);
     EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 10000);
-    shared().Bankroll = Money::cents(987650);
+    fx.player.bankroll.reset(Money::cents(987650));
     w.show_bankroll();
     EXPECT_EQ(figure->valueInterface()->currentValue().toLongLong(), 9876);
     EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("Bankroll, 9876 dollars"));
@@ -467,18 +530,18 @@ TEST_F(TableWindowTest, ControlPanelMovesWhereItIsDropped) {
 
 // The drag belongs to the left button: another button's click on the way changes nothing.
 TEST_F(TableWindowTest, OnlyTheLeftButtonsReleaseEndsADrag) {
-    fx.press(coin(10));
+    fx.press(coin(9));
     fx.move(w.background(), {400, 420});
     QTest::mouseClick(fx.handle(), Qt::RightButton, {},
                       TableFixture<TestTable>::in_window(w.background(), {400, 420}));
     QTest::mouseDClick(fx.handle(), Qt::RightButton, {},
                        TableFixture<TestTable>::in_window(w.background(), {400, 420}));
-    EXPECT_FALSE(coin(10)->isVisible()); // still being dragged
+    EXPECT_FALSE(coin(9)->isVisible()); // still being dragged
     EXPECT_TRUE(w.bet_circle->isVisible());
     fx.move(w.bet, {100, 40});
     fx.release(w.bet, {100, 40});
     EXPECT_EQ(w.player->amount(), Money::dollars(10));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
@@ -496,12 +559,12 @@ TEST_F(TableWindowTest, ReleasedOutsideTheWindowNothingIsDropped) {
         EXPECT_EQ(w.control_panel()->pos(), panel_at) << outside.x() << "," << outside.y();
         EXPECT_TRUE(w.table->isEnabled());
 
-        fx.press(coin(10));
+        fx.press(coin(9));
         fx.move(w.background(), outside);
         fx.release(w.background(), outside);
-        EXPECT_TRUE(coin(10)->isVisible());
+        EXPECT_TRUE(coin(9)->isVisible());
         EXPECT_TRUE(w.placed.empty());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     }
 }
 
@@ -579,7 +642,7 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
     testing::GameFixture fx;
     fx.sound.device_present = false;
     shared().Sound_Active = true;
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     EXPECT_FALSE(w->sounds_item()->isEnabled());
     EXPECT_FALSE(w->sounds_item()->isChecked());
     EXPECT_FALSE(shared().Sound_Active);
@@ -587,7 +650,7 @@ TEST(TableWindowSound, WithoutWaveOutputTheSoundsItemIsOff) {
 
 TEST(TableWindowSound, TheSoundsItemFollowsTheDevicesLateAnswer) {
     testing::GameFixture fx;
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     ASSERT_TRUE(w->sounds_item()->isEnabled());
     emit fx.sound.presence_changed(false); // the open failed or passed its deadline
     EXPECT_FALSE(w->sounds_item()->isEnabled());
@@ -606,10 +669,10 @@ TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
 }
 
 TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {
-    shared().Bankroll = Money::dollars(3);
+    fx.player.bankroll.reset(Money::dollars(3));
     w.new_item()->trigger();
     EXPECT_EQ(w.new_games, 1);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(fx.random.reseeds, 1);
 }
@@ -678,16 +741,22 @@ TEST(TableRegistry, EachGameMenuListsTheOtherFourInItsOrderAndWords) {
 TEST(TableWindowMenus, TheGameMenuOffersTheTablesTheRegistryGivesThenTheDescriptionsOwn) {
     testing::GameFixture fx;
     struct MenuTable : TableWindow {
-        MenuTable()
-            : TableWindow([] {
-                  TableDescription d = registered_table(QStringLiteral("form10"));
-                  d.other_tables = {{QStringLiteral("&Elsewhere"), QStringLiteral("formZ"),
-                                     QStringLiteral("other table")}};
-                  return d;
-              }()) {}
+        explicit MenuTable(Player& player)
+            : TableWindow(
+                  [] {
+                      TableDescription d = registered_table(QStringLiteral("form10"));
+                      d.other_tables = {{QStringLiteral("&Elsewhere"), QStringLiteral("formZ"),
+                                         QStringLiteral("other table")}};
+                      return d;
+                  }(),
+                  player),
+              round(player.bankroll, wager_record()) {}
+        WageringRound& wagering() override { return round; }
+        void render_round() override {}
         void new_game() override {}
+        TestRound round;
     };
-    MenuTable t;
+    MenuTable t(fx.player);
     testing::AnnouncementSpy said(&t);
     QStringList captions;
     for (QAction* a : t.table_items())
@@ -702,7 +771,8 @@ TEST(TableWindowMenus, TheGameMenuOffersTheTablesTheRegistryGivesThenTheDescript
 }
 
 TEST_F(TableWindowTest, SwitchingShowsTheOtherTableAndClosesThisOne) {
-    register_table(QStringLiteral("formZ"), [] { return new TestTable(QStringLiteral("formZ")); });
+    register_table(QStringLiteral("formZ"),
+                   [](Player& player) { return new TestTable(player, QStringLiteral("formZ")); });
     QPointer<TestTable> self(&w);
     w.table_items()[1]->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -881,7 +951,7 @@ TEST_F(TableWindowTest, TheTypedWagerAsAStep) {
     ASSERT_TRUE(w.start_step(step()));
     EXPECT_EQ(placed, (std::vector<bool>{true, false}));
     EXPECT_EQ(w.player->amount(), Money::dollars(35));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 35));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 35));
     EXPECT_EQ(messages.texts().size(), 1u);
 }
 
@@ -918,23 +988,23 @@ struct KeyboardPlay : TableWindowTest {
 TEST_F(KeyboardPlay, TabGoesRoundPanelChipsAndWagerAreaBothWays) {
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), w.background()) << "the table holds the focus at first";
-    const std::vector<QWidget*> round = {w.c_bet, coin(10), coin(20), coin(30), w.bet, w.c_bet};
+    const std::vector<QWidget*> round = {w.c_bet, coin(9), coin(19), coin(29), w.bet, w.c_bet};
     EXPECT_EQ(tab_round(6), round);
-    const std::vector<QWidget*> back = {w.bet, coin(30), coin(20), coin(10), w.c_bet};
+    const std::vector<QWidget*> back = {w.bet, coin(29), coin(19), coin(9), w.c_bet};
     EXPECT_EQ(tab_round(5, false), back);
 
     // One that is disabled while it has the focus hands it on; a disabled one is passed over.
     w.c_bet->setEnabled(false);
-    EXPECT_EQ(QApplication::focusWidget(), coin(10));
-    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(20), coin(30), w.bet, coin(10)}));
+    EXPECT_EQ(QApplication::focusWidget(), coin(9));
+    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(19), coin(29), w.bet, coin(9)}));
 }
 
 TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     tab_round(3); // the red stack
     key(Qt::Key_Space);
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
-    EXPECT_TRUE(coin(20)->picked());
-    EXPECT_FALSE(coin(10)->picked());
+    EXPECT_TRUE(coin(19)->picked());
+    EXPECT_FALSE(coin(9)->picked());
     EXPECT_FALSE(w.windowState() & Qt::WindowMinimized) << "Space on a control is no minimise";
 
     tab_round(2); // the wager area
@@ -942,13 +1012,13 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     key(Qt::Key_Return);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(w.player->amount(), Money::dollars(50));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 50));
-    EXPECT_EQ(w.chips().top_red(), 18);
-    EXPECT_TRUE(coin(18)->picked()) << "the pick stays with its colour";
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 50));
+    EXPECT_EQ(w.chips().top_red(), 17);
+    EXPECT_TRUE(coin(17)->picked()) << "the pick stays with its colour";
     ASSERT_EQ(w.placed.size(), 2u);
     EXPECT_EQ(w.placed[0].second, WagerSource::Drag) << "placed by the rules of a drop";
     // One after another they do not all lie on one spot.
-    EXPECT_NE(coin(101)->pos(), coin(102)->pos());
+    EXPECT_NE(coin(100)->pos(), coin(101)->pos());
 }
 
 TEST_F(KeyboardPlay, TabPassesOverAPanelButtonBeyondThePanelsEdge) {
@@ -986,9 +1056,9 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->isVisible());
     tab_round(2);
-    ASSERT_EQ(QApplication::focusWidget(), coin(10));
+    ASSERT_EQ(QApplication::focusWidget(), coin(9));
     EXPECT_TRUE(mark->isVisible());
-    const QRect chip(coin(10)->mapTo(w.background(), QPoint()), coin(10)->size());
+    const QRect chip(coin(9)->mapTo(w.background(), QPoint()), coin(9)->size());
     EXPECT_TRUE(mark->geometry().contains(chip));
     EXPECT_LT(mark->width(), chip.width() * 2) << "around the chip, not the table";
 
@@ -1000,15 +1070,15 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
 }
 
 TEST_F(KeyboardPlay, AScreenReaderPressesChipsAndAreasAsEnterDoes) {
-    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(20));
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(19));
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->role(), QAccessible::RadioButton);
     EXPECT_TRUE(chip->state().checkable);
     EXPECT_FALSE(chip->state().checked);
-    ASSERT_NE(actions(coin(20)), nullptr);
+    ASSERT_NE(actions(coin(19)), nullptr);
     ASSERT_TRUE(
-        actions(coin(20))->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions(coin(20))->doAction(QAccessibleActionInterface::pressAction());
+        actions(coin(19))->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions(coin(19))->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
     EXPECT_TRUE(chip->state().checked);
@@ -1061,21 +1131,21 @@ TEST_F(KeyboardPlay, TheAccessibilityTreeHoldsNoUnnamedFillers) {
     EXPECT_FALSE(objects.count(w.background())) << "the client area only holds the table";
     EXPECT_TRUE(objects.count(w.table)) << "a named felt stays";
     EXPECT_TRUE(objects.count(w.bet));
-    EXPECT_TRUE(objects.count(coin(10)));
+    EXPECT_TRUE(objects.count(coin(9)));
     EXPECT_TRUE(objects.count(w.c_bet));
 }
 
 TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {
     testing::GameFixture fx(false);
     fx.write_file(QStringLiteral("wht_Coin.ico"), "not a picture");
-    auto* w = new TestTable();
+    auto* w = new TestTable(fx.player);
     w->show();
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.size(), w->size());
-    ASSERT_NE(w->chips().coin(10), nullptr);
+    ASSERT_NE(w->chips().coin(9), nullptr);
     EXPECT_TRUE(w->chips().picture(ChipColour::White).isNull());
     // The painted fallback chip shows the white chip's face.
-    const QImage chip = w->chips().coin(10)->grab().toImage();
+    const QImage chip = w->chips().coin(9)->grab().toImage();
     int face = 0;
     for (int y = 0; y < chip.height(); ++y)
         for (int x = 0; x < chip.width(); ++x)

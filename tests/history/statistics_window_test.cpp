@@ -185,7 +185,7 @@ TEST(StatisticsItem, EveryTableOpensTheWindowFromItsWindowMenuAndClosesItWithIts
 TEST(HistoryFaults, ADamagedFileIsReportedOnceAndPlayGoesOn) {
     GameFixture fx;
     fx.write_file(QString::fromLatin1(kHistoryFileName), QByteArray(2048, 'x'));
-    auto* w = new roulette::RouletteWindow;
+    auto* w = new roulette::RouletteWindow(fx.player);
     w->show();
     // The history opens once the first frame is out.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -202,7 +202,7 @@ TEST(HistoryFaults, ADamagedFileIsReportedOnceAndPlayGoesOn) {
         find<QAction>(w, "M_Spin")->trigger();
         ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
     }
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 100)); // two spins played
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 100)); // two spins played
     EXPECT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_EQ(fx.read_file(QString::fromLatin1(kHistoryFileName)), QByteArray(2048, 'x'));
 
@@ -231,7 +231,7 @@ TEST(HistoryFaults, AFullDiskIsReportedOnceAndPlayGoesOn) {
     ASSERT_TRUE(recorder().database().limit_pages(1)); // no page more than the file has
     for (int k = 0; k < 4; ++k)
         spin(4);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 36 * 50 * 17));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 36 * 50 * 17));
     ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("the disk is full"));
     EXPECT_FALSE(recorder().recording());
@@ -249,7 +249,7 @@ TEST(HistoryFaults, AFullDiskIsReportedOnceAndPlayGoesOn) {
 TEST(HistoryFaults, ATableReportsADamagedFileOnceItIsOnTheScreen) {
     GameFixture fx;
     fx.write_file(QString::fromLatin1(kHistoryFileName), QByteArray(2048, 'x'));
-    auto* w = new slot_machine::SlotMachineWindow;
+    auto* w = new slot_machine::SlotMachineWindow(fx.player);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
@@ -267,7 +267,7 @@ TEST(HistoryFaults, ATableReportsADamagedFileOnceItIsOnTheScreen) {
 TEST(HistoryFaults, AFolderThatCannotHoldTheFileIsReportedOnce) {
     GameFixture fx;
     shared().Data_Dir = fx.data_dir() + QStringLiteral("missing/");
-    auto* w = new roulette::RouletteWindow;
+    auto* w = new roulette::RouletteWindow(fx.player);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));
@@ -304,7 +304,7 @@ TEST(HistoryFaults, AnotherProgramsDatabaseIsLeftAloneAndTheRunIsKeptInMemory) {
         raw.value(QStringLiteral("INSERT INTO notes(text) VALUES ('mine')"));
     }
     const QByteArray before = fx.read_file(QString::fromLatin1(kHistoryFileName));
-    auto* w = new roulette::RouletteWindow;
+    auto* w = new roulette::RouletteWindow(fx.player);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fx.prompts.errors_shown.empty(); }, 1000));

@@ -78,11 +78,11 @@ TEST(TableRecording, RouletteSpinsWithEveryWagerAndTheNumberDrawn) {
     EXPECT_EQ(rows[1].result, "00");
     EXPECT_EQ(rows[1].outcome, "00 green");
     EXPECT_EQ(rows[1].paid, usd(1800));
-    EXPECT_EQ(rows[1].bankroll_after, shared().Bankroll);
+    EXPECT_EQ(rows[1].bankroll_after, fx.player.bankroll.balance());
 
     // The board shows them newest first, and a table opened later reads them back.
     EXPECT_EQ(w.history_board().codes(), (std::deque<int>{38, 17}));
-    auto* again = new roulette::RouletteWindow;
+    auto* again = new roulette::RouletteWindow(fx.player);
     // Read once its first frame is on the screen, not while it is built.
     EXPECT_TRUE(again->history_board().codes().empty());
     again->show();
@@ -200,7 +200,7 @@ TEST(TableRecording, BaccaratCoupsWithEveryArea) {
     EXPECT_EQ(rows[1].wagers, (std::vector<WagerRecord>{{"Bet", "Tie", usd(10)}}));
     EXPECT_EQ(rows[1].result, "Tie");
     EXPECT_EQ(rows[1].paid, usd(100));
-    EXPECT_EQ(rows[1].bankroll_after, shared().Bankroll);
+    EXPECT_EQ(rows[1].bankroll_after, fx.player.bankroll.balance());
 }
 
 TEST(TableRecording, BlackjackDealsWithHandsAndInsurance) {

@@ -58,7 +58,8 @@ std::set<QWidget*> audit(TableWindow& t, const std::string& moment) {
         EXPECT_FALSE(name.trimmed().isEmpty()) << describe(w);
         if (auto* chip = qobject_cast<ChipWidget*>(w)) {
             EXPECT_TRUE(kChipName.match(name).hasMatch()) << describe(w);
-            EXPECT_TRUE(name.contains(QString::number(chip->value().floor_dollars())))
+            EXPECT_TRUE(
+                name.contains(QString::number(t.chips().value(chip->index()).floor_dollars())))
                 << describe(w);
         }
         if (qobject_cast<CardPicture*>(w)) {
@@ -121,7 +122,7 @@ TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
     const std::vector<QVariant> values = spy.values_of(t->bankroll_figure());
     ASSERT_FALSE(values.empty()) << "the wager changed the bankroll";
     EXPECT_EQ(values.front().toLongLong(), 10000 - d.wager_dollars);
-    EXPECT_EQ(values.back().toLongLong(), shared().Bankroll.floor_dollars());
+    EXPECT_EQ(values.back().toLongLong(), fx.player.bankroll.balance().floor_dollars());
 
     int alerts = 0;
     int cards_landed = 0;

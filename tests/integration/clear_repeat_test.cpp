@@ -7,10 +7,13 @@
 #include "poker/poker_window.h"
 #include "program_fixture.h"
 #include "roulette/roulette_window.h"
+#include "shell/preferences.h"
 #include "shell/shared_state.h"
+#include "shell/startup.h"
 #include "slots/slot_machine_window.h"
 #include "support/announcement_spy.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,14 +64,14 @@ class ClearAndRepeat : public ::testing::TestWithParam<QString> {
 };
 
 TEST_P(ClearAndRepeat, ClearTakesTheUnplayedWagerBackToTheBankrollAndTheModel) {
-    const Money before = shared().Bankroll;
+    const Money before = fx.player.bankroll.balance();
     d.wager(fx, *t);
     expect_staked(wager(), "placed");
-    ASSERT_EQ(shared().Bankroll, before - wager());
+    ASSERT_EQ(fx.player.bankroll.balance(), before - wager());
 
     clear_wager(*t);
     expect_staked(Money(), "cleared");
-    EXPECT_EQ(shared().Bankroll, before);
+    EXPECT_EQ(fx.player.bankroll.balance(), before);
 
     // A wager placed afterwards is the only one the game plays.
     d.wager(fx, *t);
@@ -82,10 +85,10 @@ TEST_P(ClearAndRepeat, ClearLeavesAWagerInPlayWhereItIs) {
     d.wager(fx, *t);
     d.start(fx, *t);
     const Money staked = d.staked(*t);
-    const Money bankroll = shared().Bankroll;
+    const Money bankroll = fx.player.bankroll.balance();
     clear_wager(*t);
     EXPECT_EQ(d.staked(*t), staked);
-    EXPECT_EQ(shared().Bankroll, bankroll);
+    EXPECT_EQ(fx.player.bankroll.balance(), bankroll);
     d.finish(fx, *t);
 }
 
@@ -93,16 +96,16 @@ TEST_P(ClearAndRepeat, RepeatPlacesLastRoundsWagerAgainAndItPlays) {
     d.wager(fx, *t);
     d.play(fx, *t);
     expect_staked(Money(), "settled");
-    const Money before = shared().Bankroll;
+    const Money before = fx.player.bankroll.balance();
 
     repeat_wager(*t);
     expect_staked(wager(), "repeated");
-    EXPECT_EQ(shared().Bankroll, before - wager());
+    EXPECT_EQ(fx.player.bankroll.balance(), before - wager());
     // Repeat again adds the same once more, as a second wager by hand would.
     repeat_wager(*t);
     expect_staked(wager() + wager(), "repeated twice");
     clear_wager(*t);
-    EXPECT_EQ(shared().Bankroll, before);
+    EXPECT_EQ(fx.player.bankroll.balance(), before);
 
     repeat_wager(*t);
     d.play(fx, *t);
@@ -114,11 +117,11 @@ TEST_P(ClearAndRepeat, RepeatAfterNewPlacesTheWagerOfTheRoundBeforeNew) {
     d.play(fx, *t);
     QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
     fx.clock.run_until([&] { return !t->step_running(); });
-    ASSERT_EQ(shared().Bankroll, Money::dollars(10000));
+    ASSERT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 
     repeat_wager(*t);
     expect_staked(wager(), "repeated after New");
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000) - wager());
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000) - wager());
 }
 
 TEST_P(ClearAndRepeat, AWagerNeverPlayedIsNoRoundToRepeat) {
@@ -149,26 +152,104 @@ TEST_P(ClearAndRepeat, RepeatFollowsTheRulesOfAWagerByHand) {
         {-kLargestBankroll, false},
     };
     for (const auto& c : cases) {
-        shared().Bankroll = c.bankroll;
+        fx.player.bankroll.reset(c.bankroll);
         messages.clear();
         repeat_wager(*t);
         if (c.placed) {
             expect_staked(wager(), "above the bankroll");
-            EXPECT_EQ(shared().Bankroll, c.bankroll - wager());
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll - wager());
             EXPECT_TRUE(messages.isEmpty());
             clear_wager(*t);
-            EXPECT_EQ(shared().Bankroll, c.bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll);
         } else {
             expect_staked(Money(), "too large");
-            EXPECT_EQ(shared().Bankroll, c.bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), c.bankroll);
             EXPECT_EQ(messages.last_text(), QString::fromStdString(too_large_wager_text()));
         }
         fx.clock.run_until([&] { return !t->step_running(); });
     }
 }
 
+// The table's window made anew: at another size from the View menu, or left for another table
+// and opened again from its Game menu. Gives the new window.
+enum class Reopening { AnotherSize, AwayAndBack };
+
+TableWindow* reopen(ProgramFixture& fx, TableWindow& t, Reopening how) {
+    const QString id = t.table_id();
+    if (how == Reopening::AnotherSize) {
+        t.size_items()[1]->trigger(); // 150 %
+    } else {
+        const QString other =
+            id == QStringLiteral("form40") ? QStringLiteral("form1") : QStringLiteral("form40");
+        switch_table(&t, other, t.player());
+        ProgramFixture::flush();
+        TableWindow* away = fx.only_table();
+        if (!away || away->table_id() != other)
+            return nullptr;
+        switch_table(away, id, away->player());
+    }
+    ProgramFixture::flush();
+    TableWindow* again = fx.only_table();
+    return again && again->table_id() == id ? again : nullptr;
+}
+
+TEST_P(ClearAndRepeat, RepeatOutlivesTheWindowOpenedAfresh) {
+    struct ScaleKept {
+        double saved = table_scale();
+        ~ScaleKept() { set_table_scale(saved); }
+    } kept;
+    for (const Reopening how : {Reopening::AnotherSize, Reopening::AwayAndBack}) {
+        SCOPED_TRACE(how == Reopening::AnotherSize ? "another size" : "away and back");
+        d.wager(fx, *t);
+        d.play(fx, *t);
+        const Money before = t->bankroll().balance();
+        t = reopen(fx, *t, how);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->bankroll().balance(), before);
+
+        repeat_wager(*t);
+        expect_staked(wager(), "repeated in the new window");
+        EXPECT_EQ(t->bankroll().balance(), before - wager());
+        d.play(fx, *t);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTable, ClearAndRepeat, ::testing::ValuesIn(kTableIds),
                          [](const auto& info) { return info.param.toStdString(); });
+
+// Press on a chip, release over a wager area, through the window system.
+void drag_chip(TableWindow& t, QWidget* chip, QWidget* to) {
+    QWindow* handle = t.windowHandle();
+    const QPoint from = chip->mapTo(&t, chip->rect().center());
+    const QPoint over = to->mapTo(&t, to->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, over);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, over);
+}
+
+// Wagers of every kind at every area of one round come back together.
+TEST(RepeatAtBaccarat, PlacesEveryAreasWagerOfTheRoundHoweverItWentOn) {
+    ProgramFixture fx;
+    auto* t = dynamic_cast<baccarat::BaccaratWindow*>(fx.open(QStringLiteral("form40")));
+    ASSERT_NE(t, nullptr);
+    drag_chip(*t, t->chips().coin(t->chips().top_white()),
+              t->area(baccarat::Area::Player).target());
+    drag_chip(*t, t->chips().coin(t->chips().top_blue()), t->area(baccarat::Area::Banker).target());
+    fx.prompts.answer(QStringLiteral("15"));
+    t->findChild<QPushButton*>(QStringLiteral("C_bet_Tie"))->click();
+    fx.clock.run_until([&] { return !t->step_running(); });
+    const baccarat::Wagers placed{Money::dollars(10), Money::dollars(50), Money::dollars(15)};
+    ASSERT_EQ(t->round().wagers(), placed);
+    driver(QStringLiteral("form40")).play(fx, *t);
+    ASSERT_EQ(t->round().wagers(), baccarat::Wagers{});
+
+    const Money before = t->bankroll().balance();
+    repeat_wager(*t);
+    EXPECT_EQ(t->round().wagers(), placed);
+    for (const baccarat::Area a : baccarat::kAreas)
+        EXPECT_EQ(t->area(a).amount(), placed.of(a)) << static_cast<int>(a);
+    EXPECT_EQ(t->bankroll().balance(), before - Money::dollars(75));
+}
 
 } // namespace
 } // namespace jkv::testing

@@ -133,7 +133,7 @@ TEST_P(KeyboardGame, AWholeGameByKeysIsPaidAsTheSameGameByCommands) {
         ASSERT_NE(t, nullptr);
         d.wager(fx, *t);
         d.play(fx, *t);
-        by_commands = shared().Bankroll;
+        by_commands = fx.player.bankroll.balance();
     }
     ProgramFixture fx;
     shared().Control_Panel_Visible = true;
@@ -142,11 +142,11 @@ TEST_P(KeyboardGame, AWholeGameByKeysIsPaidAsTheSameGameByCommands) {
     Keys keys(fx, *t);
     keys.wager_a_white_chip();
     EXPECT_EQ(d.staked(*t), Money::dollars(10));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10));
     d.script(fx);
     game.play(fx, *t, keys);
     EXPECT_FALSE(t->step_running());
-    EXPECT_EQ(shared().Bankroll, by_commands);
+    EXPECT_EQ(fx.player.bankroll.balance(), by_commands);
     EXPECT_EQ(d.staked(*t), Money()) << "the table is cleared for the next game";
 }
 

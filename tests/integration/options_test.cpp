@@ -162,7 +162,7 @@ TEST(AutomaticWagerAcrossTables, SetAtTheSlotMachineItHoldsAtEveryTableButRoulet
     for (const auto& [id, expected] : route) {
         SCOPED_TRACE(id);
         if (t->table_id() != QString::fromLatin1(id)) {
-            switch_table(t, QString::fromLatin1(id));
+            switch_table(t, QString::fromLatin1(id), t->player());
             fx.flush();
             t = fx.only_table();
             ASSERT_NE(t, nullptr);

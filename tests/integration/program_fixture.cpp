@@ -218,7 +218,7 @@ TableWindow* ProgramFixture::only_table() const {
 }
 
 TableWindow* ProgramFixture::open(const QString& id) {
-    auto* t = qobject_cast<TableWindow*>(show_table(id));
+    auto* t = qobject_cast<TableWindow*>(show_table(id, player));
     if (t) {
         t->activateWindow();
         QApplication::processEvents();

@@ -162,14 +162,16 @@ TEST(TableSwitching, TheBankrollGoesUnchangedToTheNextTableAndARestartGivesTenTh
     ASSERT_NE(slot_machine, nullptr);
     driver("form10").wager(fx, *slot_machine);
     driver("form10").play(fx, *slot_machine);
-    const Money carried = shared().Bankroll;
+    const Money carried = slot_machine->bankroll().balance();
     ASSERT_NE(carried, Money::dollars(10000));
     driver("form10").wager(fx, *slot_machine); // a wager left in the slot goes with the switch
 
+    const Player& slot_machine_player = slot_machine->player();
     switch_by_menu(fx, *slot_machine, QStringLiteral("&BlackJack"));
     TableWindow* blackjack = fx.only_table();
     ASSERT_NE(blackjack, nullptr);
-    EXPECT_EQ(shared().Bankroll, carried - Money::dollars(10));
+    EXPECT_EQ(&blackjack->player(), &slot_machine_player);
+    EXPECT_EQ(blackjack->bankroll().balance(), carried - Money::dollars(10));
     EXPECT_EQ(blackjack->bankroll_figure()->text(),
               QString::number((carried - Money::dollars(10)).floor_dollars()));
 
@@ -177,7 +179,7 @@ TEST(TableSwitching, TheBankrollGoesUnchangedToTheNextTableAndARestartGivesTenTh
     ASSERT_TRUE(start_program({}));
     ASSERT_NE(fx.only_table(), nullptr);
     EXPECT_EQ(fx.only_table()->table_id(), QStringLiteral("form1"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.only_table()->bankroll().balance(), Money::dollars(10000));
     EXPECT_EQ(fx.only_table()->bankroll_figure()->text(), QStringLiteral("10000"));
 }
 

@@ -193,25 +193,28 @@ TEST(ViewMenu, ASizeItemOpensTheTableAfreshAtItsSizeAndKeepsIt) {
     fx.close(fx.only_table());
 }
 
+// At every table, roulette's layout as the card tables' areas: a wager out keeps the size.
 TEST(ViewMenu, TheSizeStaysWhileAWagerIsOnTheTable) {
     TableScaleGuard guard;
     set_table_scale(1.0);
     ProgramFixture fx;
-    TableWindow* t = fx.open(QStringLiteral("form40"));
-    ASSERT_NE(t, nullptr);
-    driver(QStringLiteral("form40")).wager(fx, *t);
-    QSignalSpy said(t, &TableWindow::announced);
-    t->size_items()[2]->trigger();
-    ProgramFixture::flush();
-    EXPECT_EQ(fx.only_table(), t);
-    EXPECT_EQ(table_scale(), 1.0);
-    EXPECT_TRUE(t->size_items()[0]->isChecked());
-    ASSERT_EQ(said.count(), 1);
-    EXPECT_EQ(said.at(0).at(0).toString(),
-              QStringLiteral("The table size can be changed between games."));
-    EXPECT_EQ(driver(QStringLiteral("form40")).staked(*t),
-              Money::dollars(driver(QStringLiteral("form40")).wager_dollars));
-    fx.close(t);
+    for (const QString& id : kTableIds) {
+        SCOPED_TRACE(id.toStdString());
+        TableWindow* t = fx.open(id);
+        ASSERT_NE(t, nullptr);
+        driver(id).wager(fx, *t);
+        QSignalSpy said(t, &TableWindow::announced);
+        t->size_items()[2]->trigger();
+        ProgramFixture::flush();
+        ASSERT_EQ(fx.only_table(), t);
+        EXPECT_EQ(table_scale(), 1.0);
+        EXPECT_TRUE(t->size_items()[0]->isChecked());
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_EQ(said.at(0).at(0).toString(),
+                  QStringLiteral("The table size can be changed between games."));
+        EXPECT_EQ(driver(id).staked(*t), Money::dollars(driver(id).wager_dollars));
+        fx.close(t);
+    }
 }
 
 TEST(ViewMenu, TheFirstStartTakesTheSizeThatFitsAndALaterOneTheSizeKept) {

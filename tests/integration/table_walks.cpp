@@ -235,7 +235,7 @@ std::vector<TableState> slots_walk() {
              fx.clock.run_until([&] {
                  int n = 0;
                  for (ChipWidget* c : tray->parentWidget()->findChildren<ChipWidget*>())
-                     n += c->isVisible() && c->index() > 100 ? 1 : 0;
+                     n += c->isVisible() && c->index() >= kFirstPlaced ? 1 : 0;
                  return n > 0 || !t.step_running();
              });
          }},

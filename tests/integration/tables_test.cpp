@@ -63,18 +63,18 @@ TEST_P(EveryTable, NewGamePutsTheBankrollBackAndRebuildsThirtyChips) {
     d.wager(fx, *t);
     d.play(fx, *t);
     // Most of the money lost: the stacks come out short.
-    shared().Bankroll = Money::dollars(120);
+    fx.player.bankroll.reset(Money::dollars(120));
     t->build_chip_stacks();
     t->show_bankroll();
     ASSERT_LT(t->chips().stack_count(), 30);
 
     QTest::keyClick(t, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(t->bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(t->chips().stack_count(), 30);
-    for (int k = 1; k <= 30; ++k)
+    for (int k = 0; k < 30; ++k)
         EXPECT_NE(t->chips().coin(k), nullptr) << k;
-    EXPECT_EQ(t->chips().coin(31), nullptr);
+    EXPECT_EQ(t->chips().coin(30), nullptr);
     for (int top : {t->chips().top_white(), t->chips().top_red(), t->chips().top_blue()}) {
         ASSERT_NE(t->chips().coin(top), nullptr);
         EXPECT_TRUE(t->chips().coin(top)->isEnabled()) << top;

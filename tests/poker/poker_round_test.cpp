@@ -4,6 +4,8 @@
 #include "support/fake_random.h"
 #include "support/refused_commands.h"
 
+#include "support/round_money.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,7 +21,8 @@ using Phase = PokerRound::Phase;
 // A round with scripted draws.
 struct Machine {
     jkv::testing::FakeRandom random;
-    PokerRound round{random};
+    testing::RoundMoney money;
+    PokerRound round{random, money.bankroll, money.record};
 
     void deal(const std::string& five, Money stake = Money::dollars(10)) {
         if (stake > Money()) {
@@ -285,8 +288,12 @@ TEST(PokerRoundTakeBack, OnlyBeforeTheDealAndThenNoDealUntilTheNextWager) {
     EXPECT_EQ(m.round.stake(), Money());
     EXPECT_FALSE(m.round.can_deal());
     const auto events = m.round.take_events();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(std::get<StakeChanged>(events[0]).stake, Money());
+    // The stake goes back whole into the bankroll it came from.
+    EXPECT_EQ(std::get<Paid>(events[1]),
+              (Paid{Money::dollars(10), Money(), Money::dollars(10000)}));
+    EXPECT_EQ(m.money.bankroll.balance(), Money::dollars(10000));
 
     Machine dealt;
     dealt.deal("Ah Kd 7c 7s 2h");

@@ -117,7 +117,7 @@ struct PokerTest : ::testing::Test {
         return card(i)->isVisible() && card(i)->pos() == px_point(1600 + 1500 * (i - 1), 1750) &&
                shows_face(i);
     }
-    Money bankroll() const { return shared().Bankroll; }
+    Money bankroll() const { return fx.player.bankroll.balance(); }
     QStringList cues() const { return fx.sound.cue_names_in_lower_case(); }
 };
 
@@ -149,7 +149,7 @@ TEST_F(PokerTest, LoadsReadyForAWager) {
     EXPECT_EQ(w.chips().stack_count(), 30);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(bet1->accessibleName(), QStringLiteral("Wager, no wager"));
-    EXPECT_EQ(w.chips().coin(10)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
+    EXPECT_EQ(w.chips().coin(9)->accessibleName(), QStringLiteral("White chip, 10 dollars"));
 }
 
 TEST_F(PokerTest, MenusAndShortcuts) {
@@ -232,30 +232,30 @@ TEST_F(PokerTest, TypedWagerEnablesTheDeal) {
 }
 
 TEST_F(PokerTest, DraggedAndDoubleClickedChipsGoOnTheWager) {
-    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
+    fx.drag(w.chips().coin(19), bet1, QPoint(40, 50));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 25"));
-    ASSERT_NE(w.chips().coin(101), nullptr);
-    EXPECT_EQ(w.chips().coin(101)->parentWidget(), table);
+    ASSERT_NE(w.chips().coin(100), nullptr);
+    EXPECT_EQ(w.chips().coin(100)->parentWidget(), table);
     // 250 left of and 300 above the drop point (600, 750 twips into the label).
-    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
+    EXPECT_EQ(w.chips().coin(100)->pos(), px_point(1290 + 600 - 250, 180 + 750 - 300));
     EXPECT_FALSE(bet_circle->isVisible());
     EXPECT_TRUE(M_Deal->isEnabled());
 
     fx.random.push(0.5);
     fx.random.push(0.5);
-    fx.double_click(w.chips().coin(30));
+    fx.double_click(w.chips().coin(29));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 75"));
     EXPECT_EQ(bankroll(), Money::dollars(9925));
-    EXPECT_EQ(w.chips().coin(102)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
+    EXPECT_EQ(w.chips().coin(101)->pos(), px_point(1290 + 0.3 * 1470, 180 + 0.3 * 1455));
 
     // A chip dropped on a chip lying on the wager joins the wager.
-    fx.drag(w.chips().coin(19), w.chips().coin(101));
+    fx.drag(w.chips().coin(18), w.chips().coin(100));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(w.chips().placed_count(), 3);
 
     // A chip dropped on the shoe goes back to its stack.
-    fx.drag(w.chips().coin(10), card(0));
-    EXPECT_TRUE(w.chips().coin(10)->isVisible());
+    fx.drag(w.chips().coin(9), card(0));
+    EXPECT_TRUE(w.chips().coin(9)->isVisible());
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 100"));
     EXPECT_EQ(bankroll(), Money::dollars(9900));
 }
@@ -291,7 +291,7 @@ TEST_F(PokerTest, DealSlidesFiveCardsAndLocksTheBetting) {
     EXPECT_EQ(Shoe()->text(), QStringLiteral("Draw"));
     EXPECT_TRUE(Shoe()->isVisible());
     EXPECT_TRUE(table->isEnabled());
-    for (int k : {10, 20, 30})
+    for (int k : {9, 19, 29})
         EXPECT_FALSE(w.chips().coin(k)->isEnabled()) << k;
 }
 
@@ -568,7 +568,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
-        shared().Bankroll = Money::dollars(10000);
+        fx.player.bankroll.reset(Money::dollars(10000));
         fx.sound.started.clear();
         type_wager(QStringLiteral("10"));
         script(c.cards);
@@ -590,7 +590,7 @@ TEST_F(PokerTest, AnnouncementsCuesAndPayments) {
 
 TEST_F(PokerTest, NewHandClearsTheMachine) {
     shared().Poker_Buttons_Visible = true;
-    fx.drag(w.chips().coin(20), bet1, QPoint(40, 50));
+    fx.drag(w.chips().coin(19), bet1, QPoint(40, 50));
     script("Tc Td 2h 7s 9d");
     w.deal_hand();
     QTest::keyClick(&w, Qt::Key_F2);
@@ -611,8 +611,8 @@ TEST_F(PokerTest, NewHandClearsTheMachine) {
     EXPECT_EQ(bet1->text(), QString());
     EXPECT_TRUE(w.wager().tag().isEmpty());
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(w.chips().coin(101), nullptr);
-    EXPECT_TRUE(w.chips().coin(19)->isEnabled());
+    EXPECT_EQ(w.chips().coin(100), nullptr);
+    EXPECT_TRUE(w.chips().coin(18)->isEnabled());
     EXPECT_EQ(w.round().deck().cards_left(), 52);
 }
 
@@ -770,7 +770,7 @@ class ElsewhereTable : public QWidget, public Table {
 // ranked hand is paid once into the bankroll it was played with, never into the fresh one, and
 // nothing of the hand happens afterwards.
 TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
-    register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
+    register_table(QStringLiteral("form40"), [](Player&) { return new ElsewhereTable; });
     using Action = testing::StepEnding;
     using enum testing::StepEnding;
     enum class Until { Wager, Deal, Draw };
@@ -842,7 +842,7 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 ASSERT_FALSE(w.isNull());
                 EXPECT_FALSE(w->step_running());
                 EXPECT_FALSE(w->round().hand_in_play());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
                 EXPECT_EQ(w->wager().amount(), Money());
                 EXPECT_TRUE(M_Bet->isEnabled());
                 EXPECT_TRUE(w->control_panel()->isEnabled());
@@ -853,13 +853,13 @@ TEST(PokerCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                         << i;
             } else {
                 EXPECT_TRUE(w.isNull() || !w->isVisible());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(s.bankroll_after_close));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(s.bankroll_after_close));
             }
-            const Money bankroll = shared().Bankroll;
+            const Money bankroll = fx.player.bankroll.balance();
             fx.clock.hold_waits(false);
             fx.clock.advance(20000);
             QCoreApplication::processEvents();
-            EXPECT_EQ(shared().Bankroll, bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), bankroll);
             if (w) {
                 EXPECT_EQ(messages.size(), announced);
             }
@@ -908,7 +908,7 @@ TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     shared().Poker_Buttons_Visible = true;
     w.control_panel_item()->trigger(); // the panel starts hidden with the settings' defaults
     ASSERT_TRUE(c_draw->isVisible());
-    fx.drag(w.chips().coin(30), bet1, QPoint(50, 60));
+    fx.drag(w.chips().coin(29), bet1, QPoint(50, 60));
     EXPECT_EQ(bet1->text(), QStringLiteral("Bet = 50"));
     script("Qh Qd 4c 9s 2h");
     fx.click(card(0), QPoint(5, 5));

@@ -1,6 +1,7 @@
 #include "roulette/bet_places.h"
 
 #include "roulette/roulette_round.h"
+#include "support/round_money.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,8 @@ std::set<std::tuple<int, int, int>> reachable(const BetPlaces& places) {
 TEST_F(BetPlacesTest, TheBetsOfEveryDropAreThePlacesEachOnce) {
     // Drops all over every spot, 30 twips apart.
     std::set<Bet> dropped;
-    RouletteRound round;
+    testing::RoundMoney money;
+    RouletteRound round(money.bankroll, money.record);
     for (const Spot& s : layout.spots())
         for (int x = 0; x <= s.rect.width; x += 30)
             for (int y = 0; y <= s.rect.height; y += 30) {
@@ -93,7 +95,8 @@ TEST_F(BetPlacesTest, TheBetsOfEveryDropAreThePlacesEachOnce) {
 }
 
 TEST_F(BetPlacesTest, EachPlaceMakesItsBetAsADropOnItsMiddleDoes) {
-    RouletteRound round;
+    testing::RoundMoney money;
+    RouletteRound round(money.bankroll, money.record);
     for (const BetPlace& p : places.places()) {
         SCOPED_TRACE(p.name);
         ASSERT_TRUE(round.bet_at(p.spot, p.position, kTen));

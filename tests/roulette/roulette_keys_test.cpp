@@ -69,7 +69,7 @@ struct RouletteKeys {
         fx.random.push_upto(3, 0);
         fx.random.push_spin(code);
     }
-    Money bankroll() const { return shared().Bankroll; }
+    Money bankroll() const { return fx.player.bankroll.balance(); }
 };
 
 // From "Straight 1" over 2 to 17, then onto its right edge.
@@ -94,7 +94,7 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
     EXPECT_EQ(t.w.round().wagers().size(), 1u);
     EXPECT_EQ(t.bankroll(), Money::dollars(10000 - 25));
     EXPECT_EQ(t.w.chips().placed_count(), 1);
-    EXPECT_EQ(t.w.chips().top_red(), 19);
+    EXPECT_EQ(t.w.chips().top_red(), 18);
     EXPECT_EQ(t.layout_name(), QStringLiteral("Split 17 - 20, 25 dollars on it"));
     EXPECT_EQ(t.w.round_wagers(),
               (std::vector<PlacedWager>{
@@ -121,7 +121,7 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
               {40, 31});
     ASSERT_EQ(m.w.round().wagers(),
               (std::vector<Wager>{{BetKind::Split, {17, 20}, Money::dollars(25)}}));
-    EXPECT_EQ(m.w.round_wagers(), t.w.round_wagers()); // what Repeat places again
+    EXPECT_EQ(m.w.round_wagers(), t.w.last_round_wagers()); // what Repeat places again
     m.script_spin(20);
     m.fx.click(m.spin_icon);
     EXPECT_EQ(m.messages.texts(), t.messages.texts());

@@ -1,6 +1,7 @@
 #include "roulette/roulette_round.h"
 
 #include "support/fake_random.h"
+#include "support/round_money.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,15 @@ const Money kBankroll = Money::dollars(9950);
 constexpr double kInsideX = 300, kInsideY = 465;
 constexpr double kOverTopY = 90;
 
+// Stops the wheel with the bankroll at `before` ahead of the credit.
+bool stop_from(RouletteRound& r, testing::FakeRandom& random, Money before) {
+    r.bankroll().reset(before);
+    return r.stop_wheel(random);
+}
+
 struct RoundTest : ::testing::Test {
-    RouletteRound round;
+    testing::RoundMoney money;
+    RouletteRound round{money.bankroll, money.record};
     testing::FakeRandom random;
 
     std::vector<RoundEvent> events() { return round.take_events(); }
@@ -34,7 +42,7 @@ struct RoundTest : ::testing::Test {
         random.push_upto(3, 2);
         random.push_spin(code);
         ASSERT_TRUE(round.spin(random));
-        ASSERT_TRUE(round.stop_wheel(random, kBankroll));
+        ASSERT_TRUE(stop_from(round, random, kBankroll));
     }
 };
 
@@ -56,12 +64,17 @@ TEST_F(RoundTest, AWholeRoundThroughItsCommands) {
     ASSERT_TRUE(round.spin(random));
     EXPECT_EQ(round.phase(), Phase::Spinning);
     ASSERT_EQ(events_of<SpinStarted>().size(), 1u);
-    ASSERT_TRUE(round.stop_wheel(random, kBankroll - Money::dollars(20)));
+    ASSERT_TRUE(stop_from(round, random, kBankroll - Money::dollars(20)));
     EXPECT_EQ(round.phase(), Phase::Announcing);
     const std::vector<RoundEvent> ended = events();
-    ASSERT_EQ(ended.size(), 2u);
+    ASSERT_EQ(ended.size(), 3u);
     EXPECT_EQ(std::get<WheelStopped>(ended[0]).code, 17);
-    const auto& settled = std::get<RoundSettled>(ended[1]);
+    // The credit goes into the bankroll the spin was played from.
+    EXPECT_EQ(
+        std::get<Paid>(ended[1]),
+        (Paid{Money::dollars(460), Money(), kBankroll - Money::dollars(20) + Money::dollars(460)}));
+    EXPECT_EQ(money.bankroll.balance(), kBankroll + Money::dollars(440));
+    const auto& settled = std::get<RoundSettled>(ended[2]);
     EXPECT_EQ(settled.code, 17);
     EXPECT_EQ(settled.settlement.credit, Money::dollars(460));
     EXPECT_EQ(settled.settlement.message, " 17, a Winner! You Win 460 Dollars!");
@@ -97,7 +110,7 @@ void spinning(RouletteRound& r, testing::FakeRandom& random) {
 }
 void announcing(RouletteRound& r, testing::FakeRandom& random) {
     spinning(r, random);
-    r.stop_wheel(random, kBankroll);
+    stop_from(r, random, kBankroll);
 }
 
 using Command = std::function<bool(RouletteRound&, testing::FakeRandom&)>;
@@ -114,7 +127,7 @@ bool spin(RouletteRound& r, testing::FakeRandom& random) {
     return r.spin(random);
 }
 bool stop(RouletteRound& r, testing::FakeRandom& random) {
-    return r.stop_wheel(random, kBankroll);
+    return stop_from(r, random, kBankroll);
 }
 bool clear(RouletteRound& r, testing::FakeRandom&) {
     return r.clear_table();
@@ -153,7 +166,8 @@ TEST_F(RoundTest, EachCommandIsTakenOnlyInItsPhases) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        RouletteRound r;
+        testing::RoundMoney money;
+        RouletteRound r(money.bankroll, money.record);
         testing::FakeRandom rnd;
         row.setup(r, rnd);
         r.take_events();
@@ -225,13 +239,14 @@ TEST_F(RoundTest, TheWagersOfASpinAddUpToWhatTheSettlementCredits) {
     };
     for (int code = 1; code <= kCodeCount; ++code) {
         SCOPED_TRACE(code);
-        RouletteRound r;
+        testing::RoundMoney money;
+        RouletteRound r(money.bankroll, money.record);
         bet_everything(r);
         testing::FakeRandom rnd;
         rnd.push_upto(3, 0);
         rnd.push_spin(code);
         ASSERT_TRUE(r.spin(rnd));
-        ASSERT_TRUE(r.stop_wheel(rnd, kBankroll));
+        ASSERT_TRUE(stop_from(r, rnd, kBankroll));
         std::optional<RoundSettled> settled;
         for (RoundEvent& e : r.take_events())
             if (auto* s = std::get_if<RoundSettled>(&e))
@@ -257,7 +272,7 @@ TEST_F(RoundTest, ANewGameAbandonsTheSpinUnsettled) {
     EXPECT_EQ(round.phase(), Phase::Betting);
     EXPECT_TRUE(round.board().stakes.empty());
     EXPECT_FALSE(round.has_bets());
-    EXPECT_FALSE(round.stop_wheel(random, kBankroll));
+    EXPECT_FALSE(stop_from(round, random, kBankroll));
     const std::vector<RoundEvent> after = events();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<TableCleared>(after[0]));
@@ -279,9 +294,10 @@ TEST_F(RoundTest, TheWheelDrawsItsFirstFrameThenTheCode) {
         random.push(1.5); // outside [0, 1): asked again
         random.push_spin(row.code);
         ASSERT_TRUE(round.spin(random));
-        ASSERT_TRUE(round.stop_wheel(random, kBankroll));
+        ASSERT_TRUE(stop_from(round, random, kBankroll));
         const std::vector<RoundEvent> e = events();
-        ASSERT_EQ(e.size(), 3u);
+        // The straight on 1 wins when 1 comes, and is paid.
+        ASSERT_EQ(e.size(), row.code == 1 ? 4u : 3u);
         EXPECT_EQ(std::get<SpinStarted>(e[0]).first_frame, row.frame);
         EXPECT_EQ(std::get<WheelStopped>(e[1]).code, row.code);
         EXPECT_EQ(random.remaining(), 0u);

@@ -62,7 +62,7 @@ struct RouletteWindowTest : ::testing::Test {
     // Drags a chip onto a spot and releases it at a pixel point of the spot.
     void drop(ChipWidget* chip, int spot, QPoint at) { fx.drag(chip, this->spot(spot), at); }
     const Stakes& stakes() const { return round().board().stakes; }
-    Money bankroll() const { return shared().Bankroll; }
+    Money bankroll() const { return fx.player.bankroll.balance(); }
     bool spin_offered() const {
         return spin_item->isEnabled() && c_spin->isEnabled() && spin_icon->isVisible() &&
                !win_label->isVisible();
@@ -102,11 +102,11 @@ TEST_F(RouletteWindowTest, LoadsWithSpotsStacksAndSpinControlsOff) {
     EXPECT_FALSE(win_label->isVisible());
     EXPECT_EQ(w.chips().stack_count(), 30);
     // White, red and blue stacks staggered from the window's left edge, low on it.
-    EXPECT_LT(coin(1)->x(), coin(11)->x());
-    EXPECT_LT(coin(11)->x(), coin(21)->x());
-    EXPECT_TRUE(testing::same_size({coin(1), coin(10), coin(11), coin(21)}));
-    EXPECT_LT(coin(1)->x(), coin(1)->width() / 4);
-    for (int k : {1, 10, 11, 21})
+    EXPECT_LT(coin(0)->x(), coin(10)->x());
+    EXPECT_LT(coin(10)->x(), coin(20)->x());
+    EXPECT_TRUE(testing::same_size({coin(0), coin(9), coin(10), coin(20)}));
+    EXPECT_LT(coin(0)->x(), coin(0)->width() / 4);
+    for (int k : {0, 9, 10, 20})
         EXPECT_TRUE(testing::lies_in_part(coin(k), w.background(), {0, 0.5, 0.25, 0.5})) << k;
     for (int spot : {0, 1, 18, 19, 36, 100})
         EXPECT_NE(bet_menu->item_for(spot), nullptr) << spot;
@@ -163,7 +163,7 @@ TEST_F(RouletteWindowTest, DropsMakeTheirBets) {
 
 TEST_F(RouletteWindowTest, StreetOverThirtySixIsDrawnOnSpotFiftyOne) {
     drop(top_white(), 36, {20, 6});
-    ChipWidget* placed = coin(101);
+    ChipWidget* placed = coin(100);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->pos(), px_point(7985 + 67.5, -510 + 930 - 120 - 75));
     EXPECT_EQ(placed->height(), px(390));
@@ -198,9 +198,9 @@ TEST_F(RouletteWindowTest, DoubleClickRightAfterOpeningBetsStraightOnOne) {
     fx.double_click(top_white());
     EXPECT_EQ(stakes().spot[1], Money::dollars(10));
     EXPECT_EQ(bankroll(), Money::dollars(9990));
-    EXPECT_EQ(w.chips().top_white(), 9);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->size(), QSize(px(480), px(480)));
+    EXPECT_EQ(w.chips().top_white(), 8);
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->size(), QSize(px(480), px(480)));
     EXPECT_TRUE(spin_offered());
     EXPECT_EQ(spot(1)->accessibleName(), QStringLiteral("Straight 1, 10 dollars"));
 }
@@ -211,7 +211,7 @@ TEST_F(RouletteWindowTest, DoubleClickAfterARejectedDropDoesNothing) {
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_EQ(w.chips().top_red(), 20);
+    EXPECT_EQ(w.chips().top_red(), 19);
 }
 
 TEST_F(RouletteWindowTest, DoubleClickRepeatsTheLastDropWithItsChip) {
@@ -219,8 +219,8 @@ TEST_F(RouletteWindowTest, DoubleClickRepeatsTheLastDropWithItsChip) {
     fx.double_click(top_red());
     EXPECT_EQ(stakes().split_stake.on(17), Money::dollars(35));
     EXPECT_EQ(stakes().split_stake.on(18), Money::dollars(35));
-    ASSERT_NE(coin(102), nullptr);
-    EXPECT_EQ(coin(102)->y(), coin(101)->y() - px(75));
+    ASSERT_NE(coin(101), nullptr);
+    EXPECT_EQ(coin(101)->y(), coin(100)->y() - px(75));
     EXPECT_EQ(bankroll(), Money::dollars(10000 - 35));
     EXPECT_EQ(spot(17)->accessibleName(), QStringLiteral("Straight 17, splits 35 dollars"));
 }
@@ -234,11 +234,11 @@ TEST_F(RouletteWindowTest, MenuStraightBetOnDoubleZero) {
         }
     }
     EXPECT_EQ(bankroll(), Money::dollars(9950));
-    EXPECT_EQ(w.chips().top_blue(), 30);
+    EXPECT_EQ(w.chips().top_blue(), 29);
     EXPECT_EQ(w.chips().stack_count(), 30);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_EQ(coin(101)->colour(), ChipColour::Blue);
-    EXPECT_TRUE(coin(101)->isVisible());
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_EQ(coin(100)->colour(), ChipColour::Blue);
+    EXPECT_TRUE(coin(100)->isVisible());
     EXPECT_TRUE(spin_offered());
     EXPECT_EQ(spot(100)->accessibleName(), QStringLiteral("Straight 00, 50 dollars"));
 }
@@ -249,7 +249,7 @@ TEST_F(RouletteWindowTest, MenuBetsStackOnTheirSpot) {
     bet_menu->item_for(44)->trigger();
     EXPECT_EQ(stakes().spot[17], Money::dollars(100));
     EXPECT_EQ(stakes().spot[44], Money::dollars(50));
-    EXPECT_EQ(coin(102)->y(), coin(101)->y() - px(75));
+    EXPECT_EQ(coin(101)->y(), coin(100)->y() - px(75));
 }
 
 TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
@@ -291,7 +291,7 @@ TEST_F(RouletteWindowTest, AWholeSpinPaysAnnouncesAndClearsTheTable) {
     EXPECT_TRUE(round().board().stakes.empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_FALSE(spin_item->isEnabled());
     EXPECT_FALSE(c_spin->isEnabled());
@@ -334,7 +334,7 @@ TEST_F(RouletteWindowTest, EverySpinLeavesTheLayoutAndThePerNumberRecordsEmpty) 
         EXPECT_TRUE(stakes().empty());
         EXPECT_EQ(round().board().placed_count(), 0);
         EXPECT_EQ(w.chips().placed_count(), 0);
-        EXPECT_EQ(coin(101), nullptr);
+        EXPECT_EQ(coin(100), nullptr);
         EXPECT_EQ(spot(17)->accessibleName(), QStringLiteral("Straight 17, no bet"));
         EXPECT_FALSE(spin_item->isEnabled());
         ASSERT_TRUE(fx.clock.run_until([] { return !message_window_open(); }));
@@ -382,7 +382,7 @@ TEST_F(RouletteWindowTest, NewGameClearsTheLayoutAndRestoresTheBankroll) {
     EXPECT_TRUE(stakes().empty());
     EXPECT_EQ(round().board().placed_count(), 0);
     EXPECT_EQ(bankroll(), Money::dollars(10000));
-    EXPECT_EQ(w.chips().top_white(), 10);
+    EXPECT_EQ(w.chips().top_white(), 9);
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_FALSE(spin_item->isEnabled());
     EXPECT_EQ(round().last_spot(), 17); // the last drop survives new games
@@ -482,7 +482,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         TableFixture<RouletteWindow> fx;
-        register_table(QStringLiteral("form1"), [] { return new StandInTable(); });
+        register_table(QStringLiteral("form1"), [](Player&) { return new StandInTable(); });
         QPointer<RouletteWindow> w(fx.window);
         testing::AnnouncementSpy messages{fx.window};
         fx.clock.hold_waits(true);
@@ -522,7 +522,7 @@ TEST(RouletteSpinEndedEarly, ClosingNewAndSwitchingEndTheSpinWhereItWaits) {
         fx.clock.advance(20000);
         EXPECT_EQ(messages.size(), messages_before);
         EXPECT_EQ(fx.sound.cue_names(), cues_before);
-        EXPECT_EQ(shared().Bankroll, Money::dollars(row.bankroll_after));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(row.bankroll_after));
     }
 }
 
@@ -530,8 +530,9 @@ TEST(RouletteRegistration, RegistersUnderItsIdentifier) {
     testing::GameFixture fx;
     register_roulette_table();
     ASSERT_TRUE(is_table_registered(QStringLiteral("form50")));
-    QWidget* window = show_table(QStringLiteral("form50"));
-    EXPECT_NE(qobject_cast<RouletteWindow*>(window), nullptr);
+    QWidget* window = show_table(QStringLiteral("form50"), fx.player);
+    ASSERT_NE(qobject_cast<RouletteWindow*>(window), nullptr);
+    EXPECT_EQ(&qobject_cast<RouletteWindow*>(window)->player(), &fx.player);
 }
 
 } // namespace

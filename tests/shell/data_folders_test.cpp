@@ -291,7 +291,7 @@ TEST(Termination, ClosesTheTableOnceStartUpIsOverAndTheSettingsAreWritten) {
     GameFixture fx;
     jkv::testing::register_fake_tables();
     jkv::close_windows_on_termination();
-    ASSERT_NE(jkv::show_table(QStringLiteral("form40")), nullptr);
+    ASSERT_NE(jkv::show_table(QStringLiteral("form40"), fx.player), nullptr);
     std::raise(SIGTERM);
     // Still starting: the table stays.
     for (int i = 0; i < 5; ++i)
@@ -304,7 +304,7 @@ TEST(Termination, ClosesTheTableOnceStartUpIsOverAndTheSettingsAreWritten) {
     EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("form40\r\n"));
 
     // Once started, a termination closes the table at once.
-    ASSERT_NE(jkv::show_table(QStringLiteral("form1")), nullptr);
+    ASSERT_NE(jkv::show_table(QStringLiteral("form1"), fx.player), nullptr);
     std::raise(SIGTERM);
     for (int i = 0; i < 5 && open_table("form1"); ++i)
         QApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/player.h"
 #include "shell/startup.h"
 #include "shell/table_registry.h"
 
@@ -9,10 +10,12 @@
 
 namespace jkv::testing {
 
-// A table window as the shell sees one: an identifier, a caption, the closing steps on close.
+// A table window as the shell sees one: an identifier, a caption, the closing steps on close,
+// and the player it was opened for (none when made by hand).
 class FakeTable final : public QWidget, public Table {
   public:
-    FakeTable(const QString& id, const QString& caption) : id_(id) {
+    FakeTable(const QString& id, const QString& caption, Player* player = nullptr)
+        : id_(id), player_(player) {
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(caption);
         resize(640, 480);
@@ -26,6 +29,7 @@ class FakeTable final : public QWidget, public Table {
     void switch_to_table(const QString& id) override { switched_to << id; }
     int brought_to_front = 0;
     QStringList switched_to;
+    Player* player() const { return player_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override {
@@ -35,6 +39,7 @@ class FakeTable final : public QWidget, public Table {
 
   private:
     QString id_;
+    Player* player_;
 };
 
 // Registers a fake table under each identifier ("form10" as "Slots" and so on).
@@ -47,7 +52,7 @@ inline void register_fake_tables() {
     for (const auto& [id, caption] : tables) {
         const QString i = QString::fromLatin1(id);
         const QString c = QString::fromLatin1(caption);
-        register_table(i, [i, c] { return new FakeTable(i, c); });
+        register_table(i, [i, c](Player& player) { return new FakeTable(i, c, &player); });
     }
 }
 

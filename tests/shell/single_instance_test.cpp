@@ -76,7 +76,7 @@ TEST(SingleInstance, WithoutAUsableFolderTheProgramRunsAlone) {
 TEST(SingleInstance, TheRunningTableGoesOverToTheAskedOneOrComesToTheFront) {
     jkv::testing::GameFixture fx;
     jkv::testing::register_fake_tables();
-    ASSERT_NE(jkv::show_table(QStringLiteral("form10")), nullptr);
+    ASSERT_NE(jkv::show_table(QStringLiteral("form10"), fx.player), nullptr);
     jkv::testing::FakeTable* table = jkv::testing::open_table("form10");
     ASSERT_NE(table, nullptr);
     jkv::answer_later_start(QString());

@@ -167,10 +167,11 @@ TEST(StartProgram, WithoutArgumentsTheWelcomeRunsThenTheTableOfTheSettingsFileOp
     const QRect screen = QApplication::primaryScreen()->geometry();
     EXPECT_EQ(watch.shown_at.topLeft(),
               QPoint((screen.width() - 640) / 2, (screen.height() - 480) / 2));
-    EXPECT_NE(open_table("form50"), nullptr);
+    ASSERT_NE(open_table("form50"), nullptr);
     EXPECT_EQ(visible_windows(), 1); // the welcome window is gone
     EXPECT_EQ(fx.sound.cue_names(), QStringList{"theme"});
-    EXPECT_EQ(shared().Bankroll, jkv::Money::dollars(10000));
+    ASSERT_NE(open_table("form50")->player(), nullptr);
+    EXPECT_EQ(open_table("form50")->player()->bankroll.balance(), jkv::Money::dollars(10000));
     EXPECT_EQ(fx.random.reseeds, 1);
     EXPECT_EQ(shared().Data_Dir, fx.data_dir());
     EXPECT_TRUE(fx.prompts.errors_shown.empty());
@@ -368,14 +369,17 @@ TEST(SwitchTable, ShowsTheTargetClosesTheCurrentAndWritesItsIdentifier) {
     StartFixture fx;
     ASSERT_TRUE(jkv::start_program({"form10"}));
     QPointer<FakeTable> machine = open_table("form10");
-    shared().Bankroll = jkv::Money::dollars(7315);
-    jkv::switch_table(machine, "form40");
+    ASSERT_NE(machine->player(), nullptr);
+    jkv::Player& player = *machine->player();
+    player.bankroll.reset(jkv::Money::dollars(7315));
+    jkv::switch_table(machine, "form40", player);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(machine.isNull());
     FakeTable* baccarat = open_table("form40");
     ASSERT_NE(baccarat, nullptr);
     EXPECT_TRUE(fx.read_file("jkv.INI").startsWith("form10\r\n"));
-    EXPECT_EQ(shared().Bankroll, jkv::Money::dollars(7315));
+    EXPECT_EQ(baccarat->player(), &player);
+    EXPECT_EQ(baccarat->player()->bankroll.balance(), jkv::Money::dollars(7315));
     EXPECT_EQ(fx.help.closes, 1);
 
     baccarat->close();
@@ -385,8 +389,10 @@ TEST(SwitchTable, ShowsTheTargetClosesTheCurrentAndWritesItsIdentifier) {
 
     // The next start opens the table closed last, with a fresh bankroll.
     EXPECT_TRUE(jkv::start_program({}));
-    EXPECT_NE(open_table("form40"), nullptr);
-    EXPECT_EQ(shared().Bankroll, jkv::Money::dollars(10000));
+    FakeTable* again = open_table("form40");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->player(), nullptr);
+    EXPECT_EQ(again->player()->bankroll.balance(), jkv::Money::dollars(10000));
 }
 
 TEST(SwitchTable, ShowsTheHourglassWhileTheTargetLoads) {
@@ -394,11 +400,11 @@ TEST(SwitchTable, ShowsTheHourglassWhileTheTargetLoads) {
     jkv::start_program({"form10"});
     FakeTable* machine = open_table("form10");
     Qt::CursorShape during = Qt::ArrowCursor;
-    jkv::register_table("form30", [&] {
+    jkv::register_table("form30", [&](jkv::Player&) {
         during = machine->cursor().shape();
         return new FakeTable("form30", "Draw Poker");
     });
-    jkv::switch_table(machine, "form30");
+    jkv::switch_table(machine, "form30", *machine->player());
     EXPECT_EQ(during, Qt::WaitCursor);
     jkv::testing::register_fake_tables();
 }
@@ -407,7 +413,7 @@ TEST(SwitchTable, AnUnknownTargetLeavesTheCurrentTableOpen) {
     StartFixture fx;
     jkv::start_program({"form10"});
     FakeTable* machine = open_table("form10");
-    jkv::switch_table(machine, "form99");
+    jkv::switch_table(machine, "form99", *machine->player());
     EXPECT_EQ(open_table("form10"), machine);
     EXPECT_NE(machine->cursor().shape(), Qt::WaitCursor);
 }

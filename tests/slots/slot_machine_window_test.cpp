@@ -124,9 +124,10 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(w.chips().stack_count(), 30);
     // The chip stacks in the bottom left corner; no two controls over each other.
-    EXPECT_TRUE(testing::lies_in_part(coin(0), w.background(), {0, 0.75, 0.25, 0.25}));
+    EXPECT_TRUE(
+        testing::lies_in_part(w.chips().template_chip(), w.background(), {0, 0.75, 0.25, 0.25}));
     EXPECT_TRUE(testing::apart({slots_h, payoff_picture, bet, wager, arm, well, w.control_panel(),
-                                coin(0), w.bankroll_figure()}));
+                                w.chips().template_chip(), w.bankroll_figure()}));
     EXPECT_EQ(w.bankroll_figure()->font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w.bankroll_figure()->font().pointSizeF(), 18);
     for (int p : reels())
@@ -208,7 +209,7 @@ TEST_F(SlotsTest, PayoffTableOpensAndCloses) {
 }
 
 TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {
-    fx.press(coin(30));
+    fx.press(coin(29));
     EXPECT_TRUE(bet_target->isVisible());
     fx.move(bet, {20, 20});
     fx.release(bet, {20, 20});
@@ -216,15 +217,15 @@ TEST_F(SlotsTest, ChipDraggedIntoTheSlotIsWagered) {
     EXPECT_EQ(w.coin_slot().tag(), QStringLiteral("50"));
     EXPECT_EQ(wager->text(), QStringLiteral("50"));
     EXPECT_EQ(wager->accessibleName(), QStringLiteral("Coin slot wager, 50 dollars"));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9950));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9950));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("9950"));
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_FALSE(coin(101)->isVisible()); // gone into the slot
-    EXPECT_EQ(coin(101)->pos(), px_point(4530 + 300 - 250, 0 + 300 - 250));
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_FALSE(coin(100)->isVisible()); // gone into the slot
+    EXPECT_EQ(coin(100)->pos(), px_point(4530 + 300 - 250, 0 + 300 - 250));
     EXPECT_TRUE(Pull->isEnabled());
     EXPECT_TRUE(c_pull->isEnabled());
     EXPECT_TRUE(arm->isEnabled());
-    EXPECT_EQ(w.chips().top_blue(), 29);
+    EXPECT_EQ(w.chips().top_blue(), 28);
 }
 
 TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
@@ -238,10 +239,10 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
           Target{"arm", arm}, Target{"button", c_bet}, Target{"bankroll", w.bankroll_figure()},
           Target{"wager display", wager}, Target{"coin tray", well}}) {
         SCOPED_TRACE(t.name);
-        fx.drag(coin(10), t.widget);
-        EXPECT_TRUE(coin(10)->isVisible());
+        fx.drag(coin(9), t.widget);
+        EXPECT_TRUE(coin(9)->isVisible());
         EXPECT_FALSE(bet_target->isVisible());
-        EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+        EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
         EXPECT_EQ(w.coin_slot().amount(), Money());
     }
     EXPECT_EQ(w.chips().placed_count(), 0);
@@ -250,13 +251,13 @@ TEST_F(SlotsTest, ChipDroppedOnAnythingElseReturns) {
 TEST_F(SlotsTest, DoubleClickedChipAddsLikeADrag) {
     fx.random.push(0.5);
     fx.random.push(0.2);
-    fx.double_click(coin(10));
+    fx.double_click(coin(9));
     EXPECT_EQ(w.coin_slot().amount(), Money::dollars(10));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9990));
-    EXPECT_EQ(w.chips().top_white(), 9);
-    ASSERT_NE(coin(101), nullptr);
-    EXPECT_FALSE(coin(101)->isVisible());
-    EXPECT_EQ(coin(101)->pos(), px_point(4530 + 435, 300));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9990));
+    EXPECT_EQ(w.chips().top_white(), 8);
+    ASSERT_NE(coin(100), nullptr);
+    EXPECT_FALSE(coin(100)->isVisible());
+    EXPECT_EQ(coin(100)->pos(), px_point(4530 + 435, 300));
     EXPECT_TRUE(Pull->isEnabled());
 }
 
@@ -300,14 +301,14 @@ TEST_F(SlotsTest, ThreeBarsOnTwentyFivePayFiveHundred) {
     EXPECT_EQ(pending_at_message, QStringLiteral("slot1"));
     EXPECT_FALSE(window_enabled_at_message);
     EXPECT_FALSE(bet_enabled_at_message);
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25 + 500));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25 + 500));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10475"));
     EXPECT_EQ(reels(), (std::array<int, 3>{kBar, kBar, kBar}));
     EXPECT_EQ(wager->text(), QString());
     EXPECT_EQ(w.coin_slot().amount(), Money());
     EXPECT_EQ(w.round().multiplier(), 0);
     EXPECT_EQ(w.chips().placed_count(), 0);
-    EXPECT_EQ(coin(101), nullptr);
+    EXPECT_EQ(coin(100), nullptr);
     EXPECT_TRUE(M_Bet->isEnabled());
     EXPECT_TRUE(c_bet->isEnabled());
     EXPECT_FALSE(Pull->isEnabled());
@@ -362,7 +363,7 @@ TEST_F(SlotsTest, TwelveFiftyOnMultiplierFourPaysFifty) {
     script(32, 1);
     play();
     EXPECT_EQ(messages.texts(), QStringList{"Two Cherries and a Lemon. You Win 50 Dollars!"});
-    EXPECT_EQ(shared().Bankroll, Money::cents(1003750));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::cents(1003750));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10037"));
 }
 
@@ -373,7 +374,7 @@ TEST_F(SlotsTest, WinBelowTenDropsNoChip) {
     play();
     EXPECT_EQ(messages.texts(), QStringList{"Two Cherries. You Win 6 Dollars!"});
     EXPECT_EQ(fx.random.draws - draws_before, 5); // outcome, second draw, three delays: no chip
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 3 + 6));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 3 + 6));
 }
 
 // Counts the chips shown on the window's background and whether they lie in the coin tray.
@@ -392,7 +393,7 @@ class TrayWatch : public QObject {
             if (auto* c = qobject_cast<ChipWidget*>(static_cast<QChildEvent*>(e)->child()))
                 c->installEventFilter(this);
         if (e->type() == QEvent::Show)
-            if (auto* c = qobject_cast<ChipWidget*>(o); c && c->index() > 100) {
+            if (auto* c = qobject_cast<ChipWidget*>(o); c && c->index() >= kFirstPlaced) {
                 if (shown == 0)
                     message_open_at_first = message_window_open();
                 ++shown;
@@ -466,7 +467,7 @@ TEST_F(SlotsTest, SoundOffWaitsForTheMessageAndStartsNoTrayPause) {
     EXPECT_GT(watch.shown, 0);
     EXPECT_FALSE(watch.message_open_at_first);
     EXPECT_TRUE(fx.sound.started.empty());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25 + 200));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25 + 200));
 }
 
 TEST_F(SlotsTest, SoundOnWaitsForTheTrayPauseAndPlaysTheCues) {
@@ -486,7 +487,7 @@ TEST_F(SlotsTest, SoundOnWaitsForTheTrayPauseAndPlaysTheCues) {
     // The jingle waits for the announcement's cue (800 ms here), then the tray pause of 3 s.
     EXPECT_EQ(fx.clock.now_ms() - announced_at, fx.sound.cue_ms + 3000);
     EXPECT_EQ(fx.sound.cue_names(), (QStringList{"pullarm", "slot6", "jingle2"}));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 25 + 200));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 25 + 200));
 }
 
 TEST_F(SlotsTest, SmallWinPlaysTheSmallJingle) {
@@ -502,7 +503,7 @@ TEST_F(SlotsTest, LosingPullShowsNoMessage) {
     script(76);
     play();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(9975));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
     EXPECT_EQ(reels(), (std::array<int, 3>{kLemon, kLemon, kLemon}));
 }
 
@@ -524,7 +525,7 @@ TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
     play();
     EXPECT_EQ(wager->text(), QStringLiteral("25"));
     EXPECT_EQ(w.coin_slot().amount(), Money::dollars(25));
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 - 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10 - 25));
     EXPECT_TRUE(Pull->isEnabled());
     EXPECT_TRUE(c_pull->isEnabled());
     EXPECT_TRUE(arm->isEnabled());
@@ -532,14 +533,14 @@ TEST_F(SlotsTest, AutomaticWagerFollowsTheSettlement) {
     // and the next play uses it
     script(0);
     play();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000 - 10 - 25 + 500 - 25));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 10 - 25 + 500 - 25));
 }
 
 TEST_F(SlotsTest, NewGameAfterAWagerKeepsPullAndPaysNothing) {
-    fx.drag(coin(20), bet, {20, 20});
+    fx.drag(coin(19), bet, {20, 20});
     ASSERT_EQ(w.coin_slot().amount(), Money::dollars(25));
     w.new_item()->trigger();
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
     EXPECT_EQ(w.bankroll_figure()->text(), QStringLiteral("10000"));
     EXPECT_EQ(wager->text(), QString());
     EXPECT_EQ(w.chips().placed_count(), 0);
@@ -549,7 +550,7 @@ TEST_F(SlotsTest, NewGameAfterAWagerKeepsPullAndPaysNothing) {
     script(0);
     play();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+    EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
 }
 
 TEST_F(SlotsTest, ReelsRunUpFromOneMillisecond) {
@@ -593,7 +594,7 @@ TEST_F(SlotsTest, ClosingWritesTheSettingsWithItsIdentifier) {
 
 TEST(SlotsPictures, WindowComesUpWithoutItsFiles) {
     testing::GameFixture fx(false);
-    auto* w = new SlotMachineWindow;
+    auto* w = new SlotMachineWindow(fx.player);
     w->show();
     w->show_payoffs();
     const QImage shot = w->grab().toImage();
@@ -616,7 +617,7 @@ class ElsewhereTable : public QWidget, public Table {
 // at once, a drawn outcome is paid once into the bankroll that was played with, and nothing of
 // the play happens afterwards.
 TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
-    register_table(QStringLiteral("form40"), [] { return new ElsewhereTable; });
+    register_table(QStringLiteral("form40"), [](Player&) { return new ElsewhereTable; });
     using Action = testing::StepEnding;
     using enum testing::StepEnding;
     struct Step {
@@ -687,7 +688,7 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 EXPECT_FALSE(w->step_running());
                 EXPECT_FALSE(w->round().playing());
                 EXPECT_TRUE(w->isEnabled());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(10000));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000));
                 EXPECT_EQ(w->coin_slot().amount(), Money());
                 EXPECT_EQ(w->chips().placed_count(), 0);
                 EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("M_Bet"))->isEnabled());
@@ -695,13 +696,13 @@ TEST(SlotsCancellation, CloseNewAndSwitchEndTheStepWhereItWaits) {
                 EXPECT_EQ(w->arm_shapes().knob.top, 2910);
             } else {
                 EXPECT_TRUE(w.isNull() || !w->isVisible());
-                EXPECT_EQ(shared().Bankroll, Money::dollars(s.bankroll_after_close));
+                EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(s.bankroll_after_close));
             }
-            const Money bankroll = shared().Bankroll;
+            const Money bankroll = fx.player.bankroll.balance();
             fx.clock.hold_waits(false);
             fx.clock.advance(20000);
             QCoreApplication::processEvents();
-            EXPECT_EQ(shared().Bankroll, bankroll);
+            EXPECT_EQ(fx.player.bankroll.balance(), bankroll);
             if (w) {
                 EXPECT_EQ(messages.size(), announced);
                 EXPECT_EQ(w->chips().placed_count(), 0);

@@ -3,6 +3,7 @@
 #include "support/fake_random.h"
 #include "support/refused_commands.h"
 
+#include "support/round_money.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +18,8 @@ using Phase = SlotRound::Phase;
 // A round with scripted draws.
 struct Machine {
     testing::FakeRandom random;
-    SlotRound round{random};
+    testing::RoundMoney money;
+    SlotRound round{random, money.bankroll, money.record};
 
     // Scripts the outcome draw and the three start delays (right, middle, left).
     void script(int r, int k = 0, std::array<int, 3> delays = {0, 2, 5}) {
@@ -288,7 +290,8 @@ TEST_F(SlotRoundTest, AnAbandonedPlaySettlesOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         testing::FakeRandom random;
-        SlotRound round(random);
+        testing::RoundMoney money;
+        SlotRound round(random, money.bankroll, money.record);
         round.wager(Money::dollars(10));
         random.push_upto(kOutcomeDraw, 0);
         round.pull();

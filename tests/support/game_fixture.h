@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/player.h"
 #include "support/fakes.h"
 
 #include <QByteArray>
@@ -21,9 +22,9 @@ struct FakeServices {
 };
 
 // Everything a test of a window needs: fake services installed, the shared state as before
-// start-up, and a data directory of its own holding links to the build's data files (pictures,
-// cues, help) and copies of those the program writes (settings, card back, shoe), so that writes
-// never touch the build.
+// start-up, a player with a fresh bankroll, and a data directory of its own holding links to the
+// build's data files (pictures, cues, help) and copies of those the program writes (settings, card
+// back, shoe), so that writes never touch the build.
 //
 //     GameFixture fx;                       // fakes in, state reset, data directory ready
 //     fx.random.push_upto(171, 0);          // script the next draw
@@ -41,6 +42,8 @@ class GameFixture : private FakeServices {
     FakeSound& sound;
     FakeBeeper& beeper;
     FakeHelp& help;
+    // The player of the tables the test opens: a bankroll of 10,000 and no wagers recorded.
+    Player player;
 
     // The data directory, ending in a separator (also shared().Data_Dir).
     QString data_dir() const;

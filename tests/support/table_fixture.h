@@ -10,16 +10,18 @@
 
 namespace jkv::testing {
 
-// A table window built with fakes in one line, shown and active:
+// A table window built with fakes in one line, shown and active, playing with the fixture's
+// player:
 //
 //     TableFixture<slot_machine::SlotMachineWindow> fx;   // fakes in, window up
-//     fx.drag(fx.window->chips().coin(10), find<QWidget>(fx.window, "bet"));
+//     fx.drag(fx.window->chips().coin(9), find<QWidget>(fx.window, "bet"));
 //
 // The window is deleted with the fixture (GameFixture deletes every top-level window).
 template <class Window> class TableFixture : public GameFixture {
   public:
     template <class... Args>
-    explicit TableFixture(Args&&... args) : window(new Window(std::forward<Args>(args)...)) {
+    explicit TableFixture(Args&&... args)
+        : window(new Window(player, std::forward<Args>(args)...)) {
         window->show();
         window->activateWindow();
         QApplication::processEvents();
