@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
@@ -23,6 +24,9 @@
 #include <optional>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -241,6 +245,20 @@ void read_pictures_ahead(const QStringList& names) {
             std::lock_guard lock(g_ahead_mutex);
             left.swap(pictures_ahead());
         });
+}
+
+void release_picture_memory() {
+    std::vector<PictureAhead> left; // waited for outside the lock
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        left.swap(pictures_ahead());
+    }
+    left.clear();
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    // A table's pictures are freed in large blocks among small ones: glibc keeps them mapped.
+    malloc_trim(0);
+#endif
 }
 
 QImage load_data_picture(const QString& name) {

@@ -57,6 +57,9 @@ QImage load_data_picture(const QString& name, double density);
 // being built to take through load_data_picture(name); what it has not taken by the next turn
 // of the event loop is let go.
 void read_pictures_ahead(const QStringList& names);
+// Lets go of the pictures a table that is gone left behind: Qt's pixmap cache, the pictures
+// read ahead and not taken, and the freed memory the allocator keeps, given back to the system.
+void release_picture_memory();
 // A picture file read in the format its extension names, or, when that format does not read it, in
 // the one its contents show; a null image when unreadable. Its size without decoding it (invalid
 // when unreadable).

@@ -88,7 +88,7 @@ QImage stored_image(const Picture& pic) {
     return pic.image;
 }
 
-bool write_picture(const Picture& pic, const QString& path) {
+bool write_picture(const Picture& pic, const QString& path, int png_quality) {
     QByteArray bytes;
     if (pic.format == Format::Ico && !qt_writes_ico()) {
         bytes = ico_bytes(pic.image);
@@ -98,7 +98,7 @@ bool write_picture(const Picture& pic, const QString& path) {
         const char* fmt = pic.format == Format::Png   ? "PNG"
                           : pic.format == Format::Ico ? "ICO"
                                                       : "BMP";
-        if (!stored_image(pic).save(&buf, fmt))
+        if (!stored_image(pic).save(&buf, fmt, pic.format == Format::Png ? png_quality : -1))
             return false;
     }
     QSaveFile f(path);
