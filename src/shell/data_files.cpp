@@ -300,6 +300,12 @@ QSize picture_file_size(const QString& path) {
 }
 
 QImage load_data_picture(const QString& name, double density) {
+#ifdef __GLIBC__
+    // Every picture in a mapping of its own, given back when it is freed: glibc otherwise raises
+    // its threshold after the first freed picture and keeps the later ones in its heaps.
+    static std::once_flag fixed_threshold;
+    std::call_once(fixed_threshold, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+#endif
     const QString one_path = data_file(name);
     const QFileInfo one(one_path);
     // Density 1.25 takes the 2x picture drawn smaller, not the 1x one drawn larger.
