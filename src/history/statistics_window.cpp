@@ -79,8 +79,9 @@ BarLabels bar_labels(const QChartView* view, const QFont& font, const QStringLis
     const QRectF plot = view->chart()->plotArea();
     // Before the first layout the plot is about the view less the value axis and the margins.
     const double width = plot.width() > 0 ? plot.width() : view->width() - 100.0;
-    const double room =
-        width / std::max<double>(1, static_cast<double>(names.size())) - metrics.averageCharWidth();
+    // A label's box holds its text between margins of about a character on each side.
+    const double room = width / std::max<double>(1, static_cast<double>(names.size())) -
+                        2 * metrics.averageCharWidth() - 8;
     if (names.size() <= 12 && widest_name <= room)
         return {names, 0};
     if (names.size() <= 12 && widest_word <= room) {
@@ -326,18 +327,24 @@ void StatisticsWindow::fill_bankroll() {
 
 void StatisticsWindow::fill_spread() {
     const QString id = spread_table_->currentData().toString();
-    QChart* chart = spread_view_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    // A chart of its own each time: axes taken out of a chart leave their labels in its scene.
+    QChart* old = spread_view_->chart();
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    // Laid out, the bars may have more or less room than was reckoned.
+    connect(chart, &QChart::plotAreaChanged, this, &StatisticsWindow::fit_labels,
+            Qt::QueuedConnection);
+    const QFont labels_font = results_axis_ ? results_axis_->labelsFont() : chart->font();
     results_axis_ = nullptr;
     count_axis_ = nullptr;
     chart->setTitle(QStringLiteral("Results at %1").arg(caption_of(id)));
     const std::vector<ResultCount> counts = recorder().database().results(scope(), id);
+    const auto shown = [&] {
+        spread_view_->setChart(chart);
+        delete old;
+    };
     if (counts.empty())
-        return;
+        return shown();
     auto* set = new QBarSet(QStringLiteral("Rounds"));
     QStringList categories;
     qint64 most = 0;
@@ -349,17 +356,23 @@ void StatisticsWindow::fill_spread() {
     auto* series = new QBarSeries;
     series->append(set);
     chart->addSeries(series);
-    results_axis_ = new QBarCategoryAxis;
-    results_axis_->append(categories);
-    count_axis_ = new QValueAxis;
-    count_axis_->setLabelFormat(QStringLiteral("%.0f"));
     most_ = most;
     results_ = categories;
+    const BarLabels labels = bar_labels(spread_view_, labels_font, results_);
+    results_axis_ = new QBarCategoryAxis;
+    results_axis_->append(labels.texts);
+    results_axis_->setLabelsAngle(labels.angle);
+    // Never cut: the names are wrapped or set upright so that they do not run into each other.
+    results_axis_->setTruncateLabels(false);
+    count_axis_ = new QValueAxis;
+    count_axis_->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(results_axis_, Qt::AlignBottom);
     chart->addAxis(count_axis_, Qt::AlignLeft);
     series->attachAxis(results_axis_);
     series->attachAxis(count_axis_);
-    fit_axes();
+    shown();
+    apply(count_axis_,
+          round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
 }
 
 void StatisticsWindow::fit_axes() {
@@ -368,12 +381,15 @@ void StatisticsWindow::fit_axes() {
     if (count_axis_)
         apply(count_axis_,
               round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
-    if (results_axis_) {
-        const BarLabels labels = bar_labels(spread_view_, results_axis_->labelsFont(), results_);
-        if (labels.texts != results_axis_->categories())
-            results_axis_->setCategories(labels.texts);
-        results_axis_->setLabelsAngle(labels.angle);
-    }
+    fit_labels();
+}
+
+void StatisticsWindow::fit_labels() {
+    if (!results_axis_)
+        return;
+    const BarLabels labels = bar_labels(spread_view_, results_axis_->labelsFont(), results_);
+    if (labels.texts != results_axis_->categories() || labels.angle != results_axis_->labelsAngle())
+        fill_spread(); // laid out afresh for the new size
 }
 
 bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -54,6 +54,7 @@ class StatisticsWindow : public QWidget {
     void fill_spread();
     // Ticks and label angles for the charts' present sizes.
     void fit_axes();
+    void fit_labels();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* status_ = nullptr;

@@ -88,7 +88,8 @@ struct StatisticsWindowTest : ::testing::Test {
     }
     // Every text the chart shows (title, tick labels, bar labels) as drawn, once laid out.
     static QStringList drawn_texts(QChartView* v) {
-        QCoreApplication::processEvents();
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
         QStringList texts;
         for (QGraphicsItem* item : v->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
@@ -137,6 +138,11 @@ TEST_F(StatisticsWindowTest, SpreadOfTheChosenTable) {
     EXPECT_EQ(spread_categories(), (QStringList{"17", "5", "00"}));
     table->setCurrentIndex(table->findData(QStringLiteral("form1")));
     EXPECT_EQ(spread_categories(), (QStringList{"Win", "Blackjack", "Lose", "Push"}));
+    // Nothing of the table shown before is left on the chart.
+    const QStringList drawn = drawn_texts(view("spread_chart"));
+    EXPECT_TRUE(drawn.contains("Blackjack")) << drawn.join("|").toStdString();
+    EXPECT_FALSE(drawn.contains("17"));
+    EXPECT_FALSE(drawn.contains("00"));
     table->setCurrentIndex(table->findData(QStringLiteral("form30")));
     EXPECT_TRUE(spread_categories().isEmpty());
 }
@@ -230,6 +236,8 @@ TEST_F(StatisticsWindowTest, ResultNamesAreNeverCut) {
         for (const QString& text : drawn)
             EXPECT_FALSE(text.contains(QChar(0x2026)) || text.endsWith("..."))
                 << text.toStdString();
+        for (QAbstractAxis* axis : view("spread_chart")->chart()->axes())
+            EXPECT_FALSE(axis->labelsTruncated());
     }
 }
 
