@@ -64,6 +64,28 @@ TEST(IconWriter, QtReadsTheIconBack) {
     EXPECT_EQ(qAlpha(back.pixel(20, 5)), 0);
 }
 
+// A stored PNG reads back pixel for pixel, alpha included, at about its pixels' size: unfiltered
+// rows and stored blocks, more than one block for a picture over 64 KB.
+TEST(StoredPng, ReadsBackAsPaintedWithoutCompression) {
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(300, 200)}) {
+        SCOPED_TRACE(size.width());
+        QImage img(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                img.setPixel(x, y,
+                             qRgba(x * 7 % 256, y * 13 % 256, (x + y) % 256,
+                                   (x * y) % 3 == 0 ? 255 : 40 + x % 200));
+        const QByteArray png = artgen::stored_png_bytes(img);
+        const qsizetype raw = qsizetype(size.height()) * (1 + 4 * size.width());
+        EXPECT_GE(png.size(), raw);
+        EXPECT_LT(png.size(), raw + 100 + 5 * (raw / 65535 + 1));
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(png, "PNG"));
+        EXPECT_EQ(back.size(), size);
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), img);
+    }
+}
+
 TEST(Palette, KeepsAFewColoursExactlyAndNeverExceedsTheLimit) {
     QImage img(30, 10, QImage::Format_RGB32);
     const QRgb colours[3] = {qRgb(200, 0, 0), qRgb(0, 0, 180), qRgb(250, 250, 250)};

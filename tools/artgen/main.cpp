@@ -70,8 +70,6 @@ QImage contact_sheet(const Pictures& all) {
 
 // The pictures come at 1x, 2x and 3x.
 constexpr int kLargestFactor = 3;
-// Qt's PNG quality that writes the pixels without deflating them.
-constexpr int kStoredQuality = 100;
 
 // "Cards@2x.png" for "Cards.bmp" at factor 2, as Qt names high-resolution variants.
 QString variant_name(const QString& name, int factor) {
@@ -130,10 +128,10 @@ int main(int argc, char** argv) {
         for (const Picture& pic : painted) {
             const QString dir = pic.folder == Folder::Data ? data_dir : backs_dir;
             const QString name = variant_name(pic.name, factor);
-            // The variants are stored without compression: inflating them was most of the cost
-            // of starting at a larger size.
+            // The variants are stored unfiltered and without compression: inflating them was most
+            // of the cost of starting at a larger size.
             if (!write_picture(factor == 1 ? pic : as_variant(pic), dir + QLatin1Char('/') + name,
-                               factor == 1 ? -1 : kStoredQuality)) {
+                               factor > 1)) {
                 std::fprintf(stderr, "jkv_artgen: cannot write %s\n", qPrintable(name));
                 ++failures;
             }
