@@ -119,21 +119,25 @@ QImage stored_image(const Picture& pic) {
 }
 
 QByteArray stored_png_bytes(const QImage& source) {
-    const QImage img = source.convertToFormat(QImage::Format_RGBA8888);
+    // Opaque pictures as red, green and blue, which Qt reads into the format it shows at once.
+    const bool alpha = source.hasAlphaChannel();
+    const QImage img =
+        source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const int w = img.width(), h = img.height();
+    const qsizetype row_bytes = qsizetype(w) * (alpha ? 4 : 3);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
     put32_big(header, quint32(w));
     put32_big(header, quint32(h));
-    header.append(char(8));    // bits a sample
-    header.append(char(6));    // red, green, blue and alpha
-    header.append(3, char(0)); // deflate, adaptive filters, no interlace
+    header.append(char(8));             // bits a sample
+    header.append(char(alpha ? 6 : 2)); // red, green, blue (and alpha)
+    header.append(3, char(0));          // deflate, adaptive filters, no interlace
     put_chunk(png, "IHDR", header);
     QByteArray rows;
-    rows.reserve(qsizetype(h) * (1 + 4 * qsizetype(w)));
+    rows.reserve(qsizetype(h) * (1 + row_bytes));
     for (int y = 0; y < h; ++y) {
         rows.append(char(0)); // no filter
-        rows.append(reinterpret_cast<const char*>(img.constScanLine(y)), 4 * qsizetype(w));
+        rows.append(reinterpret_cast<const char*>(img.constScanLine(y)), row_bytes);
     }
     // qCompress at level 0 writes a zlib stream of stored blocks after a length of its own.
     put_chunk(png, "IDAT", qCompress(rows, 0).mid(4));
@@ -146,7 +150,7 @@ bool write_picture(const Picture& pic, const QString& path, bool stored_png) {
     if (pic.format == Format::Ico && !qt_writes_ico()) {
         bytes = ico_bytes(pic.image);
     } else if (pic.format == Format::Png && stored_png) {
-        bytes = stored_png_bytes(stored_image(pic));
+        bytes = stored_png_bytes(pic.image);
     } else {
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);
