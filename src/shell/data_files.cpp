@@ -247,6 +247,25 @@ void read_pictures_ahead(const QStringList& names) {
         });
 }
 
+std::shared_future<QImage> load_data_picture_later(const QString& name) {
+    const double density = picture_density();
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& pictures = pictures_ahead();
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureAhead& p) {
+            return p.name == name && p.density == density;
+        });
+        if (it != pictures.end()) {
+            std::shared_future<QImage> ahead = it->image.share();
+            pictures.erase(it);
+            return ahead;
+        }
+    }
+    return std::async(std::launch::async,
+                      [name, density] { return load_data_picture(name, density); })
+        .share();
+}
+
 void release_picture_memory() {
     std::vector<PictureAhead> left; // waited for outside the lock
     {
