@@ -1,8 +1,8 @@
-// Start-up time and peak memory of a table at 1x and at 2x, against the program as it was before
+// Start-up time and peak memory of a table at 1x, 1.5x and 2x, against the program as it was before
 // it had 2x pictures (a baseline program, when given) and against the same program with only its
 // 1x files; all runs interleaved, every ratio against the 1x run of this program.
 // Usage: jkv_scale_bench [runs] [identifier] [baseline program]
-// Conditions: device pixel ratio 1 and 2 (QT_SCALE_FACTOR), table size 100 % and 200 % (the
+// Conditions: device pixel ratio 1 and 2 (QT_SCALE_FACTOR), table size 100, 150 and 200 % (the
 // preferences file), the 2x and 3x files present or taken away.
 #include "child_process.h"
 
@@ -79,12 +79,14 @@ int main(int argc, char** argv) {
     const std::string baseline = argc > 3 ? argv[3] : "";
     const std::string build = JKV_BENCH_DATA_DIR;
     const std::string full_100 = data_folder(build, true, 100);
+    const std::string full_150 = data_folder(build, true, 150);
     const std::string full_200 = data_folder(build, true, 200);
     const std::string plain_100 = data_folder(build, false, 100);
 
     std::vector<Condition> conditions = {
         {"ratio 1, 100 %", JKV_PROGRAM, full_100, "1", {}},
         {"ratio 2, 100 %", JKV_PROGRAM, full_100, "2", {}},
+        {"ratio 1, 150 %", JKV_PROGRAM, full_150, "1", {}},
         {"ratio 1, 200 %", JKV_PROGRAM, full_200, "1", {}},
         {"ratio 2, 1x files only", JKV_PROGRAM, plain_100, "2", {}},
     };
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
         std::printf("  %-24s %7.1f ms (x%.2f)   %6.1f MB (x%.2f)\n", c.name.c_str(), ms,
                     ms / ref_ms, mb, mb / ref_mb);
     }
-    for (const std::string& d : {full_100, full_200, plain_100})
+    for (const std::string& d : {full_100, full_150, full_200, plain_100})
         fs::remove_all(d);
     return 0;
 }

@@ -10,11 +10,29 @@
 namespace jkv {
 
 bool CardClip::load() {
-    return strip_.set_picture(load_data_picture(QStringLiteral("Cards.bmp")));
+    const QString name = QStringLiteral("Cards.bmp");
+    strip_.set_picture(QImage());
+    reading_ = load_data_picture_later(name);
+    // Whether there is a strip to read, from its header alone; a file damaged further on shows
+    // when it is cut.
+    const QSize size = picture_file_size(data_file(name));
+    if (size.isValid() && size.width() >= 13 && size.height() >= 4)
+        return true;
+    take_strip();
+    return strip_.is_loaded();
 }
 
 bool CardClip::load_file(const QString& path) {
+    reading_ = {};
     return strip_.load(path);
+}
+
+void CardClip::take_strip() const {
+    if (!reading_.valid())
+        return;
+    const QImage picture = reading_.get();
+    reading_ = {};
+    strip_.set_picture(picture);
 }
 
 QPixmap CardClip::cell(int code) const {

@@ -9,6 +9,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <future>
 
 namespace jkv {
 
@@ -18,20 +19,27 @@ class CardClip {
     static constexpr QSize kPlainFaceSize{65, 73};
 
     // Loads "Cards.bmp" from the data directory (its 2x or 3x variant at a higher density); false
-    // when it is missing or damaged (the plain faces are used then).
+    // when it is missing or damaged (the plain faces are used then). The faces are read on a
+    // thread of their own and cut when one is first wanted: a table's first frame shows none.
     bool load();
     // Loads the strip from a given file.
     bool load_file(const QString& path);
 
     // True when the faces come from the strip, false when they are drawn plain.
-    bool has_strip() const { return strip_.is_loaded(); }
+    bool has_strip() const {
+        take_strip();
+        return strip_.is_loaded();
+    }
     // In pixels at 100 %, whatever the density the faces are drawn at.
     QSize cell_size() const { return has_strip() ? strip_.cell_size() : kPlainFaceSize; }
     // The face of a card; a null picture for a code outside 0..51.
     QPixmap cell(int code) const;
 
   private:
-    PictureClip strip_{4, 13};
+    // Cuts the strip once its picture is read.
+    void take_strip() const;
+    mutable PictureClip strip_{4, 13};
+    mutable std::shared_future<QImage> reading_;
 };
 
 // A plain card face: white card, thin grey edge, rank and suit in the suit's colour; size in

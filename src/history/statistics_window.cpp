@@ -1,7 +1,9 @@
 #include "history/statistics_window.h"
 
+#include "history/axis_ticks.h"
 #include "history/recorder.h"
 #include "shell/services.h"
+#include "shell/shared_state.h"
 #include "shell/table_registry.h"
 
 #include <QBarCategoryAxis>
@@ -11,11 +13,13 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +37,60 @@ const QString kTitle = QStringLiteral("Statistics");
 
 double dollars(Money m) {
     return static_cast<double>(m.units()) / Money::kScale;
+}
+
+// Whole dollars at or below, and at or above, the amount.
+std::int64_t dollars_below(Money m) {
+    const std::int64_t q = m.units() / Money::kScale;
+    return m.units() % Money::kScale < 0 ? q - 1 : q;
+}
+std::int64_t dollars_above(Money m) {
+    const std::int64_t q = m.units() / Money::kScale;
+    return m.units() % Money::kScale > 0 ? q + 1 : q;
+}
+
+// As many steps on a value axis as its chart's height gives room for, a label's height and a
+// half between two labels.
+int intervals_for(const QChartView* view) {
+    const int line = std::max(1, view->fontMetrics().height());
+    return std::clamp(view->height() / (line * 5 / 2), 2, 10);
+}
+
+void apply(QValueAxis* axis, const AxisTicks& ticks) {
+    axis->setRange(static_cast<double>(ticks.low), static_cast<double>(ticks.high));
+    axis->setTickCount(ticks.count());
+}
+
+// How the results' names go under their bars: on one line when they fit side by side, their
+// words on lines of their own when each word fits, otherwise upright.
+struct BarLabels {
+    QStringList texts;
+    int angle = 0;
+};
+BarLabels bar_labels(const QChartView* view, const QFont& font, const QStringList& names) {
+    const QFontMetrics metrics(font);
+    int widest_name = 0;
+    int widest_word = 0;
+    for (const QString& n : names) {
+        widest_name = std::max(widest_name, metrics.horizontalAdvance(n));
+        for (const QString& w : n.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest_word = std::max(widest_word, metrics.horizontalAdvance(w));
+    }
+    const QRectF plot = view->chart()->plotArea();
+    // Before the first layout the plot is about the view less the value axis and the margins.
+    const double width = plot.width() > 0 ? plot.width() : view->width() - 100.0;
+    // A label's box holds its text between margins of about a character on each side.
+    const double room = width / std::max<double>(1, static_cast<double>(names.size())) -
+                        2 * metrics.averageCharWidth() - 8;
+    if (names.size() <= 12 && widest_name <= room)
+        return {names, 0};
+    if (names.size() <= 12 && widest_word <= room) {
+        BarLabels wrapped;
+        for (const QString& n : names)
+            wrapped.texts << n.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(u"<br>");
+        return wrapped;
+    }
+    return {names, -90};
 }
 
 QString caption_of(const QString& id) {
@@ -83,6 +141,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 600);
+    // Room under the bars for the names of every poker hand.
+    setMinimumSize(720, 600);
 
     auto* layout = new QVBoxLayout(this);
     status_ = new QLabel(this);
@@ -113,6 +173,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // One line a row: a figure is never broken over two lines, so that every row is as tall.
+    totals_->setWordWrap(false);
     totals_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totals_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -129,6 +191,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
     bankroll_axis_ = new QValueAxis;
     bankroll_axis_->setLabelFormat(QStringLiteral("%.0f"));
+    // Dollars with thousands grouped, as "10,200".
+    bankroll_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    bankroll_chart->setLocalizeNumbers(true);
     bankroll_chart->addAxis(rounds_axis_, Qt::AlignBottom);
     bankroll_chart->addAxis(bankroll_axis_, Qt::AlignLeft);
     bankroll_series_->attachAxis(rounds_axis_);
@@ -137,6 +202,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     bankroll_view_->setObjectName(QStringLiteral("bankroll_chart"));
     bankroll_view_->setAccessibleName(QStringLiteral("Bankroll over the rounds"));
     bankroll_view_->setRenderHint(QPainter::Antialiasing);
+    bankroll_view_->installEventFilter(this);
     charts->addWidget(bankroll_view_, 1);
 
     auto* spread = new QVBoxLayout;
@@ -151,6 +217,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     spread_view_ = new QChartView(spread_chart, this);
     spread_view_->setObjectName(QStringLiteral("spread_chart"));
     spread_view_->setAccessibleName(QStringLiteral("Spread of results"));
+    spread_view_->installEventFilter(this);
     spread->addWidget(spread_view_, 1);
     charts->addLayout(spread, 1);
     layout->addLayout(charts, 1);
@@ -238,21 +305,21 @@ void StatisticsWindow::fill_bankroll() {
         recorder().database().bankroll(scope(), kBankrollPoints);
     QList<QPointF> line;
     line.reserve(static_cast<qsizetype>(points.size()));
-    double low = 0;
-    double high = 0;
     for (const BankrollPoint& p : points) {
-        const double y = dollars(p.bankroll);
-        if (line.isEmpty() || y < low)
-            low = y;
-        if (line.isEmpty() || y > high)
-            high = y;
-        line.append(QPointF(static_cast<double>(p.round), y));
+        const std::int64_t below = dollars_below(p.bankroll);
+        const std::int64_t above = dollars_above(p.bankroll);
+        if (line.isEmpty() || below < bankroll_low_)
+            bankroll_low_ = below;
+        if (line.isEmpty() || above > bankroll_high_)
+            bankroll_high_ = above;
+        line.append(QPointF(static_cast<double>(p.round), dollars(p.bankroll)));
     }
+    if (line.isEmpty())
+        bankroll_low_ = bankroll_high_ = dollars_below(shared().Bankroll);
     bankroll_series_->replace(line);
     const double last = points.empty() ? 1.0 : static_cast<double>(points.back().round);
     rounds_axis_->setRange(1, std::max(2.0, last));
-    const double margin = std::max(10.0, (high - low) * 0.05);
-    bankroll_axis_->setRange(low - margin, high + margin);
+    fit_axes();
     bankroll_view_->chart()->setTitle(scope() == Scope::Session
                                           ? QStringLiteral("Bankroll this session")
                                           : QStringLiteral("Bankroll, all time"));
@@ -260,16 +327,24 @@ void StatisticsWindow::fill_bankroll() {
 
 void StatisticsWindow::fill_spread() {
     const QString id = spread_table_->currentData().toString();
-    QChart* chart = spread_view_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    // A chart of its own each time: axes taken out of a chart leave their labels in its scene.
+    QChart* old = spread_view_->chart();
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    // Laid out, the bars may have more or less room than was reckoned.
+    connect(chart, &QChart::plotAreaChanged, this, &StatisticsWindow::fit_labels,
+            Qt::QueuedConnection);
+    const QFont labels_font = results_axis_ ? results_axis_->labelsFont() : chart->font();
+    results_axis_ = nullptr;
+    count_axis_ = nullptr;
     chart->setTitle(QStringLiteral("Results at %1").arg(caption_of(id)));
     const std::vector<ResultCount> counts = recorder().database().results(scope(), id);
+    const auto shown = [&] {
+        spread_view_->setChart(chart);
+        delete old;
+    };
     if (counts.empty())
-        return;
+        return shown();
     auto* set = new QBarSet(QStringLiteral("Rounds"));
     QStringList categories;
     qint64 most = 0;
@@ -281,17 +356,46 @@ void StatisticsWindow::fill_spread() {
     auto* series = new QBarSeries;
     series->append(set);
     chart->addSeries(series);
-    auto* results_axis = new QBarCategoryAxis;
-    results_axis->append(categories);
-    if (categories.size() > 12)
-        results_axis->setLabelsAngle(-90);
-    auto* count_axis = new QValueAxis;
-    count_axis->setLabelFormat(QStringLiteral("%.0f"));
-    count_axis->setRange(0, static_cast<double>(most));
-    chart->addAxis(results_axis, Qt::AlignBottom);
-    chart->addAxis(count_axis, Qt::AlignLeft);
-    series->attachAxis(results_axis);
-    series->attachAxis(count_axis);
+    most_ = most;
+    results_ = categories;
+    const BarLabels labels = bar_labels(spread_view_, labels_font, results_);
+    results_axis_ = new QBarCategoryAxis;
+    results_axis_->append(labels.texts);
+    results_axis_->setLabelsAngle(labels.angle);
+    // Never cut: the names are wrapped or set upright so that they do not run into each other.
+    results_axis_->setTruncateLabels(false);
+    count_axis_ = new QValueAxis;
+    count_axis_->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(results_axis_, Qt::AlignBottom);
+    chart->addAxis(count_axis_, Qt::AlignLeft);
+    series->attachAxis(results_axis_);
+    series->attachAxis(count_axis_);
+    shown();
+    apply(count_axis_,
+          round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
+}
+
+void StatisticsWindow::fit_axes() {
+    apply(bankroll_axis_,
+          round_ticks(bankroll_low_, bankroll_high_, intervals_for(bankroll_view_)));
+    if (count_axis_)
+        apply(count_axis_,
+              round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
+    fit_labels();
+}
+
+void StatisticsWindow::fit_labels() {
+    if (!results_axis_)
+        return;
+    const BarLabels labels = bar_labels(spread_view_, results_axis_->labelsFont(), results_);
+    if (labels.texts != results_axis_->categories() || labels.angle != results_axis_->labelsAngle())
+        fill_spread(); // laid out afresh for the new size
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == bankroll_view_ || watched == spread_view_))
+        fit_axes();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatisticsWindow::clear_history() {

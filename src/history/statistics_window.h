@@ -3,8 +3,10 @@
 #include "history/statistics.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
+class QBarCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
@@ -50,6 +52,10 @@ class StatisticsWindow : public QWidget {
     void fill_totals();
     void fill_bankroll();
     void fill_spread();
+    // Ticks and label angles for the charts' present sizes.
+    void fit_axes();
+    void fit_labels();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* status_ = nullptr;
     QLabel* export_note_ = nullptr;
@@ -61,6 +67,13 @@ class StatisticsWindow : public QWidget {
     QValueAxis* bankroll_axis_ = nullptr;
     QComboBox* spread_table_ = nullptr;
     QChartView* spread_view_ = nullptr;
+    QBarCategoryAxis* results_axis_ = nullptr;
+    QValueAxis* count_axis_ = nullptr;
+    // Whole dollars the bankroll line spans, the most rounds of one result.
+    std::int64_t bankroll_low_ = 0;
+    std::int64_t bankroll_high_ = 0;
+    std::int64_t most_ = 0;
+    QStringList results_; // the names of the results shown, as recorded
     QPushButton* clear_ = nullptr;
     QPushButton* export_ = nullptr;
     FileChooser choose_file_;

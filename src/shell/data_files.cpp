@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
@@ -23,6 +24,9 @@
 #include <optional>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -243,6 +247,39 @@ void read_pictures_ahead(const QStringList& names) {
         });
 }
 
+std::shared_future<QImage> load_data_picture_later(const QString& name) {
+    const double density = picture_density();
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        auto& pictures = pictures_ahead();
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const PictureAhead& p) {
+            return p.name == name && p.density == density;
+        });
+        if (it != pictures.end()) {
+            std::shared_future<QImage> ahead = it->image.share();
+            pictures.erase(it);
+            return ahead;
+        }
+    }
+    return std::async(std::launch::async,
+                      [name, density] { return load_data_picture(name, density); })
+        .share();
+}
+
+void release_picture_memory() {
+    std::vector<PictureAhead> left; // waited for outside the lock
+    {
+        std::lock_guard lock(g_ahead_mutex);
+        left.swap(pictures_ahead());
+    }
+    left.clear();
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    // A table's pictures are freed in large blocks among small ones: glibc keeps them mapped.
+    malloc_trim(0);
+#endif
+}
+
 QImage load_data_picture(const QString& name) {
     const double density = picture_density();
     std::future<QImage> ahead;
@@ -282,6 +319,12 @@ QSize picture_file_size(const QString& path) {
 }
 
 QImage load_data_picture(const QString& name, double density) {
+#ifdef __GLIBC__
+    // Every picture in a mapping of its own, given back when it is freed: glibc otherwise raises
+    // its threshold after the first freed picture and keeps the later ones in its heaps.
+    static std::once_flag fixed_threshold;
+    std::call_once(fixed_threshold, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+#endif
     const QString one_path = data_file(name);
     const QFileInfo one(one_path);
     // Density 1.25 takes the 2x picture drawn smaller, not the 1x one drawn larger.

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <future>
 
 namespace jkv {
 
@@ -57,6 +58,12 @@ QImage load_data_picture(const QString& name, double density);
 // being built to take through load_data_picture(name); what it has not taken by the next turn
 // of the event loop is let go.
 void read_pictures_ahead(const QStringList& names);
+// The data picture for today's density, read on a thread of its own (or already being read
+// ahead) for the caller to take when it first needs it.
+std::shared_future<QImage> load_data_picture_later(const QString& name);
+// Lets go of the pictures a table that is gone left behind: Qt's pixmap cache, the pictures
+// read ahead and not taken, and the freed memory the allocator keeps, given back to the system.
+void release_picture_memory();
 // A picture file read in the format its extension names, or, when that format does not read it, in
 // the one its contents show; a null image when unreadable. Its size without decoding it (invalid
 // when unreadable).

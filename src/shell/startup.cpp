@@ -200,8 +200,11 @@ void switch_table(QWidget* current, const QString& target, Player& player) {
     }
     shown->raise();
     shown->activateWindow();
-    if (current)
+    if (current) {
+        // The old table's pictures (at another size, after a change of size) go with it.
+        QObject::connect(current, &QObject::destroyed, [] { release_picture_memory(); });
         current->close();
+    }
 }
 
 void close_table(const QString& tag, QWidget* window) {

@@ -16,12 +16,16 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace jkv::history {
@@ -75,6 +79,28 @@ struct StatisticsWindowTest : ::testing::Test {
         return qobject_cast<QLineSeries*>(
             find<QChartView>(window, "bankroll_chart")->chart()->series().value(0));
     }
+    QChartView* view(const char* name) { return find<QChartView>(window, name); }
+    // The value axis up the side of a chart.
+    static QValueAxis* value_axis(QChartView* v) {
+        for (QAbstractAxis* a : v->chart()->axes(Qt::Vertical))
+            if (auto* values = qobject_cast<QValueAxis*>(a))
+                return values;
+        return nullptr;
+    }
+    // Every text the chart shows (title, tick labels, bar labels) as drawn, once laid out.
+    static QStringList drawn_texts(QChartView* v) {
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        QStringList texts;
+        for (QGraphicsItem* item : v->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText().simplified();
+        return texts;
+    }
+    void choose_spread(const char* id) {
+        auto* table = find<QComboBox>(window, "spread_table");
+        table->setCurrentIndex(table->findData(QString::fromLatin1(id)));
+    }
     QStringList spread_categories() {
         QChart* chart = find<QChartView>(window, "spread_chart")->chart();
         for (QAbstractAxis* a : chart->axes())
@@ -113,8 +139,150 @@ TEST_F(StatisticsWindowTest, SpreadOfTheChosenTable) {
     EXPECT_EQ(spread_categories(), (QStringList{"17", "5", "00"}));
     table->setCurrentIndex(table->findData(QStringLiteral("form1")));
     EXPECT_EQ(spread_categories(), (QStringList{"Win", "Blackjack", "Lose", "Push"}));
+    // Nothing of the table shown before is left on the chart.
+    const QStringList drawn = drawn_texts(view("spread_chart"));
+    EXPECT_TRUE(drawn.contains("Blackjack")) << drawn.join("|").toStdString();
+    EXPECT_FALSE(drawn.contains("17"));
+    EXPECT_FALSE(drawn.contains("00"));
     table->setCurrentIndex(table->findData(QStringLiteral("form30")));
     EXPECT_TRUE(spread_categories().isEmpty());
+}
+
+// Counts go up in whole numbers from nought to a whole step at or above the most.
+TEST_F(StatisticsWindowTest, CountsAreTickedInWholeNumbers) {
+    struct Case {
+        int scope;
+        const char* table;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {0, "form50", {"0", "1"}},      // "00" and "5" once each
+        {1, "form50", {"0", "1", "2"}}, // "17" and "5" twice
+        {1, "form1", {"0", "1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        scope()->setCurrentIndex(c.scope);
+        choose_spread(c.table);
+        QValueAxis* counts = value_axis(view("spread_chart"));
+        ASSERT_NE(counts, nullptr);
+        EXPECT_EQ(counts->min(), 0);
+        EXPECT_EQ(counts->max(), c.labels.size() - 1);
+        EXPECT_EQ(counts->tickCount(), c.labels.size());
+        const QStringList drawn = drawn_texts(view("spread_chart"));
+        for (const QString& label : c.labels)
+            EXPECT_TRUE(drawn.contains(label)) << label.toStdString();
+    }
+}
+
+// The bankroll axis goes in steps of 1, 2 or 5 times a power of ten, between multiples of the
+// step that take in the whole line, the dollars grouped by thousands.
+TEST_F(StatisticsWindowTest, TheBankrollAxisTakesRoundSteps) {
+    for (const QSize size : {QSize(820, 600), QSize(1000, 900), window->minimumSize()}) {
+        SCOPED_TRACE(size.height());
+        window->resize(size);
+        for (int s : {0, 1}) {
+            scope()->setCurrentIndex(s);
+            QValueAxis* dollars = value_axis(view("bankroll_chart"));
+            ASSERT_NE(dollars, nullptr);
+            ASSERT_GE(dollars->tickCount(), 2);
+            const auto step =
+                std::llround((dollars->max() - dollars->min()) / (dollars->tickCount() - 1));
+            long long mantissa = step;
+            while (mantissa % 10 == 0)
+                mantissa /= 10;
+            EXPECT_TRUE(mantissa == 1 || mantissa == 2 || mantissa == 5) << step;
+            EXPECT_EQ(std::llround(dollars->min()) % step, 0) << dollars->min();
+            EXPECT_EQ(std::llround(dollars->max()) % step, 0) << dollars->max();
+            EXPECT_LE(dollars->tickCount(), 11);
+            for (const QPointF& p : bankroll()->points()) {
+                EXPECT_GE(p.y(), dollars->min());
+                EXPECT_LE(p.y(), dollars->max());
+            }
+            EXPECT_GT(dollars->min(), 9995 - 2 * step); // no empty step below the line
+            const QStringList drawn = drawn_texts(view("bankroll_chart"));
+            for (long long v = std::llround(dollars->min()); v <= dollars->max(); v += step)
+                EXPECT_TRUE(
+                    drawn.contains(QLocale(QLocale::English, QLocale::UnitedStates).toString(v)))
+                    << v;
+            EXPECT_TRUE(drawn.contains("10,000")); // every round step under 10000 divides it
+        }
+    }
+}
+
+// Names of results longer than their bars are wide are shown whole, tilted when they must be,
+// at every size of the window.
+TEST_F(StatisticsWindowTest, ResultNamesAreNeverCut) {
+    const QStringList hands = {"Royal Flush",     "Straight Flush", "Four of a Kind",  "Full House",
+                               "Flush",           "Straight",       "Three of a Kind", "Two Pair",
+                               "Jacks or Better", "Nothing"};
+    Money bankroll = shared().Bankroll;
+    for (const QString& hand : hands) {
+        RoundRecord r;
+        r.table = QStringLiteral("form30");
+        r.wagers.push_back({QStringLiteral("Hand"), QString(), Money::dollars(5)});
+        r.result = hand;
+        r.outcome = hand;
+        r.bankroll_after = bankroll;
+        ASSERT_TRUE(record_round(r));
+    }
+    choose_spread("form30");
+    ASSERT_EQ(spread_categories().size(), hands.size());
+    for (const QSize size : {QSize(820, 600), window->minimumSize(), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        const QStringList drawn = drawn_texts(view("spread_chart"));
+        for (const QString& hand : hands)
+            EXPECT_TRUE(drawn.contains(hand)) << hand.toStdString();
+        for (const QString& text : drawn)
+            EXPECT_FALSE(text.contains(QChar(0x2026)) || text.endsWith("..."))
+                << text.toStdString();
+        for (QAbstractAxis* axis : view("spread_chart")->chart()->axes())
+            EXPECT_FALSE(axis->labelsTruncated());
+    }
+}
+
+// Every row of the totals is one line high, the widest figures and a narrow window included.
+TEST_F(StatisticsWindowTest, TheTotalsRowsAreAllAsHigh) {
+    RoundRecord r;
+    r.table = QStringLiteral("form30");
+    r.wagers.push_back({QStringLiteral("Hand"), QString(), Money::dollars(5)});
+    r.paid = Money::dollars(4000);
+    r.result = r.outcome = QStringLiteral("Royal Flush");
+    r.bankroll_after = Money::dollars(14045);
+    ASSERT_TRUE(record_round(r));
+    for (const int width : {820, 720, 1400}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QCoreApplication::processEvents();
+        QTableWidget* t = totals();
+        ASSERT_GT(t->rowCount(), 5);
+        for (int row = 1; row < t->rowCount(); ++row)
+            EXPECT_EQ(t->rowHeight(row), t->rowHeight(0))
+                << t->verticalHeaderItem(row)->text().toStdString();
+        EXPECT_LT(t->rowHeight(0), 2 * t->fontMetrics().height());
+    }
+}
+
+// The charts take the room the window gives them as it is resized, both ways.
+TEST_F(StatisticsWindowTest, TheChartsGrowAndShrinkWithTheWindow) {
+    QCoreApplication::processEvents();
+    auto sizes = [&] {
+        QCoreApplication::processEvents();
+        return std::pair{view("bankroll_chart")->chart()->size(),
+                         view("spread_chart")->chart()->size()};
+    };
+    const auto [bankroll_before, spread_before] = sizes();
+    window->resize(window->width() * 2, window->height() * 2);
+    const auto [bankroll_big, spread_big] = sizes();
+    EXPECT_GT(bankroll_big.width(), 1.8 * bankroll_before.width());
+    EXPECT_GT(spread_big.width(), 1.8 * spread_before.width());
+    EXPECT_GT(bankroll_big.height(), 2 * bankroll_before.height());
+    EXPECT_GT(spread_big.height(), 2 * spread_before.height());
+    window->resize(window->width() / 2, window->height() / 2);
+    const auto [bankroll_after, spread_after] = sizes();
+    EXPECT_EQ(bankroll_after, bankroll_before);
+    EXPECT_EQ(spread_after, spread_before);
 }
 
 TEST_F(StatisticsWindowTest, FollowsNewRounds) {

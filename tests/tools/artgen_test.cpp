@@ -64,6 +64,32 @@ TEST(IconWriter, QtReadsTheIconBack) {
     EXPECT_EQ(qAlpha(back.pixel(20, 5)), 0);
 }
 
+// A stored PNG reads back pixel for pixel, alpha included, at about its pixels' size: unfiltered
+// rows and stored blocks, more than one block for a picture over 64 KB; an opaque picture as
+// red, green and blue.
+TEST(StoredPng, ReadsBackAsPaintedWithoutCompression) {
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32})
+        for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(300, 200)}) {
+            SCOPED_TRACE(size.width());
+            const bool alpha = format == QImage::Format_ARGB32;
+            QImage img(size, format);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    img.setPixel(x, y,
+                                 qRgba(x * 7 % 256, y * 13 % 256, (x + y) % 256,
+                                       (x * y) % 3 == 0 ? 255 : 40 + x % 200));
+            const QByteArray png = artgen::stored_png_bytes(img);
+            const qsizetype raw = qsizetype(size.height()) * (1 + (alpha ? 4 : 3) * size.width());
+            EXPECT_GE(png.size(), raw);
+            EXPECT_LT(png.size(), raw + 100 + 5 * (raw / 65535 + 1));
+            QImage back;
+            ASSERT_TRUE(back.loadFromData(png, "PNG"));
+            EXPECT_EQ(back.size(), size);
+            EXPECT_EQ(back.hasAlphaChannel(), alpha);
+            EXPECT_EQ(back.convertToFormat(format), img);
+        }
+}
+
 TEST(Palette, KeepsAFewColoursExactlyAndNeverExceedsTheLimit) {
     QImage img(30, 10, QImage::Format_RGB32);
     const QRgb colours[3] = {qRgb(200, 0, 0), qRgb(0, 0, 180), qRgb(250, 250, 250)};

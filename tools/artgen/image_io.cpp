@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <array>
 
 namespace artgen {
 
@@ -17,6 +18,35 @@ void put16(QByteArray& b, int v) {
 void put32(QByteArray& b, quint32 v) {
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void put32_big(QByteArray& b, quint32 v) {
+    for (int i = 3; i >= 0; --i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+quint32 crc32_of(const QByteArray& bytes) {
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        c = table[(c ^ static_cast<quint8>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void put_chunk(QByteArray& png, const char* type, const QByteArray& data) {
+    put32_big(png, quint32(data.size()));
+    const QByteArray typed = QByteArray(type) + data;
+    png.append(typed);
+    put32_big(png, crc32_of(typed));
 }
 
 bool qt_writes_ico() {
@@ -88,10 +118,39 @@ QImage stored_image(const Picture& pic) {
     return pic.image;
 }
 
-bool write_picture(const Picture& pic, const QString& path) {
+QByteArray stored_png_bytes(const QImage& source) {
+    // Opaque pictures as red, green and blue, which Qt reads into the format it shows at once.
+    const bool alpha = source.hasAlphaChannel();
+    const QImage img =
+        source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int w = img.width(), h = img.height();
+    const qsizetype row_bytes = qsizetype(w) * (alpha ? 4 : 3);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    put32_big(header, quint32(w));
+    put32_big(header, quint32(h));
+    header.append(char(8));             // bits a sample
+    header.append(char(alpha ? 6 : 2)); // red, green, blue (and alpha)
+    header.append(3, char(0));          // deflate, adaptive filters, no interlace
+    put_chunk(png, "IHDR", header);
+    QByteArray rows;
+    rows.reserve(qsizetype(h) * (1 + row_bytes));
+    for (int y = 0; y < h; ++y) {
+        rows.append(char(0)); // no filter
+        rows.append(reinterpret_cast<const char*>(img.constScanLine(y)), row_bytes);
+    }
+    // qCompress at level 0 writes a zlib stream of stored blocks after a length of its own.
+    put_chunk(png, "IDAT", qCompress(rows, 0).mid(4));
+    put_chunk(png, "IEND", QByteArray());
+    return png;
+}
+
+bool write_picture(const Picture& pic, const QString& path, bool stored_png) {
     QByteArray bytes;
     if (pic.format == Format::Ico && !qt_writes_ico()) {
         bytes = ico_bytes(pic.image);
+    } else if (pic.format == Format::Png && stored_png) {
+        bytes = stored_png_bytes(pic.image);
     } else {
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);

@@ -128,8 +128,10 @@ int main(int argc, char** argv) {
         for (const Picture& pic : painted) {
             const QString dir = pic.folder == Folder::Data ? data_dir : backs_dir;
             const QString name = variant_name(pic.name, factor);
-            if (!write_picture(factor == 1 ? pic : as_variant(pic),
-                               dir + QLatin1Char('/') + name)) {
+            // The variants are stored unfiltered and without compression: inflating them was most
+            // of the cost of starting at a larger size.
+            if (!write_picture(factor == 1 ? pic : as_variant(pic), dir + QLatin1Char('/') + name,
+                               factor > 1)) {
                 std::fprintf(stderr, "jkv_artgen: cannot write %s\n", qPrintable(name));
                 ++failures;
             }
