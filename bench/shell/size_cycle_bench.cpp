@@ -4,6 +4,7 @@
 #include "blackjack/register.h"
 #include "roulette/register.h"
 #include "shell/data_folders.h"
+#include "shell/player.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
@@ -74,9 +75,10 @@ int main(int argc, char** argv) {
     jkv::register_roulette_table();
 
     int status = 0;
+    jkv::Player player;
     for (const QString& id : tables) {
         jkv::set_table_scale(1.0);
-        jkv::show_table(id);
+        jkv::show_table(id, player);
         QWidget* table = settle();
         if (!table) {
             std::fprintf(stderr, "table %s did not open\n", qPrintable(id));

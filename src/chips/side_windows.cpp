@@ -24,7 +24,7 @@ history::StatisticsWindow* SideWindows::statistics() const {
 
 void SideWindows::open_statistics() {
     if (!statistics_)
-        statistics_ = new history::StatisticsWindow(table_);
+        statistics_ = new history::StatisticsWindow(table_, bankroll_);
     statistics_->show();
     statistics_->raise();
     statistics_->activateWindow();

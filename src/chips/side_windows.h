@@ -13,6 +13,7 @@
 // of the table.
 
 #include "chips/chart_window.h"
+#include "shell/bankroll_account.h"
 
 #include <QPointer>
 
@@ -26,7 +27,8 @@ class StatisticsWindow;
 
 class SideWindows {
   public:
-    explicit SideWindows(QWidget* table) : table_(table) {}
+    // bankroll: the player's, for the statistics window.
+    SideWindows(QWidget* table, const Bankroll* bankroll) : table_(table), bankroll_(bankroll) {}
     ~SideWindows();
     SideWindows(const SideWindows&) = delete;
     SideWindows& operator=(const SideWindows&) = delete;
@@ -53,6 +55,7 @@ class SideWindows {
 
   private:
     QWidget* table_;
+    const Bankroll* bankroll_;
     QPointer<ChartWindow> chart_;
     QPointer<history::StatisticsWindow> statistics_;
 };

@@ -408,7 +408,7 @@ class TableWindow : public QMainWindow, public Table {
     std::unique_ptr<PanelDrag> panel_drag_;
     QPointer<OptionsDialog> options_;
     std::optional<TwipsPoint> message_centre_;
-    SideWindows side_windows_{this};
+    SideWindows side_windows_{this, &player_.bankroll};
     bool closing_done_ = false;
     bool deletion_planned_ = false;
     Task<> step_;

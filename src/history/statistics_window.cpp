@@ -136,7 +136,8 @@ const std::vector<TableName>& table_names() {
     return names;
 }
 
-StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
+    : QWidget(parent, Qt::Window), player_bankroll_(bankroll) {
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -315,7 +316,8 @@ void StatisticsWindow::fill_bankroll() {
         line.append(QPointF(static_cast<double>(p.round), dollars(p.bankroll)));
     }
     if (line.isEmpty())
-        bankroll_low_ = bankroll_high_ = dollars_below(shared().Bankroll);
+        bankroll_low_ = bankroll_high_ =
+            dollars_below(player_bankroll_ ? player_bankroll_->balance() : Money::dollars(10000));
     bankroll_series_->replace(line);
     const double last = points.empty() ? 1.0 : static_cast<double>(points.back().round);
     rounds_axis_->setRange(1, std::max(2.0, last));

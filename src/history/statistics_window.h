@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/statistics.h"
+#include "shell/bankroll_account.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -24,7 +25,8 @@ namespace jkv::history {
 class StatisticsWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit StatisticsWindow(QWidget* parent = nullptr);
+    // bankroll: the player's, whose figure the empty bankroll plot centres on (10,000 without).
+    explicit StatisticsWindow(QWidget* parent = nullptr, const Bankroll* bankroll = nullptr);
 
     // Where Export asks for the file name; nothing chosen: an empty name.
     using FileChooser = std::function<QString(QWidget* owner)>;
@@ -72,6 +74,7 @@ class StatisticsWindow : public QWidget {
     // Whole dollars the bankroll line spans, the most rounds of one result.
     std::int64_t bankroll_low_ = 0;
     std::int64_t bankroll_high_ = 0;
+    const Bankroll* player_bankroll_ = nullptr;
     std::int64_t most_ = 0;
     QStringList results_; // the names of the results shown, as recorded
     QPushButton* clear_ = nullptr;

@@ -216,7 +216,7 @@ TEST_F(StatisticsWindowTest, ResultNamesAreNeverCut) {
     const QStringList hands = {"Royal Flush",     "Straight Flush", "Four of a Kind",  "Full House",
                                "Flush",           "Straight",       "Three of a Kind", "Two Pair",
                                "Jacks or Better", "Nothing"};
-    Money bankroll = shared().Bankroll;
+    Money bankroll = fx.player.bankroll.balance();
     for (const QString& hand : hands) {
         RoundRecord r;
         r.table = QStringLiteral("form30");
