@@ -350,6 +350,17 @@ TEST(StatisticsItem, EveryTableOpensTheWindowFromItsWindowMenuAndClosesItWithIts
 
 // --- faults: one message box, then play goes on without recording ------------------------------
 
+// Two spins of the Bet menu's first bet, on a number that loses, each played to its end.
+void play_two_losing_spins(GameFixture& fx, roulette::RouletteWindow* w) {
+    for (int k = 0; k < 2; ++k) {
+        find<roulette::BetMenu>(w, "M_Bet")->item_for(1)->trigger();
+        fx.random.push_upto(3, 0);
+        fx.random.push_spin(5);
+        find<QAction>(w, "M_Spin")->trigger();
+        ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
+    }
+}
+
 TEST(HistoryFaults, ADamagedFileIsReportedOnceAndPlayGoesOn) {
     GameFixture fx;
     fx.write_file(QString::fromLatin1(kHistoryFileName), QByteArray(2048, 'x'));
@@ -363,13 +374,7 @@ TEST(HistoryFaults, ADamagedFileIsReportedOnceAndPlayGoesOn) {
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("is damaged"));
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("Play goes on"));
 
-    for (int k = 0; k < 2; ++k) {
-        find<roulette::BetMenu>(w, "M_Bet")->item_for(1)->trigger();
-        fx.random.push_upto(3, 0);
-        fx.random.push_spin(5);
-        find<QAction>(w, "M_Spin")->trigger();
-        ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
-    }
+    play_two_losing_spins(fx, w);
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 100)); // two spins played
     EXPECT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_EQ(fx.read_file(QString::fromLatin1(kHistoryFileName)), QByteArray(2048, 'x'));
@@ -481,13 +486,7 @@ TEST(HistoryFaults, AnotherProgramsDatabaseIsLeftAloneAndTheRunIsKeptInMemory) {
         << fx.prompts.errors_shown[0].text.toStdString();
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains("kept in memory"));
 
-    for (int k = 0; k < 2; ++k) {
-        find<roulette::BetMenu>(w, "M_Bet")->item_for(1)->trigger();
-        fx.random.push_upto(3, 0);
-        fx.random.push_spin(5);
-        find<QAction>(w, "M_Spin")->trigger();
-        ASSERT_TRUE(fx.clock.run_until([&] { return !w->step_running(); }));
-    }
+    play_two_losing_spins(fx, w);
     EXPECT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_EQ(fx.read_file(QString::fromLatin1(kHistoryFileName)), before);
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
