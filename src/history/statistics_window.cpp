@@ -2,6 +2,7 @@
 
 #include "history/recorder.h"
 #include "shell/services.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 
 #include <QBarCategoryAxis>
@@ -295,11 +296,21 @@ void StatisticsWindow::fill_spread() {
 }
 
 void StatisticsWindow::clear_history() {
-    if (!services().prompts->yes_no(this,
-                                    QStringLiteral("Clear the history of every round at every "
-                                                   "table? This cannot be undone."),
-                                    kTitle))
+    // One question at a time; it goes with the window.
+    if (!question_.done())
         return;
+    question_ = ask_to_clear();
+    question_.start();
+}
+
+Task<> StatisticsWindow::ask_to_clear() {
+    // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
+    Task<bool> answer = ask_yes_no(
+        this,
+        QStringLiteral("Clear the history of every round at every table? This cannot be undone."),
+        kTitle);
+    if (!co_await answer)
+        co_return;
     recorder().clear();
     refresh();
 }
@@ -310,9 +321,9 @@ void StatisticsWindow::export_history() {
         return;
     QString error;
     if (!recorder().database().export_csv(file, &error)) {
-        services().prompts->show_error(
-            kTitle, QStringLiteral("The history could not be exported to %1: %2.")
-                        .arg(QDir::toNativeSeparators(file), error));
+        start_detached(
+            error_box(kTitle, QStringLiteral("The history could not be exported to %1: %2.")
+                                  .arg(QDir::toNativeSeparators(file), error)));
         return;
     }
     export_note_->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(file)));

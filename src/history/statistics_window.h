@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/statistics.h"
+#include "shell/task.h"
 
 #include <QWidget>
 #include <functional>
@@ -47,6 +48,7 @@ class StatisticsWindow : public QWidget {
     };
 
   private:
+    Task<> ask_to_clear();
     void fill_totals();
     void fill_bankroll();
     void fill_spread();
@@ -64,6 +66,7 @@ class StatisticsWindow : public QWidget {
     QPushButton* clear_ = nullptr;
     QPushButton* export_ = nullptr;
     FileChooser choose_file_;
+    Task<> question_; // Clear's yes/no question, withdrawn with the window
 };
 
 // Dollars as the statistics show them: at least two decimals, "-12.50", "9.975".

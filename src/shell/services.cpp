@@ -82,30 +82,6 @@ class DialogPrompts final : public Prompts {
     static constexpr int kPromptWidth = 420;
 
   public:
-    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
-                                     const QString& default_text) override {
-        QInputDialog dialog(owner);
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setTextValue(default_text);
-        // The long wager prompts wrap in a box of a sensible width rather than spread past the
-        // table.
-        for (QLabel* label : dialog.findChildren<QLabel*>())
-            label->setWordWrap(true);
-        dialog.resize(kPromptWidth, dialog.sizeHint().height());
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.textValue();
-    }
-    bool yes_no(QWidget* owner, const QString& text, const QString& title) override {
-        return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void show_error(const QString& title, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-        box.exec();
-    }
-
     std::unique_ptr<PendingWait>
     ask_input(QWidget* owner, const QString& title, const QString& prompt,
               const QString& default_text,
@@ -138,6 +114,16 @@ class DialogPrompts final : public Prompts {
                          [box, answered = std::move(answered)](int) {
                              answered(box->clickedButton() == box->button(QMessageBox::Yes));
                          });
+        box->open();
+        return std::make_unique<DialogWait>(box);
+    }
+
+    std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                            std::function<void()> acknowledged) override {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [acknowledged = std::move(acknowledged)](int) { acknowledged(); });
         box->open();
         return std::make_unique<DialogWait>(box);
     }

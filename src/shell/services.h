@@ -47,35 +47,25 @@ class Clock {
     virtual std::unique_ptr<GameTimer> make_timer(QObject* parent = nullptr) = 0;
 };
 
-// The platform's input box and yes/no box.
+// The platform's input box, yes/no box and error box. None of them waits: each answers through
+// its callback once the player has answered, and dropping the returned object withdraws the
+// question (closes its dialog). The steps of steps.h await them.
 class Prompts {
   public:
     virtual ~Prompts() = default;
     // The typed answer, or nothing when cancelled.
-    virtual std::optional<QString> input_box(QWidget* owner, const QString& title,
-                                             const QString& prompt,
-                                             const QString& default_text) = 0;
-    // True for Yes.
-    virtual bool yes_no(QWidget* owner, const QString& text, const QString& title) = 0;
-    // A plain message box with an OK button: what went wrong and where (start-up errors, a
-    // settings file that could not be written).
-    virtual void show_error(const QString& title, const QString& text) = 0;
-
-    // The same questions without waiting: the answer comes through the callback, and dropping
-    // the returned object withdraws the question (closes its dialog). By default they ask the
-    // question above and answer at once.
     virtual std::unique_ptr<PendingWait>
     ask_input(QWidget* owner, const QString& title, const QString& prompt,
-              const QString& default_text, std::function<void(std::optional<QString>)> answered) {
-        answered(input_box(owner, title, prompt, default_text));
-        return nullptr;
-    }
+              const QString& default_text,
+              std::function<void(std::optional<QString>)> answered) = 0;
+    // True for Yes.
     virtual std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
                                                     const QString& title,
-                                                    std::function<void(bool)> answered) {
-        answered(yes_no(owner, text, title));
-        return nullptr;
-    }
+                                                    std::function<void(bool)> answered) = 0;
+    // A plain message box with an OK button: what went wrong and where (start-up errors, a
+    // settings file that could not be written); acknowledged once it has closed.
+    virtual std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                                    std::function<void()> acknowledged) = 0;
 };
 
 // The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.

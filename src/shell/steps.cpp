@@ -189,6 +189,13 @@ Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString pr
     co_return co_await answer;
 }
 
+Task<> error_box(QString title, QString text) {
+    Callback<std::unique_ptr<PendingWait>> acknowledged([&](std::function<void()> done) {
+        return services().prompts->show_error(title, text, std::move(done));
+    });
+    co_await acknowledged;
+}
+
 bool any_input_held() {
     return InputHolder::instance().any();
 }

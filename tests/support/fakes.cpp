@@ -183,30 +183,38 @@ double FakeRandom::next() {
     return static_cast<double>(state_ >> 11) * 0x1.0p-53;
 }
 
-std::optional<QString> FakePrompts::input_box(QWidget*, const QString& title, const QString& prompt,
-                                              const QString& default_text) {
+std::unique_ptr<PendingWait>
+FakePrompts::ask_input(QWidget*, const QString& title, const QString& prompt,
+                       const QString& default_text,
+                       std::function<void(std::optional<QString>)> answered) {
     inputs_asked.push_back({title, prompt, default_text});
-    if (inputs_.empty())
-        return std::nullopt;
-    const bool cancelled = !inputs_.front().has_value();
-    const QString text = cancelled ? QString() : *inputs_.front();
-    inputs_.pop_front();
-    if (cancelled)
-        return std::nullopt;
-    return text;
+    std::optional<QString> answer;
+    if (!inputs_.empty()) {
+        answer = inputs_.front();
+        inputs_.pop_front();
+    }
+    answered(answer);
+    return nullptr;
 }
 
-bool FakePrompts::yes_no(QWidget*, const QString& text, const QString& title) {
+std::unique_ptr<PendingWait> FakePrompts::ask_yes_no(QWidget*, const QString& text,
+                                                     const QString& title,
+                                                     std::function<void(bool)> answered) {
     questions_asked.push_back({title, text, {}});
-    if (yes_no_.empty())
-        return false;
-    const bool a = yes_no_.front();
-    yes_no_.pop_front();
-    return a;
+    bool yes = false;
+    if (!yes_no_.empty()) {
+        yes = yes_no_.front();
+        yes_no_.pop_front();
+    }
+    answered(yes);
+    return nullptr;
 }
 
-void FakePrompts::show_error(const QString& title, const QString& text) {
+std::unique_ptr<PendingWait> FakePrompts::show_error(const QString& title, const QString& text,
+                                                     std::function<void()> acknowledged) {
     errors_shown.push_back({title, text});
+    acknowledged();
+    return nullptr;
 }
 
 bool FakeSound::try_start(const QString& file) {

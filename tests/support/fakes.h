@@ -119,13 +119,20 @@ class FakeRandom final : public RandomSource {
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
 
-// Scripted answers to the input box and the yes/no box; records every question asked.
+// Scripted answers to the input box and the yes/no box, given at once; records every question
+// asked and every error shown.
 class FakePrompts final : public Prompts {
   public:
-    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
-                                     const QString& default_text) override;
-    bool yes_no(QWidget* owner, const QString& text, const QString& title) override;
-    void show_error(const QString& title, const QString& text) override;
+    std::unique_ptr<PendingWait>
+    ask_input(QWidget* owner, const QString& title, const QString& prompt,
+              const QString& default_text,
+              std::function<void(std::optional<QString>)> answered) override;
+    std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
+                                            const QString& title,
+                                            std::function<void(bool)> answered) override;
+    // Acknowledged at once.
+    std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                            std::function<void()> acknowledged) override;
 
     void answer(const QString& text) { inputs_.emplace_back(text); }
     void cancel() { inputs_.emplace_back(std::nullopt); }
