@@ -69,6 +69,7 @@
 #include "shell/money.h"
 #endif
 #include "shell/options_dialog.h"
+#include "shell/step_runner.h"
 #include "shell/table_registry.h"
 #include "shell/task.h"
 
@@ -249,7 +250,7 @@ class TableWindow : public QMainWindow, public Table {
     // end. One step at a time: while one runs, another is refused (false, and it never runs).
     // Closing the window, New and switching tables end the running step where it waits.
     bool start_step(Task<> step);
-    bool step_running() const { return !step_.done(); }
+    bool step_running() const { return steps_.running(); }
     // Ends the running step where it waits; from inside the step itself, once it has let go.
     void cancel_step();
     // Announces text with this window's caption as title, without waiting for it (a step
@@ -424,8 +425,6 @@ class TableWindow : public QMainWindow, public Table {
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
-    void delete_when_no_step_runs();
-    void destroy_cancelled_steps();
     // Typed-wager outcome: the message for a refused kind, or the wager placed.
     bool settle_typed_wager(WagerArea& area, const std::optional<QString>& answer, QString& refusal,
                             int& refusal_style);
@@ -456,10 +455,10 @@ class TableWindow : public QMainWindow, public Table {
     QPointer<history::StatisticsWindow> statistics_;
     bool closing_done_ = false;
     bool deletion_planned_ = false;
-    Task<> step_;
     std::vector<PlacedWager> placed_;
     std::vector<PlacedWager> last_round_;
-    std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
+    // The table's steps, its announcements beside them; they go with the window.
+    StepRunner steps_;
 };
 
 } // namespace jkv
