@@ -313,8 +313,10 @@ class Player {
                 }
                 idle_since_ = SteadyTime::now();
             }
-            if (finished)
+            if (finished) {
                 playing_sound_.reset();
+                tell();
+            }
             if (next && !play(*next))
                 return lose_device();
             if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
@@ -424,9 +426,12 @@ class Player {
             started = start_cue(sound);
         }
         if (!started) {
-            std::lock_guard lock(shared_->m);
-            shared_->busy = false;
+            {
+                std::lock_guard lock(shared_->m);
+                shared_->busy = false;
+            }
             idle_since_ = SteadyTime::now();
+            tell();
             return true;
         }
         playing_ = true;
@@ -552,6 +557,7 @@ class DeviceSound final : public SoundOutput {
         if (shared_->busy)
             return false;
         shared_->busy = true;
+        started_ = true;
         shared_->request = file;
         shared_->wake.notify_all();
         return true;
@@ -587,9 +593,11 @@ class DeviceSound final : public SoundOutput {
         return shared_->answer != Answer::Pending || timed_out_;
     }
 
-    // Brings the answer up to date (the deadline may have passed) and tells when it changed.
+    // Brings the answer up to date (the deadline may have passed) and tells when it changed, and
+    // when the cue it started has ended.
     bool update() {
         bool present = false;
+        bool ended = false;
         {
             std::lock_guard lock(shared_->m);
             if (shared_->answer == Answer::Pending && !timed_out_ &&
@@ -600,11 +608,16 @@ class DeviceSound final : public SoundOutput {
             }
             present = shared_->answer == Answer::Present ||
                       (shared_->answer == Answer::Pending && !timed_out_);
+            ended = started_ && !shared_->busy;
+            if (ended)
+                started_ = false;
         }
         if (present != reported_) {
             reported_ = present;
             emit presence_changed(present);
         }
+        if (ended)
+            emit cue_ended();
         return present;
     }
 
@@ -627,6 +640,7 @@ class DeviceSound final : public SoundOutput {
     bool begun_ = false;
     bool timed_out_ = false;
     bool reported_ = true; // what open() answers before the device has
+    bool started_ = false; // a cue was taken and its end not told yet
     SteadyTime::time_point deadline_{};
 };
 

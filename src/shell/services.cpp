@@ -134,12 +134,31 @@ class SystemBeeper final : public Beeper {
     void beep() override { QApplication::beep(); }
 };
 
+// Withdraws a wait for the end of a cue.
+class CueEndWait final : public PendingWait {
+  public:
+    explicit CueEndWait(QMetaObject::Connection c) : connection_(std::move(c)) {}
+    ~CueEndWait() override { QObject::disconnect(connection_); }
+
+  private:
+    QMetaObject::Connection connection_;
+};
+
 Services& current() {
     static Services s;
     return s;
 }
 
 } // namespace
+
+std::unique_ptr<PendingWait> SoundOutput::after_cue(std::function<void()> done) {
+    if (!is_playing()) {
+        done();
+        return nullptr;
+    }
+    return std::make_unique<CueEndWait>(
+        connect(this, &SoundOutput::cue_ended, this, [done = std::move(done)] { done(); }));
+}
 
 Services& services() {
     return current();

@@ -46,7 +46,9 @@ std::unique_ptr<SoundOutput> open_device(jkv::DeviceSoundOptions options = {}) {
 // Forwards to the device and logs every start it accepted (S) or refused (R).
 class WatchedSound final : public SoundOutput {
   public:
-    explicit WatchedSound(std::unique_ptr<SoundOutput> inner) : inner_(std::move(inner)) {}
+    explicit WatchedSound(std::unique_ptr<SoundOutput> inner) : inner_(std::move(inner)) {
+        connect(inner_.get(), &SoundOutput::cue_ended, this, &SoundOutput::cue_ended);
+    }
     bool open() override { return inner_->open(); }
     bool try_start(const QString& file) override {
         const bool ok = inner_->try_start(file);

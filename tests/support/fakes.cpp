@@ -217,6 +217,17 @@ std::unique_ptr<PendingWait> FakePrompts::show_error(const QString& title, const
     return nullptr;
 }
 
+FakeSound::FakeSound(FakeClock* clock) : clock_(clock), end_(clock->make_timer(nullptr)) {
+    end_->set_single_shot(true);
+    QObject::connect(end_.get(), &GameTimer::timeout, this, &FakeSound::end_cue);
+}
+
+void FakeSound::end_cue() {
+    end_->stop();
+    playing_ = false;
+    emit cue_ended();
+}
+
 bool FakeSound::try_start(const QString& file) {
     if (!device_present)
         return true;
@@ -225,8 +236,24 @@ bool FakeSound::try_start(const QString& file) {
         return false;
     }
     started.push_back({file, clock_->now_ms()});
-    busy_until_ = clock_->now_ms() + cue_ms;
+    playing_ = true;
+    ends_at_ = clock_->now_ms() + cue_ms;
+    end_->start(static_cast<int>(cue_ms));
     return true;
+}
+
+std::unique_ptr<PendingWait> FakeSound::after_cue(std::function<void()> done) {
+    if (clock_->waits_held() || !is_playing())
+        return SoundOutput::after_cue(std::move(done));
+    const qint64 left = ends_at_ - clock_->now_ms();
+    if (left <= 0) {
+        // Due now, and its timer not fired yet (the clock stopped at that moment).
+        end_cue();
+        done();
+        return nullptr;
+    }
+    // The clock fires the cue's end on the way, before this wait that ends at the same moment.
+    return clock_->after_ms(left, std::move(done));
 }
 
 QStringList FakeSound::cue_names() const {
