@@ -14,10 +14,9 @@ struct DeviceSoundOptions {
     // sound on.
     std::chrono::milliseconds open_deadline{1000};
     // While silent the device is paused: nothing is mixed, and the next cue starts at the
-    // stream's next block. Set, it is closed this long after the last cue ended, so that the
-    // server can rest;
-    // the program leaves it open while sound is on, since a reopen takes longer than a cue may
-    // wait (about 19 ms on a PulseAudio null sink).
+    // stream's next block, but SDL still hands the server silence. Set, the stream is closed this
+    // long after the last cue ended, so that neither works; a reopen takes about 19 ms on a
+    // PulseAudio null sink, which a press saves by opening it ahead (expect_cue).
     std::optional<std::chrono::milliseconds> close_after;
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
@@ -31,6 +30,8 @@ struct DeviceSoundOptions {
     std::function<void(bool)> stream_changed;
 };
 
+// How the program's own device sound behaves.
+DeviceSoundOptions program_sound_options();
 // The sound service on the real audio device (SDL2_mixer, one cue at a time): a thread of its own
 // opens, starts and closes, and SDL's audio callback only copies the cue, never waiting.
 std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});

@@ -170,12 +170,20 @@ Services install_services(Services replacement) {
     return previous;
 }
 
+DeviceSoundOptions program_sound_options() {
+    DeviceSoundOptions options;
+    // A resting device still takes a block of silence from SDL every few milliseconds: a stream
+    // silent this long is closed, and the next press opens it again ahead of its cue.
+    options.close_after = std::chrono::seconds(2);
+    return options;
+}
+
 Services real_services() {
     Services s;
     s.clock = std::make_unique<SteadyClock>();
     s.random = std::make_unique<MersenneRandom>();
     s.prompts = std::make_unique<DialogPrompts>();
-    s.sound = make_device_sound();
+    s.sound = make_device_sound(program_sound_options());
     s.beeper = std::make_unique<SystemBeeper>();
     s.help = make_help_viewer();
     return s;
