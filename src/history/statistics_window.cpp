@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,22 @@
 namespace jkv::history {
 
 namespace {
+
+// The file dialog of Export, closed with its question withdrawn.
+class ChooserWait final : public PendingWait {
+  public:
+    explicit ChooserWait(QDialog* dialog) : dialog_(dialog) {}
+    ~ChooserWait() override {
+        if (dialog_) {
+            dialog_->disconnect();
+            dialog_->deleteLater();
+            dialog_->hide();
+        }
+    }
+
+  private:
+    QPointer<QDialog> dialog_;
+};
 
 // Points of the bankroll plot: about one a pixel of its width.
 constexpr int kBankrollPoints = 400;
@@ -171,10 +188,19 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    choose_file_ = [](QWidget* owner) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Export History"),
-                                            history_folder() + QStringLiteral("history.csv"),
-                                            QStringLiteral("Comma-separated values (*.csv)"));
+    choose_file_ = [](QWidget* owner, std::function<void(QString)> chosen) {
+        auto* dialog = new QFileDialog(owner, QStringLiteral("Export History"),
+                                       history_folder() + QStringLiteral("history.csv"),
+                                       QStringLiteral("Comma-separated values (*.csv)"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+                const QStringList files = dialog->selectedFiles();
+                chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+            });
+        dialog->open();
+        return std::unique_ptr<PendingWait>(std::make_unique<ChooserWait>(dialog));
     };
 
     connect(scope_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
@@ -295,12 +321,16 @@ void StatisticsWindow::fill_spread() {
     series->attachAxis(count_axis);
 }
 
-void StatisticsWindow::clear_history() {
+void StatisticsWindow::start(Task<> step) {
     // One question at a time; it goes with the window.
     if (!question_.done())
         return;
-    question_ = ask_to_clear();
+    question_ = std::move(step);
     question_.start();
+}
+
+void StatisticsWindow::clear_history() {
+    start(ask_to_clear());
 }
 
 Task<> StatisticsWindow::ask_to_clear() {
@@ -316,15 +346,21 @@ Task<> StatisticsWindow::ask_to_clear() {
 }
 
 void StatisticsWindow::export_history() {
-    const QString file = choose_file_(this);
+    start(export_to_chosen_file());
+}
+
+Task<> StatisticsWindow::export_to_chosen_file() {
+    Callback<std::unique_ptr<PendingWait>, QString> chosen(
+        [this](std::function<void(QString)> done) { return choose_file_(this, std::move(done)); });
+    const QString file = co_await chosen;
     if (file.isEmpty())
-        return;
+        co_return;
     QString error;
     if (!recorder().database().export_csv(file, &error)) {
         start_detached(
             error_box(kTitle, QStringLiteral("The history could not be exported to %1: %2.")
                                   .arg(QDir::toNativeSeparators(file), error)));
-        return;
+        co_return;
     }
     export_note_->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(file)));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "history/statistics.h"
+#include "shell/services.h"
 #include "shell/task.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QChart;
 class QChartView;
@@ -25,8 +27,10 @@ class StatisticsWindow : public QWidget {
   public:
     explicit StatisticsWindow(QWidget* parent = nullptr);
 
-    // Where Export asks for the file name; nothing chosen: an empty name.
-    using FileChooser = std::function<QString(QWidget* owner)>;
+    // Where Export asks for the file name, without waiting: the name comes through chosen
+    // (nothing chosen: an empty name), and dropping the returned object withdraws the question.
+    using FileChooser = std::function<std::unique_ptr<PendingWait>(
+        QWidget* owner, std::function<void(QString)> chosen)>;
     void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
 
     Scope scope() const;
@@ -49,6 +53,9 @@ class StatisticsWindow : public QWidget {
 
   private:
     Task<> ask_to_clear();
+    Task<> export_to_chosen_file();
+    // Clear and Export as steps of the window, one at a time.
+    void start(Task<> step);
     void fill_totals();
     void fill_bankroll();
     void fill_spread();
@@ -66,7 +73,7 @@ class StatisticsWindow : public QWidget {
     QPushButton* clear_ = nullptr;
     QPushButton* export_ = nullptr;
     FileChooser choose_file_;
-    Task<> question_; // Clear's yes/no question, withdrawn with the window
+    Task<> question_; // Clear's question or Export's file name, withdrawn with the window
 };
 
 // Dollars as the statistics show them: at least two decimals, "-12.50", "9.975".
