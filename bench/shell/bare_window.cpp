@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     ExitOnExpose probe;
     if (!qEnvironmentVariableIsEmpty("JKV_EXIT_ON_FIRST_WINDOW"))
         app.installEventFilter(&probe);
-    auto sound = jkv::make_device_sound();
+    auto sound = jkv::make_device_sound(jkv::program_sound_options());
     if (qEnvironmentVariableIsEmpty("JKV_BARE_HOLD_STREAM")) {
         sound->open();
     } else {

@@ -1,7 +1,7 @@
 // Cue start: the time from asking for a cue to its first samples being mixed for the device, and
 // to the server taking the block that carries them (the audio thread is asked for the next one).
 // The program's sound service is measured after a second of silence as it runs (the stream left
-// starved), and with the stream closed after 400 ms: reopened for the cue, opened at the press of
+// paused), and with the stream closed after 400 ms: reopened for the cue, opened at the press of
 // the control the cue answers (told 40 ms before the cue), and still open (one cue right after
 // another); in the same run, against the floor of the
 // mixer (device open in the cue format, sound already in memory) and against loading each cue
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
         }
         return sound;
     };
-    // After silence, as the program runs: the stream left open and starved between cues.
+    // After silence, as the program runs: the stream left open and paused between cues.
     std::vector<double> silent_mixed, silent_taken;
     {
         auto sound = open_sound(options);
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     };
     const auto [silent_med, silent_max] = median_max(silent_mixed);
     const auto [silent_taken_med, silent_taken_max] = median_max(silent_taken);
-    std::printf("  after %lld ms of silence, stream starved (%zu cues), median / max: mixed %.2f / "
+    std::printf("  after %lld ms of silence, stream paused (%zu cues), median / max: mixed %.2f / "
                 "%.2f, taken by the server %.2f / %.2f\n",
                 static_cast<long long>(kSilence.count()), silent_mixed.size(), silent_med,
                 silent_max, silent_taken_med, silent_taken_max);

@@ -127,7 +127,7 @@ void TableMenus::build_help_menu() {
         services().help->open_contents(data_file(QStringLiteral("casino.html")), window_);
     });
     about_item_ = help_menu_->addAction(contents_.about_caption);
-    connect(about_item_, &QAction::triggered, this, [this] { start_detached(about_box(window_)); });
+    connect(about_item_, &QAction::triggered, this, [this] { commands_.about(); });
 }
 
 void TableMenus::add_statistics_item() {

@@ -50,6 +50,8 @@ struct MenuCommands {
     std::function<void()> leave;
     // Shows the table of that identifier, the player going along, and closes the window.
     std::function<void(const QString& id)> switch_table;
+    // The About line, shown beside the window's steps and ending with the window.
+    std::function<void()> about;
     // A message with the window's caption, not waited for.
     std::function<void(const QString& text, int style)> say;
 };

@@ -16,14 +16,12 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -103,8 +101,7 @@ TableWindow::~TableWindow() {
     // The controls' keys, marks and states call into the table, already gone: they stop first.
     delete focus_mark_;
     disarm_key_controls(this);
-    step_.reset();
-    cancelled_steps_.clear();
+    steps_.end_all();
     // The chips go before the widgets that hold them.
     chips_.reset();
 }
@@ -137,6 +134,7 @@ void TableWindow::build_menus() {
     commands.switch_table = [this](const QString& id) { switch_table(this, id, player_); };
     commands.leave = [this] { cancel_step(); };
     commands.say = [this](const QString& text, int style) { message(text, style); };
+    commands.about = [this] { steps_.start_aside(about_box(this)); };
     menus_ = new TableMenus(this,
                             {description_.id, description_.other_tables,
                              description_.cardbacks_item, description_.about_caption},
@@ -343,7 +341,8 @@ void TableWindow::restart_bankroll(bool reseed) {
 
 void TableWindow::message(const QString& text, int style) {
     emit announced(text, style);
-    start_detached(announce(text, style, windowTitle(), this));
+    // The window's own: it ends with the window, which it names as its owner.
+    steps_.start_aside(announce(text, style, windowTitle(), this));
 }
 
 Task<int> TableWindow::message_step(QString text, int style) {
@@ -352,31 +351,13 @@ Task<int> TableWindow::message_step(QString text, int style) {
 }
 
 bool TableWindow::start_step(Task<> step) {
-    if (step_running() || closing_done_)
+    if (closing_done_)
         return false;
-    step_ = std::move(step);
-    step_.start();
-    return true;
+    return steps_.start(std::move(step));
 }
 
 void TableWindow::cancel_step() {
-    if (step_.done())
-        return;
-    if (!inside_coroutine()) {
-        step_.reset();
-        return;
-    }
-    // A step that closes its own table is still on the stack: it goes once it has let go.
-    cancelled_steps_.push_back(std::move(step_));
-    QTimer::singleShot(0, this, [this] { destroy_cancelled_steps(); });
-}
-
-void TableWindow::destroy_cancelled_steps() {
-    if (inside_coroutine()) {
-        QTimer::singleShot(0, this, [this] { destroy_cancelled_steps(); });
-        return;
-    }
-    cancelled_steps_.clear();
+    steps_.cancel();
 }
 
 void TableWindow::open_options() {
@@ -417,26 +398,8 @@ void TableWindow::delete_when_idle() {
         return;
     deletion_planned_ = true;
     // The close may have come through a wait of one of this table's own steps (a deal, a spin,
-    // a message), which goes on using the window afterwards: it goes when the program's event
-    // loop has nothing left to do, and so no step of it is still running.
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
-    if (!dispatcher || thread()->loopLevel() == 0) {
-        delete_when_no_step_runs();
-        return;
-    }
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        if (thread()->loopLevel() == 1 && !inside_coroutine())
-            delete this;
-    });
-}
-
-void TableWindow::delete_when_no_step_runs() {
-    // Not under a coroutine of the program still on the stack (a step closing its own table).
-    if (inside_coroutine()) {
-        QTimer::singleShot(0, this, [this] { delete_when_no_step_runs(); });
-        return;
-    }
-    deleteLater();
+    // a message), which goes on using the window until it lets go.
+    steps_.when_idle([this] { deleteLater(); });
 }
 
 } // namespace jkv

@@ -84,6 +84,7 @@
 #endif
 #include "shell/options_dialog.h"
 #include "shell/player.h"
+#include "shell/step_runner.h"
 #include "shell/table_registry.h"
 #include "shell/task.h"
 #include "shell/wagering_round.h"
@@ -242,7 +243,7 @@ class TableWindow : public QMainWindow, public Table {
     // end. One step at a time: while one runs, another is refused (false, and it never runs).
     // Closing the window, New and switching tables end the running step where it waits.
     bool start_step(Task<> step);
-    bool step_running() const { return !step_.done(); }
+    bool step_running() const { return steps_.running(); }
     // Ends the running step where it waits; from inside the step itself, once it has let go.
     void cancel_step();
     // Announces text with this window's caption as title, without waiting for it (a step
@@ -392,8 +393,6 @@ class TableWindow : public QMainWindow, public Table {
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
-    void delete_when_no_step_runs();
-    void destroy_cancelled_steps();
 
     TableDescription description_;
     Player& player_;
@@ -411,8 +410,8 @@ class TableWindow : public QMainWindow, public Table {
     SideWindows side_windows_{this, &player_.bankroll};
     bool closing_done_ = false;
     bool deletion_planned_ = false;
-    Task<> step_;
-    std::vector<Task<>> cancelled_steps_; // ended from inside themselves, destroyed once idle
+    // The table's steps, its announcements beside them; they go with the window.
+    StepRunner steps_;
 };
 
 } // namespace jkv

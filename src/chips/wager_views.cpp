@@ -128,7 +128,7 @@ Money WagerViews::auto_wager_amount() const {
 }
 
 bool WagerViews::auto_wager_fits() const {
-    return shared().Use_Auto_Bet != 0 && auto_wager_amount() > Money() &&
+    return shared().Use_Auto_Bet && auto_wager_amount() > Money() &&
            table_.bankroll().fits(Money(), auto_wager_amount());
 }
 

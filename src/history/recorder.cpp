@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "shell/shared_state.h"
+#include "shell/steps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,7 +216,7 @@ void Recorder::report_fault() {
                                  "are kept in memory only.")
                 : QStringLiteral(".\n\nPlay goes on, but rounds are not recorded until Jackvale "
                                  "is started again.");
-    services().prompts->show_error(QStringLiteral("Jackvale"), text);
+    start_detached(error_box(QStringLiteral("Jackvale"), text));
 }
 
 } // namespace jkv::history

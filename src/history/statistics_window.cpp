@@ -4,6 +4,7 @@
 #include "history/recorder.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
+#include "shell/steps.h"
 #include "shell/table_registry.h"
 
 #include <QBarCategoryAxis>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +31,22 @@
 namespace jkv::history {
 
 namespace {
+
+// The file dialog of Export, closed with its question withdrawn.
+class ChooserWait final : public PendingWait {
+  public:
+    explicit ChooserWait(QDialog* dialog) : dialog_(dialog) {}
+    ~ChooserWait() override {
+        if (dialog_) {
+            dialog_->disconnect();
+            dialog_->deleteLater();
+            dialog_->hide();
+        }
+    }
+
+  private:
+    QPointer<QDialog> dialog_;
+};
 
 // Points of the bankroll plot: about one a pixel of its width.
 constexpr int kBankrollPoints = 400;
@@ -238,10 +256,19 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    choose_file_ = [](QWidget* owner) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Export History"),
-                                            history_folder() + QStringLiteral("history.csv"),
-                                            QStringLiteral("Comma-separated values (*.csv)"));
+    choose_file_ = [](QWidget* owner, std::function<void(QString)> chosen) {
+        auto* dialog = new QFileDialog(owner, QStringLiteral("Export History"),
+                                       history_folder() + QStringLiteral("history.csv"),
+                                       QStringLiteral("Comma-separated values (*.csv)"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+                const QStringList files = dialog->selectedFiles();
+                chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+            });
+        dialog->open();
+        return std::unique_ptr<PendingWait>(std::make_unique<ChooserWait>(dialog));
     };
 
     connect(scope_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
@@ -400,26 +427,46 @@ bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void StatisticsWindow::clear_history() {
-    if (!services().prompts->yes_no(this,
-                                    QStringLiteral("Clear the history of every round at every "
-                                                   "table? This cannot be undone."),
-                                    kTitle))
+void StatisticsWindow::start(Task<> step) {
+    // One question at a time; it goes with the window.
+    if (!question_.done())
         return;
+    question_ = std::move(step);
+    question_.start();
+}
+
+void StatisticsWindow::clear_history() {
+    start(ask_to_clear());
+}
+
+Task<> StatisticsWindow::ask_to_clear() {
+    // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
+    Task<bool> answer = ask_yes_no(
+        this,
+        QStringLiteral("Clear the history of every round at every table? This cannot be undone."),
+        kTitle);
+    if (!co_await answer)
+        co_return;
     recorder().clear();
     refresh();
 }
 
 void StatisticsWindow::export_history() {
-    const QString file = choose_file_(this);
+    start(export_to_chosen_file());
+}
+
+Task<> StatisticsWindow::export_to_chosen_file() {
+    Callback<std::unique_ptr<PendingWait>, QString> chosen(
+        [this](std::function<void(QString)> done) { return choose_file_(this, std::move(done)); });
+    const QString file = co_await chosen;
     if (file.isEmpty())
-        return;
+        co_return;
     QString error;
     if (!recorder().database().export_csv(file, &error)) {
-        services().prompts->show_error(
-            kTitle, QStringLiteral("The history could not be exported to %1: %2.")
-                        .arg(QDir::toNativeSeparators(file), error));
-        return;
+        start_detached(
+            error_box(kTitle, QStringLiteral("The history could not be exported to %1: %2.")
+                                  .arg(QDir::toNativeSeparators(file), error)));
+        co_return;
     }
     export_note_->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(file)));
 }

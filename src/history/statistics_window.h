@@ -2,10 +2,13 @@
 
 #include "history/statistics.h"
 #include "shell/bankroll_account.h"
+#include "shell/services.h"
+#include "shell/task.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QBarCategoryAxis;
 class QChart;
@@ -28,8 +31,10 @@ class StatisticsWindow : public QWidget {
     // bankroll: the player's, whose figure the empty bankroll plot centres on (10,000 without).
     explicit StatisticsWindow(QWidget* parent = nullptr, const Bankroll* bankroll = nullptr);
 
-    // Where Export asks for the file name; nothing chosen: an empty name.
-    using FileChooser = std::function<QString(QWidget* owner)>;
+    // Where Export asks for the file name, without waiting: the name comes through chosen
+    // (nothing chosen: an empty name), and dropping the returned object withdraws the question.
+    using FileChooser = std::function<std::unique_ptr<PendingWait>(
+        QWidget* owner, std::function<void(QString)> chosen)>;
     void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
 
     Scope scope() const;
@@ -51,6 +56,10 @@ class StatisticsWindow : public QWidget {
     };
 
   private:
+    Task<> ask_to_clear();
+    Task<> export_to_chosen_file();
+    // Clear and Export as steps of the window, one at a time.
+    void start(Task<> step);
     void fill_totals();
     void fill_bankroll();
     void fill_spread();
@@ -80,6 +89,7 @@ class StatisticsWindow : public QWidget {
     QPushButton* clear_ = nullptr;
     QPushButton* export_ = nullptr;
     FileChooser choose_file_;
+    Task<> question_; // Clear's question or Export's file name, withdrawn with the window
 };
 
 // Dollars as the statistics show them: at least two decimals, "-12.50", "9.975".

@@ -39,6 +39,8 @@ constexpr int kPeriodFrames = 128;
 constexpr auto kStuckGrace = std::chrono::milliseconds(2000);
 // While a cue sounds, how often the sound thread looks for the device going away.
 constexpr auto kDeviceCheck = std::chrono::milliseconds(100);
+// A block's time, rounded up.
+constexpr auto kBlock = std::chrono::milliseconds(kPeriodFrames * 1000 / kCueRate + 1);
 
 void put_u16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -84,8 +86,8 @@ std::vector<std::uint8_t> default_tone_wave() {
 
 enum class Answer { Pending, Present, Absent };
 
-// What the GUI thread, the sound thread and SDL's audio thread share, guarded by m. The sound
-// thread never calls SDL while holding m: SDL's audio thread takes m in its callback.
+// What the GUI thread and the sound thread share, guarded by m; what SDL's audio thread writes
+// is atomic, so that its callback never takes a lock nor waits.
 struct Shared {
     std::mutex m;
     std::condition_variable wake;  // the sound thread waits on it
@@ -95,65 +97,66 @@ struct Shared {
     std::optional<QString> request; // a cue taken and not started yet
     bool expected = false;          // a cue is likely soon: have the stream open
     bool let_go = false;            // sounds are off: close the stream once no cue sounds
-    bool cue_done = false;
     bool stop = false;
     bool thread_ended = false;
     QObject* owner = nullptr; // told of every change of answer; null once gone
-    // The cue's sound still to be mixed, handed over before the stream starts when the cue opens
-    // it, so that the stream's first block carries it.
-    const Uint8* feed = nullptr;
-    Uint32 feed_left = 0;
-    bool feed_told = true;
-    int blocks_mixed = 0;        // since the stream opened
-    bool take_pending = false;   // the cue's first block was mixed, the next one not yet
-    bool end_pending = false;    // the cue's last block was mixed, the next one not yet
-    std::condition_variable fed; // the audio thread waits on it while nothing sounds
-    bool closing = false;        // the stream is to close: the audio thread must not wait
+    // Written by the audio thread.
+    std::atomic<bool> cue_done{false}; // the server has taken the cue's last block
+    std::atomic<int> blocks_mixed{0};  // since the stream opened
     // Set before SDL starts, read only after.
     std::function<void(int)> cue_sounding;
     std::function<void()> cue_taken;
 };
 
+// One cue's sound as the audio thread mixes it. The mixer's music hook hands it over: the mixer
+// changes its hook under its own lock, so that the audio thread has let go of the feed before
+// it once the hook has changed, and the feed is the audio thread's alone in between.
+struct Feed {
+    Shared* shared = nullptr;
+    const Uint8* data = nullptr;
+    Uint32 left = 0;
+    bool told = false;         // the first samples were mixed
+    bool take_pending = false; // the cue's first block was mixed, the next one not yet
+    bool end_pending = false;  // the cue's last block was mixed, the next one not yet
+};
+
 // The mixer's music hook, so that it can be in place before the stream opens (a channel cannot):
-// copies the cue into the block, which the mixer has filled with silence. While nothing sounds
-// the audio thread waits here: the stream starves, which costs no CPU, and the server, told of
-// the end of an underrun, takes the next cue at once (a reopened stream is taken a server period
-// later). A cue has ended once the server has taken its last block: a cue asked for then goes
-// into the very next block, right behind it, instead of a block later.
+// copies the cue into the block, which the mixer has filled with silence. It never waits: while
+// nothing sounds the sound thread pauses the device, and SDL calls no hook meanwhile. A cue has
+// ended once the server has taken its last block, which it tells by asking for the next one.
 void feed_cue(void* data, Uint8* stream, int len) {
-    auto* shared = static_cast<Shared*>(data);
-    int before = -1;
-    {
-        std::unique_lock lock(shared->m);
-        const int blocks = shared->blocks_mixed++;
-        // The audio thread mixes a block once the server has taken the one before.
-        if (std::exchange(shared->take_pending, false) && shared->cue_taken) {
-            lock.unlock();
-            shared->cue_taken();
-            lock.lock();
-        }
-        if (std::exchange(shared->end_pending, false)) {
-            shared->cue_done = true;
-            shared->wake.notify_all();
-        }
-        shared->fed.wait(lock, [&] { return shared->feed_left > 0 || shared->closing; });
-        if (shared->feed_left > 0 && len > 0) {
-            const Uint32 n = std::min(shared->feed_left, static_cast<Uint32>(len));
-            SDL_memcpy(stream, shared->feed, n);
-            shared->feed += n;
-            shared->feed_left -= n;
-            if (!std::exchange(shared->feed_told, true)) {
-                before = blocks;
-                shared->take_pending = true;
-            }
-            if (shared->feed_left == 0) {
-                shared->feed = nullptr;
-                shared->end_pending = true;
-            }
-        }
+    auto* feed = static_cast<Feed*>(data);
+    Shared& shared = *feed->shared;
+    const int blocks = shared.blocks_mixed.fetch_add(1);
+    if (std::exchange(feed->take_pending, false) && shared.cue_taken)
+        shared.cue_taken();
+    if (std::exchange(feed->end_pending, false)) {
+        shared.cue_done = true;
+        // Notified without the lock, which this thread never takes: the sound thread also looks
+        // again after a block's time at most.
+        shared.wake.notify_all();
     }
-    if (before >= 0 && shared->cue_sounding)
-        shared->cue_sounding(before);
+    if (feed->left == 0 || len <= 0)
+        return;
+    const Uint32 n = std::min(feed->left, static_cast<Uint32>(len));
+    SDL_memcpy(stream, feed->data, n);
+    feed->data += n;
+    feed->left -= n;
+    if (!std::exchange(feed->told, true)) {
+        feed->take_pending = true;
+        if (shared.cue_sounding)
+            shared.cue_sounding(blocks);
+    }
+    if (feed->left == 0)
+        feed->end_pending = true;
+}
+
+// The device the mixer opened: the one audio device open in the process.
+SDL_AudioDeviceID opened_device() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
 }
 
 void post_update(QObject* owner);
@@ -283,14 +286,14 @@ class Player {
                            shared_->let_go || (!playing_ && shared_->request.has_value());
                 };
                 if (playing_)
-                    shared_->wake.wait_for(lock, kDeviceCheck, ready);
+                    shared_->wake.wait_until(lock, next_look(), ready);
                 else if (stream_open_ && options_.close_after)
                     shared_->wake.wait_until(lock, idle_since_ + *options_.close_after, ready);
                 else
                     shared_->wake.wait(lock, ready);
                 if (shared_->stop)
                     return;
-                if (std::exchange(shared_->cue_done, false) && playing_) {
+                if (shared_->cue_done.exchange(false) && playing_) {
                     playing_ = false;
                     finished = true;
                     shared_->busy = false;
@@ -313,8 +316,13 @@ class Player {
                 }
                 idle_since_ = SteadyTime::now();
             }
-            if (finished)
+            if (finished) {
+                // Nothing more is mixed: the device rests until the next cue.
+                if (!next)
+                    halt();
                 playing_sound_.reset();
+                tell();
+            }
             if (next && !play(*next))
                 return lose_device();
             if (playing_ && (device_removed() || SteadyTime::now() > ends_ + kStuckGrace))
@@ -330,17 +338,34 @@ class Player {
 
     bool open_stream() { return start_stream() && stream_started(); }
 
+    // When the sound thread looks again while a cue sounds: for the device going away, and a
+    // block after the cue's end, should the audio thread's word of the end have come just before
+    // the sound thread began to wait.
+    SteadyTime::time_point next_look() const {
+        const auto now = SteadyTime::now();
+        const auto end = ends_ + 2 * kBlock;
+        if (now < end)
+            return std::min(now + kDeviceCheck, end);
+        return now + std::min<SteadyTime::duration>(kBlock, kDeviceCheck);
+    }
+
     // Only the opening: a cue handed over before it is mixed into the stream's first block.
     bool start_stream() {
-        {
-            std::lock_guard lock(shared_->m);
-            shared_->blocks_mixed = 0;
-            shared_->closing = false;
+        shared_->blocks_mixed = 0;
+        if (!feed_)
+            feed_ = std::make_unique<Feed>(Feed{shared_.get()});
+        Mix_HookMusic(&feed_cue, feed_.get());
+        if (Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+            Mix_HookMusic(nullptr, nullptr);
+            return false;
         }
-        Mix_HookMusic(&feed_cue, shared_.get());
-        return Mix_OpenAudioDevice(kCueRate, kCueFormat, kCueChannels, kPeriodFrames, nullptr,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
-                                       SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+        device_ = opened_device();
+        // Opened for no cue (at start, or ahead of one), it rests until the cue comes.
+        if (feed_->left == 0)
+            rest(true);
+        return true;
     }
 
     // The rest of opening; false when the device came up in another format than before.
@@ -363,18 +388,28 @@ class Player {
     }
 
     void close_stream() {
-        {
-            // The mixer's closing waits for the audio thread.
-            std::lock_guard lock(shared_->m);
-            shared_->closing = true;
-            shared_->fed.notify_all();
-        }
         Mix_CloseAudio();
+        // No hook of a closed stream stays with the mixer, which may outlive this.
         Mix_HookMusic(nullptr, nullptr);
-        halt();
+        device_ = 0;
         stream_open_ = false;
+        halt();
         if (options_.stream_changed)
             options_.stream_changed(false);
+    }
+
+    // A paused device calls no hook: nothing is mixed, and the next cue starts at its next block.
+    void rest(bool paused) {
+        if (device_)
+            SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    }
+
+    // Makes feed the one the audio thread mixes (once the stream opens, when it is closed); the
+    // one before is no longer read once the hook has changed.
+    void hook(std::unique_ptr<Feed> feed) {
+        if (stream_open_)
+            Mix_HookMusic(&feed_cue, feed.get());
+        feed_ = std::move(feed);
     }
 
     std::unique_ptr<Sound> decode_tone() const {
@@ -424,9 +459,12 @@ class Player {
             started = start_cue(sound);
         }
         if (!started) {
-            std::lock_guard lock(shared_->m);
-            shared_->busy = false;
+            {
+                std::lock_guard lock(shared_->m);
+                shared_->busy = false;
+            }
             idle_since_ = SteadyTime::now();
+            tell();
             return true;
         }
         playing_ = true;
@@ -438,25 +476,16 @@ class Player {
     bool start_cue(const Sound* sound) {
         if (!sound || sound->chunk.alen == 0)
             return false;
-        std::lock_guard lock(shared_->m);
-        shared_->feed = sound->chunk.abuf;
-        shared_->feed_left = sound->chunk.alen;
-        shared_->feed_told = false;
-        shared_->take_pending = false;
-        shared_->end_pending = false;
         shared_->cue_done = false;
-        shared_->fed.notify_all();
+        hook(std::make_unique<Feed>(Feed{shared_.get(), sound->chunk.abuf, sound->chunk.alen}));
+        rest(false);
         return true;
     }
 
-    // Nothing more is mixed: the sound can be freed after this.
+    // Nothing more is mixed: the sound can be freed after this, and the device rests.
     void halt() {
-        std::lock_guard lock(shared_->m);
-        shared_->feed = nullptr;
-        shared_->feed_left = 0;
-        shared_->feed_told = true;
-        shared_->take_pending = false;
-        shared_->end_pending = false;
+        rest(true);
+        hook(std::make_unique<Feed>(Feed{shared_.get()}));
         shared_->cue_done = false;
     }
 
@@ -504,6 +533,8 @@ class Player {
     std::shared_ptr<Shared> shared_;
     DeviceSoundOptions options_;
     bool stream_open_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    std::unique_ptr<Feed> feed_; // what the mixer's hook reads now
     bool playing_ = false;
     bool let_go_ = false; // the stream closes once the cue now sounding has ended
     DeviceFormat format_;
@@ -552,6 +583,7 @@ class DeviceSound final : public SoundOutput {
         if (shared_->busy)
             return false;
         shared_->busy = true;
+        started_ = true;
         shared_->request = file;
         shared_->wake.notify_all();
         return true;
@@ -587,9 +619,11 @@ class DeviceSound final : public SoundOutput {
         return shared_->answer != Answer::Pending || timed_out_;
     }
 
-    // Brings the answer up to date (the deadline may have passed) and tells when it changed.
+    // Brings the answer up to date (the deadline may have passed) and tells when it changed, and
+    // when the cue it started has ended.
     bool update() {
         bool present = false;
+        bool ended = false;
         {
             std::lock_guard lock(shared_->m);
             if (shared_->answer == Answer::Pending && !timed_out_ &&
@@ -600,11 +634,16 @@ class DeviceSound final : public SoundOutput {
             }
             present = shared_->answer == Answer::Present ||
                       (shared_->answer == Answer::Pending && !timed_out_);
+            ended = started_ && !shared_->busy;
+            if (ended)
+                started_ = false;
         }
         if (present != reported_) {
             reported_ = present;
             emit presence_changed(present);
         }
+        if (ended)
+            emit cue_ended();
         return present;
     }
 
@@ -627,6 +666,7 @@ class DeviceSound final : public SoundOutput {
     bool begun_ = false;
     bool timed_out_ = false;
     bool reported_ = true; // what open() answers before the device has
+    bool started_ = false; // a cue was taken and its end not told yet
     SteadyTime::time_point deadline_{};
 };
 

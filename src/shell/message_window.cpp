@@ -132,7 +132,9 @@ void MessageWindow::close_message() {
     closed_ = true;
     close_timer->stop();
     lower();
-    if (Table* table = table_with_caption(title_label->text()))
+    // The table it was shown over; an untitled message (the About line) brings none forward.
+    auto* table = dynamic_cast<Table*>(owner_.data());
+    if (table && owner_->isVisible() && !title_label->text().isEmpty())
         table->bring_to_front();
     close();
     emit closed();

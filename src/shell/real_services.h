@@ -13,10 +13,10 @@ struct DeviceSoundOptions {
     // A first open that has not answered by then counts as no device; a later answer still turns
     // sound on.
     std::chrono::milliseconds open_deadline{1000};
-    // While silent the stream is left to starve, which costs no CPU and starts the next cue at
-    // once. Set, it is closed this long after the last cue ended, so that the server can rest;
-    // the program leaves it open while sound is on, since a reopen takes longer than a cue may
-    // wait (about 19 ms on a PulseAudio null sink).
+    // While silent the device is paused: nothing is mixed, and the next cue starts at the
+    // stream's next block, but SDL still hands the server silence. Set, the stream is closed this
+    // long after the last cue ended, so that neither works; a reopen takes about 19 ms on a
+    // PulseAudio null sink, which a press saves by opening it ahead (expect_cue).
     std::optional<std::chrono::milliseconds> close_after;
     // How long destruction waits for the background thread (stuck on a dead server, it is left).
     std::chrono::milliseconds exit_wait{300};
@@ -30,7 +30,10 @@ struct DeviceSoundOptions {
     std::function<void(bool)> stream_changed;
 };
 
-// The sound service on the real audio device (SDL2_mixer, one cue at a time, its own thread).
+// How the program's own device sound behaves.
+DeviceSoundOptions program_sound_options();
+// The sound service on the real audio device (SDL2_mixer, one cue at a time): a thread of its own
+// opens, starts and closes, and SDL's audio callback only copies the cue, never waiting.
 std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});
 // The program's own help viewer window.
 std::unique_ptr<HelpViewer> make_help_viewer();

@@ -82,30 +82,6 @@ class DialogPrompts final : public Prompts {
     static constexpr int kPromptWidth = 420;
 
   public:
-    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
-                                     const QString& default_text) override {
-        QInputDialog dialog(owner);
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setTextValue(default_text);
-        // The long wager prompts wrap in a box of a sensible width rather than spread past the
-        // table.
-        for (QLabel* label : dialog.findChildren<QLabel*>())
-            label->setWordWrap(true);
-        dialog.resize(kPromptWidth, dialog.sizeHint().height());
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.textValue();
-    }
-    bool yes_no(QWidget* owner, const QString& text, const QString& title) override {
-        return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void show_error(const QString& title, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-        box.exec();
-    }
-
     std::unique_ptr<PendingWait>
     ask_input(QWidget* owner, const QString& title, const QString& prompt,
               const QString& default_text,
@@ -141,11 +117,31 @@ class DialogPrompts final : public Prompts {
         box->open();
         return std::make_unique<DialogWait>(box);
     }
+
+    std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                            std::function<void()> acknowledged) override {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [acknowledged = std::move(acknowledged)](int) { acknowledged(); });
+        box->open();
+        return std::make_unique<DialogWait>(box);
+    }
 };
 
 class SystemBeeper final : public Beeper {
   public:
     void beep() override { QApplication::beep(); }
+};
+
+// Withdraws a wait for the end of a cue.
+class CueEndWait final : public PendingWait {
+  public:
+    explicit CueEndWait(QMetaObject::Connection c) : connection_(std::move(c)) {}
+    ~CueEndWait() override { QObject::disconnect(connection_); }
+
+  private:
+    QMetaObject::Connection connection_;
 };
 
 Services& current() {
@@ -154,6 +150,15 @@ Services& current() {
 }
 
 } // namespace
+
+std::unique_ptr<PendingWait> SoundOutput::after_cue(std::function<void()> done) {
+    if (!is_playing()) {
+        done();
+        return nullptr;
+    }
+    return std::make_unique<CueEndWait>(
+        connect(this, &SoundOutput::cue_ended, this, [done = std::move(done)] { done(); }));
+}
 
 Services& services() {
     return current();
@@ -165,12 +170,20 @@ Services install_services(Services replacement) {
     return previous;
 }
 
+DeviceSoundOptions program_sound_options() {
+    DeviceSoundOptions options;
+    // A resting device still takes a block of silence from SDL every few milliseconds: a stream
+    // silent this long is closed, and the next press opens it again ahead of its cue.
+    options.close_after = std::chrono::seconds(2);
+    return options;
+}
+
 Services real_services() {
     Services s;
     s.clock = std::make_unique<SteadyClock>();
     s.random = std::make_unique<MersenneRandom>();
     s.prompts = std::make_unique<DialogPrompts>();
-    s.sound = make_device_sound();
+    s.sound = make_device_sound(program_sound_options());
     s.beeper = std::make_unique<SystemBeeper>();
     s.help = make_help_viewer();
     return s;

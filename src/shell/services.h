@@ -47,39 +47,30 @@ class Clock {
     virtual std::unique_ptr<GameTimer> make_timer(QObject* parent = nullptr) = 0;
 };
 
-// The platform's input box and yes/no box.
+// The platform's input box, yes/no box and error box. None of them waits: each answers through
+// its callback once the player has answered, and dropping the returned object withdraws the
+// question (closes its dialog). The steps of steps.h await them.
 class Prompts {
   public:
     virtual ~Prompts() = default;
     // The typed answer, or nothing when cancelled.
-    virtual std::optional<QString> input_box(QWidget* owner, const QString& title,
-                                             const QString& prompt,
-                                             const QString& default_text) = 0;
-    // True for Yes.
-    virtual bool yes_no(QWidget* owner, const QString& text, const QString& title) = 0;
-    // A plain message box with an OK button: what went wrong and where (start-up errors, a
-    // settings file that could not be written).
-    virtual void show_error(const QString& title, const QString& text) = 0;
-
-    // The same questions without waiting: the answer comes through the callback, and dropping
-    // the returned object withdraws the question (closes its dialog). By default they ask the
-    // question above and answer at once.
     virtual std::unique_ptr<PendingWait>
     ask_input(QWidget* owner, const QString& title, const QString& prompt,
-              const QString& default_text, std::function<void(std::optional<QString>)> answered) {
-        answered(input_box(owner, title, prompt, default_text));
-        return nullptr;
-    }
+              const QString& default_text,
+              std::function<void(std::optional<QString>)> answered) = 0;
+    // True for Yes.
     virtual std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
                                                     const QString& title,
-                                                    std::function<void(bool)> answered) {
-        answered(yes_no(owner, text, title));
-        return nullptr;
-    }
+                                                    std::function<void(bool)> answered) = 0;
+    // A plain message box with an OK button: what went wrong and where (start-up errors, a
+    // settings file that could not be written); acknowledged once it has closed.
+    virtual std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                                    std::function<void()> acknowledged) = 0;
 };
 
-// The sound service: one cue at a time, asynchronous, refusing while a cue still sounds.
-// Nothing here waits on the audio server: the device opens in the background.
+// The sound service: one cue at a time, asynchronous, refusing while a cue still sounds and
+// telling when it has ended. Nothing here waits on the audio server: the device opens in the
+// background.
 class SoundOutput : public QObject {
     Q_OBJECT
   public:
@@ -93,10 +84,11 @@ class SoundOutput : public QObject {
     // or waits for the device to open. An empty or missing file sounds a short default tone.
     // With no device it does nothing and reports success, so that no caller waits forever.
     virtual bool try_start(const QString& file) = 0;
+    // Whether a cue taken by try_start has not ended yet; cue_ended tells when it has.
     virtual bool is_playing() = 0;
-    // How long, at most, until the cue now sounding has ended (0 when none sounds): a cue
-    // refused by try_start is asked for again after that. A backend that cannot tell says 10.
-    virtual qint64 busy_for_ms() { return is_playing() ? 10 : 0; }
+    // Calls done once no cue sounds (at once when none does); dropping the returned object
+    // withdraws the wait. By default it waits for cue_ended.
+    virtual std::unique_ptr<PendingWait> after_cue(std::function<void()> done);
     // False while the first open has not answered yet.
     virtual bool answered() { return true; }
     // A cue is likely soon (the player pressed a control): a backend that shuts its output
@@ -110,6 +102,9 @@ class SoundOutput : public QObject {
     // The answer of open() changed: the open failed or took too long after all, the server went
     // away, or the device opened late.
     void presence_changed(bool present);
+    // The cue taken by try_start has ended, or was given up (the device went away): is_playing()
+    // is false now. Emitted on the thread that owns the service.
+    void cue_ended();
 };
 
 class Beeper {

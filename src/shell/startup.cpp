@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace jkv {
 
@@ -32,8 +33,9 @@ const QString& error_title() {
     return title;
 }
 
-void report_startup_error(const QString& text) {
-    services().prompts->show_error(error_title(), text);
+Task<> report_startup_error(QString text) {
+    Task<> shown = error_box(error_title(), std::move(text));
+    co_await shown;
 }
 
 // With JKV_EXIT_ON_FIRST_WINDOW set the program ends the moment its first window is on the
@@ -113,13 +115,16 @@ Task<bool> start_up(QStringList arguments) {
     const QImage welcome_picture =
         welcoming && QFileInfo(picture).isFile() ? read_picture_file(picture) : QImage();
     const bool picture_ok = welcoming ? !welcome_picture.isNull() : picture_readable(picture);
-    if (!picture_ok)
-        report_startup_error(
+    if (!picture_ok) {
+        const QString text =
             QFileInfo::exists(picture)
-                ? QStringLiteral("The welcome picture %1 could not be read as "
-                                 "a picture.")
+                ? QStringLiteral("The welcome picture %1 could not be read as a picture.")
                       .arg(picture)
-                : QStringLiteral("The welcome picture %1 was not found.").arg(picture));
+                : QStringLiteral("The welcome picture %1 was not found.").arg(picture);
+        // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
+        Task<> shown = report_startup_error(text);
+        co_await shown;
+    }
 
     Player& player = program_player();
     player = Player();
@@ -128,8 +133,10 @@ Task<bool> start_up(QStringList arguments) {
 
     QStringList failures;
     QString start_table = read_settings(&failures);
-    for (const QString& failure : failures)
-        report_startup_error(failure);
+    for (const QString& failure : failures) {
+        Task<> shown = report_startup_error(failure);
+        co_await shown;
+    }
 
     // Made once the steps above, which need no font list, are done: the window measures its text
     // and so waits for the list. Laid out before the table size preference applies.
@@ -160,9 +167,12 @@ Task<bool> start_up(QStringList arguments) {
 
     QWidget* table = show_table(start_table, player);
     // A first line that names no table would end every start without a word.
-    if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty()))
-        report_startup_error(QStringLiteral("The settings file %1 names no table to open: \"%2\".")
-                                 .arg(settings_file_path(), start_table));
+    if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty())) {
+        Task<> shown = report_startup_error(
+            QStringLiteral("The settings file %1 names no table to open: \"%2\".")
+                .arg(settings_file_path(), start_table));
+        co_await shown;
+    }
     if (welcome)
         welcome->close();
     welcome.reset();
@@ -207,22 +217,42 @@ void switch_table(QWidget* current, const QString& target, Player& player) {
     }
 }
 
-void close_table(const QString& tag, QWidget* window) {
+namespace {
+
+// Help closed, settings written, tied windows closed; what went wrong, if anything.
+std::optional<QString> close_table_quietly(const QString& tag, QWidget* window) {
     services().help->close(window);
     QString error;
-    if (!write_settings_file(tag, &error))
-        services().prompts->show_error(
-            error_title(), QStringLiteral("The settings could not be saved: %1.").arg(error));
+    const bool written = write_settings_file(tag, &error);
     close_tied_windows();
+    if (written)
+        return std::nullopt;
+    return QStringLiteral("The settings could not be saved: %1.").arg(error);
+}
+
+Task<> exit_after(std::optional<QString> error) {
+    if (error) {
+        Task<> shown = error_box(error_title(), *error);
+        co_await shown;
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+void close_table(const QString& tag, QWidget* window) {
+    // The table goes meanwhile: the box is nobody's step.
+    if (const std::optional<QString> error = close_table_quietly(tag, window))
+        start_detached(error_box(error_title(), *error));
 }
 
 void exit_program(const QString& tag, QWidget* window) {
-    close_table(tag, window);
+    const std::optional<QString> error = close_table_quietly(tag, window);
     // Ending the event loop leaves the windows' own closing steps unrun; hiding them shows the
     // program gone at once, even while a wait of the table still runs.
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
-    QCoreApplication::exit(0);
+    start_detached(exit_after(error));
 }
 
 void centre_on_screen(QWidget* window) {

@@ -27,9 +27,14 @@ QString without_leading_blanks(const QString& text) {
 }
 
 Task<> start_cue(QString file) {
-    // The sound service refuses while an earlier cue sounds; it says how long that lasts.
-    while (!services().sound->try_start(file))
-        co_await wait_ms(std::max<qint64>(1, services().sound->busy_for_ms()));
+    // The sound service refuses while an earlier cue sounds: this one starts once that has ended
+    // (again, when another step's cue took the device first).
+    while (!services().sound->try_start(file)) {
+        Callback<std::unique_ptr<PendingWait>> ended([](std::function<void()> done) {
+            return services().sound->after_cue(std::move(done));
+        });
+        co_await ended;
+    }
 }
 
 bool is_user_input(QEvent::Type type) {
@@ -187,6 +192,13 @@ Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString pr
                                                  std::move(answered));
         });
     co_return co_await answer;
+}
+
+Task<> error_box(QString title, QString text) {
+    Callback<std::unique_ptr<PendingWait>> acknowledged([&](std::function<void()> done) {
+        return services().prompts->show_error(title, text, std::move(done));
+    });
+    co_await acknowledged;
 }
 
 bool any_input_held() {

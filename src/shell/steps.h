@@ -44,6 +44,8 @@ Task<bool> ask_yes_no(QWidget* owner, QString text, QString title);
 // The typed answer, or nothing when cancelled.
 Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString prompt,
                                        QString default_text);
+// The error box of the prompts, until it has been acknowledged.
+Task<> error_box(QString title, QString text);
 
 // One emission of a signal of sender, or sender's end, whichever comes first.
 template <class Sender, class Signal> Task<> next_signal(Sender* sender, Signal signal) {

@@ -101,17 +101,6 @@ QWidget* show_table(const QString& id, Player& player) {
     return window;
 }
 
-Table* table_with_caption(const QString& title) {
-    if (title.isEmpty())
-        return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* table = dynamic_cast<Table*>(w);
-        if (table && w->windowTitle() == title && w->isVisible())
-            return table;
-    }
-    return nullptr;
-}
-
 void tie_window(QWidget* window) {
     tied().emplace_back(window);
 }

@@ -61,8 +61,6 @@ bool is_table_registered(const QString& id);
 // Creates and shows the table window named by id for the player; nothing (nullptr) for an
 // unknown identifier.
 QWidget* show_table(const QString& id, Player& player);
-// The open table window whose caption is title, if any.
-Table* table_with_caption(const QString& title);
 
 // Windows tied to the table being left (the options dialog, the card-back chooser): they are
 // closed whenever the settings file is written, so that each table window opens them afresh.

@@ -17,7 +17,7 @@
 //
 // Awaiters of the program resume their coroutine through resume(), so that inside_coroutine()
 // tells whether a coroutine of the program is running further up the stack (a step must not be
-// destroyed from inside itself).
+// destroyed from inside itself), and when_no_coroutine_runs() acts once none is.
 
 #include <coroutine>
 #include <exception>
@@ -26,22 +26,44 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace jkv {
 
 namespace detail {
 inline thread_local int resume_depth = 0;
+// What waits for the outermost coroutine to let go.
+inline thread_local std::vector<std::function<void()>> after_coroutines;
 } // namespace detail
 
 inline bool inside_coroutine() {
     return detail::resume_depth > 0;
 }
 
+// Runs f once no coroutine of the program is on the stack: at once when none is, otherwise the
+// moment the outermost one has let go (what destroys a step that ended itself, or its window).
+inline void when_no_coroutine_runs(std::function<void()> f) {
+    if (!inside_coroutine()) {
+        f();
+        return;
+    }
+    detail::after_coroutines.push_back(std::move(f));
+}
+
 // Resumes h and counts it as running.
 inline void resume(std::coroutine_handle<> h) {
     struct Depth {
         Depth() { ++detail::resume_depth; }
-        ~Depth() { --detail::resume_depth; }
+        ~Depth() {
+            if (--detail::resume_depth > 0)
+                return;
+            // What these run may queue more (a step destroyed that closes another).
+            while (!detail::after_coroutines.empty()) {
+                auto waiting = std::exchange(detail::after_coroutines, {});
+                for (auto& f : waiting)
+                    f();
+            }
+        }
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     } depth;

@@ -439,9 +439,13 @@ void SlotMachineWindow::pull() {
 Task<> SlotMachineWindow::play() {
     if (!round_.pull())
         co_return;
+    // The cue is asked for before the window greys and redraws, so that it sounds with the key;
+    // only a cue that has to wait for another waits with the window greyed.
+    if (services().sound->is_playing())
+        setEnabled(false);
+    co_await cue(QStringLiteral("pullarm"));
     setEnabled(false);
     show_allowed_commands();
-    co_await cue(QStringLiteral("pullarm"));
 
     const double step = std::nearbyint((arm_.shaft.y2 - arm_.knob.top) / 16);
     const qint64 t0 = game_clock().now_ms();

@@ -932,12 +932,16 @@ INSTANTIATE_TEST_SUITE_P(Baccarat, CoupEndedHalfWay, ::testing::ValuesIn(kCoupEn
 // An input box that stays open until the test answers it.
 class HeldPrompts final : public Prompts {
   public:
-    std::optional<QString> input_box(QWidget*, const QString&, const QString&,
-                                     const QString&) override {
-        return std::nullopt;
+    std::unique_ptr<PendingWait> ask_yes_no(QWidget*, const QString&, const QString&,
+                                            std::function<void(bool)> answered) override {
+        answered(false);
+        return nullptr;
     }
-    bool yes_no(QWidget*, const QString&, const QString&) override { return false; }
-    void show_error(const QString&, const QString&) override {}
+    std::unique_ptr<PendingWait> show_error(const QString&, const QString&,
+                                            std::function<void()> acknowledged) override {
+        acknowledged();
+        return nullptr;
+    }
     std::unique_ptr<PendingWait>
     ask_input(QWidget*, const QString&, const QString&, const QString&,
               std::function<void(std::optional<QString>)> answered) override {

@@ -2,6 +2,7 @@
 #include "chips/picture.h"
 #include "chips/table_window.h"
 #include "chips/typed_wager.h"
+#include "shell/message.h"
 #include "shell/settings_file.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -808,6 +809,25 @@ TEST_F(TableWindowTest, ClosedDuringOneOfItsWaitsTheStepEndsAndTheWindowGoes) {
     EXPECT_FALSE(went_on);
     EXPECT_TRUE(self.isNull());
     EXPECT_TRUE(fx.read_file(QStringLiteral("jkv.INI")).startsWith("formT\r\n"));
+}
+
+// The table's announcement waits while an earlier cue still sounds. Closed meanwhile, the table
+// takes the announcement with it: nothing shows later over the window that has gone.
+TEST_F(TableWindowTest, AMessageWaitingForABusyCueGoesWithItsTable) {
+    fx.clock.hold_waits(true);
+    shared().Sound_Active = true;
+    ASSERT_TRUE(fx.sound.try_start(QStringLiteral("earlier.wav")));
+    shared().Pending_Sound = QStringLiteral(" ahh");
+    QPointer<TestTable> self(&w);
+    w.message(QStringLiteral("Table closed"), kInformationStyle);
+    EXPECT_FALSE(message_window_open()) << "the message waits for the cue";
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(self.isNull());
+    fx.clock.advance(2 * fx.sound.cue_ms);
+    QApplication::processEvents();
+    EXPECT_FALSE(message_window_open());
+    EXPECT_EQ(fx.sound.cue_names(), QStringList{QStringLiteral("earlier")});
 }
 
 TEST_F(TableWindowTest, ClosingRunsTheClosingStepsOnce) {

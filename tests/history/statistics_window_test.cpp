@@ -312,7 +312,10 @@ TEST_F(StatisticsWindowTest, ClearAsksFirst) {
 
 TEST_F(StatisticsWindowTest, ExportWritesTheChosenFile) {
     const QString file = fx.data_dir() + QStringLiteral("rounds.csv");
-    window->set_file_chooser([&](QWidget*) { return file; });
+    window->set_file_chooser([&](QWidget*, auto chosen) {
+        chosen(file);
+        return nullptr;
+    });
     find<QPushButton>(window, "export")->click();
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -323,13 +326,51 @@ TEST_F(StatisticsWindowTest, ExportWritesTheChosenFile) {
     EXPECT_TRUE(find<QLabel>(window, "export_note")->text().contains(QStringLiteral("rounds.csv")));
 
     // Cancelled: nothing; a folder that is not there: said so.
-    window->set_file_chooser([](QWidget*) { return QString(); });
+    window->set_file_chooser([](QWidget*, auto chosen) {
+        chosen(QString());
+        return nullptr;
+    });
     find<QPushButton>(window, "export")->click();
     EXPECT_TRUE(fx.prompts.errors_shown.empty());
-    window->set_file_chooser([&](QWidget*) { return fx.data_dir() + QStringLiteral("no/x.csv"); });
+    window->set_file_chooser([&](QWidget*, auto chosen) {
+        chosen(fx.data_dir() + QStringLiteral("no/x.csv"));
+        return nullptr;
+    });
     find<QPushButton>(window, "export")->click();
     ASSERT_EQ(fx.prompts.errors_shown.size(), 1u);
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.startsWith("The history could not be exported"));
+}
+
+// Export waits for the file name without a loop of its own: the window goes on meanwhile, a
+// second Export asks nothing more, and the window going withdraws the question.
+TEST_F(StatisticsWindowTest, ExportWaitsForTheFileNameAndItsQuestionGoesWithTheWindow) {
+    struct Question final : PendingWait {
+        int* withdrawn;
+        explicit Question(int* w) : withdrawn(w) {}
+        ~Question() override { ++*withdrawn; }
+    };
+    int asked = 0;
+    int withdrawn = 0;
+    std::function<void(QString)> answer;
+    window->set_file_chooser([&](QWidget*, std::function<void(QString)> chosen) {
+        ++asked;
+        answer = std::move(chosen);
+        return std::make_unique<Question>(&withdrawn);
+    });
+    find<QPushButton>(window, "export")->click();
+    find<QPushButton>(window, "export")->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(find<QLabel>(window, "export_note")->text().isEmpty());
+    const QString file = fx.data_dir() + QStringLiteral("later.csv");
+    answer(file);
+    EXPECT_EQ(withdrawn, 1);
+    EXPECT_TRUE(QFile::exists(file));
+
+    find<QPushButton>(window, "export")->click();
+    EXPECT_EQ(asked, 2);
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(withdrawn, 2);
 }
 
 TEST(StatisticsItem, EveryTableOpensTheWindowFromItsWindowMenuAndClosesItWithItself) {

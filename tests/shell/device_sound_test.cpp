@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -46,7 +47,9 @@ std::unique_ptr<SoundOutput> open_device(jkv::DeviceSoundOptions options = {}) {
 // Forwards to the device and logs every start it accepted (S) or refused (R).
 class WatchedSound final : public SoundOutput {
   public:
-    explicit WatchedSound(std::unique_ptr<SoundOutput> inner) : inner_(std::move(inner)) {}
+    explicit WatchedSound(std::unique_ptr<SoundOutput> inner) : inner_(std::move(inner)) {
+        connect(inner_.get(), &SoundOutput::cue_ended, this, &SoundOutput::cue_ended);
+    }
     bool open() override { return inner_->open(); }
     bool try_start(const QString& file) override {
         const bool ok = inner_->try_start(file);
@@ -78,6 +81,24 @@ TEST(DeviceSound, PlaysACueAndRefusesAnotherUntilItEnds) {
     EXPECT_TRUE(sound->try_start(f.fileName()));
     EXPECT_TRUE(wait_quiet(*sound));
     EXPECT_TRUE(sound->open());
+}
+
+// A step waits for the end the device tells: once for each cue it took, with the device free by
+// then, and not before the cue has sounded its length.
+TEST(DeviceSound, TellsTheEndOfEachCueItTook) {
+    OPEN_DEVICE_OR_SKIP(sound);
+    QSignalSpy ended(sound.get(), &SoundOutput::cue_ended);
+    jkv::testing::ToneFile cue(200);
+    for (int n = 1; n <= 2; ++n) {
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(sound->try_start(cue.path()));
+        ASSERT_TRUE(wait_for([&] { return ended.count() == n; })) << n;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+        EXPECT_FALSE(sound->is_playing());
+    }
+    // No end is told twice: what comes in a little while later changes nothing.
+    wait_for([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(ended.count(), 2);
 }
 
 TEST(DeviceSound, AMissingOrDamagedFileSoundsTheDefaultTone) {

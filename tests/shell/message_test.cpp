@@ -181,6 +181,19 @@ TEST(MessageWindow, AMousePressOnTheTextOrTheWindowClosesIt) {
     }
 }
 
+// The message brings forward the table it was shown over, not the table its title names.
+TEST(MessageWindow, ClosedItBringsItsOwnTableForward) {
+    MessageFixture fx;
+    auto* twin = new FakeTable("form11", "Second Slots");
+    twin->show();
+    jkv::testing::run_to_end(jkv::message("Winner", jkv::kExclamationStyle, "Slots", twin));
+    ASSERT_NE(message_window(), nullptr);
+    message_window()->close_message();
+    EXPECT_EQ(twin->brought_to_front, 1);
+    EXPECT_EQ(fx.table->brought_to_front, 0);
+    twin->close();
+}
+
 TEST(MessageWindow, ANewMessageReplacesTheOldOne) {
     MessageFixture fx;
     jkv::testing::run_to_end(jkv::message("First", jkv::kExclamationStyle, "Slots", fx.table));

@@ -173,20 +173,34 @@ TEST(Steps, WithSoundOnAMessagePlaysThePendingCueAndGoesOn) {
     EXPECT_NE(open_message_window(), nullptr);
 }
 
+// The second cue is refused once, then waits for the end the device tells: it is not asked for
+// again and again while the first still sounds.
 TEST(Steps, ACueWaitsForTheOneStillSoundingThenStarts) {
-    testing::GameFixture fx;
-    shared().Sound_Active = true;
-    fx.sound.cue_ms = 800;
-    auto step = [&]() -> Task<> {
-        co_await cue(QStringLiteral("arm"));
-        co_await cue(QStringLiteral("reel"));
-    };
-    const qint64 t0 = fx.clock.now_ms();
-    Task<> task = step();
-    task.start();
-    ASSERT_EQ(fx.sound.started.size(), 2u);
-    EXPECT_EQ(fx.sound.started[0].at, t0);
-    EXPECT_EQ(fx.sound.started[1].at, t0 + 800);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "waits held" : "waits ending at once");
+        testing::GameFixture fx;
+        fx.clock.hold_waits(held);
+        shared().Sound_Active = true;
+        fx.sound.cue_ms = 800;
+        auto step = [&]() -> Task<> {
+            co_await cue(QStringLiteral("arm"));
+            co_await cue(QStringLiteral("reel"));
+        };
+        const qint64 t0 = fx.clock.now_ms();
+        Task<> task = step();
+        task.start();
+        if (held) {
+            EXPECT_EQ(fx.sound.cue_names(), QStringList{QStringLiteral("arm")});
+            fx.clock.advance(799);
+            EXPECT_EQ(fx.sound.started.size(), 1u);
+            fx.clock.advance(1);
+        }
+        EXPECT_TRUE(task.done());
+        ASSERT_EQ(fx.sound.started.size(), 2u);
+        EXPECT_EQ(fx.sound.started[0].at, t0);
+        EXPECT_EQ(fx.sound.started[1].at, t0 + 800);
+        EXPECT_EQ(fx.sound.refusals, 1);
+    }
 }
 
 TEST(Steps, HeldInputReachesTheWindowWhenTheHoldEnds) {

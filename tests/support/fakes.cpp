@@ -172,30 +172,49 @@ void FakeTimer::set_interval(int interval_ms) {
         due_ = clock_->now_ + std::max(1, interval_);
 }
 
-std::optional<QString> FakePrompts::input_box(QWidget*, const QString& title, const QString& prompt,
-                                              const QString& default_text) {
+std::unique_ptr<PendingWait>
+FakePrompts::ask_input(QWidget*, const QString& title, const QString& prompt,
+                       const QString& default_text,
+                       std::function<void(std::optional<QString>)> answered) {
     inputs_asked.push_back({title, prompt, default_text});
-    if (inputs_.empty())
-        return std::nullopt;
-    const bool cancelled = !inputs_.front().has_value();
-    const QString text = cancelled ? QString() : *inputs_.front();
-    inputs_.pop_front();
-    if (cancelled)
-        return std::nullopt;
-    return text;
+    std::optional<QString> answer;
+    if (!inputs_.empty()) {
+        answer = inputs_.front();
+        inputs_.pop_front();
+    }
+    answered(answer);
+    return nullptr;
 }
 
-bool FakePrompts::yes_no(QWidget*, const QString& text, const QString& title) {
+std::unique_ptr<PendingWait> FakePrompts::ask_yes_no(QWidget*, const QString& text,
+                                                     const QString& title,
+                                                     std::function<void(bool)> answered) {
     questions_asked.push_back({title, text, {}});
-    if (yes_no_.empty())
-        return false;
-    const bool a = yes_no_.front();
-    yes_no_.pop_front();
-    return a;
+    bool yes = false;
+    if (!yes_no_.empty()) {
+        yes = yes_no_.front();
+        yes_no_.pop_front();
+    }
+    answered(yes);
+    return nullptr;
 }
 
-void FakePrompts::show_error(const QString& title, const QString& text) {
+std::unique_ptr<PendingWait> FakePrompts::show_error(const QString& title, const QString& text,
+                                                     std::function<void()> acknowledged) {
     errors_shown.push_back({title, text});
+    acknowledged();
+    return nullptr;
+}
+
+FakeSound::FakeSound(FakeClock* clock) : clock_(clock), end_(clock->make_timer(nullptr)) {
+    end_->set_single_shot(true);
+    QObject::connect(end_.get(), &GameTimer::timeout, this, &FakeSound::end_cue);
+}
+
+void FakeSound::end_cue() {
+    end_->stop();
+    playing_ = false;
+    emit cue_ended();
 }
 
 bool FakeSound::try_start(const QString& file) {
@@ -206,8 +225,24 @@ bool FakeSound::try_start(const QString& file) {
         return false;
     }
     started.push_back({file, clock_->now_ms()});
-    busy_until_ = clock_->now_ms() + cue_ms;
+    playing_ = true;
+    ends_at_ = clock_->now_ms() + cue_ms;
+    end_->start(static_cast<int>(cue_ms));
     return true;
+}
+
+std::unique_ptr<PendingWait> FakeSound::after_cue(std::function<void()> done) {
+    if (clock_->waits_held() || !is_playing())
+        return SoundOutput::after_cue(std::move(done));
+    const qint64 left = ends_at_ - clock_->now_ms();
+    if (left <= 0) {
+        // Due now, and its timer not fired yet (the clock stopped at that moment).
+        end_cue();
+        done();
+        return nullptr;
+    }
+    // The clock fires the cue's end on the way, before this wait that ends at the same moment.
+    return clock_->after_ms(left, std::move(done));
 }
 
 QStringList FakeSound::cue_names() const {

@@ -35,6 +35,7 @@ class FakeClock final : public Clock {
     // Held, a coroutine's wait stays pending until advance() or run_until() reaches its end, so
     // that a test can act in the middle of a step. Not held (the default), waits complete at once.
     void hold_waits(bool held) { hold_waits_ = held; }
+    bool waits_held() const { return hold_waits_; }
     // Waits held and not yet over.
     int pending_waits() const;
 
@@ -93,13 +94,20 @@ class FakeTimer final : public GameTimer {
     std::uint64_t order_ = 0; // start order, breaks ties between timers due together
 };
 
-// Scripted answers to the input box and the yes/no box; records every question asked.
+// Scripted answers to the input box and the yes/no box, given at once; records every question
+// asked and every error shown.
 class FakePrompts final : public Prompts {
   public:
-    std::optional<QString> input_box(QWidget* owner, const QString& title, const QString& prompt,
-                                     const QString& default_text) override;
-    bool yes_no(QWidget* owner, const QString& text, const QString& title) override;
-    void show_error(const QString& title, const QString& text) override;
+    std::unique_ptr<PendingWait>
+    ask_input(QWidget* owner, const QString& title, const QString& prompt,
+              const QString& default_text,
+              std::function<void(std::optional<QString>)> answered) override;
+    std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
+                                            const QString& title,
+                                            std::function<void(bool)> answered) override;
+    // Acknowledged at once.
+    std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
+                                            std::function<void()> acknowledged) override;
 
     void answer(const QString& text) { inputs_.emplace_back(text); }
     void cancel() { inputs_.emplace_back(std::nullopt); }
@@ -120,14 +128,18 @@ class FakePrompts final : public Prompts {
     std::deque<bool> yes_no_;
 };
 
-// Records every cue started; a cue "sounds" for cue_ms of virtual time.
+// Records every cue started; a cue "sounds" for cue_ms of virtual time, refuses another cue
+// meanwhile (counted in refusals) and tells its end by cue_ended, as the device does. Nothing
+// says how long a cue has left: a step waits for the end it is told of.
 class FakeSound final : public SoundOutput {
   public:
-    explicit FakeSound(FakeClock* clock) : clock_(clock) {}
+    explicit FakeSound(FakeClock* clock);
     bool open() override { return device_present; }
     bool try_start(const QString& file) override;
-    bool is_playing() override { return clock_->now_ms() < busy_until_; }
-    qint64 busy_for_ms() override { return std::max<qint64>(0, busy_until_ - clock_->now_ms()); }
+    bool is_playing() override { return playing_; }
+    // Waits held, the end as the device tells it (cue_ended); otherwise virtual time runs on at
+    // once to the cue's end, as for any wait of the fake clock.
+    std::unique_ptr<PendingWait> after_cue(std::function<void()> done) override;
     void expect_cue() override { ++cues_expected; }
     void let_go() override { ++let_go_calls; }
 
@@ -147,8 +159,11 @@ class FakeSound final : public SoundOutput {
     QStringList cue_names_in_lower_case() const;
 
   private:
+    void end_cue();
     FakeClock* clock_;
-    qint64 busy_until_ = 0;
+    std::unique_ptr<GameTimer> end_; // the sounding cue's end
+    bool playing_ = false;
+    qint64 ends_at_ = 0;
 };
 
 class FakeBeeper final : public Beeper {
