@@ -176,6 +176,10 @@ Task<bool> start_up(QStringList arguments) {
     if (welcome)
         welcome->close();
     welcome.reset();
+    // Ended after the event loop began (the welcome slid, or a box was answered) with no table:
+    // the program ends here, whatever windows it still keeps hidden.
+    if (!table)
+        QCoreApplication::exit(0);
     co_return table != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,7 +24,14 @@ void on_termination(int) {
 
 void close_all_windows() {
     // The next pass of the event loop: a table's own step may be running the current one.
-    QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+    QTimer::singleShot(0, qApp, [] {
+        QApplication::closeAllWindows();
+        // With no table left to close (start-up over without one), nothing else ends the program.
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return;
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/data_folders.h"
 #include "shell/shared_state.h"
 #include "shell/startup.h"
+#include "shell/termination.h"
 #include "shell/twips.h"
 #include "shell/welcome_window.h"
 #include "support/game_fixture.h"
@@ -14,7 +15,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 
 using jkv::shared;
 using jkv::testing::FakeTable;
@@ -434,6 +437,54 @@ TEST(CloseTable, ClosesHelpAndTiedWindowsAndReportsAFailedWrite) {
     EXPECT_TRUE(fx.prompts.errors_shown[0].text.contains(fx.data_dir() + "jkv.INI"))
         << fx.prompts.errors_shown[0].text.toStdString();
     EXPECT_TRUE(tied.isNull() || !tied->isVisible());
+}
+
+// A start with no table argument and a settings file that names no table: the boxes are answered,
+// the welcome slides and goes, and the program ends by itself, with the event loop running.
+TEST(StartProgram, ASettingsFileThatNamesNoTableEndsTheProgramOnceTheWelcomeHasGone) {
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> settings; // none: no file
+    } cases[] = {
+        {"no settings file", std::nullopt},
+        {"an empty file", QByteArray()},
+        {"blank lines only", QByteArray("\r\n\r\n\r\n")},
+        {"spaces only", QByteArray("      ")},
+        {"NULs only", QByteArray(64, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFixture fx;
+        if (c.settings)
+            fx.write_file("jkv.INI", *c.settings);
+        else
+            fx.remove_file("jkv.INI");
+        // The slides wait on the clock: start-up goes on inside the event loop.
+        fx.clock.hold_waits(true);
+        ASSERT_TRUE(jkv::start_program({}));
+        int ticks = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            fx.clock.advance(50);
+            if (++ticks > 2000) // far longer than the slides take: the program lingers
+                QCoreApplication::exit(99);
+        });
+        driver.start(0);
+        EXPECT_EQ(QApplication::exec(), 0);
+        driver.stop();
+        EXPECT_FALSE(fx.prompts.errors_shown.empty());
+        EXPECT_EQ(visible_windows(), 0);
+    }
+}
+
+// A termination after start-up ended without a table still ends the program.
+TEST(StartProgram, ATerminationWithNoTableOpenEndsTheProgram) {
+    StartFixture fx;
+    jkv::close_windows_on_termination();
+    jkv::termination_may_close_windows();
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(ExitProgram, RunsTheClosingStepsAndEndsTheEventLoop) {
