@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's build flags (dpkg-buildflags, with every hardening feature: fortify, stack protector,
 # relro and BIND_NOW), so that the program in the package is built as Debian builds its own.
 # Off for the sanitizer and fuzz builds, where fortify and the sanitizers get in each other's way.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer fence: the core and every table's rules, round model and odds compile against Qt Core
 # alone and link nothing with widgets, pictures or sound.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation of the program and its Debian packages (cpack -G DEB in the build folder): jackvale,
 # the programs for this architecture, and jackvale-data, the pictures, cues, help file and icons
 # that are the same on every architecture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's reader and writer: whatever the file holds, reading it gives values in
 // their ranges, and writing them and reading the result again gives the same start table and
 // values with no failed step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed amounts against a decimal reference of its own: the answer's leading number is written
 // out in full as decimal digits, rounded half to even at the fourth decimal by hand and compared
 // with the largest amount as text. The reader must agree to the last unit, and leading_value must

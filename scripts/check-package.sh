@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from a build (the default one unless a preset is named), checks them
 # with lintian (any error or warning fails), unpacks them into a temporary root, checks the
 # desktop entry, AppStream file, icons and dependencies, and plays the installed program once:

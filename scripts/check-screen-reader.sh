@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one blackjack round on the built program the way a screen reader does, through the real
 # accessibility stack: a private X server (Xvfb), a private session bus with the AT-SPI bus on it,
 # the program with accessibility on and HOME and the XDG folders in a temporary place (its data

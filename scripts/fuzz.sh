@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (preset fuzz, build/fuzz) and runs each for a while.
 #   scripts/fuzz.sh [seconds]   seconds per fuzzer, 60 by default
 # Each fuzzer starts from its seed corpus in fuzz/corpus/<name> and keeps what it finds in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package that Jackvale needs to build, run, test and generate its artwork.
 # Safe to run again: packages already present are left alone.
 set -euo pipefail

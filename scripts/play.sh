@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Jackvale and starts it on the build's data folder.
 # Arguments are passed on (a table identifier such as form10 opens that table at once).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the five tables in play, made from the real windows under a private X server
 # (Xvfb): docs/screenshots/<table>.png for the README (palette PNGs, a few tens of KB), and with
 # --look DIR every state of every table at 100 % and 200 % into DIR, to look at.

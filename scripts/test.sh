@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Jackvale and runs every test headless.
 #   --sanitize  the build and the tests use AddressSanitizer and UndefinedBehaviorSanitizer
 #   --ci        warnings are errors, and every C++ source must be clang-formatted

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a private PulseAudio server whose only output is a null sink, so that the
 # sound tests play on a real audio device. Without pulseaudio the command runs as it is.
 # JKV_REQUIRE_AUDIO=1 is set for the command when the server came up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact advice for one blackjack decision from a full deck, against the simplest figure it
 // is built from: the dealer's odds for the deck, run in the same process.
 #include "blackjack/advice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one whole deal takes in the blackjack window with its animations on: real clock,
 // offscreen platform, every slide painted move by move. Wager, deal, stand, the dealer's turn,
 // settlement and the next deal's preparation; each message window is closed as soon as it shows,

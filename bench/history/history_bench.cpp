@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round history's speed: recording one round (median against the same round recorded into an
 // in-memory database), bringing a file of a million rounds of the first version up to date (the
 // longest frame of the window's thread against the time the upgrade takes), and opening the

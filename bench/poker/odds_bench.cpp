@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draw poker advice against plain enumeration, run in the same process: one dealt hand's 32
 // holds on one core (the reference draws every replacement and ranks it with the machine's own
 // rule), and the whole machine under best play on one core and on every core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One wheel frame painted with draw_transparent against a plain masked QPainter draw.
 #include "drawing/draw_transparent.h"
 #include "drawing/picture_box.h"

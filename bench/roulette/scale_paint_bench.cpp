@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint time of one wheel frame (the transparent drawing onto the roulette layout) and of one
 // card-slide step (a card moved on the blackjack felt and the felt repainted under it) at 100 %,
 // 150 % and 200 %: the same device pixels as a screen of that ratio, with the pictures the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time used by one whole spin of the roulette wheel on the real clock (about 14 s), and the
 // time from closing the window in the middle of a spin to the window being gone, against closing
 // a window with no spin running.

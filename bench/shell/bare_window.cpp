@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start-up and idle benchmarks: a plain Qt window of the table's size,
 // linked with the program's libraries, that opens the audio device the way the program does
 // (the program's own sound service, in the background) and shows itself. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cue start: the time from asking for a cue to its first samples being mixed for the device, and
 // to the server taking the block that carries them (the audio thread is asked for the next one).
 // The program's sound service is measured after a second of silence as it runs (the stream left

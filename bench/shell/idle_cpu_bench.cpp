@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time of the program left alone at each table, against the bare reference window
 // (same libraries, audio device opened the same way) in the same run; and how many output
 // streams each holds on the audio server meanwhile (pactl, when the server is up).

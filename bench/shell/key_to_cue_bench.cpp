@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key to cue: the time from the key that starts a play (Ctrl+P pulls the slot machine's arm,
 // Ctrl+S spins the roulette wheel) to the window asking the sound service for the play's cue
 // ("pullarm", "roullete"), on the real clock, the key sent through the window system as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of a table at 1x, 1.5x and 2x, against the program as it was before
 // it had 2x pictures (a baseline program, when given) and against the same program with only its
 // 1x files; all runs interleaved, every ratio against the 1x run of this program.

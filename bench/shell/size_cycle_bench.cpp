@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of one process through ten changes of table size, 100 % to 200 % and back, at
 // blackjack and at roulette, each time back at 100 % against the first visit at 100 %.
 // Usage: jkv_size_cycle_bench [cycles] [table identifiers...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from process start to the first window on the screen: the program without argument (its
 // welcome window Form3), the program with a table identifier (that table's window, the slot
 // machine "form10" by default) and the bare reference window, which links the same libraries and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time that a step's wait takes on the real clock: a one-second wait of a coroutine,
 // with and without user input held, the event loop running and no events to handle. The
 // reference is the same event loop idling for the same second with no step at all.

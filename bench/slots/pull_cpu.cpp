@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time of whole slot machine pulls on the real clock: a losing pull (arm hold, reels)
 // and a winning one (also the message, the win pause and the tray pause), each against the same
 // window idling for as long, in the same process.

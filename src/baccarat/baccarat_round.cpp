@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "baccarat/baccarat_round.h"
 
 #include "shell/random_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One baccarat coup as a model: the deck, the two hands, the three wagers and how far the coup

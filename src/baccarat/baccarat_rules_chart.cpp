@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "baccarat/baccarat_rules_chart.h"
 
 #include "baccarat/coup.h"

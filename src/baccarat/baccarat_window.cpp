@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baccarat window's construction, layout, menus, wagers and options.
 
 #include "baccarat/baccarat_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The baccarat table window: the felt with the shoe, the PLAYER, BANKER and TIE wager areas, the

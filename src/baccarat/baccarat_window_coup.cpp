@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baccarat coup as the window plays it: dealing, announcing and settling by the round's
 // events, then the table cleared for the next coup.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Felt positions and names that the baccarat window's files share, and that the artwork

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of one baccarat coup over card codes (0..51), totals and stakes; no widgets.
 

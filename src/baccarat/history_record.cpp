@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "baccarat/history_record.h"
 
 #include "history/card_text.h"

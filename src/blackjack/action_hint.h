@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hint for the hand that waits for the player: the exact figures of blackjack/advice.h for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact blackjack advice: how the figures are worked out, and where they are kept.
 //
 // Figures. Every card not seen (the hole card among them) is equally likely anywhere, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One blackjack deal after another: the deck, the dealer's hand and the player's two hands with

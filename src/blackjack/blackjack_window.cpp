@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blackjack window's construction, layout, menus, options, controls and window commands.
 
 #include "blackjack/blackjack_window.h"

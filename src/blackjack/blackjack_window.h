@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The blackjack table window: felt, shoe and cards, two wager areas, score labels, the control

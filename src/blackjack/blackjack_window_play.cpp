@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blackjack window's play: the player's commands go to the round, and the round's events are
 // rendered on the felt in order, announcements and cues waited for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/register.h"
 
 #include "blackjack/blackjack_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The card model every card table shares: a card is a code 0-51, suit block by suit block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // `card_clip`: the card faces, cut from the data file "Cards.bmp" (4 rows x 13 columns, cell

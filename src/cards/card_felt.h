@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The cards on a card table's felt: the index-keyed `card` and `shadow` arrays inside the felt

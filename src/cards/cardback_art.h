@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The eight card-back designs and their eight shoe pictures, compiled into the program. The

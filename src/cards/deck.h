@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One table's single deck: 52 `dealt` flags, one per card code, and the random draw from it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a resource file listing the card-back artwork found in ART_DIR, compiles it with RCC,
 # and replaces OUT only when the compiled source differs.
 set(names design0.bmp design1.bmp design2.bmp design3.bmp design4.bmp design5.bmp design6.bmp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/picture_clip.h"
 
 #include "shell/data_files.h"

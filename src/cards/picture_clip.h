@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A picture strip: one picture cut into rows x columns of equal cells, numbered row by row from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The positions of a card sliding from one place to another in equal moves, in twips.

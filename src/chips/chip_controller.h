@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The chips of a table window: the `Coin` collection's stacks, the drag of a top chip onto a

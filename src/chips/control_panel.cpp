@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/control_panel.h"
 
 #include "chips/fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The order in which Tab and Shift+Tab go round the controls of a table's keyboard play: groups

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/keyboard_play.h"
 
 #include "shell/twips.h"

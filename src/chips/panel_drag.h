@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The control panel's drag. A press on the panel (not on one of its buttons) starts it, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows a table keeps beside itself: its chart (the rules or the strategy), made on first

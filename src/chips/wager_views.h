@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a table window shows of the money: the bankroll figure with its money bag, the wager

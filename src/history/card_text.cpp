@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/card_text.h"
 
 #include "cards/card.h"

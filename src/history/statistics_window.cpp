@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/statistics_window.h"
 
 #include "history/axis_ticks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/history_record.h"
 
 #include "history/card_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The exact value of every way to hold a dealt hand of the draw poker machine.

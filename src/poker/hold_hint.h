@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The best hold of the dealt hand, worked out exactly (poker/hold_advice.h) from the round's

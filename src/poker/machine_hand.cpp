@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/machine_hand.h"
 #include "poker/poker_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hand on the machine's felt as the player sees it: the shoe card_0 with its label `Shoe`,

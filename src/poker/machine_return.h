@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The whole draw poker machine under best play: every one of the 2,598,960 deals, each held

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/payoff_frame.h"
 
 #include "chips/control_panel.h"

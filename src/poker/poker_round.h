@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One hand of the draw poker machine, without widgets: the stake, the deck, the five places with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/poker_window.h"
 #include "history/recorder.h"
 #include "poker/history_record.h"

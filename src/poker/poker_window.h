@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The draw poker machine `Form30`: the felt with the shoe and the five card places, one wager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roulette/bet_menu.h"
 
 #include "roulette/layout.h"

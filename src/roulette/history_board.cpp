@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roulette/history_board.h"
 
 #include "chips/fonts.h"

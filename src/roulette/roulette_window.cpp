@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roulette/roulette_window.h"
 
 #include "chips/fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/real_services.h"
 
 #define SDL_MAIN_HANDLED

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The random source every draw of the program takes from: uniform in [0, 1), reseedable from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The cues themselves are started by the steps of steps.h (cue, pending_cue).

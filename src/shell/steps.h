@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a step of play awaits: the program clock, a cue, the message window, an answer, a signal.

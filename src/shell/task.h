@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program's coroutines: a step of play is a Task that co_awaits the clock, a message window,

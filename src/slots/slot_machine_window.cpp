@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/slot_machine_window.h"
 #include "history/recorder.h"
 #include "slots/history_record.h"

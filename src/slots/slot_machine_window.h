@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The slot machine window `form10`: the cabinet with its reel window, coin slot, payoff picture,

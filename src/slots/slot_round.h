@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One play of the slot machine, without widgets: the stake in the coin slot, the pull, the outcome

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/slots_art.h"
 
 #include "chips/picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Places on the slot machine's cabinet that the window and the artwork generator share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "baccarat/coup.h"
 
 #include "shell/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/blackjack_window.h"
 #include "blackjack/strategy_chart.h"
 #include "cards/card_felt.h"

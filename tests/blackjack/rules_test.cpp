@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/controls.h"
 #include "blackjack/rules.h"
 #include "blackjack/strategy.h"

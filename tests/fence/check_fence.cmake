@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer fence's check: no source of a rules or core target includes a Qt module other than Qt
 # Core or anything of SDL, directly or through a header of the project, and no such target has
 # another module's headers on its include path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second running copy for the tests of the history file:
 //   history_writer write FILE   records rounds of 100 wagers without end, printing the number of
 //                               rounds committed after each

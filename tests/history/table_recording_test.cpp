@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games at each table in virtual time, then the history's rows read back.
 #include "baccarat/baccarat_window.h"
 #include "blackjack/blackjack_window.h"

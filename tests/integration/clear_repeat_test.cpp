@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clear Wager and Repeat Wager at every table, through their shortcuts, with the round model
 // checked against what the table shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run at device pixel ratio 2 and at 1.5 (QT_SCALE_FACTOR, set by CTest): the tables show the 2x
 // pictures' own pixels, and the card frames and the transparent drawing have no seam.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game at each table played by keys alone, from the first wager to the settlement, and
 // paid as the same game played through the table's own commands is.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_fixture.h"
 #include "shell/options_dialog.h"
 #include "shell/settings.h"

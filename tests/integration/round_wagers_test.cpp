@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clear and Repeat in every table's round model: the money through the bankroll, the record of
 // the round being placed and of the last one played.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the tables in play, from the real windows walked through their states with
 // scripted cards and wheel (table_walks.h): one PNG per state, or with --readme one per table in
 // the state named for it, palette-quantised and scaled to a width to keep the files small.

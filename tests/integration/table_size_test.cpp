@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every table at each size of the View menu: laid out through the one twips conversion, playing a
 // game, and the View menu's commands.
 

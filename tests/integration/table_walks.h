@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every table walked through the states a player sees (empty, wagers placed, cards dealt, a

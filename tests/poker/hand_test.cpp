@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/hand.h"
 #include "support/cards.h"
 

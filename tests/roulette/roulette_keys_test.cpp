@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/picture_box.h"
 #include "roulette/roulette_window.h"
 #include "roulette/spot_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/picture_box.h"
 #include "roulette/bet_menu.h"
 #include "roulette/payoff_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "roulette/wheel.h"
 
 #include <gtest/gtest.h>

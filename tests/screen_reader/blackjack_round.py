@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One blackjack round played the way a screen reader user plays it: through AT-SPI alone.
 
 Starts the program given on the command line (accessibility on, on the session bus this script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/real_services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/data_files.h"
 #include "shell/real_services.h"
 #include "support/game_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/data_files.h"
 #include "shell/preferences.h"
 #include "shell/shared_state.h"

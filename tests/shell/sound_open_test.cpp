@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device sound's open in the background: a server that never answers, one that answers
 // late, no driver at all, and the cues asked for while the open is under way.
 #include "held_audio_server.h"

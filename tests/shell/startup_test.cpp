@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_table.h"
 #include "shell/data_folders.h"
 #include "shell/shared_state.h"

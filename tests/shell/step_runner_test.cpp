@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/step_runner.h"
 #include "shell/steps.h"
 #include "support/game_fixture.h"

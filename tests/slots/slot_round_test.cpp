@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/slot_round.h"
 
 #include "support/fake_random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automated plays at all five tables, settled with the rule functions the tables use, each game
 // on an automatic wager placed and paid through the bankroll's own operations. A ledger kept
 // apart, in 128-bit units, adds up every wager and every pay; the bankroll must match it to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Cards written as in a hand history: "Ah" is the ace of hearts, "Tc" the ten of clubs; rank A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The scripted random source of the tests: plain C++, so that the rules tests need no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs a step of the program to its end, for tests of the steps themselves: in virtual time with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's building blocks: icon and wave writers, the palette, the announcer's words.
 #include "artgen/cues.h"
 #include "artgen/image_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and cues of the build's data directory, checked as the windows will use them.
 #include "artgen/cues.h"
 #include "roulette/layout.h"

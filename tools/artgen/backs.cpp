@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window backgrounds of the card tables: what shows of the client area around each felt.
 //
 // Every picture is the whole 640 x 460 client area below the menu bar; the felt is drawn over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the desktop entry's icon in the sizes of the hicolor theme.
 //
 //   jkv_icons --out DIR --name NAME --sizes N[,N...]

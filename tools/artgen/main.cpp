@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints every picture and synthesises every cue of the casino into the build's folders.
 //
 //   jkv_artgen --data DIR --art DIR [--espeak PATH] [--only NAME...] [--preview NAME SCALE]

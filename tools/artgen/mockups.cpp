@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mock-ups of the tables as the windows lay them out, for looking at the art in place.
 #include "mockups.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jackvale-odds: the true return of every bet of the casino, and draw poker under best play.
 #include "odds/odds_tool.h"
 
