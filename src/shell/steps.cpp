@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -155,8 +156,14 @@ Task<> pending_cue() {
 }
 
 Task<int> message(QString text, int style, QString title, QWidget* owner) {
+    // The owner may go while the cue before the message sounds; its message goes with it.
+    const QPointer<QWidget> guard(owner);
     if (shared().Sound_Active)
         co_await pending_cue();
+    if (owner && !guard) {
+        shared().Pending_Sound.clear();
+        co_return kAnswerNone;
+    }
     int answer = kAnswerNone;
     if (style == kYesNoStyle) {
         answer = co_await ask_yes_no(owner, text, title) ? kAnswerYes : kAnswerNo;

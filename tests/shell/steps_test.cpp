@@ -223,4 +223,23 @@ TEST(Steps, HeldInputReachesTheWindowWhenTheHoldEnds) {
 }
 
 } // namespace
+// An announcement started on its own, for a window that goes while the cue before it sounds (the
+// card-back chooser's): it shows nothing and touches nothing of the window.
+TEST(Steps, AnAnnouncementWhoseOwnerGoesWhileItsCueWaitsShowsNothing) {
+    testing::GameFixture fx;
+    fx.clock.hold_waits(true);
+    shared().Sound_Active = true;
+    ASSERT_TRUE(fx.sound.try_start(QStringLiteral("earlier.wav")));
+    shared().Pending_Sound = QStringLiteral(" ahh");
+    auto* owner = new QWidget;
+    owner->show();
+    start_detached(announce(QStringLiteral("Not saved"), kExclamationStyle, QString(), owner));
+    EXPECT_FALSE(message_window_open());
+    delete owner;
+    fx.clock.advance(2 * fx.sound.cue_ms);
+    QApplication::processEvents();
+    EXPECT_FALSE(message_window_open());
+    EXPECT_EQ(shared().Pending_Sound, QString());
+}
+
 } // namespace jkv
