@@ -4,12 +4,14 @@
 #include "shell/random_source.h"
 #include "support/cards.h"
 
+#include "support/refused_commands.h"
 #include "support/round_money.h"
 #include <array>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace jkv::blackjack {
@@ -359,73 +361,47 @@ bool run(BlackjackRound& r, int cmd) {
     return false;
 }
 
-struct StateCase {
-    const char* name;
-    std::vector<int> cards;
-    std::vector<int> setup; // commands that lead to the state
-    std::array<bool, kCmdCount> accepts;
+// A round with its own cards and money: what the shared harness makes afresh for every case.
+struct Table {
+    ScriptedCards source;
+    testing::RoundMoney money;
+    BlackjackRound round{source, money.bankroll, money.record};
 };
 
 TEST(RoundCommands, AcceptedOrRefusedByState) {
     const std::vector<int> pair = cards("8c Th 8d 7h 2c 3d 2s");
     const std::vector<int> no_pair = cards("9c Th 8c 7h 2c");
     const std::vector<int> ace_up = cards("9c Th 8c Ah");
-    //                                 wager  deal   insure hit    stand  double split
-    const std::vector<StateCase> cases = {
-        {"waiting for a wager", {}, {}, {true, false, false, false, false, false, false}},
-        {"wager placed", {}, {kWager}, {true, true, false, false, false, false, false}},
-        {"insurance offered",
-         ace_up,
-         {kWager, kDeal},
-         {false, false, true, false, false, false, false}},
-        {"player to act on a pair",
-         pair,
-         {kWager, kDeal},
-         {false, false, false, true, true, true, true}},
-        {"player to act, no pair",
-         no_pair,
-         {kWager, kDeal},
-         {false, false, false, true, true, true, false}},
-        {"after a hit",
-         no_pair,
-         {kWager, kDeal, kHit},
-         {false, false, false, true, true, false, false}},
-        {"after a split",
-         pair,
-         {kWager, kDeal, kSplit},
-         {false, false, false, true, true, true, false}},
-        {"hand two begun",
-         pair,
-         {kWager, kDeal, kSplit, kStand},
-         {false, false, false, true, true, true, false}},
-        {"deal settled",
-         no_pair,
-         {kWager, kDeal, kStand},
-         {true, false, false, false, false, false, false}},
+    const char* names[kCmdCount] = {"wager", "deal", "insure", "hit", "stand", "double", "split"};
+    std::vector<testing::RoundCommand<Table>> commands;
+    for (int cmd = 0; cmd < kCmdCount; ++cmd)
+        commands.push_back({names[cmd], [cmd](Table& t) { return run(t.round, cmd); }});
+    // The cards dealt and the commands that lead to the state.
+    const auto state = [](const char* name, std::vector<int> dealt, std::vector<int> setup,
+                          std::vector<int> accepted) {
+        return testing::RoundState<Table>{name,
+                                          [dealt, setup](Table& t) {
+                                              t.source.push(dealt);
+                                              for (int step : setup)
+                                                  ASSERT_TRUE(run(t.round, step));
+                                          },
+                                          std::move(accepted)};
     };
-    for (const StateCase& c : cases) {
-        for (int cmd = 0; cmd < kCmdCount; ++cmd) {
-            SCOPED_TRACE(std::string(c.name) + ", command " + std::to_string(cmd));
-            ScriptedCards source;
-            source.push(c.cards);
-            testing::RoundMoney money;
-            BlackjackRound r(source, money.bankroll, money.record);
-            for (int step : c.setup)
-                ASSERT_TRUE(run(r, step));
-            (void)r.take_events();
-            const Phase phase = r.phase();
-            const Allowed allowed = r.allowed();
-            const int draws = source.draws;
-            const bool accepted = run(r, cmd);
-            EXPECT_EQ(accepted, c.accepts[static_cast<std::size_t>(cmd)]);
-            if (!accepted) { // a refused command changes nothing and reports nothing
-                EXPECT_TRUE(r.take_events().empty());
-                EXPECT_EQ(r.phase(), phase);
-                EXPECT_EQ(r.allowed(), allowed);
-                EXPECT_EQ(source.draws, draws);
-            }
-        }
-    }
+    const std::vector<testing::RoundState<Table>> states = {
+        state("waiting for a wager", {}, {}, {kWager}),
+        state("wager placed", {}, {kWager}, {kWager, kDeal}),
+        state("insurance offered", ace_up, {kWager, kDeal}, {kInsure}),
+        state("player to act on a pair", pair, {kWager, kDeal}, {kHit, kStand, kDouble, kSplit}),
+        state("player to act, no pair", no_pair, {kWager, kDeal}, {kHit, kStand, kDouble}),
+        state("after a hit", no_pair, {kWager, kDeal, kHit}, {kHit, kStand}),
+        state("after a split", pair, {kWager, kDeal, kSplit}, {kHit, kStand, kDouble}),
+        state("hand two begun", pair, {kWager, kDeal, kSplit, kStand}, {kHit, kStand, kDouble}),
+        state("deal settled", no_pair, {kWager, kDeal, kStand}, {kWager}),
+    };
+    // A refused command changes nothing and reports nothing, and draws no card.
+    testing::check_commands_by_state<Table>(commands, states, [](Table& t) {
+        return std::tuple(t.round.phase(), t.round.allowed(), t.source.draws);
+    });
 }
 
 TEST_F(Round, WagersAddUpAndOnlyAPositiveAmountCounts) {
