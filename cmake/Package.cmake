@@ -4,8 +4,6 @@
 # that are the same on every architecture.
 install(TARGETS jackvale RUNTIME DESTINATION ${JKV_INSTALL_GAMESDIR})
 # What lintian reports of the packages and is so on purpose, each with its reason.
-install(FILES cmake/lintian/jackvale DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  COMPONENT program)
 install(FILES cmake/lintian/jackvale-data DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
   COMPONENT data)
 
