@@ -86,7 +86,7 @@ void TableMenus::build_options_menu() {
             services().sound->let_go();
     });
     if (contents_.cardbacks_item)
-        card_backs_item_ = options_menu_->addAction(QStringLiteral("&Cardbacks"));
+        card_backs_item_ = options_menu_->addAction(QStringLiteral("Card&backs"));
 }
 
 void TableMenus::build_view_menu() {

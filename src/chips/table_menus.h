@@ -5,7 +5,7 @@
 //
 //   "&Game"     "&New" (Ctrl+N), the other tables as the registry gives them, "E&xit"
 //   "&Play"     the table's own items
-//   "&Options"  "&Game Options", "&Control Panel" and "&Sounds" (checks), "&Cardbacks" (optional)
+//   "&Options"  "&Game Options", "&Control Panel" and "&Sounds" (checks), "Card&backs" (optional)
 //   "&View"     "&100 %", "1&50 %", "&200 %" (the one checked is the table size), "&Larger"
 //               (Ctrl+Plus) and "&Smaller" (Ctrl+Minus)
 //   "&Window"   the table's own items, then "&Statistics" (add_statistics_item)

@@ -36,7 +36,7 @@
 // - Menus: "&Game" (New, the other tables as the registry gives them, Exit), "&Play" and "&Window"
 // (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
-//   "&Sounds" check enabled only with wave output, optional "&Cardbacks"), "&View" (the table
+//   "&Sounds" check enabled only with wave output, optional "Card&backs"), "&View" (the table
 //   sizes 100 %, 150 % and 200 %, "&Larger" Ctrl+Plus and "&Smaller" Ctrl+Minus: the table opens
 //   afresh at the chosen size, which the preferences file keeps), "&Help" ("&Help" F1,
 //   "&About Jackvale"). A Game item of a table that is not registered says so and stays. The
@@ -128,7 +128,7 @@ struct TableDescription {
     // Game menu items of tables the registry does not know (tests of the base), after the other
     // tables the registry gives the table's Game menu.
     std::vector<OtherTable> other_tables;
-    bool cardbacks_item = false; // "&Cardbacks" in the Options menu
+    bool cardbacks_item = false; // "Card&backs" in the Options menu
     QString about_caption = QStringLiteral("&About Jackvale");
     ChipPlacement placement = ChipPlacement::CardTable;
     PanelOnFelt panel_on_felt = PanelOnFelt::AtDropPoint;
@@ -179,7 +179,7 @@ class TableWindow : public QMainWindow, public Table {
     QAction* options_item() const { return menus_->options_item(); }             // "&Game Options"
     QAction* control_panel_item() const { return menus_->control_panel_item(); } // "&Control Panel"
     QAction* sounds_item() const { return menus_->sounds_item(); }               // "&Sounds"
-    QAction* card_backs_item() const { return menus_->card_backs_item(); } // "&Cardbacks", or null
+    QAction* card_backs_item() const { return menus_->card_backs_item(); } // "Card&backs", or null
     // "&100 %", "1&50 %", "&200 %", checked at the table size; "&Larger" and "&Smaller".
     const std::vector<QAction*>& size_items() const { return menus_->size_items(); }
     QAction* larger_item() const { return menus_->larger_item(); }

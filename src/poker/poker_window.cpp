@@ -190,7 +190,7 @@ void PokerWindow::build_menus() {
         [this] { deal_hand(); }, false);
     deal_item_->setObjectName(QStringLiteral("M_Deal"));
     draw_item_ = add_command(
-        play_menu(), QStringLiteral("&Draw"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        play_menu(), QStringLiteral("Dra&w"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { draw_and_evaluate(); }, false);
     draw_item_->setObjectName(QStringLiteral("M_Draw"));
     hold_hint_ = new HoldHint(felt_, play_menu(), round_);

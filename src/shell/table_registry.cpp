@@ -24,7 +24,7 @@ constexpr const char* kMachineMenuOrder[] = {"form40", "form1", "form50", "form3
 constexpr const char* kTableMenuOrder[] = {"form1", "form40", "form30", "form50", "form10"};
 
 // Where a Game menu words another table its own way (nullptr: the identity's words): the
-// machines say "&BlackJack", and the slot machine alone calls the poker machine a plain one.
+// machines say "Black&Jack", and the slot machine alone calls the poker machine a plain one.
 struct MenuWording {
     const char* at;
     const char* of;
@@ -32,8 +32,8 @@ struct MenuWording {
     const char* name;
 };
 constexpr MenuWording kMenuWordings[] = {
-    {"form10", "form1", "&BlackJack", nullptr},
-    {"form30", "form1", "&BlackJack", nullptr},
+    {"form10", "form1", "Black&Jack", nullptr},
+    {"form30", "form1", "Black&Jack", nullptr},
     {"form10", "form30", nullptr, "poker machine"},
 };
 } // namespace
@@ -46,7 +46,7 @@ const std::vector<TableIdentity>& table_identities() {
          QStringLiteral("roulette table")},
         {QStringLiteral("form40"), QStringLiteral("Baccarat"), QStringLiteral("&Baccarat"),
          QStringLiteral("baccarat table")},
-        {QStringLiteral("form1"), QStringLiteral("BlackJack"), QStringLiteral("&Blackjack"),
+        {QStringLiteral("form1"), QStringLiteral("BlackJack"), QStringLiteral("Black&jack"),
          QStringLiteral("blackjack table")},
         {QStringLiteral("form30"), QStringLiteral("Draw Poker"), QStringLiteral("&Poker"),
          QStringLiteral("draw poker machine"), true},

@@ -178,7 +178,7 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
     EXPECT_EQ(jkv::testing::item_texts(w.menuBar()),
               QStringList({"&Game", "&Play", "&Options", "&View", "&Window", "&Help"}));
     EXPECT_EQ(jkv::testing::item_texts(w.game_menu()),
-              QStringList({"&New", "&Blackjack", "&Poker", "&Roulette", "&Slots", "-", "E&xit"}));
+              QStringList({"&New", "Black&jack", "&Poker", "&Roulette", "&Slots", "-", "E&xit"}));
     EXPECT_EQ(jkv::testing::item_texts(w.play_menu()),
               QStringList({"&Bet", "&Deal", "-", "C&lear Wager", "&Repeat Wager"}));
     EXPECT_EQ(jkv::testing::item_texts(bet_menu()), QStringList({"&Player", "&Banker", "&Tie"}));
@@ -186,7 +186,7 @@ TEST_F(BaccaratTable, MenusAndShortcuts) {
               QStringList({"Player Rules", "Banker Rules (Player Stood)",
                            "Banker Rules(Player Drew)", "Hide", "-", "&Statistics"}));
     ASSERT_NE(w.card_backs_item(), nullptr);
-    EXPECT_EQ(w.card_backs_item()->text(), "&Cardbacks");
+    EXPECT_EQ(w.card_backs_item()->text(), "Card&backs");
     QStringList panel;
     for (const char* b : {"c_bet_player", "C_bet_banker", "C_bet_Tie", "C_deal"})
         panel << button(b)->text();
@@ -874,7 +874,7 @@ TEST_P(CoupEndedHalfWay, EndsAtOnceAndNeverSettlesAgain) {
     ASSERT_TRUE(message_window_open());
     const QPointer<BaccaratWindow> window(&w);
 
-    testing::end_step(w, c.ending); // a switch goes to "&Blackjack"
+    testing::end_step(w, c.ending); // a switch goes to "Black&jack"
     ASSERT_TRUE(window);
     EXPECT_EQ(fx.clock.pending_waits(), 0);
     // With sound on, New clears the table once the message has gone.

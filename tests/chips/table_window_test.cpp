@@ -586,7 +586,7 @@ TEST_F(TableWindowTest, MenusHoldTheSharedItems) {
               (QStringList{"&New", "&Baccarat", "&Elsewhere", "-", "E&xit"}));
     EXPECT_EQ(w.new_item()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(testing::item_texts(w.options_menu()),
-              (QStringList{"&Game Options", "&Control Panel", "&Sounds", "&Cardbacks"}));
+              (QStringList{"&Game Options", "&Control Panel", "&Sounds", "Card&backs"}));
     EXPECT_TRUE(w.control_panel_item()->isCheckable());
     EXPECT_TRUE(w.sounds_item()->isCheckable());
     EXPECT_TRUE(w.sounds_item()->isEnabled()); // the fake sound device is there
@@ -699,16 +699,16 @@ TEST(TableRegistry, EachGameMenuListsTheOtherFourInItsOrderAndWords) {
     } cases[] = {
         {"form10",
          {{"form40", "&Baccarat", "baccarat table"},
-          {"form1", "&BlackJack", "blackjack table"},
+          {"form1", "Black&Jack", "blackjack table"},
           {"form50", "&Roulette", "roulette table"},
           {"form30", "&Poker", "poker machine"}}},
         {"form50",
-         {{"form1", "&Blackjack", "blackjack table"},
+         {{"form1", "Black&jack", "blackjack table"},
           {"form40", "&Baccarat", "baccarat table"},
           {"form30", "&Poker", "draw poker machine"},
           {"form10", "&Slots", "slot machine"}}},
         {"form40",
-         {{"form1", "&Blackjack", "blackjack table"},
+         {{"form1", "Black&jack", "blackjack table"},
           {"form30", "&Poker", "draw poker machine"},
           {"form50", "&Roulette", "roulette table"},
           {"form10", "&Slots", "slot machine"}}},
@@ -719,7 +719,7 @@ TEST(TableRegistry, EachGameMenuListsTheOtherFourInItsOrderAndWords) {
           {"form10", "&Slots", "slot machine"}}},
         {"form30",
          {{"form40", "&Baccarat", "baccarat table"},
-          {"form1", "&BlackJack", "blackjack table"},
+          {"form1", "Black&Jack", "blackjack table"},
           {"form50", "&Roulette", "roulette table"},
           {"form10", "&Slots", "slot machine"}}},
         {"formNone", {}},
@@ -764,7 +764,7 @@ TEST(TableWindowMenus, TheGameMenuOffersTheTablesTheRegistryGivesThenTheDescript
     for (QAction* a : t.table_items())
         captions << a->text();
     EXPECT_EQ(captions,
-              (QStringList{"&Baccarat", "&BlackJack", "&Roulette", "&Poker", "&Elsewhere"}));
+              (QStringList{"&Baccarat", "Black&Jack", "&Roulette", "&Poker", "&Elsewhere"}));
     ASSERT_EQ(t.table_items().size(), 5u);
     t.table_items()[3]->trigger(); // not registered in this test
     t.table_items()[4]->trigger();

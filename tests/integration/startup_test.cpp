@@ -66,15 +66,15 @@ QAction* game_item(TableWindow& t, const QString& caption) {
 
 // Every table's Game menu, item by item.
 const Switch kSwitches[] = {
-    {"form10", "&Baccarat", "form40"}, {"form10", "&BlackJack", "form1"},
+    {"form10", "&Baccarat", "form40"}, {"form10", "Black&Jack", "form1"},
     {"form10", "&Roulette", "form50"}, {"form10", "&Poker", "form30"},
-    {"form50", "&Blackjack", "form1"}, {"form50", "&Baccarat", "form40"},
+    {"form50", "Black&jack", "form1"}, {"form50", "&Baccarat", "form40"},
     {"form50", "&Poker", "form30"},    {"form50", "&Slots", "form10"},
-    {"form40", "&Blackjack", "form1"}, {"form40", "&Poker", "form30"},
+    {"form40", "Black&jack", "form1"}, {"form40", "&Poker", "form30"},
     {"form40", "&Roulette", "form50"}, {"form40", "&Slots", "form10"},
     {"form1", "&Baccarat", "form40"},  {"form1", "&Poker", "form30"},
     {"form1", "&Roulette", "form50"},  {"form1", "&Slots", "form10"},
-    {"form30", "&Baccarat", "form40"}, {"form30", "&BlackJack", "form1"},
+    {"form30", "&Baccarat", "form40"}, {"form30", "Black&Jack", "form1"},
     {"form30", "&Roulette", "form50"}, {"form30", "&Slots", "form10"},
 };
 
@@ -168,7 +168,7 @@ TEST(TableSwitching, TheBankrollGoesUnchangedToTheNextTableAndARestartGivesTenTh
     driver("form10").wager(fx, *slot_machine); // a wager left in the slot goes with the switch
 
     const Player& slot_machine_player = slot_machine->player();
-    switch_by_menu(fx, *slot_machine, QStringLiteral("&BlackJack"));
+    switch_by_menu(fx, *slot_machine, QStringLiteral("Black&Jack"));
     TableWindow* blackjack = fx.only_table();
     ASSERT_NE(blackjack, nullptr);
     EXPECT_EQ(&blackjack->player(), &slot_machine_player);

@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace jkv::testing {
 namespace {
@@ -80,6 +83,40 @@ TEST_P(EveryTable, NewGamePutsTheBankrollBackAndRebuildsThirtyChips) {
         ASSERT_NE(t->chips().coin(top), nullptr);
         EXPECT_TRUE(t->chips().coin(top)->isEnabled()) << top;
     }
+}
+
+// Alt and a letter reach one item only: in the menu bar and in each of its menus, no two items
+// share their underlined letter.
+TEST_P(EveryTable, EveryMenuUnderlinesEachLetterOnce) {
+    ProgramFixture fx;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    const auto mnemonic = [](const QString& text) -> QChar {
+        for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size();
+             i = text.indexOf('&', i + 2))
+            if (text[i + 1] != '&')
+                return text[i + 1].toUpper();
+        return {};
+    };
+    const auto check = [&](const QList<QAction*>& actions, const QString& where) {
+        std::map<QChar, QString> seen;
+        for (const QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QChar letter = mnemonic(a->text());
+            if (letter.isNull())
+                continue;
+            const auto [it, fresh] = seen.emplace(letter, a->text());
+            EXPECT_TRUE(fresh) << where.toStdString() << ": \"" << a->text().toStdString()
+                               << "\" and \"" << it->second.toStdString() << "\" share "
+                               << QString(letter).toStdString();
+        }
+    };
+    check(t->menuBar()->actions(), QStringLiteral("menu bar"));
+    for (QAction* top : t->menuBar()->actions())
+        if (top->menu())
+            check(top->menu()->actions(), top->text());
+    fx.close(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryTable, ::testing::ValuesIn(kTableIds),

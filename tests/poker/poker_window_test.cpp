@@ -161,12 +161,12 @@ TEST_F(PokerTest, MenusAndShortcuts) {
     } cases[] = {
         {M_Bet, "&Bet", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {M_Deal, "&Deal", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {M_Draw, "&Draw", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {M_Draw, "Dra&w", QKeySequence(Qt::CTRL | Qt::Key_W)},
         {See_payoffs, "&Payoffs", QKeySequence(Qt::Key_F11)},
         {Window_hide, "Hide", QKeySequence(Qt::Key_F12)},
         {w.new_item(), "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {w.help_item(), "&Help", QKeySequence(Qt::Key_F1)},
-        {w.card_backs_item(), "&Cardbacks", QKeySequence()},
+        {w.card_backs_item(), "Card&backs", QKeySequence()},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.item, nullptr) << c.text;
@@ -176,7 +176,7 @@ TEST_F(PokerTest, MenusAndShortcuts) {
     QStringList tables;
     for (QAction* a : w.table_items())
         tables << a->text();
-    EXPECT_EQ(tables, (QStringList{"&Baccarat", "&BlackJack", "&Roulette", "&Slots"}));
+    EXPECT_EQ(tables, (QStringList{"&Baccarat", "Black&Jack", "&Roulette", "&Slots"}));
 }
 
 TEST_F(PokerTest, PayoffTableShowsAndHides) {

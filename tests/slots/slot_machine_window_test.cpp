@@ -139,7 +139,7 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
 TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
     EXPECT_EQ(
         testing::item_texts(w.game_menu()),
-        (QStringList{"&New", "&Baccarat", "&BlackJack", "&Roulette", "&Poker", "-", "E&xit"}));
+        (QStringList{"&New", "&Baccarat", "Black&Jack", "&Roulette", "&Poker", "-", "E&xit"}));
     EXPECT_EQ(M_Bet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     EXPECT_EQ(Pull->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(payoffs_item->text(), QStringLiteral("Slot Machine Payoffs"));
