@@ -93,6 +93,8 @@ class BlackjackWindow : public TableWindow {
     void clear_score_labels();
     void show_insurance(const std::optional<Money>& amount);
     void apply_controls(const ControlsChanged& c);
+    // After a deal, the focus goes to the first play control enabled, once the panel takes it.
+    void focus_play_control();
     void set_deal_enabled(bool on);
     void set_bet_enabled(bool on);
     void start_hand_two();
@@ -102,6 +104,8 @@ class BlackjackWindow : public TableWindow {
     ActionHint* hint_ = nullptr; // owned by the felt
     // Reported by the round and not rendered yet.
     std::deque<RoundEvent> pending_;
+    // A deal has started and its first play control has not had the focus yet.
+    bool deal_focus_pending_ = false;
 
     Picture* felt_table_ = nullptr; // `table`
     CardFelt* felt_ = nullptr;      // card(k), shadow(k), card_clip inside the felt

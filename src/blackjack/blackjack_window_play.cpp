@@ -79,8 +79,12 @@ Task<> BlackjackWindow::from_panel(Task<> command) {
         }
         PanelDisabled(const PanelDisabled&) = delete;
         PanelDisabled& operator=(const PanelDisabled&) = delete;
-    } disabled(control_panel());
-    co_await command;
+    };
+    {
+        PanelDisabled disabled(control_panel());
+        co_await command;
+    }
+    focus_play_control();
 }
 
 void BlackjackWindow::new_game() {
@@ -168,6 +172,7 @@ Task<> BlackjackWindow::render() {
             co_await render_waiting(std::move(e));
         take_round_events();
     }
+    focus_play_control();
 }
 
 void BlackjackWindow::render_instant() {
@@ -207,6 +212,7 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             using E = std::decay_t<decltype(ev)>;
             if constexpr (std::is_same_v<E, DealStarted>) {
                 chips().set_top_chips_enabled(false);
+                deal_focus_pending_ = true;
             } else if constexpr (std::is_same_v<E, CardDealt>) {
                 show_card(ev);
             } else if constexpr (std::is_same_v<E, CardMovedToHandTwo>) {
@@ -245,6 +251,7 @@ Task<> BlackjackWindow::announce(Announcement a) {
 }
 
 Task<> BlackjackWindow::finish_deal() {
+    deal_focus_pending_ = false;
     felt_table_->setEnabled(false);
     // With sound on the message returns at once: the next deal waits for the last one to go.
     if (sound_on())
@@ -409,6 +416,12 @@ void BlackjackWindow::set_deal_enabled(bool on) {
     deal_button_->setEnabled(on);
     felt_->card(0)->setEnabled(on);
     shoe_label_->setVisible(on);
+}
+
+void BlackjackWindow::focus_play_control() {
+    if (deal_focus_pending_ &&
+        focus_first_of({hit_button_, stand_button_, split_button_, double_button_}))
+        deal_focus_pending_ = false;
 }
 
 void BlackjackWindow::apply_controls(const ControlsChanged& c) {

@@ -43,6 +43,15 @@ std::vector<QWidget*> FocusOrder::order() const {
     return order;
 }
 
+bool FocusOrder::focus_first(const std::vector<QWidget*>& controls) const {
+    for (QWidget* w : controls)
+        if (takes_focus(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    return false;
+}
+
 void FocusOrder::move_focus(const QWidget* from, bool next) const {
     // From where the focus is, even when that control has just been disabled or hidden.
     const std::vector<QWidget*> all = controls();

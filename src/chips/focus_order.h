@@ -36,6 +36,8 @@ class FocusOrder {
     std::vector<QWidget*> controls() const;
     std::vector<QWidget*> order() const;
     bool takes_focus(const QWidget* w) const;
+    // Gives the focus to the first of controls that takes it now; false when none does.
+    bool focus_first(const std::vector<QWidget*>& controls) const;
     // Gives the focus to the control after `from` (next) or before it that takes the focus.
     void move_focus(const QWidget* from, bool next) const;
 

@@ -324,6 +324,11 @@ class TableWindow : public QMainWindow, public Table {
     }
     // The felt `table`: takes panel drops, is disabled while the panel is dragged.
     void set_felt(QWidget* felt);
+    // The focus to the first of controls that takes it now (what the player needs next after a
+    // deal); false when none does.
+    bool focus_first_of(const std::vector<QWidget*>& controls) const {
+        return focus_order_->focus_first(controls);
+    }
     // The table's own controls of keyboard play, after the wager areas in the Tab order.
     void add_keyboard_controls(const std::vector<QWidget*>& controls) {
         focus_order_->add_controls(controls);

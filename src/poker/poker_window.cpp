@@ -354,6 +354,11 @@ Task<> PokerWindow::deal_step() {
     Task<> cards = deal_cards();
     co_await cards;
     show_allowed_commands();
+    // The cards are what the player needs next: the arrows and Space work on them at once.
+    std::vector<QWidget*> places;
+    for (int place = 0; place < kPlaces; ++place)
+        places.push_back(hand_->card(place));
+    focus_first_of(places);
 }
 
 bool PokerWindow::move_between_cards(int place, int key) {

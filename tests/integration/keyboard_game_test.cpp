@@ -43,6 +43,11 @@ class Keys {
     void tab_to(const char* object_name) {
         tab_to(t_.findChild<QWidget*>(QLatin1String(object_name)), object_name);
     }
+    void expect_focus_on(const char* object_name) {
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_EQ(f, t_.findChild<QWidget*>(QLatin1String(object_name)))
+            << "the focus is on " << (f ? f->objectName().toStdString() : "nothing");
+    }
     // The white chip picked, and placed on the first wager area.
     void wager_a_white_chip() {
         tab_to(t_.chips().coin(t_.chips().top_white()), "the white stack");
@@ -90,6 +95,8 @@ const std::vector<KeyGame>& key_games() {
              keys.press(Qt::Key_Space);
              keys.let_the_step_end();
              keys.let_messages_close();
+             // The deal leaves the focus on the first play control, Hit.
+             keys.expect_focus_on("C_hit");
              keys.tab_to("c_stand");
              keys.press(Qt::Key_Space);
              keys.let_the_step_end();
@@ -101,10 +108,11 @@ const std::vector<KeyGame>& key_games() {
              keys.tab_to("C_deal");
              keys.press(Qt::Key_Space);
              keys.let_the_step_end();
-             // Space marks the first card to be drawn and holds it again; the arrow goes on.
-             keys.tab_until([](QWidget* f) { return qobject_cast<CardPicture*>(f) != nullptr; },
-                            "a card");
+             // The deal leaves the focus on the first card: Space marks it to be drawn and
+             // holds it again; the arrow goes on.
              QWidget* first = QApplication::focusWidget();
+             EXPECT_EQ(first, t.findChild<CardPicture*>(QStringLiteral("card_1")))
+                 << "the focus is on " << (first ? first->metaObject()->className() : "nothing");
              keys.press(Qt::Key_Space);
              EXPECT_TRUE(poker.round().marked_to_draw(0));
              keys.press(Qt::Key_Space);
