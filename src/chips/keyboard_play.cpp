@@ -287,7 +287,7 @@ void FocusMark::follow() {
     }
     const KeyControlFilter* f = filter_of(marked_);
     const QRect inner = f && f->control().focus_rect ? f->control().focus_rect() : marked_->rect();
-    const int margin = px_line(3);
+    const int margin = px_line(4);
     setGeometry(QRect(marked_->mapTo(surface_.data(), inner.topLeft()), inner.size())
                     .adjusted(-margin, -margin, margin, margin));
     show();
@@ -300,12 +300,16 @@ void FocusMark::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double line = px_line(2);
     const double radius = px_line(4);
-    const QRectF r = QRectF(rect()).adjusted(line, line, -line, -line);
-    // Gold on a dark edge: it reads on the felt, the wood and the grey panel alike.
-    p.setPen(QPen(QColor(30, 20, 0), line * 2));
-    p.drawRoundedRect(r, radius, radius);
+    // Two tones, each a whole line wide: the dark outside stands out on gold and light areas,
+    // the gold on the felt, the wood and dark areas; a half line of dark inside edges the gold.
+    const double dark = line * 2.5;
+    const QRectF outer = QRectF(rect()).adjusted(dark / 2, dark / 2, -dark / 2, -dark / 2);
+    p.setPen(QPen(QColor(30, 20, 0), dark));
+    p.drawRoundedRect(outer, radius, radius);
+    const double gold = line * 1.5;
+    const QRectF middle = QRectF(rect()).adjusted(gold, gold, -gold, -gold);
     p.setPen(QPen(QColor(255, 204, 0), line));
-    p.drawRoundedRect(r, radius, radius);
+    p.drawRoundedRect(middle, radius, radius);
 }
 
 void update_focus_mark(QWidget* w) {

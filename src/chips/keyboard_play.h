@@ -48,8 +48,9 @@ void disarm_key_controls(QWidget* root);
 // Installs the program's accessibility factory (press actions, fillers left out). Idempotent.
 void install_table_accessibility();
 
-// The focus mark of a table window: a gold frame around the control that has the focus, drawn
-// over the table; hidden while the focus is on no control of keyboard play or panel button.
+// The focus mark of a table window: a gold frame edged dark around the control that has the
+// focus, drawn over the table (one of its tones stands out at 3:1 or more on gold, light and dark
+// areas alike); hidden while the focus is on no control of keyboard play or panel button.
 class FocusMark : public QFocusFrame {
     Q_OBJECT
   public:

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -1088,6 +1089,90 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
     EXPECT_FALSE(mark->isVisible());
     key(Qt::Key_Space);
     EXPECT_TRUE(w.windowState() & Qt::WindowMinimized) << "the space bar minimises again";
+}
+
+// The contrast ratio of two colours as WCAG defines it: (L1 + 0.05) / (L2 + 0.05) of their
+// relative luminances, the lighter one's first.
+double contrast_ratio(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ContrastRatio, GivesTheKnownRatiosEitherWayRound) {
+    const struct {
+        QColor a, b;
+        double ratio;
+    } cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(255, 0, 0), Qt::white, 4.0},
+        {QColor(0, 0, 255), Qt::black, 2.44},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(contrast_ratio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString();
+        EXPECT_NEAR(contrast_ratio(c.b, c.a), c.ratio, 0.01) << c.a.name().toStdString();
+    }
+}
+
+// The longest run of pixels from the mark's edge inwards, at the middle of each side, that stands
+// out at 3:1 against the background; the shortest of the four.
+int shortest_contrasting_band(const QImage& mark, QColor background) {
+    const int w = mark.width();
+    const int h = mark.height();
+    const int depth = std::min(w, h) / 2;
+    const std::pair<QPoint, QPoint> sides[] = {{{w / 2, 0}, {0, 1}},
+                                               {{w / 2, h - 1}, {0, -1}},
+                                               {{0, h / 2}, {1, 0}},
+                                               {{w - 1, h / 2}, {-1, 0}}};
+    int shortest = std::numeric_limits<int>::max();
+    for (const auto& [from, step] : sides) {
+        int longest = 0;
+        int run = 0;
+        for (int i = 0; i < depth; ++i) {
+            const QPoint at = from + step * i;
+            run = contrast_ratio(mark.pixelColor(at), background) >= 3.0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        shortest = std::min(shortest, longest);
+    }
+    return shortest;
+}
+
+TEST_F(KeyboardPlay, TheFocusMarkStandsOutOnGoldAndOnDarkBackgrounds) {
+    tab_round(2);
+    FocusMark* mark = w.focus_mark();
+    ASSERT_TRUE(mark->isVisible());
+    const QColor backgrounds[] = {
+        QColor(255, 204, 0),  // the mark's own gold
+        QColor(218, 165, 32), // a gold border
+        QColor(192, 160, 64), // a dull gold
+        Qt::white,
+        QColor(128, 128, 128),
+        QColor(0, 128, 0), // felt
+        QColor(192, 0, 0), // felt
+        QColor(30, 20, 0), // the mark's own dark
+        Qt::black,
+    };
+    for (const QColor& background : backgrounds) {
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::Window, background);
+        mark->setPalette(palette);
+        const QImage grabbed = mark->grab().toImage();
+        ASSERT_EQ(grabbed.pixelColor(grabbed.width() / 2, grabbed.height() / 2), background)
+            << "the mark is grabbed over its background";
+        EXPECT_GE(shortest_contrasting_band(grabbed, background), px_line(2))
+            << "on " << background.name().toStdString();
+    }
 }
 
 TEST_F(KeyboardPlay, AScreenReaderPressesChipsAndAreasAsEnterDoes) {
