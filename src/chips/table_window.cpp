@@ -69,6 +69,9 @@ TableWindow::TableWindow(TableDescription description, Player& player, QWidget* 
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
+    setAccessibleDescription(QStringLiteral(
+        "Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. "
+        "Esc leaves the controls; then Space minimises the window."));
     focus_mark_ = new FocusMark(background_);
     build_focus_order();
 

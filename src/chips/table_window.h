@@ -55,8 +55,9 @@
 //   areas and the table's own controls (add_keyboard_controls; FocusOrder), with the focus mark
 //   around the one that has the focus; Enter or Space on a chip picks it, on a wager area places
 //   the picked chip there as a drop would (the first chip there is when none was picked); Esc
-//   leaves them. With the focus on none of them the space bar still minimises the window. Every
-//   such control is pressed by a screen reader as by Enter.
+//   leaves them. With the focus on none of them the space bar still minimises the window, as the
+//   window's accessible description and the help say. Every such control is pressed by a screen
+//   reader as by Enter.
 // - Control panel: dragged by pressing on it (the felt is disabled meanwhile); dropped on the
 //   window background its top-left corner goes to the release point; dropped on the felt, where
 //   the description's PanelOnFelt says (PanelDrag).

@@ -4,8 +4,10 @@
 #include "shell/shared_state.h"
 #include "shell/startup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +36,27 @@ TEST_P(EveryTable, HelpOpensTheHelpFileAndClosingTheTableClosesIt) {
     fx.close(t);
     EXPECT_FALSE(fx.help.is_open);
     EXPECT_EQ(fx.help.closes, 1);
+}
+
+TEST_P(EveryTable, TheHelpAndTheWindowsDescriptionSayTheSpaceBarMinimisesTheTable) {
+    ProgramFixture fx;
+    TableWindow* t = fx.open(GetParam());
+    ASSERT_NE(t, nullptr);
+    // The keyboard section of the help: its Keys item, up to the item's end.
+    QFile file(data_file(QStringLiteral("casino.html")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll()).simplified();
+    const qsizetype keys = help.indexOf(QStringLiteral("<li><b>Keys</b>"));
+    ASSERT_GE(keys, 0);
+    const QString keys_item = help.mid(keys, help.indexOf(QStringLiteral("</li>"), keys) - keys);
+    EXPECT_TRUE(keys_item.contains(QStringLiteral("the space bar minimises the table window")))
+        << keys_item.toStdString();
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(t);
+    ASSERT_NE(window, nullptr);
+    const QString said = window->text(QAccessible::Description);
+    for (const char* part : {"Tab", "Enter or Space", "Esc", "Space minimises the window"})
+        EXPECT_TRUE(said.contains(QLatin1String(part))) << part << " in " << said.toStdString();
 }
 
 TEST_P(EveryTable, LeavingTheTableByItsGameMenuClosesTheHelpFileToo) {
