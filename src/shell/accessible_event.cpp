@@ -12,6 +12,10 @@ AccessibleEventSink& sink() {
 }
 } // namespace
 
+QString spoken_text(const QString& shown) {
+    return shown.simplified();
+}
+
 void send_accessible_event(QAccessibleEvent& event) {
     if (sink())
         sink()(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
 #include <functional>
 
 namespace jkv {
@@ -9,6 +10,10 @@ namespace jkv {
 // Sends an event to the screen reader (QAccessible::updateAccessibility, which drops it while no
 // reader listens). Tests put a listener of their own in its place and get it back on return.
 void send_accessible_event(QAccessibleEvent& event);
+
+// What the screen reader is given of a text shown on screen: without the blanks around it, and
+// its line breaks joined by a space, since readers speak a lone blank as "blank".
+QString spoken_text(const QString& shown);
 
 using AccessibleEventSink = std::function<void(QAccessibleEvent&)>;
 // Replaces where the events go (empty: to the screen reader again); gives the one before.

@@ -98,8 +98,8 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     raise();
     title_label->setText(title);
     text_label->setText(text);
-    text_label->setAccessibleName(text);
-    setAccessibleName(text);
+    text_label->setAccessibleName(spoken_text(text));
+    setAccessibleName(spoken_text(text));
 
     const QSize text_size = text_label->sizeHint();
     text_label->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
