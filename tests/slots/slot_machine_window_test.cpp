@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 #include "slots/outcome.h"
 #include "slots/slot_machine_window.h"
+#include "support/accessibility_spy.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
 #include "support/geometry.h"
@@ -506,6 +507,42 @@ TEST_F(SlotsTest, LosingPullShowsNoMessage) {
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
     EXPECT_EQ(reels(), (std::array<int, 3>{kLemon, kLemon, kLemon}));
+}
+
+TEST_F(SlotsTest, EveryPullTellsTheReaderItsResultAndOnlyAWinShowsAMessage) {
+    const struct {
+        int r, k;
+        const char* said;
+        bool message;
+    } cases[] = {
+        {76, 0, "No win.", false},
+        {57, 1, "Two Cherries. You Win 6 Dollars!", true},
+        {76, 0, "No win.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        messages.clear();
+        testing::AccessibilitySpy spy;
+        type_wager(QStringLiteral("3"));
+        script(c.r, c.k);
+        play();
+        EXPECT_EQ(messages.size(), c.message ? 1 : 0);
+        QStringList alerts;
+        for (const auto& e : spy.events) {
+            if (e.type == QAccessible::Alert) {
+                EXPECT_EQ(e.role, QAccessible::AlertMessage);
+                alerts << e.name;
+            }
+        }
+        EXPECT_EQ(alerts, QStringList{QString::fromLatin1(c.said)});
+        // Until the next pull, the tree holds the line as said, once.
+        auto* spoken = w.findChild<SpokenLine*>();
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->isVisible(), !c.message);
+        EXPECT_EQ(spoken->accessibleName(), c.message ? QString() : QString::fromLatin1(c.said));
+        if (MessageWindow* m = open_message_window())
+            m->discard();
+    }
 }
 
 TEST_F(SlotsTest, ArmPressPulls) {
