@@ -340,9 +340,8 @@ void SlotMachineWindow::show_reels(const std::array<int, 3>& positions) {
         Picture* bottom = reel_boxes_[upper[r] + 1];
         top->set_picture(reel_cells_[((p % kStripCells) + kStripCells) % kStripCells]);
         bottom->set_picture(reel_cells_[(p + 1) % kStripCells]);
-        const QString name = QLatin1String(names[r]) + text_of(reel_view(p));
-        top->setAccessibleName(name);
-        bottom->setAccessibleName(name);
+        // The reel's two boxes are one object to the reader: the lower, unnamed, is left out.
+        top->setAccessibleName(QLatin1String(names[r]) + text_of(reel_view(p)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QChildEvent>
@@ -135,6 +136,39 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     for (int p : reels())
         EXPECT_TRUE(p % 2 == 0 && p >= 0 && p <= 14) << p;
     EXPECT_TRUE(slot(5)->accessibleName().startsWith(QStringLiteral("Left reel, ")));
+}
+
+// The names of every element of the accessibility tree under a.
+void tree_names(QAccessibleInterface* a, QStringList& names) {
+    for (int i = 0; a && i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        if (!c)
+            continue;
+        names << c->text(QAccessible::Name);
+        tree_names(c, names);
+    }
+}
+
+TEST_F(SlotsTest, TheTreeListsEachReelOnce) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    const auto each_reel_once = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        QStringList names;
+        tree_names(window, names);
+        for (const char* reel : {"Left reel, ", "Middle reel, ", "Right reel, "}) {
+            QStringList listed;
+            for (const QString& name : names)
+                if (name.startsWith(QLatin1String(reel)))
+                    listed << name;
+            EXPECT_EQ(listed.size(), 1) << reel << ": " << listed.join(" | ").toStdString();
+        }
+    };
+    each_reel_once("opened");
+    type_wager(QStringLiteral("10"));
+    script(76);
+    play();
+    each_reel_once("after a pull");
 }
 
 TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
