@@ -23,6 +23,16 @@ void send_accessible_event(QAccessibleEvent& event) {
         QAccessible::updateAccessibility(&event);
 }
 
+void set_accessible_name(QWidget* w, const QString& name) {
+    if (w->accessibleName() == name)
+        return;
+    w->setAccessibleName(name);
+    if (sink()) {
+        QAccessibleEvent event(w, QAccessible::NameChanged);
+        sink()(event);
+    }
+}
+
 AccessibleEventSink set_accessible_event_sink(AccessibleEventSink s) {
     return std::exchange(sink(), std::move(s));
 }
