@@ -226,7 +226,7 @@ void RouletteWindow::show_key_place() {
     const Money on = staked_on(place, round_.wagers());
     const QString name =
         QString::fromStdString(place.name) +
-        (on.is_zero() ? QStringLiteral(", nothing on it")
+        (on.is_zero() ? QStringLiteral(", no bet")
                       : QStringLiteral(", ") + dollars(on) + QStringLiteral(" on it"));
     if (layout_picture_->accessibleName() == name)
         return;

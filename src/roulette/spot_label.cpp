@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "roulette/spot_label.h"
 
+#include "shell/accessible_event.h"
 #include "shell/twips.h"
 
 namespace jkv::roulette {
@@ -16,8 +17,8 @@ SpotLabel::SpotLabel(const Spot& spot, QWidget* parent)
 }
 
 void SpotLabel::show_stake(const QString& description) {
-    setAccessibleName(name_ + QStringLiteral(", ") +
-                      (description.isEmpty() ? QStringLiteral("no bet") : description));
+    set_accessible_name(this, name_ + QStringLiteral(", ") +
+                                  (description.isEmpty() ? QStringLiteral("no bet") : description));
 }
 
 } // namespace jkv::roulette

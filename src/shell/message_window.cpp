@@ -29,7 +29,8 @@ class AlertAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* alert_factory(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(MessageWindow::staticMetaObject.className()) &&
+    if ((class_name == QLatin1String(MessageWindow::staticMetaObject.className()) ||
+         class_name == QLatin1String(SpokenLine::staticMetaObject.className())) &&
         object->isWidgetType())
         return new AlertAccessible(static_cast<QWidget*>(object));
     return nullptr;
@@ -98,8 +99,8 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     raise();
     title_label->setText(title);
     text_label->setText(text);
-    text_label->setAccessibleName(text);
-    setAccessibleName(text);
+    text_label->setAccessibleName(spoken_text(text));
+    setAccessibleName(spoken_text(text));
 
     const QSize text_size = text_label->sizeHint();
     text_label->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
@@ -148,6 +149,29 @@ void MessageWindow::discard() {
     close_timer->stop();
     close();
     emit closed();
+}
+
+SpokenLine::SpokenLine(QWidget* parent) : QWidget(parent) {
+    install_alert_factory();
+    setObjectName(QStringLiteral("spoken"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void SpokenLine::say(const QString& text) {
+    // Hidden and shown again, so that a reader hears the same line twice in a row.
+    hide();
+    setAccessibleName(spoken_text(text));
+    show();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    send_accessible_event(alert);
+}
+
+void SpokenLine::clear() {
+    hide();
+    setAccessibleName(QString());
 }
 
 void MessageWindow::mousePressEvent(QMouseEvent* event) {

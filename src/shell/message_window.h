@@ -42,4 +42,17 @@ class MessageWindow final : public QFrame {
     bool closed_ = false;
 };
 
+// A line said to the screen reader alone, for a result the table shows with no message: an
+// alert of no size, so nothing shows on screen, shown again for each line. Unnamed (and so left
+// out of the tree) until its first line.
+class SpokenLine final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SpokenLine(QWidget* parent);
+
+    void say(const QString& text);
+    // Takes the last line back, out of the tree.
+    void clear();
+};
+
 } // namespace jkv

@@ -192,6 +192,7 @@ void SlotMachineWindow::build_reels() {
     reel_window_->setPalette(grey);
     const int box_h = px(540);
     reel_window_->setGeometry(px(3850), px(1585), px(2370), 2 * box_h + 1);
+    spoken_result_ = new SpokenLine(background());
     const QPixmap strip = reel_strip();
     for (int c = 0; c < kStripCells; ++c)
         reel_cells_[c] = strip.copy(0, c * strip.height() / kStripCells, strip.width(),
@@ -339,9 +340,8 @@ void SlotMachineWindow::show_reels(const std::array<int, 3>& positions) {
         Picture* bottom = reel_boxes_[upper[r] + 1];
         top->set_picture(reel_cells_[((p % kStripCells) + kStripCells) % kStripCells]);
         bottom->set_picture(reel_cells_[(p + 1) % kStripCells]);
-        const QString name = QLatin1String(names[r]) + text_of(reel_view(p));
-        top->setAccessibleName(name);
-        bottom->setAccessibleName(name);
+        // The reel's two boxes are one object to the reader: the lower, unnamed, is left out.
+        top->setAccessibleName(QLatin1String(names[r]) + text_of(reel_view(p)));
     }
 }
 
@@ -440,6 +440,7 @@ void SlotMachineWindow::pull() {
 Task<> SlotMachineWindow::play() {
     if (!round_.pull())
         co_return;
+    spoken_result_->clear();
     // The cue is asked for before the window greys and redraws, so that it sounds with the key;
     // only a cue that has to wait for another waits with the window greyed.
     if (services().sound->is_playing())
@@ -482,6 +483,9 @@ Task<> SlotMachineWindow::settle_play(ReelsStopped stopped) {
         co_await cue(text_of(stopped.jingle));
         if (sound_on)
             tray_pause_until = game_clock().now_ms() + 3000;
+    } else {
+        // The screen shows the reels alone; the reader hears the result as the history records it.
+        spoken_result_->say(QStringLiteral("No win."));
     }
     drop_tray_chips(stopped.win);
     co_await message_closed();

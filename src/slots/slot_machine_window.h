@@ -7,6 +7,7 @@
 // events and runs the play's waits as one step.
 
 #include "chips/table_window.h"
+#include "shell/message_window.h"
 #include "shell/task.h"
 #include "slots/slot_round.h"
 
@@ -84,7 +85,8 @@ class SlotMachineWindow : public TableWindow {
     double arm_drop_ = 0; // twips the arm has been pulled down
     Task<> opening_cue_;
 
-    QWidget* reel_window_ = nullptr; // `slots_h`
+    QWidget* reel_window_ = nullptr;      // `slots_h`
+    SpokenLine* spoken_result_ = nullptr; // a pull that wins nothing, told to the reader
     // `slot`(1) to (6): right reel 1 over 2, middle 3 over 4, left 5 over 6.
     std::array<Picture*, 6> reel_boxes_{};
     std::array<QPixmap, kStripCells> reel_cells_;

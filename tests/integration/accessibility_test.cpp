@@ -130,6 +130,9 @@ TEST_P(Accessibility, AWholeGameIsSpokenAsItHappens) {
     for (const AccessibilitySpy::Event& e : spy.events) {
         if (e.type == QAccessible::Alert) {
             EXPECT_EQ(e.role, QAccessible::AlertMessage);
+            // Said as one trimmed line, whatever the layout of the text on screen.
+            EXPECT_FALSE(e.name.isEmpty());
+            EXPECT_EQ(e.name, e.name.simplified());
             ++alerts;
         }
         if (e.type == QAccessible::NameChanged &&

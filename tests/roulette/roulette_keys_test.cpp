@@ -114,7 +114,7 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
     ASSERT_TRUE(t.fx.clock.run_until([] { return !message_window_open(); }));
     EXPECT_EQ(t.focus(), t.table);
     EXPECT_EQ(t.place(), "Split 17 - 20");
-    EXPECT_EQ(t.layout_name(), QStringLiteral("Split 17 - 20, nothing on it"));
+    EXPECT_EQ(t.layout_name(), QStringLiteral("Split 17 - 20, no bet"));
 
     // The same bet dropped with the mouse over 17's right edge pays the same.
     RouletteKeys m;
@@ -185,7 +185,13 @@ TEST(RouletteKeyPlay, TheFocusMarkAndTheNameFollowTheArrows) {
             t.keys(r.keys);
             ASSERT_EQ(t.place(), r.place);
             EXPECT_EQ(t.focus(), t.table);
-            EXPECT_EQ(t.layout_name(), QString::fromLatin1(r.place) + ", nothing on it");
+            EXPECT_EQ(t.layout_name(), QString::fromLatin1(r.place) + ", no bet");
+            // An empty number is worded alike on the layout and on its own place.
+            if (r.place == std::string("Straight 0")) {
+                auto* zero = t.w.findChild<QWidget*>(QStringLiteral("bet_0"));
+                ASSERT_NE(zero, nullptr);
+                EXPECT_EQ(zero->accessibleName(), t.layout_name());
+            }
             sent += static_cast<int>(r.keys.size()); // every key there moves to a new place
             EXPECT_EQ(events.count(t.table, QAccessible::NameChanged), sent);
             // The mark lies around the place, close to it.

@@ -11,12 +11,14 @@
 #include "shell/steps.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
+#include "support/accessibility_spy.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
 #include "support/geometry.h"
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,6 +30,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace jkv::roulette {
@@ -159,6 +162,36 @@ TEST_F(RouletteWindowTest, DropsMakeTheirBets) {
         EXPECT_FALSE(coin(chip)->isVisible());
         EXPECT_EQ(round().last_spot(), r.spot);
         EXPECT_TRUE(spin_offered());
+    }
+}
+
+// One chip renames only the places whose stake it changes, each once, not all of the layout's.
+TEST_F(RouletteWindowTest, AChipRenamesOnlyThePlacesItChanges) {
+    const struct {
+        const char* what;
+        int spot;
+        QPoint at;
+    } rows[] = {
+        {"a straight bet on 17", 17, {20, 31}},
+        {"a corner on 17", 17, {38, 6}},
+        {"a straight bet on 20", 20, {20, 31}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::map<const SpotLabel*, QString> before;
+        for (const SpotLabel* label : w.findChildren<SpotLabel*>())
+            before[label] = label->accessibleName();
+        testing::AccessibilitySpy events;
+        drop(top_white(), r.spot, r.at);
+        int renamed = 0;
+        for (const SpotLabel* label : w.findChildren<SpotLabel*>()) {
+            const bool changed = before[label] != label->accessibleName();
+            EXPECT_EQ(events.count(label, QAccessible::NameChanged), changed ? 1 : 0)
+                << label->accessibleName().toStdString();
+            renamed += changed ? 1 : 0;
+        }
+        EXPECT_GE(renamed, 1);
+        EXPECT_LT(renamed, 10);
     }
 }
 

@@ -78,6 +78,38 @@ TEST(MessageWindow, IsAnAlertAnnouncedWhenItShows) {
     EXPECT_EQ(spy.count(m, QAccessible::Alert), 1);
 }
 
+TEST(MessageWindow, ShowsItsTextAsWrittenButGivesTheReaderItTrimmedOnOneLine) {
+    const struct {
+        const char* shown;
+        const char* spoken;
+    } cases[] = {
+        {" 34, not a Winner.", "34, not a Winner."},
+        {"Banker Wins\n 7 Over 6", "Banker Wins 7 Over 6"},
+        {"Player Wins\n 9 Over 2 ", "Player Wins 9 Over 2"},
+        {"Push!", "Push!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        MessageFixture fx;
+        jkv::testing::AccessibilitySpy spy;
+        jkv::testing::run_to_end(jkv::message(c.shown, jkv::kInformationStyle, "Slots", fx.table));
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->text_label->text(), c.shown);
+        EXPECT_EQ(m->text_label->accessibleName(), c.spoken);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(m);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), c.spoken);
+        ASSERT_EQ(spy.count(m, QAccessible::Alert), 1);
+        for (const auto& e : spy.events) {
+            if (e.object == m && e.type == QAccessible::Alert) {
+                EXPECT_EQ(e.name, c.spoken);
+            }
+        }
+        m->discard();
+    }
+}
+
 TEST(MessageWindow, SitsCentredOverItsOwnerOneSixthFromTheTop) {
     MessageFixture fx;
     const QString texts[] = {"No Wager Placed!",

@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 #include "slots/outcome.h"
 #include "slots/slot_machine_window.h"
+#include "support/accessibility_spy.h"
 #include "support/announcement_spy.h"
 #include "support/find.h"
 #include "support/geometry.h"
@@ -13,6 +14,7 @@
 #include "support/step_ending.h"
 #include "support/table_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QChildEvent>
@@ -134,6 +136,39 @@ TEST_F(SlotsTest, ComesUpWithItsControlsInPlace) {
     for (int p : reels())
         EXPECT_TRUE(p % 2 == 0 && p >= 0 && p <= 14) << p;
     EXPECT_TRUE(slot(5)->accessibleName().startsWith(QStringLiteral("Left reel, ")));
+}
+
+// The names of every element of the accessibility tree under a.
+void tree_names(QAccessibleInterface* a, QStringList& names) {
+    for (int i = 0; a && i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        if (!c)
+            continue;
+        names << c->text(QAccessible::Name);
+        tree_names(c, names);
+    }
+}
+
+TEST_F(SlotsTest, TheTreeListsEachReelOnce) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    const auto each_reel_once = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        QStringList names;
+        tree_names(window, names);
+        for (const char* reel : {"Left reel, ", "Middle reel, ", "Right reel, "}) {
+            QStringList listed;
+            for (const QString& name : names)
+                if (name.startsWith(QLatin1String(reel)))
+                    listed << name;
+            EXPECT_EQ(listed.size(), 1) << reel << ": " << listed.join(" | ").toStdString();
+        }
+    };
+    each_reel_once("opened");
+    type_wager(QStringLiteral("10"));
+    script(76);
+    play();
+    each_reel_once("after a pull");
 }
 
 TEST_F(SlotsTest, MenusCarryTheirShortcuts) {
@@ -506,6 +541,42 @@ TEST_F(SlotsTest, LosingPullShowsNoMessage) {
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(9975));
     EXPECT_EQ(reels(), (std::array<int, 3>{kLemon, kLemon, kLemon}));
+}
+
+TEST_F(SlotsTest, EveryPullTellsTheReaderItsResultAndOnlyAWinShowsAMessage) {
+    const struct {
+        int r, k;
+        const char* said;
+        bool message;
+    } cases[] = {
+        {76, 0, "No win.", false},
+        {57, 1, "Two Cherries. You Win 6 Dollars!", true},
+        {76, 0, "No win.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        messages.clear();
+        testing::AccessibilitySpy spy;
+        type_wager(QStringLiteral("3"));
+        script(c.r, c.k);
+        play();
+        EXPECT_EQ(messages.size(), c.message ? 1 : 0);
+        QStringList alerts;
+        for (const auto& e : spy.events) {
+            if (e.type == QAccessible::Alert) {
+                EXPECT_EQ(e.role, QAccessible::AlertMessage);
+                alerts << e.name;
+            }
+        }
+        EXPECT_EQ(alerts, QStringList{QString::fromLatin1(c.said)});
+        // Until the next pull, the tree holds the line as said, once.
+        auto* spoken = w.findChild<SpokenLine*>();
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->isVisible(), !c.message);
+        EXPECT_EQ(spoken->accessibleName(), c.message ? QString() : QString::fromLatin1(c.said));
+        if (MessageWindow* m = open_message_window())
+            m->discard();
+    }
 }
 
 TEST_F(SlotsTest, ArmPressPulls) {

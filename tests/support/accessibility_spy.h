@@ -26,6 +26,7 @@ class AccessibilitySpy {
         QVariant value;                               // of a value change
         QAccessible::Role role = QAccessible::NoRole; // the object's, when it was sent
         QString class_name;                           // the object's, when it was sent
+        QString name;                                 // the object's accessible name, then
     };
 
     AccessibilitySpy()
@@ -35,7 +36,8 @@ class AccessibilitySpy {
                   value = static_cast<QAccessibleValueChangeEvent&>(e).value();
               QAccessibleInterface* a = e.accessibleInterface();
               events.push_back({e.object(), e.type(), value, a ? a->role() : QAccessible::NoRole,
-                                QString::fromLatin1(e.object()->metaObject()->className())});
+                                QString::fromLatin1(e.object()->metaObject()->className()),
+                                a ? a->text(QAccessible::Name) : QString()});
           })) {}
     ~AccessibilitySpy() { set_accessible_event_sink(std::move(before_)); }
     AccessibilitySpy(const AccessibilitySpy&) = delete;
