@@ -33,22 +33,6 @@ namespace jkv::history {
 
 namespace {
 
-// The file dialog of Export, closed with its question withdrawn.
-class ChooserWait final : public PendingWait {
-  public:
-    explicit ChooserWait(QDialog* dialog) : dialog_(dialog) {}
-    ~ChooserWait() override {
-        if (dialog_) {
-            dialog_->disconnect();
-            dialog_->deleteLater();
-            dialog_->hide();
-        }
-    }
-
-  private:
-    QPointer<QDialog> dialog_;
-};
-
 // Points of the bankroll plot: about one a pixel of its width.
 constexpr int kBankrollPoints = 400;
 
@@ -269,7 +253,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
                 chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
             });
         dialog->open();
-        return std::unique_ptr<PendingWait>(std::make_unique<ChooserWait>(dialog));
+        return std::unique_ptr<PendingWait>(std::make_unique<DialogWait>(dialog));
     };
 
     connect(scope_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);

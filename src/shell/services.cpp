@@ -63,22 +63,6 @@ class SteadyClock final : public Clock {
     QElapsedTimer elapsed_;
 };
 
-// A dialog asked without waiting: closing it with the question withdrawn.
-class DialogWait final : public PendingWait {
-  public:
-    explicit DialogWait(QDialog* dialog) : dialog_(dialog) {}
-    ~DialogWait() override {
-        if (dialog_) {
-            dialog_->disconnect();
-            dialog_->deleteLater();
-            dialog_->hide();
-        }
-    }
-
-  private:
-    QPointer<QDialog> dialog_;
-};
-
 class DialogPrompts final : public Prompts {
     static constexpr int kPromptWidth = 420;
 
@@ -204,6 +188,16 @@ int random_below(int n) {
 
 void reseed_random() {
     services().random->reseed();
+}
+
+DialogWait::DialogWait(QDialog* dialog) : dialog_(dialog) {}
+
+DialogWait::~DialogWait() {
+    if (dialog_) {
+        dialog_->disconnect();
+        dialog_->deleteLater();
+        dialog_->hide();
+    }
 }
 
 } // namespace jkv

@@ -4,12 +4,15 @@
 #include "shell/random_source.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QWidget;
+
+class QDialog;
 
 namespace jkv {
 
@@ -34,6 +37,17 @@ class GameTimer : public QObject {
 class PendingWait {
   public:
     virtual ~PendingWait() = default;
+};
+
+// A dialog asked without waiting (open(), not exec()): dropping the wait closes the dialog with
+// its question withdrawn.
+class DialogWait final : public PendingWait {
+  public:
+    explicit DialogWait(QDialog* dialog);
+    ~DialogWait() override;
+
+  private:
+    QPointer<QDialog> dialog_;
 };
 
 // The steady millisecond clock, and every wait the program makes on it.
