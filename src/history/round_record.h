@@ -19,6 +19,15 @@ struct WagerRecord {
     bool operator==(const WagerRecord&) const = default;
 };
 
+// One decision the player made during a round, weighed against the best play of that moment.
+struct DecisionRecord {
+    QString chosen; // blackjack "stand", "hit", "double", "split"; poker the held cards, "AH KH",
+                    // or "none"
+    QString best;   // the play with the highest expected return, in the same words
+    Money cost;     // what the chosen play is expected to lose against the best, in money; >= 0
+    bool operator==(const DecisionRecord&) const = default;
+};
+
 struct RoundRecord {
     QString table;  // the table identifier: "form50"
     QDateTime time; // when it was settled; the recorder's clock when left invalid
@@ -27,6 +36,7 @@ struct RoundRecord {
     QString result;  // the one word the spread of results counts: "17", "Full House", "Banker"
     Money paid;      // everything paid back into the bankroll, stakes included
     Money bankroll_after;
+    std::vector<DecisionRecord> decisions; // at the tables where the player decides, in order
 
     Money wagered() const {
         Money sum;
