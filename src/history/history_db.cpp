@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <stdexcept>
 
 namespace jkv::history {
 
@@ -85,7 +86,9 @@ qint64 now_ms() {
 } // namespace
 
 struct HistoryDatabase::Statements {
-    explicit Statements(const QSqlDatabase& db) : round(db), wager(db), totals(db), result(db) {}
+    explicit Statements(const QSqlDatabase& db)
+        : round(db), wager(db), totals(db), result(db), decision(db), decision_totals(db),
+          last_running(db) {}
     bool prepare() {
         return round.prepare(QStringLiteral(
                    "INSERT INTO rounds(session, table_id, time, outcome, result, wagered, paid, "
@@ -93,12 +96,21 @@ struct HistoryDatabase::Statements {
                wager.prepare(QStringLiteral("INSERT INTO wagers(round, seq, kind, target, amount) "
                                             "VALUES (?, ?, ?, ?, ?)")) &&
                totals.prepare(add_to_totals_statement()) &&
-               result.prepare(count_result_statement());
+               result.prepare(count_result_statement()) &&
+               decision.prepare(
+                   QStringLiteral("INSERT INTO decisions(round, seq, chosen, best, cost, running) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)")) &&
+               decision_totals.prepare(add_to_decision_totals_statement()) &&
+               last_running.prepare(QStringLiteral(
+                   "SELECT running FROM decisions ORDER BY round DESC, seq DESC LIMIT 1"));
     }
     QSqlQuery round;
     QSqlQuery wager;
     QSqlQuery totals;
     QSqlQuery result;
+    QSqlQuery decision;
+    QSqlQuery decision_totals;
+    QSqlQuery last_running;
 };
 
 HistoryDatabase::HistoryDatabase() {
@@ -309,8 +321,53 @@ bool HistoryDatabase::record(const RoundRecord& round) {
         if (!c.exec())
             return fail_write(c.lastError());
     }
+    if (!round.decisions.empty() && !record_decisions(round, id))
+        return false;
     if (!db_.commit())
         return fail_write(db_.lastError());
+    return true;
+}
+
+bool HistoryDatabase::record_decisions(const RoundRecord& round, qint64 id) {
+    QSqlQuery& last = statements_->last_running;
+    if (!last.exec())
+        return fail_write(last.lastError());
+    Money running = last.next() ? money_at(last, 0) : Money();
+    last.finish();
+    Money cost;
+    qint64 not_best = 0;
+    QSqlQuery& d = statements_->decision;
+    for (std::size_t i = 0; i < round.decisions.size(); ++i) {
+        const DecisionRecord& dr = round.decisions[i];
+        try {
+            running += dr.cost;
+            cost += dr.cost;
+        } catch (const std::overflow_error& e) {
+            return fail_write(
+                QSqlError(QString(), QString::fromLatin1(e.what()), QSqlError::UnknownError));
+        }
+        not_best += dr.cost > Money() ? 1 : 0;
+        d.bindValue(0, id);
+        d.bindValue(1, static_cast<qint64>(i));
+        d.bindValue(2, text(dr.chosen));
+        d.bindValue(3, text(dr.best));
+        d.bindValue(4, qint64{dr.cost.units()});
+        d.bindValue(5, qint64{running.units()});
+        if (!d.exec())
+            return fail_write(d.lastError());
+    }
+    QSqlQuery& t = statements_->decision_totals;
+    for (const qint64 scope : {session_, qint64{0}}) {
+        for (const QString& table : {text(round.table), kAllTables}) {
+            t.bindValue(0, scope);
+            t.bindValue(1, table);
+            t.bindValue(2, static_cast<qint64>(round.decisions.size()));
+            t.bindValue(3, not_best);
+            t.bindValue(4, qint64{cost.units()});
+            if (!t.exec())
+                return fail_write(t.lastError());
+        }
+    }
     return true;
 }
 
@@ -358,19 +415,18 @@ std::vector<ResultCount> HistoryDatabase::results(Scope scope, const QString& ta
     return out;
 }
 
-std::vector<BankrollPoint> HistoryDatabase::bankroll(Scope scope, int max_points) const {
-    std::vector<BankrollPoint> out;
+QString HistoryDatabase::spread_rounds(Scope scope, int max_points, qint64* first_round) const {
     if (!readable() || max_points < 2)
-        return out;
+        return QString();
     QSqlQuery q(db_);
     q.prepare(QStringLiteral(
         "SELECT first_round, last_round FROM totals WHERE scope = ? AND table_id = ''"));
     q.bindValue(0, scope_id(scope));
     if (!q.exec() || !q.next())
-        return out;
+        return QString();
     const qint64 first = q.value(0).toLongLong();
     const qint64 last = q.value(1).toLongLong();
-    q.finish();
+    *first_round = first;
 
     // A scope's rounds have consecutive ids (one copy writes at a time, and a clear empties
     // all): the round number is the distance from the first, and evenly spread rounds are found
@@ -387,10 +443,77 @@ std::vector<BankrollPoint> HistoryDatabase::bankroll(Scope scope, int max_points
     }
     if (scope == Scope::Session)
         where += QStringLiteral(" AND session = %1").arg(session_);
+    return where;
+}
+
+std::vector<BankrollPoint> HistoryDatabase::bankroll(Scope scope, int max_points) const {
+    std::vector<BankrollPoint> out;
+    qint64 first = 0;
+    const QString where = spread_rounds(scope, max_points, &first);
+    if (where.isEmpty())
+        return out;
+    QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("SELECT id, bankroll FROM rounds WHERE %1 ORDER BY id").arg(where)))
         return out;
     while (q.next())
         out.push_back({q.value(0).toLongLong() - first + 1, money_at(q, 1)});
+    return out;
+}
+
+std::vector<DecisionTotals> HistoryDatabase::decision_totals(Scope scope) const {
+    std::vector<DecisionTotals> out;
+    bool all_tables = false;
+    if (readable()) {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("SELECT table_id, decisions, not_best, cost FROM "
+                                 "decision_totals WHERE scope = ? ORDER BY table_id"));
+        q.bindValue(0, scope_id(scope));
+        if (q.exec()) {
+            while (q.next()) {
+                DecisionTotals t;
+                t.table = q.value(0).toString();
+                t.decisions = q.value(1).toLongLong();
+                t.not_best = q.value(2).toLongLong();
+                t.cost = money_at(q, 3);
+                all_tables = all_tables || t.table.isEmpty();
+                out.push_back(t);
+            }
+        }
+    }
+    if (!all_tables)
+        out.insert(out.begin(), DecisionTotals{});
+    return out;
+}
+
+std::vector<CostPoint> HistoryDatabase::decision_cost(Scope scope, int max_points) const {
+    std::vector<CostPoint> out;
+    qint64 first = 0;
+    const QString where = spread_rounds(scope, max_points, &first);
+    if (where.isEmpty())
+        return out;
+    QSqlQuery rounds(db_);
+    if (!rounds.exec(QStringLiteral("SELECT id FROM rounds WHERE %1 ORDER BY id").arg(where)))
+        return out;
+    std::vector<qint64> ids;
+    while (rounds.next())
+        ids.push_back(rounds.value(0).toLongLong());
+    rounds.finish();
+    // The running cost of the last decision at or before a round, found through the key.
+    QSqlQuery running(db_);
+    if (!running.prepare(QStringLiteral("SELECT running FROM decisions WHERE round <= ? "
+                                        "ORDER BY round DESC, seq DESC LIMIT 1")))
+        return out;
+    const auto running_at = [&](qint64 id) {
+        running.bindValue(0, id);
+        Money m;
+        if (running.exec() && running.next())
+            m = money_at(running, 0);
+        running.finish();
+        return m;
+    };
+    const Money before = running_at(first - 1);
+    for (const qint64 id : ids)
+        out.push_back({id - first + 1, running_at(id) - before});
     return out;
 }
 
@@ -422,13 +545,35 @@ bool HistoryDatabase::for_each_round(const std::function<bool(const StoredRound&
     q.bindValue(0, after_id);
     if (!q.exec())
         return false;
+    // The decisions in a cursor of their own, in the same order: joined to the wagers they would
+    // repeat every wager once per decision.
+    QSqlQuery d(db_);
+    d.setForwardOnly(true);
+    d.prepare(QStringLiteral("SELECT round, chosen, best, cost FROM decisions WHERE round > ? "
+                             "ORDER BY round, seq"));
+    d.bindValue(0, after_id);
+    if (!d.exec())
+        return false;
+    bool more_decisions = d.next();
+    const auto add_decisions = [&](StoredRound& r) {
+        while (more_decisions && d.value(0).toLongLong() < r.id)
+            more_decisions = d.next();
+        while (more_decisions && d.value(0).toLongLong() == r.id) {
+            r.record.decisions.push_back(
+                {d.value(1).toString(), d.value(2).toString(), money_at(d, 3)});
+            more_decisions = d.next();
+        }
+    };
     StoredRound current;
     bool have = false;
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
         if (!have || id != current.id) {
-            if (have && !visit(current))
-                return true;
+            if (have) {
+                add_decisions(current);
+                if (!visit(current))
+                    return true;
+            }
             current = StoredRound{};
             current.id = id;
             current.session = q.value(1).toLongLong();
@@ -445,9 +590,11 @@ bool HistoryDatabase::for_each_round(const std::function<bool(const StoredRound&
             current.record.wagers.push_back(
                 {q.value(8).toString(), q.value(9).toString(), money_at(q, 10)});
     }
-    if (have)
+    if (have) {
+        add_decisions(current);
         visit(current);
-    return q.lastError().type() == QSqlError::NoError;
+    }
+    return q.lastError().type() == QSqlError::NoError && d.lastError().type() == QSqlError::NoError;
 }
 
 std::vector<StoredRound> HistoryDatabase::rounds() const {
@@ -467,6 +614,8 @@ bool HistoryDatabase::clear() {
     QSqlQuery q(db_);
     const QStringList steps = {
         QStringLiteral("DELETE FROM wagers"),
+        QStringLiteral("DELETE FROM decisions"),
+        QStringLiteral("DELETE FROM decision_totals"),
         QStringLiteral("DELETE FROM rounds"),
         QStringLiteral("DELETE FROM totals"),
         QStringLiteral("DELETE FROM result_counts"),
@@ -489,7 +638,8 @@ bool HistoryDatabase::export_csv(QIODevice& out, QString* error) const {
     csv.row({QStringLiteral("round"), QStringLiteral("session"), QStringLiteral("time"),
              QStringLiteral("table"), QStringLiteral("wagers"), QStringLiteral("wagered"),
              QStringLiteral("paid"), QStringLiteral("net"), QStringLiteral("bankroll"),
-             QStringLiteral("result"), QStringLiteral("outcome")});
+             QStringLiteral("result"), QStringLiteral("outcome"), QStringLiteral("decisions"),
+             QStringLiteral("not best"), QStringLiteral("decision cost")});
     const auto money = [](Money m) { return QString::fromStdString(m.to_text()); };
     const bool read = for_each_round([&](const StoredRound& s) {
         const RoundRecord& r = s.record;
@@ -501,10 +651,23 @@ bool HistoryDatabase::export_csv(QIODevice& out, QString* error) const {
             parts << money(w.amount);
             wagers << parts.join(QLatin1Char(' '));
         }
+        QStringList decisions;
+        qint64 not_best = 0;
+        Money cost;
+        for (const DecisionRecord& d : r.decisions) {
+            decisions << QStringLiteral("%1 (best %2) %3").arg(d.chosen, d.best, money(d.cost));
+            not_best += d.cost > Money() ? 1 : 0;
+            cost += d.cost;
+        }
+        // A round without decisions leaves the counts empty rather than nought: nothing was
+        // decided in it.
+        const bool decided = !r.decisions.empty();
         csv.row({QString::number(s.id), QString::number(s.session),
                  r.time.toString(Qt::ISODateWithMs), r.table, wagers.join(QStringLiteral("; ")),
                  money(r.wagered()), money(r.paid), money(r.paid - r.wagered()),
-                 money(r.bankroll_after), r.result, r.outcome});
+                 money(r.bankroll_after), r.result, r.outcome, decisions.join(QStringLiteral("; ")),
+                 decided ? QString::number(not_best) : QString(),
+                 decided ? money(cost) : QString()});
         return csv.ok();
     });
     if (!read || !csv.ok()) {

@@ -86,6 +86,11 @@ class HistoryDatabase {
     // The bankroll after the scope's rounds, at most max_points of them evenly spread from the
     // first to the last.
     std::vector<BankrollPoint> bankroll(Scope scope, int max_points) const;
+    // The player's decisions of every table that has some in the scope, and the all-tables row
+    // (table ""), which is there even when there are none.
+    std::vector<DecisionTotals> decision_totals(Scope scope) const;
+    // The cost of the decisions from the scope's first round on, at the rounds bankroll() gives.
+    std::vector<CostPoint> decision_cost(Scope scope, int max_points) const;
     // The results of the table's last rounds, newest first.
     std::vector<QString> last_results(const QString& table, int count) const;
 
@@ -98,7 +103,8 @@ class HistoryDatabase {
     bool clear();
     // One line per round, with a header line: round, session, time (ISO 8601 UTC), table,
     // wagers ("kind target amount", separated by "; "), wagered, paid, net, bankroll, result,
-    // outcome.
+    // outcome, then the decisions ("chosen (best best) cost", separated by "; "), how many were
+    // not the best and their cost, the last two empty for a round without decisions.
     bool export_csv(QIODevice& out, QString* error) const;
     bool export_csv(const QString& file, QString* error) const;
 
@@ -110,6 +116,10 @@ class HistoryDatabase {
     bool open_file(const QString& path, bool start_session, const UpgradeSteps& steps);
     bool fail_open(Fault fault, const QString& detail);
     bool fail_write(const QSqlError& error);
+    bool record_decisions(const RoundRecord& round, qint64 id);
+    // The condition on rounds' ids that picks at most max_points of the scope's rounds evenly
+    // spread from its first (*first_round) to its last; empty when it has none.
+    QString spread_rounds(Scope scope, int max_points, qint64* first_round) const;
     qint64 scope_id(Scope scope) const { return scope == Scope::Session ? session_ : 0; }
 
     QString connection_;

@@ -153,6 +153,34 @@ bool migrate_1_to_2(QSqlDatabase& db, QSqlError* error, const UpgradeSteps& step
     return run_all(db, {QStringLiteral("PRAGMA user_version = 2")}, error);
 }
 
+// The decisions of the rounds to come: a file before this version has none, so nothing is
+// read from its rounds and the step takes no time whatever their number.
+bool migrate_2_to_3(QSqlDatabase& db, QSqlError* error) {
+    return run_all(
+        db,
+        {
+            // running: the cost of every decision up to this one, for the cost over the rounds
+            // without summing them; exact sums, refused rather than turned into floating point.
+            QStringLiteral("CREATE TABLE decisions("
+                           "round INTEGER NOT NULL REFERENCES rounds(id), "
+                           "seq INTEGER NOT NULL, "
+                           "chosen TEXT NOT NULL, "
+                           "best TEXT NOT NULL, "
+                           "cost INTEGER NOT NULL CHECK (typeof(cost) = 'integer' AND cost >= 0), "
+                           "running INTEGER NOT NULL CHECK (typeof(running) = 'integer'), "
+                           "PRIMARY KEY (round, seq)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE decision_totals("
+                           "scope INTEGER NOT NULL, "
+                           "table_id TEXT NOT NULL, "
+                           "decisions INTEGER NOT NULL, "
+                           "not_best INTEGER NOT NULL, "
+                           "cost INTEGER NOT NULL CHECK (typeof(cost) = 'integer'), "
+                           "PRIMARY KEY (scope, table_id)) WITHOUT ROWID"),
+            QStringLiteral("PRAGMA user_version = 3"),
+        },
+        error);
+}
+
 } // namespace
 
 bool create_version_1(QSqlDatabase& db, QSqlError* error) {
@@ -185,6 +213,11 @@ bool create_version_1(QSqlDatabase& db, QSqlError* error) {
 
 bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
                         const UpgradeSteps& steps) {
+    return migrate_to_version(db, kSchemaVersion, error, newer, steps);
+}
+
+bool migrate_to_version(QSqlDatabase& db, int target, QSqlError* error, bool* newer,
+                        const UpgradeSteps& steps) {
     *newer = false;
     int version = user_version(db, error);
     if (version < 0)
@@ -195,7 +228,9 @@ bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
     }
     if (version == 0 && !create_version_1(db, error))
         return false;
-    if (version <= 1 && !migrate_1_to_2(db, error, steps))
+    if (target >= 2 && version <= 1 && !migrate_1_to_2(db, error, steps))
+        return false;
+    if (target >= 3 && version <= 2 && (stopped(steps, error) || !migrate_2_to_3(db, error)))
         return false;
     if (steps.progress)
         steps.progress(1.0);
@@ -213,6 +248,16 @@ const QString& count_result_statement() {
         QStringLiteral("INSERT INTO result_counts(scope, table_id, result, count) "
                        "VALUES (?, ?, ?, 1)") +
         kCountResult;
+    return s;
+}
+
+const QString& add_to_decision_totals_statement() {
+    static const QString s =
+        QStringLiteral("INSERT INTO decision_totals(scope, table_id, decisions, not_best, cost) "
+                       "VALUES (?, ?, ?, ?, ?) ON CONFLICT(scope, table_id) DO UPDATE SET "
+                       "decisions = decisions + excluded.decisions, "
+                       "not_best = not_best + excluded.not_best, "
+                       "cost = cost + excluded.cost");
     return s;
 }
 

@@ -12,9 +12,11 @@
 // ten-thousandths of a dollar, times milliseconds since 1970 UTC.
 // Version 2: the running totals per session and table that the statistics window reads (rounds,
 // sums, biggest win, streaks), the counts of results, and an index of rounds by table.
+// Version 3: the player's decisions in each round (chosen play, best play, cost, and the cost of
+// every decision so far), and their running totals per session and table.
 namespace jkv::history {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // The first layout, as files of version 1 have it; new files start from it too, so that every
 // migration runs on every file.
@@ -33,6 +35,10 @@ struct UpgradeSteps {
 // upgrade asked to stop fails with the error's text "stopped".
 bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
                         const UpgradeSteps& steps = {});
+// The same, up to the target version only: the files of earlier versions made by the very steps
+// that upgrade them (a file already past the target is left as it is).
+bool migrate_to_version(QSqlDatabase& db, int target, QSqlError* error, bool* newer,
+                        const UpgradeSteps& steps = {});
 
 // The statement that adds a round to the running totals of one scope and table, with the values
 // bound in this order: scope, table, wagered, paid, biggest win (net, at least 0), outcome sign
@@ -40,5 +46,8 @@ bool migrate_to_current(QSqlDatabase& db, QSqlError* error, bool* newer,
 const QString& add_to_totals_statement();
 // The statement that counts one more result: scope, table, result.
 const QString& count_result_statement();
+// The statement that adds a round's decisions to the running totals of one scope and table:
+// scope, table, decisions, decisions that were not the best, their cost.
+const QString& add_to_decision_totals_statement();
 
 } // namespace jkv::history

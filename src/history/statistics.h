@@ -40,11 +40,39 @@ struct ResultCount {
     bool operator==(const ResultCount&) const = default;
 };
 
+// The player's decisions at one table (or at all tables) in one scope. A decision is not the best
+// when it cost something against the best play; a play as good as the best costs nothing.
+struct DecisionTotals {
+    QString table; // the identifier, empty for all tables
+    qint64 decisions = 0;
+    qint64 not_best = 0;
+    Money cost; // what the plays that were not the best are expected to have lost
+
+    // The part of what the tables kept (wagered less paid back) that the player's own choices
+    // account for, in percent: nothing when there are no decisions or nothing was lost. More than
+    // 100 when luck gave back some of what the choices cost.
+    std::optional<double> share_of_loss_percent(const Totals& rounds) const {
+        const Money lost = rounds.wagered - rounds.paid;
+        if (decisions == 0 || lost.units() <= 0)
+            return std::nullopt;
+        return 100.0 * static_cast<double>(cost.units()) / static_cast<double>(lost.units());
+    }
+    bool operator==(const DecisionTotals&) const = default;
+};
+
 // The bankroll after a round; round counts from 1, the scope's first round.
 struct BankrollPoint {
     qint64 round = 0;
     Money bankroll;
     bool operator==(const BankrollPoint&) const = default;
+};
+
+// The cost of the decisions from the scope's first round up to and including a round, counted
+// as BankrollPoint counts.
+struct CostPoint {
+    qint64 round = 0;
+    Money cost;
+    bool operator==(const CostPoint&) const = default;
 };
 
 } // namespace jkv::history

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -52,16 +53,35 @@ std::int64_t dollars_above(Money m) {
     return m.units() % Money::kScale > 0 ? q + 1 : q;
 }
 
-// As many steps on a value axis as its chart's height gives room for, a label's height and a
-// half between two labels.
+// As many steps on a value axis as its plot's height gives room for, half a label's height between
+// two labels (the chart hides a label that would touch the one before). The plot is the view less
+// about ten lines: the title, the labels and the title of the axis below, the margins.
 int intervals_for(const QChartView* view) {
     const int line = std::max(1, view->fontMetrics().height());
-    return std::clamp(view->height() / (line * 5 / 2), 2, 10);
+    return std::clamp((view->height() - 10 * line) * 2 / (3 * line), 2, 10);
 }
 
 void apply(QValueAxis* axis, const AxisTicks& ticks) {
     axis->setRange(static_cast<double>(ticks.low), static_cast<double>(ticks.high));
     axis->setTickCount(ticks.count());
+}
+
+// Ticks worked out in cents on an axis of dollars, with cents on the labels while a step has them.
+void apply_cents(QValueAxis* axis, const AxisTicks& cents) {
+    axis->setRange(static_cast<double>(cents.low) / 100, static_cast<double>(cents.high) / 100);
+    axis->setTickCount(cents.count());
+    axis->setLabelFormat(cents.step % 100 == 0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+}
+
+// Whole cents at or above the amount, at most the whole dollars an axis takes as cents.
+std::int64_t cents_above(Money m) {
+    constexpr std::int64_t per_cent = Money::kScale / 100;
+    const std::int64_t q = m.units() / per_cent;
+    return std::min<std::int64_t>(m.units() % per_cent > 0 ? q + 1 : q, 1'000'000'000'000'000);
+}
+
+QString percent_text(std::optional<double> percent) {
+    return percent ? QStringLiteral("%1 %").arg(*percent, 0, 'f', 1) : QStringLiteral("-");
 }
 
 // How the results' names go under their bars: on one line when they fit side by side, their
@@ -133,8 +153,8 @@ const std::vector<TableName>& table_names() {
         {QStringLiteral("form10"), QStringLiteral("Slots")},
         {QStringLiteral("form50"), QStringLiteral("Roulette")},
         {QStringLiteral("form40"), QStringLiteral("Baccarat")},
-        {QStringLiteral("form1"), QStringLiteral("Blackjack")},
-        {QStringLiteral("form30"), QStringLiteral("Poker")},
+        {QStringLiteral("form1"), QStringLiteral("Blackjack"), true},
+        {QStringLiteral("form30"), QStringLiteral("Poker"), true},
     };
     return names;
 }
@@ -144,9 +164,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(820, 600);
-    // Room under the bars for the names of every poker hand.
-    setMinimumSize(720, 600);
+    resize(820, 760);
+    // Room under the bars for the names of every poker hand, and for the two plots beside them.
+    setMinimumSize(720, 720);
 
     auto* layout = new QVBoxLayout(this);
     status_ = new QLabel(this);
@@ -184,6 +204,28 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     totals_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     layout->addWidget(totals_);
 
+    decisions_ = new QTableWidget(0, DecisionColumnCount, this);
+    decisions_->setObjectName(QStringLiteral("decisions"));
+    decisions_->setAccessibleName(tr("The player's decisions per table"));
+    decisions_->setHorizontalHeaderLabels(
+        {tr("Decisions"), tr("Not the best"), tr("Cost"), tr("Share of the loss")});
+    decisions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    decisions_->setSelectionMode(QAbstractItemView::NoSelection);
+    decisions_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    decisions_->setWordWrap(false);
+    decisions_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    decisions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    decisions_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addWidget(decisions_);
+    decisions_note_ = new QLabel(
+        tr("A play is not the best when another was expected to return more; its cost is the "
+           "difference. The share of the loss is that cost as a part of what the tables kept "
+           "(wagered less won); \"nothing lost\" when they kept nothing."),
+        this);
+    decisions_note_->setObjectName(QStringLiteral("decisions_note"));
+    decisions_note_->setWordWrap(true);
+    layout->addWidget(decisions_note_);
+
     auto* charts = new QHBoxLayout;
     auto* bankroll_chart = new QChart;
     bankroll_chart->setTitle(QStringLiteral("Bankroll"));
@@ -207,7 +249,33 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     bankroll_view_->setAccessibleName(QStringLiteral("Bankroll over the rounds"));
     bankroll_view_->setRenderHint(QPainter::Antialiasing);
     bankroll_view_->installEventFilter(this);
-    charts->addWidget(bankroll_view_, 1);
+
+    auto* cost_chart = new QChart;
+    cost_chart->legend()->hide();
+    cost_series_ = new QLineSeries;
+    cost_chart->addSeries(cost_series_);
+    cost_rounds_axis_ = new QValueAxis;
+    cost_rounds_axis_->setTitleText(QStringLiteral("Round"));
+    cost_rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
+    cost_axis_ = new QValueAxis;
+    cost_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    cost_chart->setLocalizeNumbers(true);
+    cost_chart->addAxis(cost_rounds_axis_, Qt::AlignBottom);
+    cost_chart->addAxis(cost_axis_, Qt::AlignLeft);
+    cost_series_->attachAxis(cost_rounds_axis_);
+    cost_series_->attachAxis(cost_axis_);
+    cost_view_ = new QChartView(cost_chart, this);
+    cost_view_->setObjectName(QStringLiteral("cost_chart"));
+    cost_view_->setAccessibleName(tr("Cost of the player's decisions over the rounds"));
+    cost_view_->setRenderHint(QPainter::Antialiasing);
+    cost_view_->installEventFilter(this);
+
+    // One plot over the rounds at a time, each with the whole height.
+    auto* lines = new QTabWidget(this);
+    lines->setObjectName(QStringLiteral("line_charts"));
+    lines->addTab(bankroll_view_, tr("&Bankroll"));
+    lines->addTab(cost_view_, tr("C&ost of decisions"));
+    charts->addWidget(lines, 1);
 
     auto* spread = new QVBoxLayout;
     spread_table_ = new QComboBox(this);
@@ -275,12 +343,15 @@ void StatisticsWindow::refresh() {
     clear_->setEnabled(readable);
     export_->setEnabled(readable);
     fill_totals();
+    fill_decisions();
     fill_bankroll();
+    fill_cost();
     fill_spread();
 }
 
 void StatisticsWindow::fill_totals() {
-    const std::vector<Totals> all = recorder().database().totals(scope());
+    shown_totals_ = recorder().database().totals(scope());
+    const std::vector<Totals>& all = shown_totals_;
     std::vector<QString> ids;
     for (const TableName& t : table_names())
         ids.push_back(t.id);
@@ -298,19 +369,70 @@ void StatisticsWindow::fill_totals() {
         for (const Totals& x : all)
             if (x.table == id)
                 t = x;
-        const std::optional<double> percent = t.return_percent();
         totals_->setItem(row, RoundsColumn, cell(QString::number(t.rounds)));
         totals_->setItem(row, WageredColumn, cell(money_text(t.wagered)));
         totals_->setItem(row, WonColumn, cell(money_text(t.paid)));
         totals_->setItem(row, NetColumn, cell(money_text(t.net())));
-        totals_->setItem(
-            row, ReturnColumn,
-            cell(percent ? QStringLiteral("%1 %").arg(*percent, 0, 'f', 1) : QStringLiteral("-")));
+        totals_->setItem(row, ReturnColumn, cell(percent_text(t.return_percent())));
         totals_->setItem(row, BiggestWinColumn, cell(money_text(t.biggest_win)));
         totals_->setItem(row, WinningStreakColumn, cell(QString::number(t.longest_win)));
         totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));
     }
     totals_->setVerticalHeaderLabels(rows);
+}
+
+void StatisticsWindow::fill_decisions() {
+    const std::vector<DecisionTotals> all = recorder().database().decision_totals(scope());
+    std::vector<QString> ids;
+    for (const TableName& t : table_names())
+        if (t.decides)
+            ids.push_back(t.id);
+    for (const DecisionTotals& d : all)
+        if (!d.table.isEmpty() && std::find(ids.begin(), ids.end(), d.table) == ids.end())
+            ids.push_back(d.table);
+    ids.push_back(QString());
+
+    decisions_->setRowCount(static_cast<int>(ids.size()));
+    QStringList rows;
+    for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
+        const QString& id = ids[static_cast<std::size_t>(row)];
+        rows << (id.isEmpty() ? QStringLiteral("All tables") : caption_of(id));
+        DecisionTotals d;
+        for (const DecisionTotals& x : all)
+            if (x.table == id)
+                d = x;
+        Totals t;
+        for (const Totals& x : shown_totals_)
+            if (x.table == id)
+                t = x;
+        const std::optional<double> share = d.share_of_loss_percent(t);
+        decisions_->setItem(row, DecisionsColumn, cell(QString::number(d.decisions)));
+        decisions_->setItem(row, NotBestColumn, cell(QString::number(d.not_best)));
+        decisions_->setItem(row, CostColumn, cell(money_text(d.cost)));
+        decisions_->setItem(
+            row, ShareOfLossColumn,
+            cell(share || d.decisions == 0 ? percent_text(share) : tr("nothing lost")));
+    }
+    decisions_->setVerticalHeaderLabels(rows);
+}
+
+void StatisticsWindow::fill_cost() {
+    const std::vector<CostPoint> points =
+        recorder().database().decision_cost(scope(), kBankrollPoints);
+    QList<QPointF> line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    cost_cents_ = 0;
+    for (const CostPoint& p : points) {
+        cost_cents_ = std::max(cost_cents_, cents_above(p.cost));
+        line.append(QPointF(static_cast<double>(p.round), dollars(p.cost)));
+    }
+    cost_series_->replace(line);
+    const double last = points.empty() ? 1.0 : static_cast<double>(points.back().round);
+    cost_rounds_axis_->setRange(1, std::max(2.0, last));
+    fit_axes();
+    cost_view_->chart()->setTitle(scope() == Scope::Session
+                                      ? tr("Cost of the player's decisions this session")
+                                      : tr("Cost of the player's decisions, all time"));
 }
 
 void StatisticsWindow::fill_bankroll() {
@@ -389,9 +511,17 @@ void StatisticsWindow::fill_spread() {
           round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
 }
 
-void StatisticsWindow::fit_axes() {
+void StatisticsWindow::fit_line_axes() {
     apply(bankroll_axis_,
           round_ticks(bankroll_low_, bankroll_high_, intervals_for(bankroll_view_)));
+    // Nothing lost yet: the axis still goes up to a dollar, for a plot that means something.
+    if (cost_view_)
+        apply_cents(cost_axis_,
+                    round_ticks(0, cost_cents_ > 0 ? cost_cents_ : 100, intervals_for(cost_view_)));
+}
+
+void StatisticsWindow::fit_axes() {
+    fit_line_axes();
     if (count_axis_)
         apply(count_axis_,
               round_ticks(0, std::max<std::int64_t>(1, most_), intervals_for(spread_view_)));
@@ -407,7 +537,8 @@ void StatisticsWindow::fit_labels() {
 }
 
 bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == bankroll_view_ || watched == spread_view_))
+    if (event->type() == QEvent::Resize &&
+        (watched == bankroll_view_ || watched == cost_view_ || watched == spread_view_))
         fit_axes();
     return QWidget::eventFilter(watched, event);
 }

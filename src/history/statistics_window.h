@@ -24,7 +24,8 @@ class QValueAxis;
 namespace jkv::history {
 
 // The statistics of the history: per table and for all tables, in this session or for all time,
-// the rounds, amounts, return, biggest win and streaks; the bankroll over the rounds; the spread
+// the rounds, amounts, return, biggest win and streaks; the player's decisions at the tables where
+// the player decides, with what they cost; the bankroll and that cost over the rounds; the spread
 // of one table's results. It follows the history as rounds are recorded.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +56,14 @@ class StatisticsWindow : public QWidget {
         LosingStreakColumn,
         ColumnCount
     };
+    // Columns of the decisions grid.
+    enum DecisionColumn {
+        DecisionsColumn,
+        NotBestColumn,
+        CostColumn,
+        ShareOfLossColumn,
+        DecisionColumnCount
+    };
 
   private:
     Task<> ask_to_clear();
@@ -63,9 +72,12 @@ class StatisticsWindow : public QWidget {
     void start(Task<> step);
     void fill_totals();
     void fill_bankroll();
+    void fill_decisions();
+    void fill_cost();
     void fill_spread();
     // Ticks and label angles for the charts' present sizes.
     void fit_axes();
+    void fit_line_axes();
     void fit_labels();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,6 +85,14 @@ class StatisticsWindow : public QWidget {
     QLabel* export_note_ = nullptr;
     QComboBox* scope_ = nullptr;
     QTableWidget* totals_ = nullptr;
+    std::vector<Totals> shown_totals_; // as the grid shows them, for the share of the loss
+    QTableWidget* decisions_ = nullptr;
+    QLabel* decisions_note_ = nullptr;
+    QChartView* cost_view_ = nullptr;
+    QLineSeries* cost_series_ = nullptr;
+    QValueAxis* cost_rounds_axis_ = nullptr;
+    QValueAxis* cost_axis_ = nullptr;
+    std::int64_t cost_cents_ = 0; // the cost the line reaches, in whole cents at or above
     QChartView* bankroll_view_ = nullptr;
     QLineSeries* bankroll_series_ = nullptr;
     QValueAxis* rounds_axis_ = nullptr;
@@ -100,6 +120,7 @@ QString money_text(Money m);
 struct TableName {
     QString id;
     QString caption;
+    bool decides = false; // the player makes decisions whose cost the history keeps
 };
 const std::vector<TableName>& table_names();
 

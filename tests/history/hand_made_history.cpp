@@ -44,9 +44,34 @@ std::vector<HandRound> hand_made_rounds() {
     };
 }
 
+std::vector<HandRound> decided_rounds() {
+    const auto with = [](RoundRecord r, std::vector<DecisionRecord> decisions) {
+        r.wagers.front().kind = QStringLiteral("Hand");
+        r.decisions = std::move(decisions);
+        return r;
+    };
+    const auto cost = [](std::int64_t units) { return Money::from_units(units); };
+    return {
+        {1, with(round("form1", {10}, 0, "Lose", 9990, 30), {{"double", "hit", cost(5000)}})},
+        {1, round("form50", {10}, 0, "17", 9980, 31)},
+        {2,
+         with(round("form30", {5}, 0, "Nothing", 9975, 40), {{"KH QH", "KH QH JH", cost(4000)}})},
+        {2, with(round("form30", {5}, 10, "Jacks or Better", 9980, 41), {{"AS AD", "AS AD", {}}})},
+        {2, with(round("form1", {10}, 0, "Lose", 9970, 42),
+                 {{"hit", "hit", {}}, {"stand", "hit", cost(12345)}})},
+        {2, with(round("form1", {10}, 0, "Lose", 9960, 43), {{"hit", "stand", {}}})},
+        {2, round("form50", {10}, 0, "5", 9950, 44)},
+    };
+}
+
 void record_hand_made(HistoryDatabase& db, const QString& path) {
+    record_in_sessions(db, path, hand_made_rounds());
+}
+
+void record_in_sessions(HistoryDatabase& db, const QString& path,
+                        const std::vector<HandRound>& rounds) {
     int session = 0;
-    for (const HandRound& r : hand_made_rounds()) {
+    for (const HandRound& r : rounds) {
         if (r.session != session) {
             db.close();
             ASSERT_TRUE(db.open(path)) << db.fault_detail().toStdString();
@@ -90,6 +115,16 @@ void write_version_1(const QString& path) {
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }
     }
+}
+
+void write_version_2(const QString& path) {
+    write_version_1(path);
+    RawConnection raw(path);
+    QSqlError error;
+    bool newer = false;
+    ASSERT_TRUE(migrate_to_version(raw.db(), 2, &error, &newer)) << error.text().toStdString();
+    ASSERT_EQ(raw.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    raw.value(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
 }
 
 RawConnection::RawConnection(const QString& path) {

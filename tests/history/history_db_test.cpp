@@ -28,6 +28,13 @@ void PrintTo(const ResultCount& c, std::ostream* os) {
 void PrintTo(const BankrollPoint& p, std::ostream* os) {
     *os << "#" << p.round << " " << p.bankroll.to_text();
 }
+void PrintTo(const DecisionTotals& d, std::ostream* os) {
+    *os << "{" << d.table.toStdString() << ": " << d.decisions << " decisions, " << d.not_best
+        << " not the best, cost " << d.cost.to_text() << "}";
+}
+void PrintTo(const CostPoint& p, std::ostream* os) {
+    *os << "#" << p.round << " " << p.cost.to_text();
+}
 
 namespace {
 
@@ -57,9 +64,9 @@ struct Files : ::testing::Test {
     QString file(const char* name = "history.sqlite") const { return dir.filePath(name); }
 };
 
-// The hand-made history either recorded round by round or written as version 1 and migrated (in
-// one step, or a few rounds a step apart from the opening): all give the same statistics.
-enum class Written { Recorded, MigratedFromVersion1, MigratedInSmallSteps };
+// The hand-made history either recorded round by round or written as version 1 or 2 and migrated
+// (in one step, or a few rounds a step apart from the opening): all give the same statistics.
+enum class Written { Recorded, MigratedFromVersion1, MigratedFromVersion2, MigratedInSmallSteps };
 
 struct HandMadeHistory : Files, ::testing::WithParamInterface<Written> {
     HistoryDatabase db;
@@ -78,7 +85,10 @@ struct HandMadeHistory : Files, ::testing::WithParamInterface<Written> {
             EXPECT_EQ(HistoryDatabase::version_in_header(file()), kSchemaVersion);
             ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
         } else {
-            testing::write_version_1(file());
+            if (GetParam() == Written::MigratedFromVersion2)
+                testing::write_version_2(file());
+            else
+                testing::write_version_1(file());
             ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
         }
         // The recorded history is still in its second session; opening the migrated one started
@@ -184,6 +194,7 @@ TEST_P(HandMadeHistory, ClearEmptiesEverythingAndRecordingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Written, HandMadeHistory,
                          ::testing::Values(Written::Recorded, Written::MigratedFromVersion1,
+                                           Written::MigratedFromVersion2,
                                            Written::MigratedInSmallSteps),
                          [](const auto& info) {
                              switch (info.param) {
@@ -191,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Written, HandMadeHistory,
                                  return "Recorded";
                              case Written::MigratedFromVersion1:
                                  return "MigratedFromVersion1";
+                             case Written::MigratedFromVersion2:
+                                 return "MigratedFromVersion2";
                              case Written::MigratedInSmallSteps:
                                  break;
                              }
@@ -210,6 +223,172 @@ TEST_F(Files, MigrationFromVersion1KeepsTheRowsAndReachesTheCurrentVersion) {
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA application_id")),
               QString::number(history::kApplicationId));
+}
+
+// The decided rounds recorded in a new file, over their two sessions (the second left open).
+struct DecidedHistory : Files {
+    HistoryDatabase db;
+    std::vector<testing::HandRound> made = testing::decided_rounds();
+    void SetUp() override { testing::record_in_sessions(db, file(), made); }
+};
+
+DecisionTotals decided(const char* table, qint64 decisions, qint64 not_best, std::int64_t units) {
+    return {QString::fromLatin1(table), decisions, not_best, Money::from_units(units)};
+}
+
+TEST_F(DecidedHistory, RoundsAndTheirDecisionsReadBackExactly) {
+    const std::vector<StoredRound> stored = db.rounds();
+    ASSERT_EQ(stored.size(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i].session, made[i].session);
+        EXPECT_EQ(stored[i].record, made[i].record);
+    }
+    // Read from the middle, and stopped early: each round with its own decisions only.
+    std::vector<RoundRecord> after;
+    db.for_each_round(
+        [&](const StoredRound& r) {
+            after.push_back(r.record);
+            return after.size() < 2;
+        },
+        4);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], made[4].record);
+    EXPECT_EQ(after[1], made[5].record);
+}
+
+TEST_F(DecidedHistory, DecisionTotalsPerTableAndScope) {
+    // A play other than the best that costs nothing is as good as the best.
+    EXPECT_EQ(db.decision_totals(Scope::AllTime),
+              (std::vector<DecisionTotals>{decided("", 6, 3, 21345), decided("form1", 4, 2, 17345),
+                                           decided("form30", 2, 1, 4000)}));
+    EXPECT_EQ(db.decision_totals(Scope::Session),
+              (std::vector<DecisionTotals>{decided("", 5, 2, 16345), decided("form1", 3, 1, 12345),
+                                           decided("form30", 2, 1, 4000)}));
+}
+
+TEST_F(DecidedHistory, TheShareOfTheLossFromThePlayersChoices) {
+    const struct {
+        Scope scope;
+        const char* table;
+        std::optional<double> percent;
+    } cases[] = {
+        {Scope::AllTime, "", 100.0 * 2.1345 / 50},      // wagered 60, paid back 10
+        {Scope::AllTime, "form1", 100.0 * 1.7345 / 30}, // nothing paid back
+        {Scope::AllTime, "form30", std::nullopt},       // paid back as much as wagered
+        {Scope::Session, "", 100.0 * 1.6345 / 30},
+        {Scope::Session, "form1", 100.0 * 1.2345 / 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::vector<Totals> rounds = db.totals(c.scope);
+        const std::vector<DecisionTotals> decisions = db.decision_totals(c.scope);
+        const auto row = [&](const auto& rows) {
+            for (const auto& r : rows)
+                if (r.table == QString::fromLatin1(c.table))
+                    return r;
+            ADD_FAILURE() << "no row";
+            return rows.front();
+        };
+        const std::optional<double> share = row(decisions).share_of_loss_percent(row(rounds));
+        ASSERT_EQ(share.has_value(), c.percent.has_value());
+        if (share) {
+            EXPECT_NEAR(*share, *c.percent, 1e-9);
+        }
+    }
+    // No decisions: no share, whatever was lost.
+    EXPECT_FALSE(DecisionTotals{}.share_of_loss_percent(db.totals(Scope::AllTime).front()));
+}
+
+TEST_F(DecidedHistory, CostOverTheRoundsFromTheScopesFirstRound) {
+    const auto at = [](qint64 round, std::int64_t units) {
+        return CostPoint{round, Money::from_units(units)};
+    };
+    EXPECT_EQ(db.decision_cost(Scope::AllTime, 400),
+              (std::vector<CostPoint>{at(1, 5000), at(2, 5000), at(3, 9000), at(4, 9000),
+                                      at(5, 21345), at(6, 21345), at(7, 21345)}));
+    // The session counts from its own first round, without the first session's cost.
+    EXPECT_EQ(db.decision_cost(Scope::Session, 400),
+              (std::vector<CostPoint>{at(1, 4000), at(2, 4000), at(3, 16345), at(4, 16345),
+                                      at(5, 16345)}));
+    // At the same rounds as the bankroll.
+    const std::vector<CostPoint> spread = db.decision_cost(Scope::AllTime, 3);
+    EXPECT_EQ(spread, (std::vector<CostPoint>{at(1, 5000), at(4, 9000), at(7, 21345)}));
+    const std::vector<BankrollPoint> bankroll = db.bankroll(Scope::AllTime, 3);
+    ASSERT_EQ(bankroll.size(), spread.size());
+    for (std::size_t i = 0; i < spread.size(); ++i)
+        EXPECT_EQ(bankroll[i].round, spread[i].round);
+}
+
+TEST_F(DecidedHistory, ClearEmptiesTheDecisionsAndTheirCostStartsAgain) {
+    ASSERT_TRUE(db.clear());
+    EXPECT_EQ(db.decision_totals(Scope::AllTime), std::vector<DecisionTotals>{DecisionTotals{}});
+    EXPECT_TRUE(db.decision_cost(Scope::AllTime, 400).empty());
+    ASSERT_TRUE(db.record(made[2].record));
+    EXPECT_EQ(db.decision_cost(Scope::AllTime, 400),
+              (std::vector<CostPoint>{{1, Money::from_units(4000)}}));
+    EXPECT_EQ(db.decision_totals(Scope::AllTime).front(), decided("", 1, 1, 4000));
+}
+
+TEST_F(DecidedHistory, CostsThatWouldOverflowAreRefusedNotRounded) {
+    RoundRecord r = made[2].record;
+    r.decisions = {{"KH", "KH QH", Money::from_units(std::numeric_limits<std::int64_t>::max())}};
+    EXPECT_FALSE(db.record(r));
+    EXPECT_EQ(db.fault(), Fault::WriteFailed);
+    EXPECT_EQ(db.rounds().size(), made.size());
+    EXPECT_EQ(db.decision_totals(Scope::AllTime).front(), decided("", 6, 3, 21345));
+}
+
+TEST_F(DecidedHistory, CsvCarriesEachRoundsDecisionsAfterTheColumnsItHad) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    ASSERT_TRUE(db.export_csv(out, &error)) << error.toStdString();
+    const QList<QByteArray> lines = out.data().split('\n');
+    ASSERT_EQ(lines.size(), 9); // header, seven rounds, the empty rest
+    EXPECT_EQ(lines[0], "round,session,time,table,wagers,wagered,paid,net,bankroll,result,outcome,"
+                        "decisions,not best,decision cost\r");
+    EXPECT_EQ(lines[1], "1,1,2024-05-01T20:30:00.000Z,form1,Hand Lose 10,10,0,-10,9990,Lose,"
+                        "drew Lose,double (best hit) 0.5,1,0.5\r");
+    EXPECT_EQ(lines[2], "2,1,2024-05-01T20:31:00.000Z,form50,Straight 17 10,10,0,-10,9980,17,"
+                        "drew 17,,,\r");
+    EXPECT_EQ(lines[5], "5,2,2024-05-01T20:42:00.000Z,form1,Hand Lose 10,10,0,-10,9970,Lose,"
+                        "drew Lose,hit (best hit) 0; stand (best hit) 1.2345,1,1.2345\r");
+    EXPECT_EQ(lines[6], "6,2,2024-05-01T20:43:00.000Z,form1,Hand Lose 10,10,0,-10,9960,Lose,"
+                        "drew Lose,hit (best stand) 0,0,0\r");
+}
+
+// A file of the version before the decisions keeps every round and records them from then on.
+TEST_F(Files, AVersion2FileUpgradesKeepsItsRoundsAndRecordsDecisions) {
+    testing::write_version_2(file());
+    EXPECT_EQ(HistoryDatabase::version_in_header(file()), 2);
+    std::vector<double> shares;
+    UpgradeSteps steps;
+    steps.progress = [&](double done) { shares.push_back(done); };
+    ASSERT_TRUE(HistoryDatabase().upgrade(file(), steps));
+    EXPECT_EQ(shares, std::vector<double>{1.0});
+    EXPECT_EQ(HistoryDatabase::version_in_header(file()), kSchemaVersion);
+
+    HistoryDatabase db;
+    ASSERT_TRUE(db.open(file())) << db.fault_detail().toStdString();
+    EXPECT_EQ(db.decision_totals(Scope::AllTime), std::vector<DecisionTotals>{DecisionTotals{}});
+    const std::vector<testing::HandRound> played = testing::decided_rounds();
+    for (const testing::HandRound& r : played)
+        ASSERT_TRUE(db.record(r.record)) << db.fault_detail().toStdString();
+    const std::vector<StoredRound> stored = db.rounds();
+    const std::vector<testing::HandRound> old = testing::hand_made_rounds();
+    ASSERT_EQ(stored.size(), old.size() + played.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i].record, i < old.size() ? old[i].record : played[i - old.size()].record);
+    }
+    EXPECT_EQ(db.decision_totals(Scope::AllTime).front(), decided("", 6, 3, 21345));
+    // The old rounds cost nothing: the cost starts with the first decided round, the eleventh.
+    const std::vector<CostPoint> cost = db.decision_cost(Scope::AllTime, 400);
+    ASSERT_EQ(cost.size(), 17u);
+    EXPECT_EQ(cost[9], (CostPoint{10, Money()}));
+    EXPECT_EQ(cost[10], (CostPoint{11, Money::from_units(5000)}));
+    EXPECT_EQ(cost.back(), (CostPoint{17, Money::from_units(21345)}));
 }
 
 TEST_F(Files, ANewFileHasTheCurrentVersionAndOneSessionPerOpening) {
@@ -349,7 +528,7 @@ TEST_F(Files, TheHeadersVersionWithoutOpeningTheFile) {
 TEST_F(Files, ALaterVersionSaysSo) {
     {
         RawConnection raw(file());
-        raw.value(QStringLiteral("PRAGMA user_version = 3"));
+        raw.value(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
     }
     HistoryDatabase db;
     EXPECT_FALSE(db.open(file()));
@@ -500,11 +679,12 @@ TEST_F(Files, CsvExportOneLinePerRound) {
     QString error;
     ASSERT_TRUE(db.export_csv(out, &error)) << error.toStdString();
     EXPECT_EQ(out.data().toStdString(),
-              "round,session,time,table,wagers,wagered,paid,net,bankroll,result,outcome\r\n"
+              "round,session,time,table,wagers,wagered,paid,net,bankroll,result,outcome,"
+              "decisions,not best,decision cost\r\n"
               "1,1,2024-05-01T20:15:03.250Z,form50,Split 17 18 10.5; Red 25,35.5,189,153.5,"
-              "10153.5,17,\"17 red, \"\"a winner\"\"\"\r\n"
+              "10153.5,17,\"17 red, \"\"a winner\"\"\",,,\r\n"
               "2,1,2024-05-01T20:16:03.250Z,form10,Coin slot 10,10,0,-10,10143.5,"
-              "Lemon Lemon Bar,Lemon Lemon Bar\r\n");
+              "Lemon Lemon Bar,Lemon Lemon Bar,,,\r\n");
 
     // To a file, replaced whole.
     const QString csv = file("export.csv");

@@ -24,6 +24,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -131,6 +132,38 @@ TEST_F(StatisticsWindowTest, ShowsTheSessionAndAllTimePerTable) {
     EXPECT_EQ(bankroll()->count(), 10);
     EXPECT_EQ(bankroll()->at(0), QPointF(1, 10350));
     EXPECT_EQ(bankroll()->at(9), QPointF(10, 10045));
+}
+
+// Rows of a grid by their captions, the cells as shown.
+QStringList grid_row(QTableWidget* t, const QString& caption) {
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->verticalHeaderItem(r)->text() != caption)
+            continue;
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells << t->item(r, c)->text();
+        return cells;
+    }
+    ADD_FAILURE() << "no row " << caption.toStdString();
+    return {};
+}
+
+TEST_F(StatisticsWindowTest, NoDecisionsYetNoShareOfTheLoss) {
+    QTableWidget* decisions = find<QTableWidget>(window, "decisions");
+    ASSERT_NE(decisions, nullptr);
+    for (int s : {0, 1}) {
+        scope()->setCurrentIndex(s);
+        ASSERT_EQ(decisions->rowCount(), 3);
+        for (const char* caption : {"Blackjack", "Poker", "All tables"})
+            EXPECT_EQ(grid_row(decisions, caption), (QStringList{"0", "0", "0.00", "-"}))
+                << caption;
+        // A line along nought over the scope's rounds.
+        auto* cost = qobject_cast<QLineSeries*>(view("cost_chart")->chart()->series().value(0));
+        ASSERT_NE(cost, nullptr);
+        EXPECT_EQ(cost->count(), s == 0 ? 5 : 10);
+        for (const QPointF& p : cost->points())
+            EXPECT_EQ(p.y(), 0);
+    }
 }
 
 TEST_F(StatisticsWindowTest, SpreadOfTheChosenTable) {
@@ -540,30 +573,142 @@ TEST(HistoryFaults, AnotherProgramsDatabaseIsLeftAloneAndTheRunIsKeptInMemory) {
         << status.toStdString();
 }
 
-// A history of an earlier version is brought up to date on another thread: the table goes on,
-// the rounds played meanwhile wait and are written once it is done.
-TEST(HistoryUpgrade, AnEarlierVersionIsUpgradedAsideAndTheRoundsPlayedMeanwhileAreKept) {
+// The decided rounds, the first session's written before this run, the second's recorded in it
+// through the program's recorder.
+struct DecisionsWindowTest : ::testing::Test {
     GameFixture fx;
-    testing::write_version_1(fx.data_dir() + QString::fromLatin1(kHistoryFileName));
-    Recorder& r = recorder();
-    r.set_rounds_per_upgrade_step(2);
-    r.database();
-    // Done only once this thread's events are handled: until then it is still under way.
-    ASSERT_TRUE(r.upgrading());
-    EXPECT_TRUE(r.recording());
-    EXPECT_TRUE(r.status().contains("being brought up to date")) << r.status().toStdString();
-    QSignalSpy changed(&r, &Recorder::changed);
-    const RoundRecord played = testing::hand_made_rounds().front().record;
-    EXPECT_TRUE(r.record(played));
-    EXPECT_TRUE(r.record(played));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.upgrading(); }, 10000));
-    r.set_rounds_per_upgrade_step(50'000);
-    EXPECT_EQ(changed.size(), 1);
-    EXPECT_TRUE(r.database().recording());
-    EXPECT_TRUE(fx.prompts.errors_shown.empty());
-    EXPECT_EQ(r.database().totals(Scope::AllTime).front().rounds, 12); // ten before, two now
-    EXPECT_EQ(r.database().totals(Scope::Session).front().rounds, 2);
-    EXPECT_TRUE(r.status().startsWith("Rounds are recorded in")) << r.status().toStdString();
+    std::vector<testing::HandRound> made = testing::decided_rounds();
+    DecisionsWindowTest() {
+        {
+            HistoryDatabase earlier;
+            EXPECT_TRUE(earlier.open(history_file()));
+            for (const auto& r : made) {
+                if (r.session == 1) {
+                    EXPECT_TRUE(earlier.record(r.record));
+                }
+            }
+        }
+        for (const auto& r : made) {
+            if (r.session == 2) {
+                EXPECT_TRUE(record_round(r.record));
+            }
+        }
+        window = new StatisticsWindow;
+        window->show();
+    }
+    StatisticsWindow* window = nullptr;
+    QComboBox* scope() { return find<QComboBox>(window, "scope"); }
+    QStringList row(const char* caption) {
+        return grid_row(find<QTableWidget>(window, "decisions"), QString::fromLatin1(caption));
+    }
+    QChartView* cost_view() { return find<QChartView>(window, "cost_chart"); }
+    QLineSeries* cost() {
+        return qobject_cast<QLineSeries*>(cost_view()->chart()->series().value(0));
+    }
+};
+
+TEST_F(DecisionsWindowTest, TheRecorderKeepsEveryDecisionExactly) {
+    const std::vector<StoredRound> stored = recorder().database().rounds();
+    ASSERT_EQ(stored.size(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i].record, made[i].record);
+    }
+}
+
+TEST_F(DecisionsWindowTest, DecisionsTheirCostAndTheShareOfTheLossPerTable) {
+    // Decisions, not the best, cost, share of what the tables kept.
+    EXPECT_EQ(row("Blackjack"), (QStringList{"3", "1", "1.2345", "6.2 %"})); // of 20
+    EXPECT_EQ(row("Poker"), (QStringList{"2", "1", "0.40", "nothing lost"}));
+    EXPECT_EQ(row("All tables"), (QStringList{"5", "2", "1.6345", "5.4 %"})); // of 30
+    scope()->setCurrentIndex(1);
+    EXPECT_EQ(row("Blackjack"), (QStringList{"4", "2", "1.7345", "5.8 %"})); // of 30
+    EXPECT_EQ(row("Poker"), (QStringList{"2", "1", "0.40", "nothing lost"}));
+    EXPECT_EQ(row("All tables"), (QStringList{"6", "3", "2.1345", "4.3 %"})); // of 50
+    const QString note = find<QLabel>(window, "decisions_note")->text();
+    EXPECT_TRUE(note.contains("nothing lost")) << note.toStdString();
+}
+
+// The cost goes up with each costly decision from the scope's first round; its axis is in round
+// steps of cents that take in the whole line, every label whole, at every size of the window.
+TEST_F(DecisionsWindowTest, TheCostIsPlottedOverTheRounds) {
+    const struct {
+        int scope;
+        QList<QPointF> points;
+    } cases[] = {
+        {0, {{1, 0.40}, {2, 0.40}, {3, 1.6345}, {4, 1.6345}, {5, 1.6345}}},
+        {1, {{1, 0.50}, {2, 0.50}, {3, 0.90}, {4, 0.90}, {5, 2.1345}, {6, 2.1345}, {7, 2.1345}}},
+    };
+    // Beside the bankroll, a tab away.
+    auto* tabs = find<QTabWidget>(window, "line_charts");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->indexOf(cost_view()), 1);
+    EXPECT_EQ(tabs->tabText(1), "C&ost of decisions");
+    tabs->setCurrentIndex(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scope);
+        scope()->setCurrentIndex(c.scope);
+        EXPECT_EQ(cost()->points(), c.points);
+        for (const QSize size : {window->minimumSize(), QSize(820, 760), QSize(1600, 1200)}) {
+            SCOPED_TRACE(size.height());
+            window->resize(size);
+            QValueAxis* dollars = StatisticsWindowTest::value_axis(cost_view());
+            ASSERT_NE(dollars, nullptr);
+            ASSERT_GE(dollars->tickCount(), 2);
+            const auto step =
+                std::llround(100 * (dollars->max() - dollars->min()) / (dollars->tickCount() - 1));
+            long long mantissa = step;
+            while (mantissa % 10 == 0)
+                mantissa /= 10;
+            EXPECT_TRUE(mantissa == 1 || mantissa == 2 || mantissa == 5) << step;
+            EXPECT_EQ(dollars->min(), 0);
+            EXPECT_LE(dollars->tickCount(), 11);
+            EXPECT_GE(dollars->max(), c.points.last().y());
+            EXPECT_LT(dollars->max() - static_cast<double>(step) / 100, c.points.last().y());
+            const QStringList drawn = StatisticsWindowTest::drawn_texts(cost_view());
+            for (long long v = 0; v <= std::llround(100 * dollars->max()); v += step)
+                EXPECT_TRUE(drawn.contains(
+                    QString::number(static_cast<double>(v) / 100, 'f', step % 100 == 0 ? 0 : 2)))
+                    << v;
+            for (const QString& text : drawn)
+                EXPECT_FALSE(text.contains(QChar(0x2026)) || text.endsWith("..."))
+                    << text.toStdString();
+            for (QAbstractAxis* axis : cost_view()->chart()->axes())
+                EXPECT_FALSE(axis->labelsTruncated());
+        }
+    }
+}
+
+// A history of an earlier version is brought up to date on another thread: the table goes on,
+// the rounds played meanwhile wait and are written once it is done, with their decisions.
+TEST(HistoryUpgrade, AnEarlierVersionIsUpgradedAsideAndTheRoundsPlayedMeanwhileAreKept) {
+    for (const auto write : {&testing::write_version_1, &testing::write_version_2}) {
+        SCOPED_TRACE(write == &testing::write_version_1 ? "version 1" : "version 2");
+        GameFixture fx;
+        write(fx.data_dir() + QString::fromLatin1(kHistoryFileName));
+        Recorder& r = recorder();
+        r.set_rounds_per_upgrade_step(2);
+        r.database();
+        // Done only once this thread's events are handled: until then it is still under way.
+        ASSERT_TRUE(r.upgrading());
+        EXPECT_TRUE(r.recording());
+        EXPECT_TRUE(r.status().contains("being brought up to date")) << r.status().toStdString();
+        QSignalSpy changed(&r, &Recorder::changed);
+        const RoundRecord played = testing::decided_rounds().front().record;
+        EXPECT_TRUE(r.record(played));
+        EXPECT_TRUE(r.record(played));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.upgrading(); }, 10000));
+        r.set_rounds_per_upgrade_step(50'000);
+        EXPECT_EQ(changed.size(), 1);
+        EXPECT_TRUE(r.database().recording());
+        EXPECT_TRUE(fx.prompts.errors_shown.empty());
+        EXPECT_EQ(r.database().totals(Scope::AllTime).front().rounds, 12); // ten before, two now
+        EXPECT_EQ(r.database().totals(Scope::Session).front().rounds, 2);
+        EXPECT_EQ(r.database().rounds().back().record, played);
+        EXPECT_EQ(r.database().decision_totals(Scope::AllTime).front(),
+                  (DecisionTotals{QString(), 2, 2, Money::cents(100)}));
+        EXPECT_TRUE(r.status().startsWith("Rounds are recorded in")) << r.status().toStdString();
+    }
 }
 
 } // namespace jkv::history
