@@ -491,29 +491,17 @@ std::vector<CostPoint> HistoryDatabase::decision_cost(Scope scope, int max_point
     const QString where = spread_rounds(scope, max_points, &first);
     if (where.isEmpty())
         return out;
-    QSqlQuery rounds(db_);
-    if (!rounds.exec(QStringLiteral("SELECT id FROM rounds WHERE %1 ORDER BY id").arg(where)))
-        return out;
-    std::vector<qint64> ids;
-    while (rounds.next())
-        ids.push_back(rounds.value(0).toLongLong());
-    rounds.finish();
     // The running cost of the last decision at or before a round, found through the key.
-    QSqlQuery running(db_);
-    if (!running.prepare(QStringLiteral("SELECT running FROM decisions WHERE round <= ? "
-                                        "ORDER BY round DESC, seq DESC LIMIT 1")))
+    const QString running_at = QStringLiteral(
+        "coalesce((SELECT running FROM decisions WHERE round <= %1 ORDER BY round DESC, seq DESC "
+        "LIMIT 1), 0)");
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("SELECT id, %1 - %2 FROM rounds WHERE %3 ORDER BY id")
+                    .arg(running_at.arg(QStringLiteral("rounds.id")), running_at.arg(first - 1),
+                         where)))
         return out;
-    const auto running_at = [&](qint64 id) {
-        running.bindValue(0, id);
-        Money m;
-        if (running.exec() && running.next())
-            m = money_at(running, 0);
-        running.finish();
-        return m;
-    };
-    const Money before = running_at(first - 1);
-    for (const qint64 id : ids)
-        out.push_back({id - first + 1, running_at(id) - before});
+    while (q.next())
+        out.push_back({q.value(0).toLongLong() - first + 1, money_at(q, 1)});
     return out;
 }
 

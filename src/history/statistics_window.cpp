@@ -73,7 +73,7 @@ void apply_cents(QValueAxis* axis, const AxisTicks& cents) {
     axis->setLabelFormat(cents.step % 100 == 0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
 }
 
-// Whole cents at or above the amount, at most the whole dollars an axis takes as cents.
+// Whole cents at or above the amount, no more than the ticks of an axis take (10^15).
 std::int64_t cents_above(Money m) {
     constexpr std::int64_t per_cent = Money::kScale / 100;
     const std::int64_t q = m.units() / per_cent;
