@@ -2,7 +2,9 @@
 // The round history's speed: recording one round (median against the same round recorded into an
 // in-memory database), bringing a file of a million rounds of the first version up to date (the
 // longest frame of the window's thread against the time the upgrade takes), and opening the
-// statistics window over it (against the same window over an empty file).
+// statistics window over it (against the same window over an empty file); then the same history
+// with the player's decisions: the queries the window makes of them against the totals query it
+// made before, the export against the export without them, and the window again.
 #include "history/history_db.h"
 #include "history/recorder.h"
 #include "history/statistics_window.h"
@@ -160,6 +162,69 @@ double longest_frame_while_upgrading(const QString& folder) {
     return longest;
 }
 
+// Decisions for the blackjack and poker rounds written by plain SQL, one a round, a quarter of them
+// costly, with their running cost and their all-time totals.
+void add_decisions(const QString& path) {
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bulk"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        const char* steps[] = {
+            "BEGIN",
+            "INSERT INTO decisions(round, seq, chosen, best, cost, running) "
+            "SELECT id, 0, 'stand', best, cost, sum(cost) OVER (ORDER BY id) FROM "
+            "(SELECT id, CASE WHEN id % 4 = 0 THEN 'hit' ELSE 'stand' END AS best, "
+            "CASE WHEN id % 4 = 0 THEN 1234 ELSE 0 END AS cost FROM rounds "
+            "WHERE table_id IN ('form1', 'form30'))",
+            "DELETE FROM decision_totals",
+            "INSERT INTO decision_totals SELECT 0, r.table_id, count(*), sum(d.cost > 0), "
+            "sum(d.cost) FROM decisions d JOIN rounds r ON r.id = d.round GROUP BY r.table_id",
+            "INSERT INTO decision_totals SELECT 0, '', count(*), sum(cost > 0), sum(cost) "
+            "FROM decisions",
+            "COMMIT",
+        };
+        for (const char* s : steps)
+            if (!q.exec(QString::fromLatin1(s)))
+                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bulk"));
+}
+
+RoundRecord decided_round(int n) {
+    RoundRecord r;
+    r.table = n % 2 == 0 ? QStringLiteral("form1") : QStringLiteral("form30");
+    r.wagers = {{QStringLiteral("Hand"), QString(), Money::dollars(10)}};
+    r.result = r.outcome = QStringLiteral("Lose");
+    r.bankroll_after = Money::dollars(10000 - n % 500);
+    r.decisions = {{QStringLiteral("hit"), QStringLiteral("hit"), Money()},
+                   {QStringLiteral("stand"), QStringLiteral("hit"), Money::cents(n % 7)}};
+    return r;
+}
+
+// The median time of a query, over runs.
+template <class Query> double median_ms(int runs, Query query) {
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (int k = 0; k < runs; ++k) {
+        t.start();
+        query();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return spread(ms).median;
+}
+
+double export_ms(const QString& path, const QString& csv) {
+    HistoryDatabase db;
+    db.open(path);
+    QElapsedTimer t;
+    t.start();
+    QString error;
+    if (!db.export_csv(csv, &error))
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+    return t.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -218,5 +283,41 @@ int main(int argc, char** argv) {
                 "%.2f and %.2f\n",
                 empty_open.median, empty_all.median, big_open.median / empty_open.median,
                 big_all.median / empty_all.median);
+
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    const double plain_export = export_ms(big, csv);
+    add_decisions(big);
+    const double decided_export = export_ms(big, csv);
+    {
+        HistoryDatabase db;
+        db.open(big);
+        for (int n = 0; n < 1000; ++n)
+            db.record(decided_round(n));
+        const int runs = 51;
+        const double totals = median_ms(runs, [&] { db.totals(Scope::AllTime); });
+        const double decisions = median_ms(runs, [&] { db.decision_totals(Scope::AllTime); });
+        const double bankroll = median_ms(runs, [&] { db.bankroll(Scope::AllTime, 400); });
+        const double cost_all = median_ms(runs, [&] { db.decision_cost(Scope::AllTime, 400); });
+        const double cost_session = median_ms(runs, [&] { db.decision_cost(Scope::Session, 400); });
+        std::printf("with %lld decisions: the window's queries of them, medians of %d: decision "
+                    "totals %.3f ms, cost over the rounds (400 points) %.3f ms all time and "
+                    "%.3f ms this session\n",
+                    static_cast<long long>(db.decision_totals(Scope::AllTime).front().decisions),
+                    runs, decisions, cost_all, cost_session);
+        std::printf("  reference, the totals query %.3f ms and the bankroll (400 points) %.3f "
+                    "ms; ratios %.2f, %.2f and %.2f to the totals, %.2f of the cost to the "
+                    "bankroll\n",
+                    totals, bankroll, decisions / totals, cost_all / totals, cost_session / totals,
+                    cost_all / bankroll);
+    }
+    std::printf("CSV export with the decisions: %.0f ms against %.0f ms before they were added; "
+                "ratio %.2f\n",
+                decided_export, plain_export, decided_export / plain_export);
+    const auto [decided_open, decided_all] = time_windows(dir.filePath(QStringLiteral("big")), 11);
+    recorder().close();
+    std::printf("statistics window with the decisions: open %.1f ms, all time %.1f ms; ratios "
+                "%.2f and %.2f to the window before they were added\n",
+                decided_open.median, decided_all.median, decided_open.median / big_open.median,
+                decided_all.median / big_all.median);
     return 0;
 }
