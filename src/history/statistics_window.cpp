@@ -39,6 +39,9 @@ constexpr int kBankrollPoints = 400;
 
 const QString kTitle = QStringLiteral("Statistics");
 
+// The narrowest the window goes while the grids' headings and figures fit in less.
+constexpr int kMinimumWidth = 720;
+
 double dollars(Money m) {
     return static_cast<double>(m.units()) / Money::kScale;
 }
@@ -78,6 +81,38 @@ std::int64_t cents_above(Money m) {
     constexpr std::int64_t per_cent = Money::kScale / 100;
     const std::int64_t q = m.units() / per_cent;
     return std::min<std::int64_t>(m.units() % per_cent > 0 ? q + 1 : q, 1'000'000'000'000'000);
+}
+
+// What a grid's columns need to show their headings and figures whole.
+std::vector<int> column_needs(const QTableWidget* grid) {
+    const QAbstractItemView* view = grid;
+    std::vector<int> need;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        need.push_back(
+            std::max(grid->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)));
+    return need;
+}
+
+// Each column as wide as it needs, and the room left shared out evenly: stretched alike, the
+// columns with the longest headings would cut them first.
+void spread_columns(QTableWidget* grid) {
+    const std::vector<int> need = column_needs(grid);
+    int total = 0;
+    for (const int n : need)
+        total += n;
+    const int extra = std::max(0, grid->viewport()->width() - total);
+    const int count = static_cast<int>(need.size());
+    for (int c = 0; c < count; ++c)
+        grid->horizontalHeader()->resizeSection(c, need[static_cast<std::size_t>(c)] +
+                                                       extra * (c + 1) / count - extra * c / count);
+}
+
+// The width at which a grid shows every column whole.
+int width_for_columns(const QTableWidget* grid) {
+    int width = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth();
+    for (const int n : column_needs(grid))
+        width += n;
+    return width;
 }
 
 QString percent_text(std::optional<double> percent) {
@@ -166,7 +201,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 760);
     // Room under the bars for the names of every poker hand, and for the two plots beside them.
-    setMinimumSize(720, 720);
+    setMinimumSize(kMinimumWidth, 720);
 
     auto* layout = new QVBoxLayout(this);
     status_ = new QLabel(this);
@@ -196,7 +231,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
          QStringLiteral("Winning streak"), QStringLiteral("Losing streak")});
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
-    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    totals_->viewport()->installEventFilter(this);
     // One line a row: a figure is never broken over two lines, so that every row is as tall.
     totals_->setWordWrap(false);
     totals_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -211,7 +247,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
         {tr("Decisions"), tr("Not the best"), tr("Cost"), tr("Share of the loss")});
     decisions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     decisions_->setSelectionMode(QAbstractItemView::NoSelection);
-    decisions_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    decisions_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    decisions_->viewport()->installEventFilter(this);
     decisions_->setWordWrap(false);
     decisions_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     decisions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -379,6 +416,7 @@ void StatisticsWindow::fill_totals() {
         totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));
     }
     totals_->setVerticalHeaderLabels(rows);
+    fit_columns();
 }
 
 void StatisticsWindow::fill_decisions() {
@@ -414,6 +452,7 @@ void StatisticsWindow::fill_decisions() {
             cell(share || d.decisions == 0 ? percent_text(share) : tr("nothing lost")));
     }
     decisions_->setVerticalHeaderLabels(rows);
+    fit_columns();
 }
 
 void StatisticsWindow::fill_cost() {
@@ -528,6 +567,18 @@ void StatisticsWindow::fit_axes() {
     fit_labels();
 }
 
+void StatisticsWindow::fit_columns() {
+    if (!decisions_)
+        return;
+    // Never narrower than the grids' headings and figures, as the style draws them once shown.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(
+        std::max({kMinimumWidth, width_for_columns(totals_) + margins.left() + margins.right(),
+                  width_for_columns(decisions_) + margins.left() + margins.right()}));
+    spread_columns(totals_);
+    spread_columns(decisions_);
+}
+
 void StatisticsWindow::fit_labels() {
     if (!results_axis_)
         return;
@@ -540,6 +591,9 @@ bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize &&
         (watched == bankroll_view_ || watched == cost_view_ || watched == spread_view_))
         fit_axes();
+    if (event->type() == QEvent::Resize && decisions_ &&
+        (watched == totals_->viewport() || watched == decisions_->viewport()))
+        fit_columns();
     return QWidget::eventFilter(watched, event);
 }
 

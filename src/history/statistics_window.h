@@ -78,6 +78,8 @@ class StatisticsWindow : public QWidget {
     // Ticks and label angles for the charts' present sizes.
     void fit_axes();
     void fit_line_axes();
+    // The grids' columns for the window's present width, and the least width they take.
+    void fit_columns();
     void fit_labels();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -298,6 +298,38 @@ TEST_F(StatisticsWindowTest, TheTotalsRowsAreAllAsHigh) {
     }
 }
 
+// Every heading and figure of the grids is shown whole, without scrolling, at the window's least
+// width and wider, the widest figures included.
+TEST_F(StatisticsWindowTest, TheGridsHeadingsAndFiguresAreNeverCut) {
+    RoundRecord r;
+    r.table = QStringLiteral("form30");
+    r.wagers.push_back({QStringLiteral("Hand"), QString(), Money::dollars(5)});
+    r.paid = Money::dollars(4000);
+    r.result = r.outcome = QStringLiteral("Royal Flush");
+    r.bankroll_after = Money::dollars(14045);
+    r.decisions = {{"KH", "AH KH QH JH TH", Money::from_units(123456789)}};
+    ASSERT_TRUE(record_round(r));
+    for (const int width : {0, 820, 1400}) {
+        SCOPED_TRACE(width);
+        window->resize(std::max(width, window->minimumWidth()), window->height());
+        for (int k = 0; k < 3; ++k)
+            QCoreApplication::processEvents();
+        for (const char* name : {"totals", "decisions"}) {
+            SCOPED_TRACE(name);
+            QTableWidget* grid = find<QTableWidget>(window, name);
+            const QAbstractItemView* view = grid;
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c))
+                    << grid->horizontalHeaderItem(c)->text().toStdString();
+                EXPECT_GE(grid->columnWidth(c), view->sizeHintForColumn(c)) << c;
+            }
+            // The room left is shared out: the grid is filled across.
+            EXPECT_GE(grid->horizontalHeader()->length(), grid->viewport()->width() - 1);
+        }
+    }
+}
+
 // The charts take the room the window gives them as it is resized, both ways.
 TEST_F(StatisticsWindowTest, TheChartsGrowAndShrinkWithTheWindow) {
     QCoreApplication::processEvents();
