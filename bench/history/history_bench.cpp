@@ -51,7 +51,9 @@ Spread spread(std::vector<double> ms) {
     return {at(0.5), at(0.9), at(0.99), ms.back()};
 }
 
-Spread time_records(const QString& path, int count) {
+RoundRecord decided_round(int n);
+
+Spread time_records(const QString& path, int count, bool decided = false) {
     HistoryDatabase db;
     if (!db.open(path)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
@@ -60,7 +62,7 @@ Spread time_records(const QString& path, int count) {
     std::vector<double> ms;
     QElapsedTimer t;
     for (int n = 0; n < count; ++n) {
-        const RoundRecord r = sample_round(n);
+        const RoundRecord r = decided ? decided_round(n) : sample_round(n);
         t.start();
         db.record(r);
         ms.push_back(t.nsecsElapsed() / 1e6);
@@ -240,6 +242,11 @@ int main(int argc, char** argv) {
                 file.median, file.p90, file.p99, file.max);
     std::printf("  reference, the same into an in-memory database: median %.3f ms; ratio %.2f\n",
                 memory.median, file.median / memory.median);
+    const Spread decided =
+        time_records(dir.filePath(QStringLiteral("decided.sqlite")), 20000, true);
+    std::printf("record one round with two decisions: median %.3f ms, p99 %.3f; ratio %.2f to "
+                "the round without\n",
+                decided.median, decided.p99, decided.median / file.median);
 
     QDir(dir.path()).mkdir(QStringLiteral("big"));
     QDir(dir.path()).mkdir(QStringLiteral("empty"));
