@@ -1123,7 +1123,7 @@
         <message>
             <source>Banker wins, with a natural!</source>
             <comment>bac2</comment>
-            <translation>Die Bank gewinnt, mit einem Natural!</translation>
+            <translation>Die Bank gewinnt, mit einem &lt;voice xml:lang=&quot;en&quot;&gt;Natural&lt;/voice&gt;!</translation>
         </message>
         <message>
             <source>Banker wins.</source>
@@ -1133,7 +1133,7 @@
         <message>
             <source>Player wins, with a natural!</source>
             <comment>bac4</comment>
-            <translation>Der Spieler gewinnt, mit einem Natural!</translation>
+            <translation>Der Spieler gewinnt, mit einem &lt;voice xml:lang=&quot;en&quot;&gt;Natural&lt;/voice&gt;!</translation>
         </message>
         <message>
             <source>Player wins.</source>
@@ -1163,27 +1163,27 @@
         <message>
             <source>Dealer blackjack. Insurance pays.</source>
             <comment>bj5</comment>
-            <translation>Blackjack des Croupiers. Die Versicherung zahlt.</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Blackjack&lt;/voice&gt; der Bank. Die Versicherung zahlt.</translation>
         </message>
         <message>
             <source>No blackjack. Insurance loses.</source>
             <comment>bj6</comment>
-            <translation>Kein Blackjack. Die Versicherung verliert.</translation>
+            <translation>Kein &lt;voice xml:lang=&quot;en&quot;&gt;Blackjack&lt;/voice&gt;. Die Versicherung verliert.</translation>
         </message>
         <message>
             <source>Dealer stands.</source>
             <comment>bj7</comment>
-            <translation>Der Croupier steht.</translation>
+            <translation>Die Bank steht.</translation>
         </message>
         <message>
             <source>Dealer busts!</source>
             <comment>bj8</comment>
-            <translation>Der Croupier hat sich überkauft!</translation>
+            <translation>Die Bank hat sich überkauft!</translation>
         </message>
         <message>
             <source>Dealer has twenty-one.</source>
             <comment>bj9</comment>
-            <translation>Der Croupier hat einundzwanzig.</translation>
+            <translation>Die Bank hat einundzwanzig.</translation>
         </message>
         <message>
             <source>Hand loses.</source>
@@ -1193,7 +1193,7 @@
         <message>
             <source>Push.</source>
             <comment>bj11</comment>
-            <translation>Push.</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Push.&lt;/voice&gt;</translation>
         </message>
         <message>
             <source>Insurance?</source>
@@ -1203,12 +1203,12 @@
         <message>
             <source>Royal flush!</source>
             <comment>poke2</comment>
-            <translation>Royal Flush!</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Royal Flush!&lt;/voice&gt;</translation>
         </message>
         <message>
             <source>Straight flush!</source>
             <comment>poke3</comment>
-            <translation>Straight Flush!</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Straight Flush!&lt;/voice&gt;</translation>
         </message>
         <message>
             <source>Four of a kind!</source>
@@ -1218,12 +1218,12 @@
         <message>
             <source>Full house!</source>
             <comment>poke5</comment>
-            <translation>Full House!</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Full House!&lt;/voice&gt;</translation>
         </message>
         <message>
             <source>Flush!</source>
             <comment>poke6</comment>
-            <translation>Flush!</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Flush!&lt;/voice&gt;</translation>
         </message>
         <message>
             <source>Straight!</source>

@@ -640,8 +640,10 @@ Samples read_wav(const QByteArray& b) {
 namespace {
 
 // The cues' texts as spoken by the voice, each trimmed; a cue espeak could not say is missing.
+// With marked, the texts are SSML's inner text, so that a word of another language can be said
+// in that language's voice (<voice xml:lang="en">Full House</voice>).
 std::map<QString, Samples> speak(const std::map<QString, QString>& texts, const QString& espeak,
-                                 const QString& voice) {
+                                 const QString& voice, bool marked = false) {
     std::map<QString, Samples> spoken;
     if (espeak.isEmpty() || !QFileInfo(espeak).isExecutable())
         return spoken;
@@ -663,10 +665,16 @@ std::map<QString, Samples> speak(const std::map<QString, QString>& texts, const 
             const size_t last = std::min(jobs.size(), first + batch);
             for (size_t i = first; i < last; ++i) {
                 jobs[i].proc = std::make_unique<QProcess>();
-                jobs[i].proc->start(espeak,
-                                    {QStringLiteral("-w"), jobs[i].raw, QStringLiteral("-v"), voice,
-                                     QStringLiteral("-s"), QString::number(jobs[i].speed),
-                                     QStringLiteral("-p"), QStringLiteral("42"), jobs[i].text});
+                QStringList args = {QStringLiteral("-w"), jobs[i].raw,
+                                    QStringLiteral("-v"), voice,
+                                    QStringLiteral("-s"), QString::number(jobs[i].speed),
+                                    QStringLiteral("-p"), QStringLiteral("42")};
+                if (marked)
+                    args << QStringLiteral("-m")
+                         << QStringLiteral("<speak>%1</speak>").arg(jobs[i].text);
+                else
+                    args << jobs[i].text;
+                jobs[i].proc->start(espeak, args);
             }
             for (size_t i = first; i < last; ++i)
                 jobs[i].proc->waitForFinished(30000);
@@ -739,7 +747,7 @@ int write_spoken_cues(const QString& dir, const QString& espeak, const QString& 
     QDir().mkpath(dir);
     int failures = 0;
     // In IMA ADPCM: the languages' speech at a quarter of the size, decoded as fast as PCM.
-    for (const auto& [cue, s] : speak(texts, espeak, voice))
+    for (const auto& [cue, s] : speak(texts, espeak, voice, true))
         if (!write_file(cue_path(dir, cue), ima_adpcm_wav_bytes(finished_speech(s))))
             ++failures;
     return failures;

@@ -29,7 +29,8 @@ int write_cues(const QString& dir, const QString& espeak);
 
 // Writes the spoken cues of another language into dir (made when missing), said by the espeak
 // voice ("de"), each cue's words from texts (cue name to words), in IMA ADPCM; returns the number
-// of failures.
+// of failures. The words are SSML's inner text: a stretch in another language is marked
+// <voice xml:lang="en">Full House</voice> and said in that language's voice.
 // A cue without words, or without espeak, is not written: the English one plays in its place.
 int write_spoken_cues(const QString& dir, const QString& espeak, const QString& voice,
                       const std::map<QString, QString>& texts);
