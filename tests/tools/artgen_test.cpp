@@ -185,6 +185,10 @@ TEST(WaveWriter, ImaAdpcmKeepsTheSoundAtAQuarterOfTheSize) {
         const QByteArray adpcm = ima_adpcm_wav_bytes(s);
         EXPECT_EQ(le(adpcm, 20, 2), 0x11u) << "IMA ADPCM";
         EXPECT_EQ(qsizetype(le(adpcm, 4, 4)) + 8, adpcm.size()) << "the RIFF length";
+        // Whole blocks only (SDL drops a short one), as many as the samples need.
+        const qsizetype data = le(adpcm, 56, 4);
+        EXPECT_EQ(QByteArray(adpcm.constData() + 52, 4), QByteArray("data"));
+        EXPECT_EQ(data, qsizetype((length + 504) / 505 * 256));
         const Samples back = read_wav(adpcm);
         ASSERT_EQ(back.size(), s.size()) << length;
         double error = 0, power = 0;

@@ -519,19 +519,18 @@ qint16 pcm16(float v) {
 QByteArray ima_adpcm_wav_bytes(const Samples& s) {
     QByteArray body;
     ImaState state;
-    for (size_t first = 0; first < s.size(); first += kImaBlockSamples) {
-        const size_t last = std::min(s.size(), first + kImaBlockSamples);
-        state.predictor = pcm16(s[first]);
+    // SDL drops a short last block: the last one is filled up with silence, and the fact chunk
+    // tells the true length.
+    const size_t blocks = (s.size() + kImaBlockSamples - 1) / kImaBlockSamples;
+    const auto sample = [&s](size_t i) { return i < s.size() ? pcm16(s[i]) : qint16(0); };
+    for (size_t first = 0; first < blocks * kImaBlockSamples; first += kImaBlockSamples) {
+        state.predictor = sample(first);
         body.append(char(state.predictor & 0xFF));
         body.append(char((state.predictor >> 8) & 0xFF));
         body.append(char(state.index));
         body.append('\0');
-        // The last block may be short; an odd sample out fills its byte with silence's nibble.
-        for (size_t i = first + 1; i < last; i += 2) {
-            const int low = state.encode(pcm16(s[i]));
-            const int high = i + 1 < last ? state.encode(pcm16(s[i + 1])) : 0;
-            body.append(char(low | high << 4));
-        }
+        for (size_t i = first + 1; i < first + kImaBlockSamples; i += 2)
+            body.append(char(state.encode(sample(i)) | state.encode(sample(i + 1)) << 4));
     }
     QByteArray b;
     auto put = [&b](quint32 v, int bytes) {
