@@ -540,7 +540,7 @@
         <message>
             <location filename="../data/casino.html" line="170"/>
             <source>Place a wager, then deal (click the shoe, press Deal or Ctrl+D). You and the dealer get two cards each; one of the dealer's cards lies face down. Cards count their face value, tens and picture cards 10, and an ace 1 or 11. Try to come closer to 21 than the dealer without going over.</source>
-            <translation>Placez une mise, puis distribuez (cliquez sur le sabot, appuyez sur Distribuer ou Ctrl+D). Vous et le croupier recevez deux cartes chacun ; l’une des cartes du croupier est face cachée. Les cartes valent leur valeur, les dix et les figures 10, et un as 1 ou 11. Essayez d’approcher 21 plus que le croupier sans le dépasser.</translation>
+            <translation>Placez une mise, puis distribuez (cliquez sur le sabot, appuyez sur Distribuer ou Ctrl+D). Vous et le croupier recevez deux cartes chacun ; l’une des cartes du croupier est face cachée. Les cartes valent leur valeur, les dix et les figures 10, et un as 1 ou 11. Essayez d’approcher 21 de plus près que le croupier, sans le dépasser.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="175"/>
