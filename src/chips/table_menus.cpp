@@ -125,7 +125,9 @@ void TableMenus::build_help_menu() {
     help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
     help_item_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help_item_, &QAction::triggered, this, [this] {
-        services().help->open_contents(data_file(QStringLiteral("casino.html")), window_);
+        // The help in the program's language, or the English one when it has none.
+        services().help->open_contents(data_file_in_language(QStringLiteral("casino.html")),
+                                       window_);
     });
     about_item_ = help_menu_->addAction(contents_.about_caption);
     connect(about_item_, &QAction::triggered, this, [this] { commands_.about(); });

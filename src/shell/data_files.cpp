@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -71,6 +72,33 @@ QString data_file(const QString& name) {
     }
     const QString path = find_in_folder(dir, name);
     return path.isEmpty() ? dir + name : path;
+}
+
+QString data_language() {
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return QStringLiteral("en");
+    return QLocale::languageToCode(language);
+}
+
+QString language_data_file(const QString& name) {
+    const QString language = data_language();
+    if (language == QLatin1String("en"))
+        return QString();
+    const QString& dir = shared().Data_Dir;
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    for (const QString& entry : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.compare(language, Qt::CaseInsensitive) != 0)
+            continue;
+        if (QString path = find_in_folder(dir + entry + u'/', name); !path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+QString data_file_in_language(const QString& name) {
+    const QString own = language_data_file(name);
+    return own.isEmpty() ? data_file(name) : own;
 }
 
 namespace {

@@ -19,6 +19,19 @@ namespace jkv {
 // or, when there is none, the data directory followed by the name as given.
 QString data_file(const QString& name);
 
+// The help and the spoken cues come in other languages too, each in a folder of the data
+// directory named by its language's code ("de/casino.html", "fr/bj1.wav").
+
+// The code of the language the data files are read in: the default locale's ("de"), which the
+// program sets to the language it speaks; "en" for English and the C locale.
+QString data_language();
+// The data file of that name in the data language's folder (folder and file found without regard
+// to letter case); "" when the language is English or its folder has no such file.
+QString language_data_file(const QString& name);
+// The data file of that name in the data language, or the English one (data_file) when the
+// language has none.
+QString data_file_in_language(const QString& name);
+
 // The existing file of dir (ending in a separator) whose name matches name ignoring case; ""
 // when there is none.
 QString find_in_folder(const QString& dir, const QString& name);

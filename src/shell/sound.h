@@ -3,7 +3,17 @@
 
 // The cues themselves are started by the steps of steps.h (cue, pending_cue).
 
+#include <QString>
+
 namespace jkv {
+
+// The wave file of the cue of that name (the data file "name.wav"): the one of the data language
+// when it is there and whole, otherwise the English one, so that a cue missing or damaged in the
+// player's language sounds in English. "" for no name.
+QString cue_file(const QString& name);
+// Whether the file at path is a wave file whose sound the player can play: its header, format
+// and data chunk are there and the data is as long as the header says.
+bool wave_file_intact(const QString& path);
 
 // Opens the audio device through the sound service (once; later calls change nothing).
 void open_sound_device();

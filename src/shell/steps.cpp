@@ -6,6 +6,7 @@
 #include "shell/message_window.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
+#include "shell/sound.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,10 +17,6 @@
 namespace jkv {
 
 namespace {
-
-QString cue_file(const QString& name) {
-    return name.isEmpty() ? QString() : data_file(name + QStringLiteral(".wav"));
-}
 
 QString without_leading_blanks(const QString& text) {
     qsizetype i = 0;

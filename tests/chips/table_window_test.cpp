@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 #include "support/announcement_spy.h"
 #include "support/geometry.h"
+#include "support/language.h"
 #include "support/menu_texts.h"
 #include "support/run_step.h"
 #include "support/table_fixture.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -669,6 +671,31 @@ TEST_F(TableWindowTest, HelpOpensTheHelpFile) {
     w.help_item()->trigger();
     ASSERT_EQ(fx.help.opened.size(), 1);
     EXPECT_TRUE(fx.help.opened[0].endsWith(QStringLiteral("casino.html"), Qt::CaseInsensitive));
+}
+
+TEST_F(TableWindowTest, HelpOpensTheHelpInTheProgramsLanguageOrTheEnglishOneWithout) {
+    const QString english = fx.data_dir() + QStringLiteral("casino.html");
+    fx.write_file(QStringLiteral("casino.html"), "<html>Help</html>");
+    QDir(fx.data_dir()).mkpath(QStringLiteral("De"));
+    fx.write_file(QStringLiteral("De/Casino.HTML"), "<html>Hilfe</html>");
+    {
+        const testing::SpokenLanguage german(QLocale::German);
+        w.help_item()->trigger();
+        fx.remove_file(QStringLiteral("De/Casino.HTML"));
+        w.help_item()->trigger();
+    }
+    fx.write_file(QStringLiteral("De/Casino.HTML"), "<html>Hilfe</html>");
+    {
+        const testing::SpokenLanguage french(QLocale::French);
+        w.help_item()->trigger();
+    }
+    w.help_item()->trigger(); // the language of the tests' machine, with English help beside
+    ASSERT_EQ(fx.help.opened.size(), 4);
+    EXPECT_EQ(fx.help.opened[0], fx.data_dir() + QStringLiteral("De/Casino.HTML"));
+    EXPECT_EQ(fx.help.opened[1], english);
+    EXPECT_EQ(fx.help.opened[2], english);
+    const bool german_machine = QLocale().language() == QLocale::German;
+    EXPECT_EQ(fx.help.opened[3], german_machine ? fx.help.opened[0] : english);
 }
 
 TEST_F(TableWindowTest, NewGameIsTheTablesOwn) {

@@ -174,6 +174,36 @@ TEST(Announcer, EveryCueIsEitherSpokenOrSynthesised) {
         EXPECT_EQ(spoken_text(cue).isEmpty(), synthesised.contains(cue)) << cue.toStdString();
 }
 
+TEST(WaveWriter, ImaAdpcmKeepsTheSoundAtAQuarterOfTheSize) {
+    // A rising, falling tone with a click: the coder has to follow both.
+    for (const size_t length : {size_t(1), size_t(505), size_t(506), size_t(22050)}) {
+        Samples s(length);
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = float(0.6 * std::sin(i * (0.02 + i * 1e-6)) * std::sin(i * 0.0003 + 0.2));
+        if (length > 1000)
+            s[1000] = 0.95f;
+        const QByteArray adpcm = ima_adpcm_wav_bytes(s);
+        EXPECT_EQ(le(adpcm, 20, 2), 0x11u) << "IMA ADPCM";
+        EXPECT_EQ(qsizetype(le(adpcm, 4, 4)) + 8, adpcm.size()) << "the RIFF length";
+        // Whole blocks only (SDL drops a short one), as many as the samples need.
+        const qsizetype data = le(adpcm, 56, 4);
+        EXPECT_EQ(QByteArray(adpcm.constData() + 52, 4), QByteArray("data"));
+        EXPECT_EQ(data, qsizetype((length + 504) / 505 * 256));
+        const Samples back = read_wav(adpcm);
+        ASSERT_EQ(back.size(), s.size()) << length;
+        double error = 0, power = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            error += (back[i] - s[i]) * (back[i] - s[i]);
+            power += s[i] * s[i];
+        }
+        if (length > 1000) {
+            EXPECT_LT(10 * std::log10(error / power), -25.0) << "signal to noise, dB";
+            EXPECT_LT(double(adpcm.size()), wav_bytes(s).size() * 0.27);
+        }
+        EXPECT_NEAR(back[0], s[0], 1.0 / 32768) << "every block starts exact";
+    }
+}
+
 TEST(Loudness, MeasuresLevelInDecibelsOfFullScale) {
     Samples loud(22050), quiet(22050);
     for (size_t i = 0; i < loud.size(); ++i) {

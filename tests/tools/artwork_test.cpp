@@ -449,4 +449,28 @@ TEST(Cues, EveryCueIsAPlayableWaveOfTheRightLength) {
     EXPECT_LT(*hi - *lo, 6.0);
 }
 
+TEST(Cues, EverySpokenCueIsVoicedInEachLanguageAsLoudAsTheEnglishOnes) {
+    std::vector<double> english;
+    for (const QString& cue : artgen::spoken_cue_names())
+        english.push_back(artgen::loudness_db(
+            artgen::read_wav(bytes_of(data_path(cue + QStringLiteral(".wav"))))));
+    const auto [lo, hi] = std::minmax_element(english.begin(), english.end());
+    for (const char* language : {"de", "fr"}) {
+        for (const QString& cue : artgen::spoken_cue_names()) {
+            SCOPED_TRACE(std::string(language) + "/" + cue.toStdString());
+            const QByteArray bytes =
+                bytes_of(data_path(QStringLiteral("%1/%2.wav").arg(language, cue)));
+            ASSERT_GT(bytes.size(), 44);
+            EXPECT_EQ(le(bytes, 20, 2), 0x11u) << "IMA ADPCM";
+            const artgen::Samples s = artgen::read_wav(bytes);
+            const double seconds = double(s.size()) / artgen::kSampleRate;
+            EXPECT_GT(seconds, 0.15);
+            EXPECT_LT(seconds, 2.0);
+            const double level = artgen::loudness_db(s);
+            EXPECT_GT(level, *lo - 3.0);
+            EXPECT_LT(level, *hi + 3.0);
+        }
+    }
+}
+
 } // namespace

@@ -395,28 +395,11 @@ Samples synthesised(const QString& cue) {
     return {};
 }
 
-QString number_word(int n) {
-    static const char* const ones[] = {"zero",    "one",     "two",       "three",    "four",
-                                       "five",    "six",     "seven",     "eight",    "nine",
-                                       "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                       "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-    static const char* const tens[] = {"", "", "twenty", "thirty"};
-    if (n < 20)
-        return QString::fromLatin1(ones[n]);
-    const QString t = QString::fromLatin1(tens[n / 10]);
-    return n % 10 ? t + QLatin1Char('-') + QString::fromLatin1(ones[n % 10]) : t;
-}
-
-bool is_red(int n) {
-    static const int reds[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
-    return std::find(std::begin(reds), std::end(reds), n) != std::end(reds);
-}
-
-bool write_wav(const QString& path, const Samples& s) {
+bool write_file(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(wav_bytes(s));
+    f.write(bytes);
     return f.commit();
 }
 
@@ -430,79 +413,6 @@ quint16 le16(const QByteArray& b, qsizetype at) {
 }
 
 } // namespace
-
-QStringList cue_names() {
-    QStringList names = {QStringLiteral("theme"),   QStringLiteral("bigcheer"),
-                         QStringLiteral("ooh"),     QStringLiteral("ahh"),
-                         QStringLiteral("pullarm"), QStringLiteral("jingle1"),
-                         QStringLiteral("jingle2"), QStringLiteral("roullete")};
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("slot%1").arg(i);
-    for (int i = 1; i <= 38; ++i)
-        names << QStringLiteral("%1roul").arg(i);
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("bac%1").arg(i);
-    for (int i = 1; i <= 12; ++i)
-        names << QStringLiteral("bj%1").arg(i);
-    for (int i = 2; i <= 10; ++i)
-        names << QStringLiteral("poke%1").arg(i);
-    return names;
-}
-
-QString spoken_text(const QString& cue) {
-    static const std::map<QString, QString> texts = {
-        {QStringLiteral("slot1"), QStringLiteral("Three bars!")},
-        {QStringLiteral("slot2"), QStringLiteral("Three bells!")},
-        {QStringLiteral("slot3"), QStringLiteral("Two bells and a bar!")},
-        {QStringLiteral("slot4"), QStringLiteral("Three plums!")},
-        {QStringLiteral("slot5"), QStringLiteral("Two plums and a bar!")},
-        {QStringLiteral("slot6"), QStringLiteral("Three oranges!")},
-        {QStringLiteral("slot7"), QStringLiteral("Two oranges and a bar!")},
-        {QStringLiteral("slot8"), QStringLiteral("Two cherries and a lemon.")},
-        {QStringLiteral("slot9"), QStringLiteral("Two cherries and a bell.")},
-        {QStringLiteral("slot10"), QStringLiteral("Two cherries.")},
-        {QStringLiteral("bac1"), QStringLiteral("A tie!")},
-        {QStringLiteral("bac2"), QStringLiteral("Banker wins, with a natural!")},
-        {QStringLiteral("bac3"), QStringLiteral("Banker wins.")},
-        {QStringLiteral("bac4"), QStringLiteral("Player wins, with a natural!")},
-        {QStringLiteral("bac5"), QStringLiteral("Player wins.")},
-        {QStringLiteral("bj1"), QStringLiteral("You win!")},
-        {QStringLiteral("bj2"), QStringLiteral("Twenty-one! You win!")},
-        {QStringLiteral("bj3"), QStringLiteral("Busted!")},
-        {QStringLiteral("bj4"), QStringLiteral("Twenty-one!")},
-        {QStringLiteral("bj5"), QStringLiteral("Dealer blackjack. Insurance pays.")},
-        {QStringLiteral("bj6"), QStringLiteral("No blackjack. Insurance loses.")},
-        {QStringLiteral("bj7"), QStringLiteral("Dealer stands.")},
-        {QStringLiteral("bj8"), QStringLiteral("Dealer busts!")},
-        {QStringLiteral("bj9"), QStringLiteral("Dealer has twenty-one.")},
-        {QStringLiteral("bj10"), QStringLiteral("Hand loses.")},
-        {QStringLiteral("bj11"), QStringLiteral("Push.")},
-        {QStringLiteral("bj12"), QStringLiteral("Insurance?")},
-        {QStringLiteral("poke2"), QStringLiteral("Royal flush!")},
-        {QStringLiteral("poke3"), QStringLiteral("Straight flush!")},
-        {QStringLiteral("poke4"), QStringLiteral("Four of a kind!")},
-        {QStringLiteral("poke5"), QStringLiteral("Full house!")},
-        {QStringLiteral("poke6"), QStringLiteral("Flush!")},
-        {QStringLiteral("poke7"), QStringLiteral("Straight!")},
-        {QStringLiteral("poke8"), QStringLiteral("Three of a kind!")},
-        {QStringLiteral("poke9"), QStringLiteral("Two pair!")},
-        {QStringLiteral("poke10"), QStringLiteral("Jacks or better!")},
-    };
-    const auto it = texts.find(cue);
-    if (it != texts.end())
-        return it->second;
-    if (cue.endsWith(QLatin1String("roul"))) {
-        const int n = cue.chopped(4).toInt();
-        if (n == 37)
-            return QStringLiteral("Zero!");
-        if (n == 38)
-            return QStringLiteral("Double zero!");
-        if (n >= 1 && n <= 36)
-            return number_word(n) +
-                   (is_red(n) ? QStringLiteral(", red!") : QStringLiteral(", black!"));
-    }
-    return {};
-}
 
 double loudness_db(const Samples& s) {
     // Mean power of the 50 ms windows that are not near silence, in dB of full scale.
@@ -551,10 +461,133 @@ QByteArray wav_bytes(const Samples& s) {
     return b;
 }
 
+namespace {
+
+// IMA ADPCM as WAVE_FORMAT_IMA_ADPCM files carry it: blocks of kImaBlockBytes, each a header
+// (the first sample as it is, the step index) and then two samples to a byte, low nibble first.
+constexpr int kImaBlockBytes = 256;
+constexpr int kImaBlockSamples = (kImaBlockBytes - 4) * 2 + 1;
+constexpr int kImaIndexSteps[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+constexpr int kImaSteps[89] = {
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+    25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+    88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+    307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+    1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+    3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
+    12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+
+struct ImaState {
+    int predictor = 0, index = 0;
+    // Takes one nibble as the decoder does.
+    void step(int nibble) {
+        const int s = kImaSteps[index];
+        int diff = s >> 3;
+        if (nibble & 4)
+            diff += s;
+        if (nibble & 2)
+            diff += s >> 1;
+        if (nibble & 1)
+            diff += s >> 2;
+        predictor = std::clamp(predictor + ((nibble & 8) ? -diff : diff), -32768, 32767);
+        index = std::clamp(index + kImaIndexSteps[nibble], 0, 88);
+    }
+    int encode(int sample) {
+        int delta = sample - predictor;
+        int nibble = 0;
+        if (delta < 0) {
+            nibble = 8;
+            delta = -delta;
+        }
+        int s = kImaSteps[index];
+        for (int bit = 4; bit; bit >>= 1, s >>= 1)
+            if (delta >= s) {
+                nibble |= bit;
+                delta -= s;
+            }
+        step(nibble);
+        return nibble;
+    }
+};
+
+qint16 pcm16(float v) {
+    return qint16(std::lround(std::clamp(double(v), -1.0, 1.0) * 32767));
+}
+
+} // namespace
+
+QByteArray ima_adpcm_wav_bytes(const Samples& s) {
+    QByteArray body;
+    ImaState state;
+    // SDL drops a short last block: the last one is filled up with silence, and the fact chunk
+    // tells the true length.
+    const size_t blocks = (s.size() + kImaBlockSamples - 1) / kImaBlockSamples;
+    const auto sample = [&s](size_t i) { return i < s.size() ? pcm16(s[i]) : qint16(0); };
+    for (size_t first = 0; first < blocks * kImaBlockSamples; first += kImaBlockSamples) {
+        state.predictor = sample(first);
+        body.append(char(state.predictor & 0xFF));
+        body.append(char((state.predictor >> 8) & 0xFF));
+        body.append(char(state.index));
+        body.append('\0');
+        for (size_t i = first + 1; i < first + kImaBlockSamples; i += 2)
+            body.append(char(state.encode(sample(i)) | state.encode(sample(i + 1)) << 4));
+    }
+    QByteArray b;
+    auto put = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const quint32 data = quint32(body.size());
+    b.append("RIFF");
+    put(4 + 28 + 12 + 8 + data + (data & 1), 4);
+    b.append("WAVEfmt ");
+    put(20, 4);
+    put(0x11, 2); // IMA ADPCM
+    put(1, 2);
+    put(kSampleRate, 4);
+    put(kSampleRate * kImaBlockBytes / kImaBlockSamples, 4);
+    put(kImaBlockBytes, 2);
+    put(4, 2);
+    put(2, 2);
+    put(kImaBlockSamples, 2);
+    b.append("fact");
+    put(4, 4);
+    put(quint32(s.size()), 4);
+    b.append("data");
+    put(data, 4);
+    b.append(body);
+    if (data & 1)
+        b.append('\0');
+    return b;
+}
+
+namespace {
+Samples read_ima_adpcm(const QByteArray& b, qsizetype body, qsizetype len, int block_bytes,
+                       qsizetype frames) {
+    Samples out;
+    for (qsizetype at = body; at + 4 <= body + len; at += block_bytes) {
+        ImaState state;
+        state.predictor = qint16(le16(b, at));
+        state.index = std::clamp(int(uchar(b[at + 2])), 0, 88);
+        out.push_back(float(state.predictor / 32768.0));
+        const qsizetype end = std::min(body + len, at + block_bytes);
+        for (qsizetype i = at + 4; i < end; ++i)
+            for (int nibble : {uchar(b[i]) & 0xF, uchar(b[i]) >> 4}) {
+                state.step(nibble);
+                out.push_back(float(state.predictor / 32768.0));
+            }
+    }
+    if (frames > 0 && qsizetype(out.size()) > frames)
+        out.resize(size_t(frames));
+    return out;
+}
+} // namespace
+
 Samples read_wav(const QByteArray& b) {
     if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
         return {};
-    int channels = 0, rate = 0, bits = 0, format = 0;
+    int channels = 0, rate = 0, bits = 0, format = 0, block = 0;
+    qsizetype frames = 0; // of the fact chunk
     qsizetype at = 12;
     while (at + 8 <= b.size()) {
         const QByteArray id = b.mid(at, 4);
@@ -564,7 +597,13 @@ Samples read_wav(const QByteArray& b) {
             format = le16(b, body);
             channels = le16(b, body + 2);
             rate = int(le32(b, body + 4));
+            block = le16(b, body + 12);
             bits = le16(b, body + 14);
+        } else if (id == "fact" && body + 4 <= b.size()) {
+            frames = le32(b, body);
+        } else if (id == "data" && format == 0x11 && channels == 1 && rate == kSampleRate &&
+                   block > 4) {
+            return read_ima_adpcm(b, body, std::min(len, b.size() - body), block, frames);
         } else if (id == "data") {
             if (format != 1 || bits != 16 || channels < 1 || rate <= 0)
                 return {};
@@ -597,12 +636,17 @@ Samples read_wav(const QByteArray& b) {
     return {};
 }
 
-int write_cues(const QString& dir, const QString& espeak) {
-    const QStringList names = cue_names();
-    const bool can_speak = !espeak.isEmpty() && QFileInfo(espeak).isExecutable();
-    QTemporaryDir scratch;
-    int failures = 0;
+namespace {
 
+// The cues' texts as spoken by the voice, each trimmed; a cue espeak could not say is missing.
+// With marked, the texts are SSML's inner text, so that a word of another language can be said
+// in that language's voice (<voice xml:lang="en">Full House</voice>).
+std::map<QString, Samples> speak(const std::map<QString, QString>& texts, const QString& espeak,
+                                 const QString& voice, bool marked = false) {
+    std::map<QString, Samples> spoken;
+    if (espeak.isEmpty() || !QFileInfo(espeak).isExecutable())
+        return spoken;
+    QTemporaryDir scratch;
     // Speech runs as parallel processes; each result is checked and levelled afterwards.
     struct Job {
         QString cue, text, raw;
@@ -610,24 +654,26 @@ int write_cues(const QString& dir, const QString& espeak) {
         int speed = 160;
     };
     std::vector<Job> jobs;
-    for (const QString& cue : names) {
-        const QString text = spoken_text(cue);
-        if (!text.isEmpty() && can_speak)
+    for (const auto& [cue, text] : texts)
+        if (!text.isEmpty())
             jobs.push_back(
                 {cue, text, scratch.filePath(cue + QStringLiteral(".raw.wav")), nullptr});
-    }
-    std::map<QString, Samples> spoken;
     for (int round = 0; round < 3 && !jobs.empty(); ++round) {
         const size_t batch = 16;
         for (size_t first = 0; first < jobs.size(); first += batch) {
             const size_t last = std::min(jobs.size(), first + batch);
             for (size_t i = first; i < last; ++i) {
                 jobs[i].proc = std::make_unique<QProcess>();
-                jobs[i].proc->start(espeak,
-                                    {QStringLiteral("-w"), jobs[i].raw, QStringLiteral("-v"),
-                                     QStringLiteral("en-us+m3"), QStringLiteral("-s"),
-                                     QString::number(jobs[i].speed), QStringLiteral("-p"),
-                                     QStringLiteral("42"), jobs[i].text});
+                QStringList args = {QStringLiteral("-w"), jobs[i].raw,
+                                    QStringLiteral("-v"), voice,
+                                    QStringLiteral("-s"), QString::number(jobs[i].speed),
+                                    QStringLiteral("-p"), QStringLiteral("42")};
+                if (marked)
+                    args << QStringLiteral("-m")
+                         << QStringLiteral("<speak>%1</speak>").arg(jobs[i].text);
+                else
+                    args << jobs[i].text;
+                jobs[i].proc->start(espeak, args);
             }
             for (size_t i = first; i < last; ++i)
                 jobs[i].proc->waitForFinished(30000);
@@ -649,24 +695,60 @@ int write_cues(const QString& dir, const QString& espeak) {
         }
         jobs = std::move(again);
     }
+    return spoken;
+}
 
+// A spoken cue made ready to play: faded, no longer than a short cue, levelled.
+Samples finished_speech(Samples s) {
+    fade(s, 0.005, 0.03);
+    if (double(s.size()) / kSampleRate > kMaxShortSeconds)
+        s.resize(size_t(samples_for(kMaxShortSeconds)));
+    level(s);
+    return s;
+}
+
+QString cue_path(const QString& dir, const QString& cue) {
+    return dir + QLatin1Char('/') + cue + QStringLiteral(".wav");
+}
+
+} // namespace
+
+int write_cues(const QString& dir, const QString& espeak) {
+    const QStringList names = cue_names();
+    std::map<QString, QString> texts;
+    for (const QString& cue : names)
+        texts[cue] = spoken_text(cue);
+    const std::map<QString, Samples> spoken = speak(texts, espeak, QStringLiteral("en-us+m3"));
+    int failures = 0;
     for (const QString& cue : names) {
         Samples s = synthesised(cue);
         if (s.empty()) {
             const auto it = spoken.find(cue);
             if (it != spoken.end()) {
-                s = it->second;
-                fade(s, 0.005, 0.03);
+                s = finished_speech(it->second);
             } else {
                 s = chime(cue);
+                if (double(s.size()) / kSampleRate > kMaxShortSeconds)
+                    s.resize(size_t(samples_for(kMaxShortSeconds)));
+                level(s);
             }
-            if (double(s.size()) / kSampleRate > kMaxShortSeconds)
-                s.resize(size_t(samples_for(kMaxShortSeconds)));
+        } else {
+            level(s);
         }
-        level(s);
-        if (!write_wav(dir + QLatin1Char('/') + cue + QStringLiteral(".wav"), s))
+        if (!write_file(cue_path(dir, cue), wav_bytes(s)))
             ++failures;
     }
+    return failures;
+}
+
+int write_spoken_cues(const QString& dir, const QString& espeak, const QString& voice,
+                      const std::map<QString, QString>& texts) {
+    QDir().mkpath(dir);
+    int failures = 0;
+    // In IMA ADPCM: the languages' speech at a quarter of the size, decoded as fast as PCM.
+    for (const auto& [cue, s] : speak(texts, espeak, voice, true))
+        if (!write_file(cue_path(dir, cue), ima_adpcm_wav_bytes(finished_speech(s))))
+            ++failures;
     return failures;
 }
 

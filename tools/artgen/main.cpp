@@ -5,11 +5,17 @@
 //
 // --data receives the pictures and cues the windows load, --art the card-back designs and the
 // contact sheet. --espeak names the speech program (the cues fall back to tones without it).
+//
+//   jkv_artgen --data DIR --spoken-in LANG VOICE --texts FILE.ts [--espeak PATH]
+//
+// voices only the spoken cues, in the words of the translation file, into DIR/LANG.
 
 #include "command_line.h"
 #include "cues.h"
 #include "families.h"
 #include "image_io.h"
+#include "l10n/data_units.h"
+#include "l10n/ts_file.h"
 #include "mockups.h"
 
 #include <QDir>
@@ -20,6 +26,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 
 using namespace artgen;
 
@@ -87,6 +95,29 @@ Picture as_variant(const Picture& pic) {
     return png;
 }
 
+// The words of every spoken cue in the translation file's language (its context "cues", each
+// message's comment naming the cue); an untranslated cue is left out.
+int write_language_cues(const QString& dir, const QString& voice, const QString& ts_path,
+                        const QString& espeak) {
+    QString error;
+    const std::optional<l10n::TsFile> ts = l10n::read_ts(ts_path, &error);
+    if (!ts || voice.isEmpty()) {
+        std::fprintf(stderr, "jkv_artgen: cannot read the cue texts %s: %s\n", qPrintable(ts_path),
+                     qPrintable(error));
+        return 1;
+    }
+    std::map<QString, QString> texts;
+    for (const QString& cue : spoken_cue_names())
+        if (const auto words = ts->translation(l10n::kCueContext, spoken_text(cue), cue))
+            texts[cue] = *words;
+    QElapsedTimer timer;
+    timer.start();
+    const int failures = write_spoken_cues(dir, espeak, voice, texts);
+    std::printf("jkv_artgen: %zu cues in %s in %lld ms\n", texts.size(), qPrintable(voice),
+                static_cast<long long>(timer.elapsed()));
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +128,12 @@ int main(int argc, char** argv) {
     const QString data_dir = arg_after(args, QStringLiteral("--data"));
     const QString art_dir = arg_after(args, QStringLiteral("--art"));
     const QString espeak = arg_after(args, QStringLiteral("--espeak"));
+    // --spoken-in LANG VOICE --texts FILE.ts: only the spoken cues of that language, into DIR/LANG.
+    const QString language = arg_after(args, QStringLiteral("--spoken-in"));
+    if (!language.isEmpty() && !data_dir.isEmpty())
+        return write_language_cues(data_dir + QLatin1Char('/') + language,
+                                   arg_after(args, language),
+                                   arg_after(args, QStringLiteral("--texts")), espeak);
     if (data_dir.isEmpty() || art_dir.isEmpty()) {
         std::fprintf(stderr, "usage: jkv_artgen --data DIR --art DIR [--espeak PATH]\n");
         return 2;
