@@ -30,7 +30,9 @@ RESULTS = {
     "Wins!": Fraction(2),
     "Wins with 21!": Fraction(5, 2),
 }
-CHIPS = {10: "White chip, 10 dollars", 25: "Red chip, 25 dollars", 50: "Blue chip, 50 dollars"}
+# Each stack is one control, named by its colour, value and count ("White chips, 10 dollars, 12
+# left"): found by what comes before the count.
+CHIPS = {10: "White chips, 10 dollars, ", 25: "Red chips, 25 dollars, ", 50: "Blue chips, 50 dollars, "}
 RESULT = re.compile(r"^Hand 1 (Loses|Push|Wins!|Wins with 21!)$")
 BANKROLL = re.compile(r"^Bankroll, (\d+) dollars$")
 
@@ -159,9 +161,9 @@ def wager_area(table):
 
 
 def place_chip_wager(table, chip):
-    """Picks the chip on top of its stack, then presses the wager area, as Enter on each does."""
-    top = wait_for(f"the {chip!r} on top of its stack, enabled",
-                   lambda: find_usable(table, pyatspi.ROLE_RADIO_BUTTON, chip), 10)
+    """Picks the stack's chip, then presses the wager area, as Enter on each does."""
+    top = wait_for(f"the stack {chip!r}..., enabled",
+                   lambda: find_usable(table, pyatspi.ROLE_RADIO_BUTTON, chip, prefix=True), 10)
     press(top)
     wait_for(f"the {chip!r} checked once pressed",
              lambda: states(top).contains(pyatspi.STATE_CHECKED), 5)
