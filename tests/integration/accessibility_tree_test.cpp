@@ -2,6 +2,7 @@
 #include "cards/card_picture.h"
 #include "chips/chip_rack.h"
 #include "chips/keyboard_play.h"
+#include "chips/wager_area.h"
 #include "support/accessibility_spy.h"
 #include "table_walks.h"
 
@@ -91,6 +92,13 @@ TEST_P(AccessibilityTree, ListsEveryObjectOnceInEveryState) {
         const Tree tree(window);
         EXPECT_EQ(joined(tree.listed_twice()), "") << "objects listed twice";
         EXPECT_EQ(joined(tree.faults), "") << "one thing listed twice under one parent";
+        // A wager area is one object, however many widgets show it.
+        for (const WagerArea& area : t->wager_areas())
+            EXPECT_EQ(tree.count_of([&area](QObject* o) {
+                return o == area.target() || o == area.display();
+            }),
+                      1)
+                << area.target()->objectName().toStdString();
         // A stack is one control, whatever chips it holds.
         EXPECT_LE(tree.count_of([](QObject* o) {
             return qobject_cast<ChipStack*>(o) || qobject_cast<ChipWidget*>(o);
@@ -114,7 +122,8 @@ const std::vector<Owners>& card_tables() {
          {{QStringLiteral("Dealer"), QStringLiteral("Dealer score")},
           {QStringLiteral("Hand one"), QStringLiteral("Hand one score")},
           {QStringLiteral("Hand two"), QStringLiteral("Hand two score")}}},
-        {QStringLiteral("form40"), QRegularExpression(QStringLiteral("^(Banker|Player)(, [0-9])?$")),
+        {QStringLiteral("form40"),
+         QRegularExpression(QStringLiteral("^(Banker|Player)(, [0-9])?$")),
          {{QStringLiteral("Banker"), QStringLiteral("Banker count")},
           {QStringLiteral("Player"), QStringLiteral("Player count")}}},
         {QStringLiteral("form30"), QRegularExpression(QStringLiteral("^Card place [1-5]$")), {}},
