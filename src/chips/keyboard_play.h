@@ -6,9 +6,9 @@
 // A control of keyboard play is a widget Tab reaches that Enter or Space works, and that a screen
 // reader presses through its accessible press action:
 //
-//     make_key_control(chip, {.activate = [this, k] { pick_chip(k); },
-//                             .checked = [this, k] { return is_picked(k); },
-//                             .role = QAccessible::RadioButton});
+//     make_key_control(stack, {.activate = [this, c] { pick(c); },
+//                              .checked = [this, c] { return picked_ == c; },
+//                              .role = QAccessible::RadioButton});
 //
 // A control may also take the arrow keys (roulette's layout moves over its bet places) and show
 // its focus mark around a part of itself (the bet place it is on). The table window draws the one
