@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays one blackjack round on the built program the way a screen reader does, through the real
-# accessibility stack: a private X server (Xvfb), a private session bus with the AT-SPI bus on it,
-# the program with accessibility on and HOME and the XDG folders in a temporary place (its data
-# folder copied there, so the build's own is left alone), and tests/screen_reader/blackjack_round.py
-# pressing the table's controls and reading its alerts through AT-SPI. Builds nothing.
+# Plays one round at each of the five tables on the built program the way a screen reader does,
+# through the real accessibility stack: a private X server (Xvfb), a private session bus with the
+# AT-SPI bus on it, the program with accessibility on and HOME and the XDG folders in a temporary
+# place (its data folder copied there, so the build's own is left alone), and a check of
+# tests/screen_reader/ per table pressing the table's controls and reading its alerts through
+# AT-SPI (their shared helpers: atspi_play.py). Builds nothing.
 #   scripts/check-screen-reader.sh [preset]   the build to check, default by default
-# JKV_SCREEN_READER_ARGS adds arguments for the Python check (e.g. "--wager 25 --rounds 20"), and
-# JKV_SCREEN_READER_TIMEOUT is the seconds the whole check may take (120).
+# JKV_SCREEN_READER_TABLES names the tables to play (default "slots roulette baccarat blackjack
+# poker"), JKV_SCREEN_READER_ARGS adds arguments for each Python check (e.g. "--rounds 20"),
+# JKV_SCREEN_READER_TIMEOUT is the seconds each table's check may take (120), and
+# JKV_SCREEN_READER_TREE=1 has each check print what the table exposes before it plays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -48,23 +51,37 @@ if [ "${1:-}" = "--in-session" ]; then
   [ "$up" -eq 1 ] || { cat "$tmp/bus.txt" >&2; fail "the AT-SPI bus did not come up"; }
 
   cd "$tmp/data"
-  status=0
   limit=${JKV_SCREEN_READER_TIMEOUT:-120}
-  # The check starts the program once it listens, as a screen reader already running would; no
-  # sound device: SDL plays the cues on its dummy one.
-  # shellcheck disable=SC2086 # the extra arguments are words
-  timeout "$limit" /usr/bin/python3 "$root/tests/screen_reader/blackjack_round.py" \
-    --output "$tmp/program.txt" ${JKV_SCREEN_READER_ARGS:-} -- \
-    env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
-    HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
-    "$build/jackvale" --data-dir "$tmp/data" form1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    [ "$status" -eq 124 ] && echo "check-screen-reader: the check took more than $limit s" >&2
-    echo "check-screen-reader: the program's output:" >&2
-    sed 's/^/  /' "$tmp/program.txt" >&2
-    exit 1
-  fi
+  failed=""
+  for table in ${JKV_SCREEN_READER_TABLES:-slots roulette baccarat blackjack poker}; do
+    case $table in
+    slots) check=slot_machine_round.py form=form10 ;;
+    roulette) check=roulette_round.py form=form50 ;;
+    baccarat) check=baccarat_round.py form=form40 ;;
+    blackjack) check=blackjack_round.py form=form1 ;;
+    poker) check=draw_poker_round.py form=form30 ;;
+    *) fail "no table $table (slots, roulette, baccarat, blackjack, poker)" ;;
+    esac
+    echo "check-screen-reader: $table"
+    : >"$tmp/program.txt"
+    status=0
+    # The check starts the program once it listens, as a screen reader already running would; no
+    # sound device: SDL plays the cues on its dummy one.
+    # shellcheck disable=SC2086 # the extra arguments are words
+    timeout "$limit" /usr/bin/python3 "$root/tests/screen_reader/$check" \
+      --output "$tmp/program.txt" ${JKV_SCREEN_READER_ARGS:-} -- \
+      env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
+      HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
+      QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
+      "$build/jackvale" --data-dir "$tmp/data" "$form" || status=$?
+    if [ "$status" -ne 0 ]; then
+      [ "$status" -eq 124 ] && echo "check-screen-reader: $table took more than $limit s" >&2
+      echo "check-screen-reader: the program's output at $table:" >&2
+      sed 's/^/  /' "$tmp/program.txt" >&2
+      failed="$failed $table"
+    fi
+  done
+  [ -z "$failed" ] || fail "failed at:$failed"
   exit 0
 fi
 

@@ -150,6 +150,14 @@ void BaccaratWindow::build_felt() {
         count->setEnabled(false);
         count->setAccessibleName(QString::fromLatin1(kCountName[hand]));
         count_labels_[hand] = count;
+        card_groups_[hand] = new AccessibleGroup(felt_picture_, [this, hand] {
+            std::vector<QWidget*> cards;
+            for (int e = kFirstElement[hand]; e < kFirstElement[hand] + 3; ++e)
+                if (CardPicture* c = felt_ ? felt_->card(e) : nullptr)
+                    cards.push_back(c);
+            return cards;
+        });
+        name_card_group(hand);
     }
 }
 

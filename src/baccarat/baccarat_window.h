@@ -90,6 +90,9 @@ class BaccaratWindow : public TableWindow {
     void set_bet_buttons_enabled(bool enabled);
     void show_counts(bool shown);
     void blank_count(Hand hand);
+    // The hand's cards in the accessibility tree: its owner and, while the table shows it, its
+    // count.
+    void name_card_group(Hand hand);
     void deal_from_shoe();
 
     BaccaratRound round_;
@@ -97,16 +100,18 @@ class BaccaratWindow : public TableWindow {
     std::unique_ptr<CardFelt> felt_;
 
     // Controls, with their object names.
-    Picture* felt_picture_ = nullptr;           // `table`
-    QLabel* deal_label_ = nullptr;              // `Shoe`
-    std::array<QLabel*, 3> wager_labels_{};     // `bet`(1..3), by area
-    std::array<QWidget*, 3> area_highlights_{}; // `bet_circle`(1..3), by area
-    std::array<QLabel*, 2> count_labels_{};     // `Player_count`(0..1), by hand
-    std::array<QPushButton*, 3> bet_buttons_{}; // `c_bet_player`, `C_bet_banker`, `C_bet_Tie`
-    QPushButton* deal_button_ = nullptr;        // `C_deal`
-    QMenu* bet_menu_ = nullptr;                 // `M_Bet`
-    std::array<QAction*, 3> bet_items_{};       // `Bet_Player`, `Bet_Banker`, `Bet_Tie`
-    QAction* deal_item_ = nullptr;              // `M_Deal`
+    Picture* felt_picture_ = nullptr;               // `table`
+    QLabel* deal_label_ = nullptr;                  // `Shoe`
+    std::array<QLabel*, 3> wager_labels_{};         // `bet`(1..3), by area
+    std::array<QWidget*, 3> area_highlights_{};     // `bet_circle`(1..3), by area
+    std::array<QLabel*, 2> count_labels_{};         // `Player_count`(0..1), by hand
+    std::array<AccessibleGroup*, 2> card_groups_{}; // the same hands' cards
+    std::array<std::optional<int>, 2> counts_{};    // what each count label shows
+    std::array<QPushButton*, 3> bet_buttons_{};     // `c_bet_player`, `C_bet_banker`, `C_bet_Tie`
+    QPushButton* deal_button_ = nullptr;            // `C_deal`
+    QMenu* bet_menu_ = nullptr;                     // `M_Bet`
+    std::array<QAction*, 3> bet_items_{};           // `Bet_Player`, `Bet_Banker`, `Bet_Tie`
+    QAction* deal_item_ = nullptr;                  // `M_Deal`
 };
 
 } // namespace jkv::baccarat

@@ -125,6 +125,20 @@ void BaccaratWindow::show_count(const CountShown& count) {
     label->setEnabled(true);
     label->setAccessibleName(
         QStringLiteral("%1, %2").arg(QString::fromLatin1(kCountName[count.hand])).arg(count.total));
+    counts_[count.hand] = count.total;
+    name_card_group(count.hand);
+}
+
+void BaccaratWindow::name_card_group(Hand hand) {
+    AccessibleGroup* group = card_groups_[hand];
+    if (!group)
+        return;
+    const bool banker = hand == kBanker;
+    if (!counts_[hand] || !shared().Card_Scoring) {
+        group->set_name(banker ? tr("Banker") : tr("Player"));
+        return;
+    }
+    group->set_name((banker ? tr("Banker, %1") : tr("Player, %1")).arg(*counts_[hand]));
 }
 
 Task<> BaccaratWindow::new_coup() {
@@ -208,11 +222,15 @@ void BaccaratWindow::set_bet_buttons_enabled(bool enabled) {
 void BaccaratWindow::show_counts(bool shown) {
     for (QLabel* count : count_labels_)
         count->setVisible(shown);
+    for (Hand hand : {kBanker, kPlayer})
+        name_card_group(hand);
 }
 
 void BaccaratWindow::blank_count(Hand hand) {
     count_labels_[hand]->setText(QString());
     count_labels_[hand]->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+    counts_[hand].reset();
+    name_card_group(hand);
 }
 
 void BaccaratWindow::deal_from_shoe() {

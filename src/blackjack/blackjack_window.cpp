@@ -167,6 +167,8 @@ void BlackjackWindow::build_felt() {
         s->setPalette(pal);
         s->setEnabled(false);
         score_labels_[static_cast<std::size_t>(h)] = s;
+        card_groups_[static_cast<std::size_t>(h)] =
+            new AccessibleGroup(felt_table_, [this, h] { return hand_cards(h); });
         set_score_caption(h, QString());
     }
 
@@ -289,6 +291,8 @@ OptionsSetup BlackjackWindow::options_setup() const {
 void BlackjackWindow::apply_options() {
     for (QLabel* l : score_labels_)
         l->setVisible(shared().Card_Scoring);
+    for (int h = kDealer; h <= kHandTwo; ++h)
+        name_card_group(h);
 }
 
 void BlackjackWindow::stacks_built() {

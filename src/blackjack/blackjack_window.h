@@ -14,6 +14,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -91,6 +92,10 @@ class BlackjackWindow : public TableWindow {
     void show_score(int h, const std::optional<Totals>& t);
     void set_score_caption(int h, const QString& caption);
     void clear_score_labels();
+    // The hand's cards in the accessibility tree: its owner and, while the table shows it, its
+    // score.
+    void name_card_group(int h);
+    std::vector<QWidget*> hand_cards(int h) const;
     void show_insurance(const std::optional<Money>& amount);
     void apply_controls(const ControlsChanged& c);
     // After a deal, the focus goes to the first play control enabled, once the panel takes it.
@@ -111,8 +116,9 @@ class BlackjackWindow : public TableWindow {
     CardFelt* felt_ = nullptr;      // card(k), shadow(k), card_clip inside the felt
     QLabel* shoe_label_ = nullptr;  // "Deal" over the shoe
     QWidget* bet_circle_ = nullptr;
-    std::array<QLabel*, 2> wager_labels_{}; // hand one, hand two
-    std::array<QLabel*, 3> score_labels_{}; // dealer, hand one, hand two
+    std::array<QLabel*, 2> wager_labels_{};         // hand one, hand two
+    std::array<QLabel*, 3> score_labels_{};         // dealer, hand one, hand two
+    std::array<AccessibleGroup*, 3> card_groups_{}; // the same hands' cards
     QLabel* insurance_label_ = nullptr;
 
     QPushButton* bet_button_ = nullptr;

@@ -378,6 +378,36 @@ void BlackjackWindow::set_score_caption(int h, const QString& caption) {
     said = said.replace(QChar(0x2194), QStringLiteral(" or ")).simplified();
     l->setAccessibleName(said.isEmpty() ? what + QStringLiteral(", none")
                                         : what + QStringLiteral(", ") + said);
+    name_card_group(h);
+}
+
+std::vector<QWidget*> BlackjackWindow::hand_cards(int h) const {
+    std::vector<QWidget*> cards;
+    const int base = kHandBase[h];
+    for (int e = base + 1; e < base + kElementsPerHand; ++e)
+        if (CardPicture* c = felt_ ? felt_->card(e) : nullptr)
+            cards.push_back(c);
+    return cards;
+}
+
+void BlackjackWindow::name_card_group(int h) {
+    AccessibleGroup* group = card_groups_[static_cast<std::size_t>(h)];
+    if (!group)
+        return;
+    const QString score = score_labels_[static_cast<std::size_t>(h)]->text();
+    const QString said =
+        shared().Card_Scoring
+            ? QString(score).replace(QChar(0x2194), QStringLiteral(" or ")).simplified()
+            : QString();
+    if (said.isEmpty()) {
+        static const char* const kOwners[kHandCount] = {
+            QT_TR_NOOP("Dealer"), QT_TR_NOOP("Hand one"), QT_TR_NOOP("Hand two")};
+        group->set_name(tr(kOwners[h]));
+        return;
+    }
+    static const char* const kScored[kHandCount] = {
+        QT_TR_NOOP("Dealer, %1"), QT_TR_NOOP("Hand one, %1"), QT_TR_NOOP("Hand two, %1")};
+    group->set_name(tr(kScored[h]).arg(said));
 }
 
 void BlackjackWindow::clear_score_labels() {

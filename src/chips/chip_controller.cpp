@@ -36,7 +36,7 @@ void ChipController::build_stacks(Money bankroll) {
         return;
     rack_->build_chip_stacks(bankroll);
     table_.stacks_built();
-    show_picked_chip();
+    rack_->set_picked(rack_->picked());
 }
 
 void ChipController::set_drop_markers(std::vector<QWidget*> markers) {
@@ -108,7 +108,8 @@ void ChipController::return_chip(int k) {
 void ChipController::chip_used(int k) {
     if (rack_ && rack_->chip_used(k))
         table_.build_chip_stacks();
-    show_picked_chip();
+    if (rack_)
+        rack_->set_picked(rack_->picked());
 }
 
 void ChipController::clear_placed_chips() {
@@ -117,19 +118,8 @@ void ChipController::clear_placed_chips() {
 }
 
 void ChipController::pick_chip(int k) {
-    if (const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt) {
-        picked_ = colour;
-        show_picked_chip();
-    }
-}
-
-void ChipController::show_picked_chip() {
-    if (!rack_)
-        return;
-    const int picked = picked_ ? rack_->top(*picked_) : kNoChip;
-    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
-        if (ChipWidget* chip = rack_->coin(k))
-            chip->set_picked(k == picked && rack_->colour(k) == picked_);
+    if (const std::optional<ChipColour> colour = rack_ ? rack_->colour(k) : std::nullopt)
+        rack_->set_picked(colour);
 }
 
 int ChipController::key_chip() const {
@@ -141,8 +131,8 @@ int ChipController::key_chip() const {
         return chip && rack_->colour(k) == c && chip->isEnabled() && !chip->isHidden() ? k
                                                                                        : kNoChip;
     };
-    if (picked_)
-        if (const int k = usable_top(*picked_); k != kNoChip)
+    if (const std::optional<ChipColour> picked = rack_->picked())
+        if (const int k = usable_top(*picked); k != kNoChip)
             return k;
     for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
         if (const int k = usable_top(c); k != kNoChip)

@@ -63,7 +63,7 @@ class ChipController {
 
     // Keyboard play: the chip picked (Enter on a stack), and the chip a wager area takes from
     // the keyboard: the picked colour's top chip, else the first stack's (kNoChip: none).
-    std::optional<ChipColour> picked_chip() const { return picked_; }
+    std::optional<ChipColour> picked_chip() const { return rack_ ? rack_->picked() : std::nullopt; }
     void pick_chip(int k);
     int key_chip() const;
     // Enter on a wager area: the key chip dropped on it.
@@ -71,12 +71,10 @@ class ChipController {
 
   private:
     void start_chip_drag(int k);
-    void show_picked_chip();
 
     TableWindow& table_;
     InWindowDrag& drag_;
     std::unique_ptr<ChipRack> rack_;
-    std::optional<ChipColour> picked_;
     std::vector<QPointer<QWidget>> markers_;
 };
 

@@ -6,10 +6,12 @@
 #include "shell/accessible_event.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 namespace jkv {
 
@@ -78,6 +80,31 @@ QString chip_accessible_name(ChipColour colour) {
     return QStringLiteral("%1 chip, %2 dollars").arg(QLatin1String(name)).arg(chip_dollars(colour));
 }
 
+QString chip_stack_accessible_name(ChipColour colour, int left) {
+    const int dollars = chip_dollars(colour);
+    switch (colour) {
+    case ChipColour::White:
+        return QCoreApplication::translate("jkv::ChipStack", "White chips, %1 dollars, %n left",
+                                           nullptr, left)
+            .arg(dollars);
+    case ChipColour::Red:
+        return QCoreApplication::translate("jkv::ChipStack", "Red chips, %1 dollars, %n left",
+                                           nullptr, left)
+            .arg(dollars);
+    case ChipColour::Blue:
+        return QCoreApplication::translate("jkv::ChipStack", "Blue chips, %1 dollars, %n left",
+                                           nullptr, left)
+            .arg(dollars);
+    }
+    return {};
+}
+
+ChipStack::ChipStack(ChipColour colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    static const char* const kNames[] = {"stack_white", "stack_red", "stack_blue"};
+    setObjectName(QLatin1String(kNames[static_cast<int>(colour)]));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 ChipWidget::ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent)
     : QWidget(parent), index_(index) {
     setObjectName(QStringLiteral("Coin(%1)").arg(index));
@@ -89,10 +116,6 @@ void ChipWidget::set_picked(bool picked) {
         return;
     picked_ = picked;
     update();
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    send_accessible_event(event);
 }
 
 void ChipWidget::set_colour(ChipColour colour, const QPixmap& picture) {
@@ -171,12 +194,28 @@ ChipRack::ChipRack(QWidget* stack_parent, TwipsRect template_rect, int chip_heig
     template_chip_->setGeometry(
         px_rect(template_.left, template_.top, template_.width, template_.height));
     template_chip_->setEnabled(false);
+    leave_out_of_accessibility_tree(template_chip_);
+    for (ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue}) {
+        auto* s = new ChipStack(c, stack_parent);
+        s->hide();
+        s->setEnabled(false);
+        make_key_control(s, {.activate =
+                                 [this, c] {
+                                     if (const int k = top(c); on_pick && colour(k) == c)
+                                         on_pick(k);
+                                 },
+                             .checked = [this, c] { return picked_ == c; },
+                             .role = QAccessible::RadioButton});
+        stacks_[c] = s;
+    }
 }
 
 ChipRack::~ChipRack() {
     for (auto& [k, w] : coins_)
         delete w.data();
     delete template_chip_.data();
+    for (auto& [c, s] : stacks_)
+        delete s.data();
 }
 
 const QPixmap& ChipRack::picture(ChipColour colour) const {
@@ -197,15 +236,8 @@ ChipWidget* ChipRack::make(int k, ChipColour colour, QWidget* parent) {
         if (on_double_click)
             on_double_click(i);
     };
-    if (k >= kFirstWhite && k <= kLastStackChip) {
-        make_key_control(w, {.activate =
-                                 [this, k] {
-                                     if (on_pick)
-                                         on_pick(k);
-                                 },
-                             .checked = [w] { return w->picked(); },
-                             .role = QAccessible::RadioButton});
-    }
+    // Its stack's control speaks for a stack chip, the wager area for a placed one.
+    leave_out_of_accessibility_tree(w);
     return w;
 }
 
@@ -236,6 +268,53 @@ int ChipRack::top(ChipColour colour) const {
         return top_blue_;
     }
     return kNoChip;
+}
+
+int ChipRack::count(ChipColour c) const {
+    const int k = top(c);
+    if (colour(k) != c)
+        return 0;
+    const int first = c == ChipColour::White ? kFirstWhite
+                      : c == ChipColour::Red ? kFirstRed
+                                             : kFirstBlue;
+    return k - first + 1;
+}
+
+ChipStack* ChipRack::stack(ChipColour c) const {
+    const auto it = stacks_.find(c);
+    return it == stacks_.end() ? nullptr : it->second.data();
+}
+
+void ChipRack::set_picked(std::optional<ChipColour> c) {
+    const std::optional<ChipColour> before = std::exchange(picked_, c);
+    const int ringed = c ? top(*c) : kNoChip;
+    for (int k = kFirstWhite; k <= kLastStackChip; ++k)
+        if (ChipWidget* chip = coin(k))
+            chip->set_picked(k == ringed && colour(k) == c);
+    if (before == c)
+        return;
+    for (const std::optional<ChipColour>& changed : {before, c})
+        if (ChipStack* s = changed ? stack(*changed) : nullptr) {
+            QAccessible::State state;
+            state.checked = true;
+            QAccessibleStateChangeEvent event(s, state);
+            send_accessible_event(event);
+        }
+}
+
+void ChipRack::update_stacks() {
+    for (auto& [c, s] : stacks_) {
+        if (!s)
+            continue;
+        const int k = top(c);
+        ChipWidget* chip = colour(k) == c ? coin(k) : nullptr;
+        if (chip)
+            s->setGeometry(chip->geometry());
+        // The chip's own enabling, not that of the window around it (disabled during a spin).
+        s->setEnabled(chip && chip->isEnabledTo(chip->parentWidget()));
+        s->setVisible(chip != nullptr);
+        set_accessible_name(s, chip_stack_accessible_name(c, count(c)));
+    }
 }
 
 ChipWidget* ChipRack::coin(int k) const {
@@ -278,6 +357,7 @@ void ChipRack::build_chip_stacks(Money bankroll) {
     for (int k = kFirstRed; k <= top_red_; ++k)
         coin(k)->raise();
     stack_count_ = plan.stack_count;
+    update_stacks();
 }
 
 bool ChipRack::chip_used(int k) {
@@ -301,6 +381,7 @@ bool ChipRack::chip_used(int k) {
             break;
         }
     }
+    update_stacks();
     return use.rebuild;
 }
 
@@ -314,6 +395,7 @@ void ChipRack::enable_top_chips() {
     if (top_blue_ >= kFirstBlue)
         if (ChipWidget* w = coin(top_blue_))
             w->setEnabled(true);
+    update_stacks();
 }
 
 void ChipRack::set_top_chips_enabled(bool enabled) {
@@ -324,6 +406,7 @@ void ChipRack::set_top_chips_enabled(bool enabled) {
     for (int k = kFirstWhite; k <= kLastStackChip; ++k)
         if (ChipWidget* w = coin(k))
             w->setEnabled(false);
+    update_stacks();
 }
 
 ChipWidget* ChipRack::add_placed(QWidget* parent, ChipColour colour) {

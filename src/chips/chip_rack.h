@@ -23,6 +23,8 @@ namespace jkv {
 void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour);
 // "White chip, 10 dollars"
 QString chip_accessible_name(ChipColour colour);
+// What a stack says of itself: "White chips, 10 dollars, 12 left".
+QString chip_stack_accessible_name(ChipColour colour, int left);
 
 // One element of the `Coin` collection as it shows: a chip picture of its colour. What the chip
 // is worth is the rack's to say (ChipRack::value).
@@ -58,6 +60,20 @@ class ChipWidget : public QWidget {
     QPixmap picture_;
     int event_depth_ = 0;
     bool picked_ = false;
+};
+
+// One stack as the keyboard and a screen reader meet it: a control lying over the stack's top
+// chip that Enter, Space and the reader's press work to pick that chip, named by its colour,
+// value and what is left of it. The chips themselves are pictures the accessibility tree leaves
+// out; it lets the mouse through to them.
+class ChipStack : public QWidget {
+    Q_OBJECT
+  public:
+    ChipStack(ChipColour colour, QWidget* parent);
+    ChipColour colour() const { return colour_; }
+
+  private:
+    ChipColour colour_;
 };
 
 // The `Coin` collection of one table window: the three stacks (0-29) and the chips lying on the
@@ -116,10 +132,19 @@ class ChipRack {
     // The top stack chip of a colour (kNoChip: none; a colour without chips may name another's
     // top).
     int top(ChipColour colour) const;
+    // The chips left in a colour's stack.
+    int count(ChipColour colour) const;
+    // The control of a colour's stack; shown while the stack has a chip, enabled with its top.
+    ChipStack* stack(ChipColour colour) const;
+    // Keyboard play's pick: the ring on that colour's top chip, its stack checked.
+    void set_picked(std::optional<ChipColour> colour);
+    std::optional<ChipColour> picked() const { return picked_; }
 
   private:
     ChipWidget* make(int k, ChipColour colour, QWidget* parent);
     void remove(int k);
+    // Puts each stack's control over its top chip, as shown and enabled as it is, and names it.
+    void update_stacks();
 
     QPointer<QWidget> stack_parent_;
     TwipsRect template_;
@@ -134,6 +159,8 @@ class ChipRack {
     int top_red_ = kNoChip;
     int top_blue_ = kNoChip;
     int placed_count_ = 0;
+    std::map<ChipColour, QPointer<ChipStack>> stacks_;
+    std::optional<ChipColour> picked_;
 };
 
 } // namespace jkv

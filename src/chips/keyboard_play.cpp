@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/keyboard_play.h"
 
+#include "shell/accessible_event.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>
@@ -11,12 +12,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 
 namespace jkv {
 
 namespace {
 
 const QString kFilterName = QStringLiteral("jkv_key_control");
+constexpr const char* kLeftOut = "jkv_left_out_of_accessibility";
 
 // What a control of keyboard play does with its keys; a child of the control.
 class KeyControlFilter : public QObject {
@@ -98,13 +101,46 @@ bool is_filler(const QWidget* w) {
 }
 
 bool listed(const QWidget* w) {
-    return !w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QFocusFrame*>(w);
+    return !w->isWindow() && !qobject_cast<const QMenu*>(w) &&
+           !qobject_cast<const QFocusFrame*>(w) && !w->property(kLeftOut).toBool();
 }
 
-void add_children(const QWidget* w, QList<QWidget*>& out) {
+std::vector<AccessibleGroup*> groups_of(const QWidget* w) {
+    std::vector<AccessibleGroup*> groups;
+    if (w)
+        for (QObject* o : w->children())
+            if (auto* g = qobject_cast<AccessibleGroup*>(o))
+                groups.push_back(g);
+    return groups;
+}
+
+AccessibleGroup* group_of(const QWidget* w) {
+    for (AccessibleGroup* g : groups_of(w->parentWidget()))
+        if (g->has(w))
+            return g;
+    return nullptr;
+}
+
+// The nearest widget from w up that the tree lists (w itself unless it is a filler).
+QWidget* listed_ancestor(QWidget* w) {
+    while (w && !w->isWindow() && is_filler(w))
+        w = w->parentWidget();
+    return w;
+}
+
+void add_children(const QWidget* w, QList<QObject*>& out) {
+    const std::vector<AccessibleGroup*> groups = groups_of(w);
+    const auto grouped = [&groups](const QWidget* c) {
+        return std::any_of(groups.begin(), groups.end(),
+                           [c](const AccessibleGroup* g) { return g->has(c); });
+    };
     for (QObject* o : w->children()) {
+        if (auto* g = qobject_cast<AccessibleGroup*>(o)) {
+            out.append(g);
+            continue;
+        }
         auto* c = qobject_cast<QWidget*>(o);
-        if (!c || !listed(c))
+        if (!c || !listed(c) || grouped(c))
             continue;
         if (is_filler(c))
             add_children(c, out);
@@ -112,6 +148,59 @@ void add_children(const QWidget* w, QList<QWidget*>& out) {
             out.append(c);
     }
 }
+
+// The interface of a group: its members as its children, the rectangle they cover on screen.
+class GroupAccessible : public QAccessibleObject {
+  public:
+    explicit GroupAccessible(AccessibleGroup* g) : QAccessibleObject(g) {}
+
+    AccessibleGroup* group() const { return static_cast<AccessibleGroup*>(object()); }
+    bool isValid() const override {
+        return QAccessibleObject::isValid() && group()->parent_widget();
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? group()->name() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const std::vector<QWidget*> members = group()->members();
+        s.invisible = std::none_of(members.begin(), members.end(),
+                                   [](const QWidget* m) { return m->isVisible(); });
+        return s;
+    }
+    QRect rect() const override {
+        QRect covered;
+        for (QWidget* m : group()->members())
+            if (m->isVisible())
+                covered |= QRect(m->mapToGlobal(QPoint()), m->size());
+        return covered;
+    }
+    QAccessibleInterface* parent() const override {
+        QWidget* p = listed_ancestor(group()->parent_widget());
+        return p ? QAccessible::queryAccessibleInterface(p) : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(group()->members().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> members = group()->members();
+        if (index < 0 || index >= static_cast<int>(members.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(members[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> members = group()->members();
+        const auto it = std::find(members.begin(), members.end(),
+                                  child ? qobject_cast<QWidget*>(child->object()) : nullptr);
+        return it == members.end() ? -1 : static_cast<int>(it - members.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+};
 
 // The interface of our own widgets: the children without the fillers, and for a control of
 // keyboard play its role, press action and checked state.
@@ -126,7 +215,7 @@ class TableAccessible : public QAccessibleWidget {
 
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> list = children();
+        const QList<QObject*> list = children();
         if (index < 0 || index >= list.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(list.at(index));
@@ -134,14 +223,14 @@ class TableAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)
             return -1;
-        return static_cast<int>(children().indexOf(qobject_cast<QWidget*>(child->object())));
+        return static_cast<int>(children().indexOf(child->object()));
     }
     QAccessibleInterface* parent() const override {
         if (widget()->isWindow())
             return QAccessibleWidget::parent();
-        QWidget* p = widget()->parentWidget();
-        while (p && !p->isWindow() && is_filler(p))
-            p = p->parentWidget();
+        if (AccessibleGroup* g = group_of(widget()))
+            return QAccessible::queryAccessibleInterface(g);
+        QWidget* p = listed_ancestor(widget()->parentWidget());
         return p ? QAccessible::queryAccessibleInterface(p) : QAccessibleWidget::parent();
     }
 
@@ -178,14 +267,16 @@ class TableAccessible : public QAccessibleWidget {
     }
 
   private:
-    QList<QWidget*> children() const {
-        QList<QWidget*> list;
+    QList<QObject*> children() const {
+        QList<QObject*> list;
         add_children(widget(), list);
         return list;
     }
 };
 
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
+    if (auto* g = qobject_cast<AccessibleGroup*>(object))
+        return new GroupAccessible(g);
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
@@ -208,6 +299,34 @@ void install_table_accessibility() {
         return;
     installed = true;
     QAccessible::installFactory(table_accessible_factory);
+}
+
+AccessibleGroup::AccessibleGroup(QWidget* parent, Members members)
+    : QObject(parent), parent_(parent), members_(std::move(members)) {
+    install_table_accessibility();
+}
+
+void AccessibleGroup::set_name(const QString& name) {
+    if (name_ == name)
+        return;
+    name_ = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    send_accessible_event(event);
+}
+
+std::vector<QWidget*> AccessibleGroup::members() const {
+    std::vector<QWidget*> list = members_ && parent_ ? members_() : std::vector<QWidget*>{};
+    std::erase_if(list, [this](const QWidget* w) { return !w || w->parentWidget() != parent_; });
+    return list;
+}
+
+bool AccessibleGroup::has(const QWidget* w) const {
+    const std::vector<QWidget*> list = members();
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+void leave_out_of_accessibility_tree(QWidget* w) {
+    w->setProperty(kLeftOut, true);
 }
 
 void make_key_control(QWidget* w, KeyControl control) {

@@ -6,9 +6,9 @@
 // A control of keyboard play is a widget Tab reaches that Enter or Space works, and that a screen
 // reader presses through its accessible press action:
 //
-//     make_key_control(chip, {.activate = [this, k] { pick_chip(k); },
-//                             .checked = [this, k] { return is_picked(k); },
-//                             .role = QAccessible::RadioButton});
+//     make_key_control(stack, {.activate = [this, c] { pick(c); },
+//                              .checked = [this, c] { return picked_ == c; },
+//                              .role = QAccessible::RadioButton});
 //
 // A control may also take the arrow keys (roulette's layout moves over its bet places) and show
 // its focus mark around a part of itself (the bet place it is on). The table window draws the one
@@ -22,7 +22,9 @@
 #include <QFocusFrame>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <functional>
+#include <vector>
 
 namespace jkv {
 
@@ -44,6 +46,36 @@ bool is_key_control(const QWidget* w);
 // Every control of keyboard play under root forgets what it does, before what it calls goes (a
 // table's destruction): keys and readers find it inert.
 void disarm_key_controls(QWidget* root);
+
+// Leaves w and what it holds out of the accessibility tree: a picture that another control
+// speaks for (a chip of a stack).
+void leave_out_of_accessibility_tree(QWidget* w);
+
+// A group of the accessibility tree that is no widget: the cards of one owner (the dealer, a
+// hand, a card place), listed under it instead of under the felt they lie on. It sits among its
+// widget's children where it was made; its members, children of that widget, are asked afresh
+// each time, as cards come and go, and each member names the group as its parent.
+//
+//     auto* dealer = new AccessibleGroup(felt, [this] { return dealer_cards(); });
+//     dealer->set_name(tr("Dealer, %1").arg(total)); // one name change, and only when it differs
+class AccessibleGroup : public QObject {
+    Q_OBJECT
+  public:
+    using Members = std::function<std::vector<QWidget*>()>;
+    AccessibleGroup(QWidget* parent, Members members);
+
+    QWidget* parent_widget() const { return parent_; }
+    QString name() const { return name_; }
+    void set_name(const QString& name);
+    // The members that exist now, children of parent_widget(), in order.
+    std::vector<QWidget*> members() const;
+    bool has(const QWidget* w) const;
+
+  private:
+    QPointer<QWidget> parent_;
+    Members members_;
+    QString name_;
+};
 
 // Installs the program's accessibility factory (press actions, fillers left out). Idempotent.
 void install_table_accessibility();

@@ -297,13 +297,12 @@ void TableWindow::build_focus_order() {
     focus_order_ = std::make_unique<FocusOrder>(background_);
     focus_order_->add_group([this] { return panel_key_buttons(control_panel_); });
     focus_order_->add_group([this] {
-        std::vector<QWidget*> top_chips;
+        std::vector<QWidget*> stacks;
         if (const ChipRack* rack = chips_->rack())
             for (const ChipColour c : {ChipColour::White, ChipColour::Red, ChipColour::Blue})
-                if (ChipWidget* chip = rack->coin(rack->top(c));
-                    chip && rack->colour(chip->index()) == c)
-                    top_chips.push_back(chip);
-        return top_chips;
+                if (ChipStack* s = rack->stack(c); s && rack->count(c) > 0)
+                    stacks.push_back(s);
+        return stacks;
     });
     focus_order_->add_group([this] {
         std::vector<QWidget*> targets;

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
 
+#include "chips/keyboard_play.h"
+
 namespace jkv {
 
 WagerArea::WagerArea(int index, QWidget* target, QLabel* display, QString caption_prefix,
                      QString name)
     : index_(index), target_(target), display_(display), prefix_(std::move(caption_prefix)),
       name_(std::move(name)) {
+    // The target speaks for the label that shows its amount: one object, not two alike.
+    if (display_ && target_ && target_ != display_)
+        leave_out_of_accessibility_tree(display_);
     show();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -31,6 +32,10 @@ HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
     for (int place = 0; place < kPlaces; ++place) {
         auto* mark = new QLabel(QStringLiteral("Best"), felt);
         mark->setObjectName(QStringLiteral("best_hold_%1").arg(place + 1));
+        // Said with its place: five marks all named "Best" are one mark to a reader.
+        mark->setAccessibleName(
+            QCoreApplication::translate("jkv::poker::HoldHint", "Card %1: best hold")
+                .arg(place + 1));
         mark->setGeometry(px_rect(MachineHand::place_left(place), kMarkTop, 980, 270));
         mark->setAlignment(Qt::AlignCenter);
         mark->setStyleSheet(QStringLiteral("background: #ffd700; color: black; font-weight: bold"));

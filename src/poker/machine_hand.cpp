@@ -7,6 +7,7 @@
 #include "cards/cardbacks.h"
 #include "chips/control_panel.h"
 #include "chips/fonts.h"
+#include "chips/keyboard_play.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -46,6 +47,12 @@ MachineHand::MachineHand(QWidget* table)
         frame->show();
         frame->lower();
         frames_[place] = frame;
+        // The place speaks as the group its card lies in, not as a second object beside it.
+        leave_out_of_accessibility_tree(frame);
+        auto* group = new AccessibleGroup(
+            table, [this, place] { return std::vector<QWidget*>{card(place)}; });
+        group->setObjectName(QStringLiteral("card_place_%1").arg(place + 1));
+        group->set_name(frame->accessibleName());
 
         auto* button = new QPushButton(kHold, table);
         button->setObjectName(QStringLiteral("Draw_Hold_%1").arg(place + 1));

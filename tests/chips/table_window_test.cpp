@@ -8,6 +8,7 @@
 #include "shell/shared_state.h"
 #include "shell/steps.h"
 #include "shell/twips.h"
+#include "support/accessibility_spy.h"
 #include "support/announcement_spy.h"
 #include "support/geometry.h"
 #include "support/language.h"
@@ -175,6 +176,7 @@ struct TableWindowTest : ::testing::Test {
     testing::AnnouncementSpy messages{fx.window};
 
     ChipWidget* coin(int k) { return w.chips().coin(k); }
+    ChipStack* stack(ChipColour c) { return w.chips().stack(c); }
     // The Bet command, answered by the prompts' script.
     bool typed_wager() {
         return testing::run_to_end(w.ask_wager(*w.player, QStringLiteral("Enter")));
@@ -208,9 +210,11 @@ TEST_F(TableWindowTest, StartsWithFullStacksAndOnlyTopChipsEnabled) {
 TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
     struct Case {
         int dollars, count, top_white, top_red, top_blue;
+        int left[3]; // white, red, blue: what each stack's control says is left
     };
-    for (const Case c : {Case{115, 10, 9, 9, 9}, Case{120, 11, 9, 10, 10},
-                         Case{5, 0, kNoChip, kNoChip, kNoChip}}) {
+    for (const Case c : {Case{115, 10, 9, 9, 9, {10, 0, 0}}, Case{120, 11, 9, 10, 10, {10, 1, 0}},
+                         Case{1000, 30, 9, 19, 29, {10, 10, 10}},
+                         Case{5, 0, kNoChip, kNoChip, kNoChip, {0, 0, 0}}}) {
         SCOPED_TRACE(c.dollars);
         fx.player.bankroll.reset(Money::dollars(c.dollars));
         w.build_chip_stacks();
@@ -220,7 +224,25 @@ TEST_F(TableWindowTest, RebuildsStacksFromTheBankroll) {
         EXPECT_EQ(w.chips().top_blue(), c.top_blue);
         for (int k = 0; k < 30; ++k)
             EXPECT_EQ(coin(k) != nullptr, k < c.count) << k;
+        const int tops[3] = {c.top_white, c.top_red, c.top_blue};
+        for (const ChipColour colour : {ChipColour::White, ChipColour::Red, ChipColour::Blue}) {
+            const int i = static_cast<int>(colour);
+            SCOPED_TRACE(i);
+            ChipStack* s = stack(colour);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(w.chips().count(colour), c.left[i]);
+            EXPECT_EQ(s->isVisible(), c.left[i] > 0) << "a stack without chips is no control";
+            EXPECT_EQ(s->accessibleName(), chip_stack_accessible_name(colour, c.left[i]));
+            if (c.left[i] > 0) {
+                EXPECT_EQ(s->geometry(), coin(tops[i])->geometry()) << "over its top chip";
+                EXPECT_TRUE(s->isEnabled());
+            }
+        }
     }
+    EXPECT_EQ(chip_stack_accessible_name(ChipColour::Red, 12),
+              QStringLiteral("Red chips, 25 dollars, 12 left"));
+    EXPECT_EQ(chip_stack_accessible_name(ChipColour::Blue, 1),
+              QStringLiteral("Blue chips, 50 dollars, 1 left"));
 }
 
 TEST_F(TableWindowTest, DraggedChipGoesOntoTheWagerArea) {
@@ -1037,19 +1059,29 @@ struct KeyboardPlay : TableWindowTest {
 TEST_F(KeyboardPlay, TabGoesRoundPanelChipsAndWagerAreaBothWays) {
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), w.background()) << "the table holds the focus at first";
-    const std::vector<QWidget*> round = {w.c_bet, coin(9), coin(19), coin(29), w.bet, w.c_bet};
+    QWidget* white = stack(ChipColour::White);
+    QWidget* red = stack(ChipColour::Red);
+    QWidget* blue = stack(ChipColour::Blue);
+    const std::vector<QWidget*> round = {w.c_bet, white, red, blue, w.bet, w.c_bet};
     EXPECT_EQ(tab_round(6), round);
-    const std::vector<QWidget*> back = {w.bet, coin(29), coin(19), coin(9), w.c_bet};
+    const std::vector<QWidget*> back = {w.bet, blue, red, white, w.c_bet};
     EXPECT_EQ(tab_round(5, false), back);
 
     // One that is disabled while it has the focus hands it on; a disabled one is passed over.
     w.c_bet->setEnabled(false);
-    EXPECT_EQ(QApplication::focusWidget(), coin(9));
-    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{coin(19), coin(29), w.bet, coin(9)}));
+    EXPECT_EQ(QApplication::focusWidget(), white);
+    EXPECT_EQ(tab_round(4), (std::vector<QWidget*>{red, blue, w.bet, white}));
+
+    // A stack locked with its chips during play is passed over too.
+    w.chips().set_top_chips_enabled(false);
+    EXPECT_EQ(tab_round(2), (std::vector<QWidget*>{w.bet, w.bet}));
+    w.chips().enable_top_chips();
+    EXPECT_EQ(tab_round(1), (std::vector<QWidget*>{white}));
 }
 
 TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     tab_round(3); // the red stack
+    ASSERT_EQ(QApplication::focusWidget(), stack(ChipColour::Red));
     key(Qt::Key_Space);
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
     EXPECT_TRUE(coin(19)->picked());
@@ -1064,6 +1096,10 @@ TEST_F(KeyboardPlay, EnterPicksAChipAndPlacesItOnTheWagerArea) {
     EXPECT_EQ(fx.player.bankroll.balance(), Money::dollars(10000 - 50));
     EXPECT_EQ(w.chips().top_red(), 17);
     EXPECT_TRUE(coin(17)->picked()) << "the pick stays with its colour";
+    EXPECT_FALSE(coin(19)->picked());
+    EXPECT_EQ(stack(ChipColour::Red)->accessibleName(),
+              QStringLiteral("Red chips, 25 dollars, 8 left"));
+    EXPECT_EQ(stack(ChipColour::Red)->geometry(), coin(17)->geometry());
     ASSERT_EQ(w.placed.size(), 2u);
     EXPECT_EQ(w.placed[0].second, WagerSource::Drag) << "placed by the rules of a drop";
     // One after another they do not all lie on one spot.
@@ -1105,7 +1141,7 @@ TEST_F(KeyboardPlay, TheFocusMarkFollowsTheFocusAndEscLeavesTheControls) {
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->isVisible());
     tab_round(2);
-    ASSERT_EQ(QApplication::focusWidget(), coin(9));
+    ASSERT_EQ(QApplication::focusWidget(), stack(ChipColour::White));
     EXPECT_TRUE(mark->isVisible());
     const QRect chip(coin(9)->mapTo(w.background(), QPoint()), coin(9)->size());
     EXPECT_TRUE(mark->geometry().contains(chip));
@@ -1203,18 +1239,28 @@ TEST_F(KeyboardPlay, TheFocusMarkStandsOutOnGoldAndOnDarkBackgrounds) {
 }
 
 TEST_F(KeyboardPlay, AScreenReaderPressesChipsAndAreasAsEnterDoes) {
-    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(coin(19));
+    QWidget* red = stack(ChipColour::Red);
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(red);
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->role(), QAccessible::RadioButton);
+    EXPECT_EQ(chip->text(QAccessible::Name), QStringLiteral("Red chips, 25 dollars, 10 left"));
     EXPECT_TRUE(chip->state().checkable);
     EXPECT_FALSE(chip->state().checked);
-    ASSERT_NE(actions(coin(19)), nullptr);
-    ASSERT_TRUE(
-        actions(coin(19))->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions(coin(19))->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_NE(actions(red), nullptr);
+    ASSERT_TRUE(actions(red)->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    testing::AccessibilitySpy events;
+    actions(red)->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     EXPECT_EQ(w.picked_chip(), ChipColour::Red);
     EXPECT_TRUE(chip->state().checked);
+    EXPECT_EQ(events.count(red, QAccessible::StateChanged), 1) << "its check is told once";
+    actions(stack(ChipColour::Blue))->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(w.picked_chip(), ChipColour::Blue);
+    EXPECT_FALSE(chip->state().checked);
+    EXPECT_EQ(events.count(red, QAccessible::StateChanged), 2) << "and so is its uncheck";
+    actions(red)->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
 
     ASSERT_NE(actions(w.bet), nullptr);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.bet)
@@ -1264,8 +1310,14 @@ TEST_F(KeyboardPlay, TheAccessibilityTreeHoldsNoUnnamedFillers) {
     EXPECT_FALSE(objects.count(w.background())) << "the client area only holds the table";
     EXPECT_TRUE(objects.count(w.table)) << "a named felt stays";
     EXPECT_TRUE(objects.count(w.bet));
-    EXPECT_TRUE(objects.count(coin(9)));
     EXPECT_TRUE(objects.count(w.c_bet));
+    // A stack is one control; its chips are pictures that it speaks for.
+    int chip_objects = 0;
+    for (QObject* o : objects)
+        chip_objects += qobject_cast<ChipStack*>(o) || qobject_cast<ChipWidget*>(o) ? 1 : 0;
+    EXPECT_EQ(chip_objects, 3);
+    EXPECT_TRUE(objects.count(stack(ChipColour::White)));
+    EXPECT_FALSE(objects.count(coin(9)));
 }
 
 TEST(TableWindowPictures, ComeUpWithoutTheirFiles) {

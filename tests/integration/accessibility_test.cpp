@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_picture.h"
 #include "chips/chip_rack.h"
+#include "chips/keyboard_play.h"
 #include "program_fixture.h"
 #include "shell/shared_state.h"
 #include "support/accessibility_spy.h"
@@ -35,7 +36,8 @@ bool player_meets(QWidget* w, TableWindow& t) {
         return false;
     if (qobject_cast<QMenuBar*>(w) || w->window() != &t)
         return false;
-    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel*>(w))
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel*>(w) &&
+        !is_key_control(w))
         return false;
     return !(w->metaObject() == &QWidget::staticMetaObject && !w->children().isEmpty());
 }
@@ -45,6 +47,8 @@ const QRegularExpression
                              "Face-down card|Shoe)(, .+)?$"));
 const QRegularExpression
     kChipName(QStringLiteral("^(White chip, 10|Red chip, 25|Blue chip, 50) dollars$"));
+const QRegularExpression kStackName(
+    QStringLiteral("^(White chips, 10|Red chips, 25|Blue chips, 50) dollars, (\\d+) left$"));
 
 // Every widget the player meets has a name; chips and cards say which they are. Returns the
 // widgets audited.
@@ -62,6 +66,11 @@ std::set<QWidget*> audit(TableWindow& t, const std::string& moment) {
             EXPECT_TRUE(
                 name.contains(QString::number(t.chips().value(chip->index()).floor_dollars())))
                 << describe(w);
+        }
+        if (auto* stack = qobject_cast<ChipStack*>(w)) {
+            const QRegularExpressionMatch m = kStackName.match(name);
+            EXPECT_TRUE(m.hasMatch()) << describe(w);
+            EXPECT_EQ(m.captured(2).toInt(), t.chips().count(stack->colour())) << describe(w);
         }
         if (qobject_cast<CardPicture*>(w)) {
             EXPECT_TRUE(kCardName.match(name).hasMatch()) << describe(w);
@@ -87,6 +96,7 @@ TEST_P(Accessibility, EveryControlSaysWhatItShowsThroughAWholeGame) {
     EXPECT_TRUE(at_start.count(t->bankroll_figure()));
     EXPECT_TRUE(at_start.count(t->control_panel()));
     EXPECT_TRUE(at_start.count(t->chips().coin(t->chips().top_white())));
+    EXPECT_TRUE(at_start.count(t->chips().stack(ChipColour::White)));
     d.wager(fx, *t);
     audit(*t, "after the wager");
     d.start(fx, *t);

@@ -50,7 +50,7 @@ class Keys {
     }
     // The white chip picked, and placed on the first wager area.
     void wager_a_white_chip() {
-        tab_to(t_.chips().coin(t_.chips().top_white()), "the white stack");
+        tab_to(t_.chips().stack(ChipColour::White), "the white stack");
         press(Qt::Key_Space);
         tab_to(t_.wager_areas().front().target(), "the wager area");
         press(Qt::Key_Return);

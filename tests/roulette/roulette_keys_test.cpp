@@ -58,6 +58,7 @@ struct RouletteKeys {
         return focus() == target;
     }
     ChipWidget* top(ChipColour c) const { return w.chips().coin(w.chips().top(c)); }
+    ChipStack* stack(ChipColour c) const { return w.chips().stack(c); }
     std::string place() const { return w.key_place().name; }
     QString layout_name() const { return table->accessibleName(); }
     // The current place's box in the pixels of the window's client area.
@@ -81,7 +82,7 @@ TEST(RouletteKeyPlay, AWholeGameByKeysPaysAsTheSameBetDroppedWithTheMouse) {
     ASSERT_NE(t.focus(), nullptr);
 
     // A red chip picked, the layout walked to the split, the chip placed there.
-    ASSERT_TRUE(t.tab_to(t.top(ChipColour::Red)));
+    ASSERT_TRUE(t.tab_to(t.stack(ChipColour::Red)));
     t.key(Qt::Key_Return);
     ASSERT_EQ(t.w.picked_chip(), ChipColour::Red);
     ASSERT_TRUE(t.tab_to(t.table));
@@ -134,9 +135,9 @@ TEST(RouletteKeyPlay, RepeatPlacesTheKeyboardsBetAgain) {
     ASSERT_TRUE(t.tab_to(t.table));
     t.keys(kToSplit17_20);
     t.key(Qt::Key_Space); // no chip picked: the first stack's, a white one
-    // The spin's shortcut from a chip: the focus is back on that chip afterwards.
+    // The spin's shortcut from a stack: the focus is back on that stack afterwards.
     t.key(Qt::Key_Backtab, Qt::ShiftModifier);
-    ChipWidget* blue = t.top(ChipColour::Blue);
+    ChipStack* blue = t.stack(ChipColour::Blue);
     ASSERT_EQ(t.focus(), blue);
     t.script_spin(5);
     t.key(Qt::Key_S, Qt::ControlModifier);
