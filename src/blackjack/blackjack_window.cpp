@@ -30,7 +30,7 @@ TableDescription blackjack_description() {
     d.first_pictures = {QStringLiteral("blackjack_back.bmp"), QStringLiteral("blackjack_felt.bmp"),
                         QStringLiteral("Cards.bmp")};
     d.cardbacks_item = true;
-    d.about_caption = QStringLiteral("&About Jackvale ");
+    d.about_caption = QStringLiteral(QT_TRANSLATE_NOOP("TableMenus", "&About Jackvale "));
     return d;
 }
 

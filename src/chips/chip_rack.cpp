@@ -6,6 +6,7 @@
 #include "shell/accessible_event.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -72,10 +73,12 @@ void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour) {
 }
 
 QString chip_accessible_name(ChipColour colour) {
-    const char* name = colour == ChipColour::White ? "White"
-                       : colour == ChipColour::Red ? "Red"
-                                                   : "Blue";
-    return QStringLiteral("%1 chip, %2 dollars").arg(QLatin1String(name)).arg(chip_dollars(colour));
+    const QString text = colour == ChipColour::White
+                             ? QCoreApplication::translate("ChipRack", "White chip, %1 dollars")
+                         : colour == ChipColour::Red
+                             ? QCoreApplication::translate("ChipRack", "Red chip, %1 dollars")
+                             : QCoreApplication::translate("ChipRack", "Blue chip, %1 dollars");
+    return text.arg(chip_dollars(colour));
 }
 
 ChipWidget::ChipWidget(int index, ChipColour colour, const QPixmap& picture, QWidget* parent)

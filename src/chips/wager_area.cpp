@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
 
+#include <QCoreApplication>
+
 namespace jkv {
 
 WagerArea::WagerArea(int index, QWidget* target, QLabel* display, QString caption_prefix,

@@ -64,8 +64,8 @@ class HelpWindowViewer final : public HelpViewer {
     static QTextBrowser* make_window() {
         auto* w = new QTextBrowser;
         w->setObjectName(QStringLiteral("help_viewer"));
-        w->setWindowTitle(QStringLiteral("Jackvale Help"));
-        w->setAccessibleName(QStringLiteral("Jackvale Help"));
+        w->setWindowTitle(QCoreApplication::translate("HelpViewer", "Jackvale Help"));
+        w->setAccessibleName(QCoreApplication::translate("HelpViewer", "Jackvale Help"));
         w->setAttribute(Qt::WA_QuitOnClose, false);
         w->setOpenLinks(true);
         w->setOpenExternalLinks(false);
