@@ -404,7 +404,8 @@ void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
     //: %1 is the amount with its leading blank.
     insurance_label_->setText(tr("Insurance =%1").arg(to_q(amount_text(*amount))));
     insurance_label_->adjustSize();
-    insurance_label_->setAccessibleName(tr("Insurance, %1 dollars").arg(to_q(amount->to_text())));
+    insurance_label_->setAccessibleName(
+        tr("Insurance, %1 dollars", nullptr, plural_count(*amount)).arg(to_q(amount->to_text())));
 }
 
 // --- controls ------------------------------------------------------------------------------------

@@ -14,7 +14,8 @@
 namespace jkv {
 
 QString bankroll_accessible_name(Money bankroll) {
-    return QCoreApplication::translate("Bankroll", "Bankroll, %1 dollars")
+    return QCoreApplication::translate("Bankroll", "Bankroll, %1 dollars", nullptr,
+                                       plural_count(bankroll))
         .arg(bankroll.floor_dollars());
 }
 

@@ -74,10 +74,13 @@ void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour) {
 
 QString chip_accessible_name(ChipColour colour) {
     const QString text = colour == ChipColour::White
-                             ? QCoreApplication::translate("ChipRack", "White chip, %1 dollars")
+                             ? QCoreApplication::translate("ChipRack", "White chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour))
                          : colour == ChipColour::Red
-                             ? QCoreApplication::translate("ChipRack", "Red chip, %1 dollars")
-                             : QCoreApplication::translate("ChipRack", "Blue chip, %1 dollars");
+                             ? QCoreApplication::translate("ChipRack", "Red chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour))
+                             : QCoreApplication::translate("ChipRack", "Blue chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour));
     return text.arg(chip_dollars(colour));
 }
 

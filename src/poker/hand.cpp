@@ -190,7 +190,8 @@ std::string announcement(const Ranking& ranking, Money wager) {
         return text.toStdString();
     const Money win = winnings(ranking.hand, wager);
     //: %1 is the hand ("Full House!"), %2 the win with its leading blank (" 200").
-    return QCoreApplication::translate("PokerHand", "%1 You Win%2 Dollars!")
+    return QCoreApplication::translate("PokerHand", "%1 You Win%2 Dollars!", nullptr,
+                                       plural_count(win))
         .arg(text, QString::fromStdString(amount_text(win)))
         .toStdString();
 }

@@ -54,7 +54,8 @@ constexpr int kHistoryBoardLeft = 6;
 constexpr int kHistoryBoardTop = 80;
 
 QString dollars(Money m) {
-    return QCoreApplication::translate("jkv::roulette::RouletteWindow", "%1 dollars")
+    return QCoreApplication::translate("jkv::roulette::RouletteWindow", "%1 dollars", nullptr,
+                                       plural_count(m))
         .arg(QString::fromStdString(m.to_text()));
 }
 

@@ -129,7 +129,8 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
     }
     //: %1 is the number, %2 the win, each with its leading blank (" 17", " 360").
     s.message =
-        QCoreApplication::translate("RouletteSettlement", "%1, a Winner! You Win%2 Dollars!")
+        QCoreApplication::translate("RouletteSettlement", "%1, a Winner! You Win%2 Dollars!",
+                                    nullptr, plural_count(credit.amount))
             .arg(QString::fromStdString(announced_code(code)),
                  QString::fromStdString(amount_text(credit.amount)))
             .toStdString();

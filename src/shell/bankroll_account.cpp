@@ -25,7 +25,8 @@ BankrollPayment pay_into_bankroll(Money bankroll, Money win) {
 std::string bankroll_cut_text(Money unpaid) {
     return QCoreApplication::translate(
                "Bankroll",
-               "The bankroll is full at %1 dollars. %2 dollars of this win were not paid.")
+               "The bankroll is full at %1 dollars. %2 dollars of this win were not paid.", nullptr,
+               plural_count(unpaid))
         .arg(QString::fromStdString(kLargestBankroll.to_text()),
              QString::fromStdString(unpaid.to_text()))
         .toStdString();

@@ -35,7 +35,9 @@ class HelpWindowViewer final : public HelpViewer {
                 window_->setSource(url);
         } else {
             window_->setHtml(
-                QStringLiteral("<h2>Jackvale Help</h2><p>The help file %1 could not be found.</p>")
+                QCoreApplication::translate(
+                    "HelpViewer",
+                    "<h2>Jackvale Help</h2><p>The help file %1 could not be found.</p>")
                     .arg(file.toHtmlEscaped()));
         }
         window_->verticalScrollBar()->setValue(0);
