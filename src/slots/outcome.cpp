@@ -123,11 +123,11 @@ std::vector<ChartEntry> payoff_chart() {
 }
 
 std::string win_text(const std::string& message, const std::string& win_number_text) {
-    //: %1 is the winning row ("Three Bars!"), %2 the win with its leading blank (" 500").
     const QString win = QString::fromStdString(win_number_text);
     // The whole dollars of the win pick the plural form.
     const qlonglong dollars = win.trimmed().section(QLatin1Char('.'), 0, 0).toLongLong();
     const int count = static_cast<int>(std::clamp<qlonglong>(dollars, 0, 2147483647));
+    //: %1 is the winning row ("Three Bars!"), %2 the win with its leading blank (" 500").
     return QCoreApplication::translate("SlotOutcome", "%1 You Win%2 Dollars!", nullptr, count)
         .arg(QCoreApplication::translate("SlotOutcome", message.c_str()), win)
         .toStdString();
