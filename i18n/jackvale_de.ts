@@ -1432,19 +1432,19 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     </message>
     <message>
         <source>Auto Deal</source>
-        <translation>Automatisch geben</translation>
+        <translation>Auto-Geben</translation>
     </message>
     <message>
         <source>Bet On Player</source>
-        <translation>Auf Spieler setzen</translation>
+        <translation>Auf Spieler</translation>
     </message>
     <message>
         <source>Bet On Banker</source>
-        <translation>Auf Bank setzen</translation>
+        <translation>Auf Bank</translation>
     </message>
     <message>
         <source>Bet On Tie</source>
-        <translation>Auf Egalité setzen</translation>
+        <translation>Auf Egalité</translation>
     </message>
     <message>
         <source>Card Scoring</source>

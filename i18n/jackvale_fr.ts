@@ -1432,19 +1432,19 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     </message>
     <message>
         <source>Auto Deal</source>
-        <translation>Donne automatique</translation>
+        <translation>Donne auto</translation>
     </message>
     <message>
         <source>Bet On Player</source>
-        <translation>Miser sur le Joueur</translation>
+        <translation>Sur le Joueur</translation>
     </message>
     <message>
         <source>Bet On Banker</source>
-        <translation>Miser sur la Banque</translation>
+        <translation>Sur la Banque</translation>
     </message>
     <message>
         <source>Bet On Tie</source>
-        <translation>Miser sur l&apos;Égalité</translation>
+        <translation>Sur l&apos;Égalité</translation>
     </message>
     <message>
         <source>Card Scoring</source>
@@ -1541,7 +1541,7 @@ Une égalité fait perdre les mises JOUEUR et BANQUE.</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation>Panneau de commande</translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Bet &amp;Player</source>
@@ -1631,11 +1631,11 @@ Une égalité fait perdre les mises JOUEUR et BANQUE.</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; Control Panel</source>
-        <translation>&lt;&lt;&lt; Panneau de commande</translation>
+        <translation>&lt;&lt;&lt; Commandes</translation>
     </message>
     <message>
         <source>Control Panel &gt;&gt;&gt;</source>
-        <translation>Panneau de commande &gt;&gt;&gt;</translation>
+        <translation>Commandes &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Hand one wager</source>
@@ -2088,7 +2088,7 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     </message>
     <message>
         <source>Control Panel</source>
-        <translation>Panneau de commande</translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>&amp;Bet</source>
@@ -2225,7 +2225,7 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     </message>
     <message>
         <source>Control Panel</source>
-        <translation>Panneau de commande</translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
@@ -2296,7 +2296,7 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     </message>
     <message>
         <source> Control Panel</source>
-        <translation> Panneau de commande</translation>
+        <translation> Commandes</translation>
     </message>
     <message>
         <source>&amp;Bet</source>
