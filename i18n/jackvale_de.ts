@@ -287,17 +287,6 @@ Natural%1!</translation>
     </message>
 </context>
 <context>
-    <name>CardFelt</name>
-    <message>
-        <source>Shoe</source>
-        <translation>Kartenschlitten</translation>
-    </message>
-    <message>
-        <source>Face-down card</source>
-        <translation>Verdeckte Karte</translation>
-    </message>
-</context>
-<context>
     <name>ChipRack</name>
     <message numerus="yes">
         <source>White chip, %1 dollars</source>
@@ -395,13 +384,6 @@ Natural%1!</translation>
     </message>
 </context>
 <context>
-    <name>ControlPanel</name>
-    <message>
-        <source>Control Panel</source>
-        <translation>Bedienfeld</translation>
-    </message>
-</context>
-<context>
     <name>DataFiles</name>
     <message>
         <source>the file %1 is a link to %2, which does not exist; it was left as it is</source>
@@ -437,17 +419,6 @@ Natural%1!</translation>
     <message>
         <source>Jackvale Help</source>
         <translation>Jackvale-Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryBoard</name>
-    <message>
-        <source>Last numbers: none yet</source>
-        <translation>Letzte Zahlen: noch keine</translation>
-    </message>
-    <message>
-        <source>Last numbers: %1</source>
-        <translation>Letzte Zahlen: %1</translation>
     </message>
 </context>
 <context>
@@ -695,14 +666,6 @@ Natural%1!</translation>
     <message>
         <source>Street %1</source>
         <translation>Transversale %1</translation>
-    </message>
-    <message>
-        <source>%1, no bet</source>
-        <translation>%1, kein Einsatz</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1308,21 +1271,6 @@ Natural%1!</translation>
     </message>
 </context>
 <context>
-    <name>TableWindow</name>
-    <message>
-        <source>Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. Esc leaves the controls; then Space minimises the window.</source>
-        <translation>Tab und Umschalt+Tab wandern durch die Bedienelemente; Eingabe oder Leertaste drückt das umrahmte. Esc verlässt die Bedienelemente; dann minimiert die Leertaste das Fenster.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Wager</source>
-        <translation>Einsatz &amp;löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Repeat Wager</source>
-        <translation>Einsatz &amp;wiederholen</translation>
-    </message>
-</context>
-<context>
     <name>TypedWager</name>
     <message>
         <source>Enter your wager on the PLAYER in dollars.</source>
@@ -1382,6 +1330,17 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     </message>
 </context>
 <context>
+    <name>jkv::CardFelt</name>
+    <message>
+        <source>Shoe</source>
+        <translation>Kartenschlitten</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Verdeckte Karte</translation>
+    </message>
+</context>
+<context>
     <name>jkv::Cardbacks</name>
     <message>
         <source>Jackvale Cardbacks</source>
@@ -1406,6 +1365,13 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     <message>
         <source>The card back could not be saved (%1). The card back and the shoe stay as they were.</source>
         <translation>Der Kartenrücken konnte nicht gespeichert werden (%1). Kartenrücken und Kartenschlitten bleiben, wie sie waren.</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::ControlPanel</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>Bedienfeld</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1443,21 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     <message>
         <source>Volume</source>
         <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::TableWindow</name>
+    <message>
+        <source>Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. Esc leaves the controls; then Space minimises the window.</source>
+        <translation>Tab und Umschalt+Tab wandern durch die Bedienelemente; Eingabe oder Leertaste drückt das umrahmte. Esc verlässt die Bedienelemente; dann minimiert die Leertaste das Fenster.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Wager</source>
+        <translation>Einsatz &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Wager</source>
+        <translation>Einsatz &amp;wiederholen</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2109,17 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     </message>
 </context>
 <context>
+    <name>jkv::roulette::HistoryBoard</name>
+    <message>
+        <source>Last numbers: none yet</source>
+        <translation>Letzte Zahlen: noch keine</translation>
+    </message>
+    <message>
+        <source>Last numbers: %1</source>
+        <translation>Letzte Zahlen: %1</translation>
+    </message>
+</context>
+<context>
     <name>jkv::roulette::PayoffPanel</name>
     <message>
         <source>Straight Bet</source>
@@ -2278,6 +2270,17 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     <message>
         <source>Winning number %1, black</source>
         <translation>Gewinnzahl %1, schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::roulette::SpotLabel</name>
+    <message>
+        <source>%1, no bet</source>
+        <translation>%1, kein Einsatz</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -287,17 +287,6 @@ naturelle%1 !</translation>
     </message>
 </context>
 <context>
-    <name>CardFelt</name>
-    <message>
-        <source>Shoe</source>
-        <translation>Sabot</translation>
-    </message>
-    <message>
-        <source>Face-down card</source>
-        <translation>Carte face cachée</translation>
-    </message>
-</context>
-<context>
     <name>ChipRack</name>
     <message numerus="yes">
         <source>White chip, %1 dollars</source>
@@ -395,13 +384,6 @@ naturelle%1 !</translation>
     </message>
 </context>
 <context>
-    <name>ControlPanel</name>
-    <message>
-        <source>Control Panel</source>
-        <translation>Panneau de commande</translation>
-    </message>
-</context>
-<context>
     <name>DataFiles</name>
     <message>
         <source>the file %1 is a link to %2, which does not exist; it was left as it is</source>
@@ -437,17 +419,6 @@ naturelle%1 !</translation>
     <message>
         <source>Jackvale Help</source>
         <translation>Aide de Jackvale</translation>
-    </message>
-</context>
-<context>
-    <name>HistoryBoard</name>
-    <message>
-        <source>Last numbers: none yet</source>
-        <translation>Derniers numéros : aucun pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Last numbers: %1</source>
-        <translation>Derniers numéros : %1</translation>
     </message>
 </context>
 <context>
@@ -695,14 +666,6 @@ naturelle%1 !</translation>
     <message>
         <source>Street %1</source>
         <translation>Transversale pleine %1</translation>
-    </message>
-    <message>
-        <source>%1, no bet</source>
-        <translation>%1, aucune mise</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1308,21 +1271,6 @@ naturelle%1 !</translation>
     </message>
 </context>
 <context>
-    <name>TableWindow</name>
-    <message>
-        <source>Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. Esc leaves the controls; then Space minimises the window.</source>
-        <translation>Tab et Maj+Tab parcourent les commandes ; Entrée ou Espace actionne celle qui est encadrée. Échap quitte les commandes ; Espace réduit alors la fenêtre.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Wager</source>
-        <translation>&amp;Effacer la mise</translation>
-    </message>
-    <message>
-        <source>&amp;Repeat Wager</source>
-        <translation>&amp;Répéter la mise</translation>
-    </message>
-</context>
-<context>
     <name>TypedWager</name>
     <message>
         <source>Enter your wager on the PLAYER in dollars.</source>
@@ -1382,6 +1330,17 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     </message>
 </context>
 <context>
+    <name>jkv::CardFelt</name>
+    <message>
+        <source>Shoe</source>
+        <translation>Sabot</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carte face cachée</translation>
+    </message>
+</context>
+<context>
     <name>jkv::Cardbacks</name>
     <message>
         <source>Jackvale Cardbacks</source>
@@ -1406,6 +1365,13 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     <message>
         <source>The card back could not be saved (%1). The card back and the shoe stay as they were.</source>
         <translation>Le dos de carte n&apos;a pas pu être enregistré (%1). Le dos de carte et le sabot restent tels qu&apos;ils étaient.</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::ControlPanel</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>Panneau de commande</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1443,21 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::TableWindow</name>
+    <message>
+        <source>Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. Esc leaves the controls; then Space minimises the window.</source>
+        <translation>Tab et Maj+Tab parcourent les commandes ; Entrée ou Espace actionne celle qui est encadrée. Échap quitte les commandes ; Espace réduit alors la fenêtre.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Wager</source>
+        <translation>&amp;Effacer la mise</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Wager</source>
+        <translation>&amp;Répéter la mise</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2109,17 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     </message>
 </context>
 <context>
+    <name>jkv::roulette::HistoryBoard</name>
+    <message>
+        <source>Last numbers: none yet</source>
+        <translation>Derniers numéros : aucun pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Last numbers: %1</source>
+        <translation>Derniers numéros : %1</translation>
+    </message>
+</context>
+<context>
     <name>jkv::roulette::PayoffPanel</name>
     <message>
         <source>Straight Bet</source>
@@ -2278,6 +2270,17 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     <message>
         <source>Winning number %1, black</source>
         <translation>Numéro gagnant %1, noir</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::roulette::SpotLabel</name>
+    <message>
+        <source>%1, no bet</source>
+        <translation>%1, aucune mise</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

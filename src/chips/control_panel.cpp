@@ -70,7 +70,7 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setObjectName(QStringLiteral("Control_Panel"));
     setFont(table_font(QStringLiteral("Arial"), 7.5));
-    setAccessibleName(QCoreApplication::translate("ControlPanel", "Control Panel"));
+    setAccessibleName(tr("Control Panel"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFrameGrey);

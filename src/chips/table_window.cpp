@@ -70,8 +70,7 @@ TableWindow::TableWindow(TableDescription description, Player& player, QWidget* 
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
-    setAccessibleDescription(QCoreApplication::translate(
-        "TableWindow",
+    setAccessibleDescription(tr(
         "Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. "
         "Esc leaves the controls; then Space minimises the window."));
     focus_mark_ = new FocusMark(background_);
@@ -222,13 +221,12 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 
 void TableWindow::finish_load() {
     play_menu()->addSeparator();
-    clear_wager_item_ =
-        add_command(play_menu(), QCoreApplication::translate("TableWindow", "C&lear Wager"),
-                    QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
+    clear_wager_item_ = add_command(play_menu(), tr("C&lear Wager"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
     clear_wager_item_->setObjectName(QStringLiteral("M_Clear_Wager"));
     repeat_wager_item_ =
-        add_command(play_menu(), QCoreApplication::translate("TableWindow", "&Repeat Wager"),
-                    QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { repeat_wagers(); });
+        add_command(play_menu(), tr("&Repeat Wager"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                    [this] { repeat_wagers(); });
     repeat_wager_item_->setObjectName(QStringLiteral("M_Repeat_Wager"));
     menus_->add_statistics_item();
     const bool wave = wave_output_present();

@@ -68,9 +68,8 @@ void HistoryBoard::describe() {
                       : QCoreApplication::translate("RouletteNumber", "%1 green").arg(number));
     }
     setAccessibleName(parts.isEmpty()
-                          ? QCoreApplication::translate("HistoryBoard", "Last numbers: none yet")
-                          : QCoreApplication::translate("HistoryBoard", "Last numbers: %1")
-                                .arg(parts.join(QStringLiteral(", "))));
+                          ? tr("Last numbers: none yet")
+                          : tr("Last numbers: %1").arg(parts.join(QStringLiteral(", "))));
 }
 
 void HistoryBoard::paintEvent(QPaintEvent*) {

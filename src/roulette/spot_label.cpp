@@ -39,10 +39,8 @@ SpotLabel::SpotLabel(const Spot& spot, QWidget* parent)
 }
 
 void SpotLabel::show_stake(const QString& description) {
-    set_accessible_name(
-        this, description.isEmpty()
-                  ? QCoreApplication::translate("RouletteBet", "%1, no bet").arg(name_)
-                  : QCoreApplication::translate("RouletteBet", "%1, %2").arg(name_, description));
+    set_accessible_name(this, description.isEmpty() ? tr("%1, no bet").arg(name_)
+                                                    : tr("%1, %2").arg(name_, description));
 }
 
 } // namespace jkv::roulette
