@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "blackjack/rules.h"
+#include "cards/card.h"
 #include "chips/bankroll.h"
 #include "chips/control_panel.h"
+#include "chips/typed_wager.h"
+#include "poker/hand.h"
 #include "program_fixture.h"
+#include "slots/outcome.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -224,6 +229,51 @@ TEST(PluralForms, TheBankrollsNameTakesTheFormOfItsAmount) {
         ASSERT_TRUE(language.loaded()) << c.language;
         EXPECT_EQ(bankroll_accessible_name(Money::dollars(c.dollars)), QString::fromUtf8(c.name))
             << c.language << ' ' << c.dollars;
+    }
+}
+
+// The announcements made of several translated parts read as one sentence in each language, the
+// parts (a rank's plural, a suit, the prompt's opening, a hand's number) translated with it.
+TEST(WholeSentences, EachPartIsTranslatedWithTheSentence) {
+    struct Case {
+        const char* language;
+        std::function<std::string()> text;
+        const char* expected;
+    };
+    const auto four_aces = [] {
+        return poker::announcement({poker::Hand::four_of_a_kind, 1, 0}, Money::dollars(1));
+    };
+    const auto flush_of_hearts = [] {
+        return poker::announcement({poker::Hand::flush, 13, 2}, Money::dollars(1));
+    };
+    const auto busted = [] { return blackjack::hand_busted(1).text; };
+    const auto ace_of_spades = [] { return card_name(39); };
+    const auto one_dollar = [] { return slot_machine::win_text("Two Cherries.", " 1"); };
+    const auto prompt = [] { return card_table_wager_prompt_text(); };
+    const Case cases[] = {
+        {"", four_aces, "Four Aces! You Win 125 Dollars!"},
+        {"de", four_aces, "Vierling: Asse! Sie gewinnen 125 Dollar!"},
+        {"fr", four_aces, "Carré d'as ! Vous gagnez 125 dollars !"},
+        {"", flush_of_hearts, "Flush of Hearts. You Win 25 Dollars!"},
+        {"de", flush_of_hearts, "Flush in Herz. Sie gewinnen 25 Dollar!"},
+        {"fr", flush_of_hearts, "Couleur à cœur. Vous gagnez 25 dollars !"},
+        {"", busted, "Hand 1, You Busted!"},
+        {"de", busted, "Hand 1, Sie haben sich überkauft!"},
+        {"fr", busted, "Main 1, vous avez sauté !"},
+        {"", ace_of_spades, "Ace of Spades"},
+        {"de", ace_of_spades, "Pik Ass"},
+        {"fr", ace_of_spades, "As de pique"},
+        {"", one_dollar, "Two Cherries. You Win 1 Dollars!"},
+        {"fr", one_dollar, "Deux cerises. Vous gagnez 1 dollar !"},
+        {"de", prompt,
+         "Geben Sie Ihren Einsatz in Dollar ein. Sie können auch setzen, indem Sie einen OBEREN "
+         "JETON in das EINSATZFELD 'ZIEHEN' oder einen OBEREN JETON 'DOPPELT ANKLICKEN'.\r\n "
+         "Weiß = 10; Rot = 25; Blau = 50"},
+    };
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        ASSERT_TRUE(language.loaded()) << c.language;
+        EXPECT_EQ(c.text(), c.expected) << c.language;
     }
 }
 
