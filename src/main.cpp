@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jackvale: %s\n", qPrintable(instance.problem()));
         return 1;
     case jkv::SingleInstance::Role::Alone:
-        std::fprintf(stderr, "jackvale: %s; a later start will open a second copy\n",
-                     qPrintable(instance.problem()));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate(
+                           "CommandLine", "jackvale: %1; a later start will open a second copy")
+                           .arg(instance.problem())));
         break;
     case jkv::SingleInstance::Role::First:
         QObject::connect(&instance, &jkv::SingleInstance::requested, &jkv::answer_later_start);

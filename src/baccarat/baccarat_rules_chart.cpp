@@ -7,6 +7,7 @@
 #include "odds/true_return.h"
 #include "shell/data_files.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QTableWidget>
@@ -23,24 +24,21 @@ QString percent(double r) {
 }
 
 // The true returns of the three bets under this table's rules; worked out once.
-const QString& returns_text() {
-    static const QString text = [] {
-        const odds::BaccaratOdds o = odds::baccarat_odds();
-        return QStringLiteral("Each bet returns on average (stake included):\n"
-                              "PLAYER %1    BANKER %2    TIE %3\n"
-                              "A tie loses the PLAYER and BANKER bets.")
-            .arg(percent(o.player_return), percent(o.banker_return), percent(o.tie_return));
-    }();
-    return text;
+QString returns_text() {
+    static const odds::BaccaratOdds o = odds::baccarat_odds();
+    return BaccaratRulesChart::tr("Each bet returns on average (stake included):\n"
+                                  "PLAYER %1    BANKER %2    TIE %3\n"
+                                  "A tie loses the PLAYER and BANKER bets.")
+        .arg(percent(o.player_return), percent(o.banker_return), percent(o.tie_return));
 }
 } // namespace
 
 BaccaratRulesChart::BaccaratRulesChart(QWidget* table)
     : ChartWindow(table, table, Qt::WindowDoesNotAcceptFocus), mode_(ChartMode::Player) {
     setObjectName(QStringLiteral("Form41"));
-    setWindowTitle(QStringLiteral("Baccaract Rules"));
+    setWindowTitle(tr("Baccaract Rules"));
     setWindowIcon(QIcon(data_file(QStringLiteral("baccarat.ico"))));
-    setAccessibleName(QStringLiteral("Baccarat rules chart"));
+    setAccessibleName(tr("Baccarat rules chart"));
     ChartLook look;
     look.cloth = QColor(112, 18, 34); // the table's wine felt
     set_look(look);
@@ -68,7 +66,10 @@ QTableWidget* BaccaratRulesChart::make_grid(ChartMode mode) {
     const ChartGrid cells = chart_grid(mode);
     QTableWidget* grid = make_read_only_grid(cells.rows, cells.columns, this);
     fill_chart_grid(
-        grid, [&](int row, int column) { return QString::fromUtf8(cells.cell(row, column)); },
+        grid,
+        [&](int row, int column) {
+            return QCoreApplication::translate("BaccaratChart", cells.cell(row, column));
+        },
         look().fixed_cell);
     style_grid(grid);
     fit_grid(grid, kRowPx);
@@ -96,7 +97,7 @@ void BaccaratRulesChart::show_rules_chart(ChartMode mode) {
     for (auto* grid : {player_grid_, banker_stood_grid_, banker_drew_grid_})
         grid->hide();
     QTableWidget* grid = grid_of(mode);
-    title_->setText(QString::fromUtf8(chart_title(mode)));
+    title_->setText(QCoreApplication::translate("BaccaratChart", chart_title(mode)));
     returns_->adjustSize();
     const int inner = std::max(grid->width(), returns_->width());
     title_->setFixedWidth(inner);

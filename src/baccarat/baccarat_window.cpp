@@ -36,10 +36,15 @@ const QColor kHighlight(0, 192, 0);
 const QColor kFeltColour(112, 18, 34);
 
 // By area: PLAYER, BANKER, TIE.
-constexpr std::array<const char*, 3> kAreaName{{"Player wager", "Banker wager", "Tie wager"}};
-constexpr std::array<const char*, 3> kPromptOpening{{"Enter your wager on the PLAYER in dollars.",
-                                                     "Enter your wager on the BANKER in dollars.",
-                                                     "Enter your wager on a TIE in dollars."}};
+constexpr std::array<const char*, 3> kAreaName{
+    {QT_TRANSLATE_NOOP("jkv::baccarat::BaccaratWindow", "Player wager"),
+     QT_TRANSLATE_NOOP("jkv::baccarat::BaccaratWindow", "Banker wager"),
+     QT_TRANSLATE_NOOP("jkv::baccarat::BaccaratWindow", "Tie wager")}};
+// Translated where the prompt is made.
+constexpr std::array<const char*, 3> kPromptOpening{
+    {QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on the PLAYER in dollars."),
+     QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on the BANKER in dollars."),
+     QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on a TIE in dollars.")}};
 
 QRect px_rect_of(TwipsRect r) {
     return px_rect(r.left, r.top, r.width, r.height);
@@ -91,7 +96,7 @@ void BaccaratWindow::build_felt() {
     // The table's rail and the carpet below the felt.
     set_background(QStringLiteral("baccarat_back.bmp"), QColor(52, 8, 16));
     felt_picture_ = make_felt(px_rect_of(kFelt), QStringLiteral("baccarat_felt.bmp"),
-                              paint_plain_felt, QStringLiteral("Baccarat table"));
+                              paint_plain_felt, tr("Baccarat table"));
 
     felt_ =
         std::make_unique<CardFelt>(felt_picture_, kShoe.left, kShoe.top, kShoe.width, kShoe.height);
@@ -104,9 +109,8 @@ void BaccaratWindow::build_felt() {
             deal_from_shoe();
     });
 
-    deal_label_ = felt_->add_shoe_label(QStringLiteral("Deal"),
-                                        table_font(QStringLiteral("Times New Roman"), 18),
-                                        kShoeLabel.x, kShoeLabel.y);
+    deal_label_ = felt_->add_shoe_label(
+        tr("Deal"), table_font(QStringLiteral("Times New Roman"), 18), kShoeLabel.x, kShoeLabel.y);
 
     std::vector<QWidget*> markers;
     for (Area a : kAreas) {
@@ -135,7 +139,7 @@ void BaccaratWindow::build_felt() {
         ink.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(ink);
         wager_labels_[i] = label;
-        add_wager_area(label, label, QStringLiteral("Bet = "), QString::fromLatin1(kAreaName[i]));
+        add_wager_area(label, label, tr("Bet = "), tr(kAreaName[i]));
     }
 
     for (Hand hand : {kBanker, kPlayer}) {
@@ -162,33 +166,33 @@ void BaccaratWindow::build_felt() {
 }
 
 void BaccaratWindow::build_control_panel() {
-    make_control_panel({1200, 360, 1335, 1695}, QStringLiteral("Control Panel"));
+    make_control_panel({1200, 360, 1335, 1695}, tr("Control Panel"));
     struct Button {
         const char* caption;
         const char* name;
         TwipsRect rect;
     };
     constexpr std::array<Button, 3> kBetButtons{{
-        {"Bet &Player", "c_bet_player", {0, 240, 1335, 375}},
-        {"Bet &Banker", "C_bet_banker", {0, 600, 1335, 375}},
-        {"Bet &Tie", "C_bet_Tie", {0, 960, 1335, 375}},
+        {QT_TR_NOOP("Bet &Player"), "c_bet_player", {0, 240, 1335, 375}},
+        {QT_TR_NOOP("Bet &Banker"), "C_bet_banker", {0, 600, 1335, 375}},
+        {QT_TR_NOOP("Bet &Tie"), "C_bet_Tie", {0, 960, 1335, 375}},
     }};
     for (Area a : kAreas) {
         const Button& b = kBetButtons[area_index(a)];
-        QPushButton* button = control_panel()->add_button(QString::fromLatin1(b.caption),
-                                                          QString::fromLatin1(b.name), b.rect);
+        QPushButton* button =
+            control_panel()->add_button(tr(b.caption), QString::fromLatin1(b.name), b.rect);
         connect(button, &QPushButton::clicked, this, [this, a] { bet_on(a); });
         bet_buttons_[area_index(a)] = button;
     }
-    deal_button_ = control_panel()->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
-                                               {0, 1320, 1335, 375});
+    deal_button_ =
+        control_panel()->add_button(tr("&Deal"), QStringLiteral("C_deal"), {0, 1320, 1335, 375});
     connect(deal_button_, &QPushButton::clicked, this,
             [this] { start_step(play_coup(/*from_panel=*/true)); });
     deal_button_->setEnabled(false);
 }
 
 void BaccaratWindow::build_menus() {
-    bet_menu_ = play_menu()->addMenu(QStringLiteral("&Bet"));
+    bet_menu_ = play_menu()->addMenu(tr("&Bet"));
     bet_menu_->setObjectName(QStringLiteral("M_Bet"));
     struct Item {
         const char* text;
@@ -196,20 +200,20 @@ void BaccaratWindow::build_menus() {
         Qt::Key key;
     };
     constexpr std::array<Item, 3> kBetItems{{
-        {"&Player", "Bet_Player", Qt::Key_P},
-        {"&Banker", "Bet_Banker", Qt::Key_B},
-        {"&Tie", "Bet_Tie", Qt::Key_T},
+        {QT_TR_NOOP("&Player"), "Bet_Player", Qt::Key_P},
+        {QT_TR_NOOP("&Banker"), "Bet_Banker", Qt::Key_B},
+        {QT_TR_NOOP("&Tie"), "Bet_Tie", Qt::Key_T},
     }};
     for (Area a : kAreas) {
         const Item& i = kBetItems[area_index(a)];
-        QAction* item = add_command(bet_menu_, QString::fromLatin1(i.text),
-                                    QKeySequence(Qt::CTRL | i.key), [this, a] { bet_on(a); });
+        QAction* item = add_command(bet_menu_, tr(i.text), QKeySequence(Qt::CTRL | i.key),
+                                    [this, a] { bet_on(a); });
         item->setObjectName(QString::fromLatin1(i.name));
         bet_items_[area_index(a)] = item;
     }
     deal_item_ = add_command(
-        play_menu(), QStringLiteral("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D),
-        [this] { deal_coup(); }, false);
+        play_menu(), tr("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deal_coup(); },
+        false);
     deal_item_->setObjectName(QStringLiteral("M_Deal"));
 
     connect(card_backs_item(), &QAction::triggered, this, [this] { choose_card_back(*felt_); });
@@ -221,21 +225,21 @@ void BaccaratWindow::build_menus() {
         std::optional<ChartMode> mode; // none: hides the chart
     };
     const RulesItem rules_items[] = {
-        {"Player Rules", "Play_Rules", QKeySequence(Qt::Key_F7), ChartMode::Player},
-        {"Banker Rules (Player Stood)", "Play_stood", QKeySequence(Qt::Key_F8),
+        {QT_TR_NOOP("Player Rules"), "Play_Rules", QKeySequence(Qt::Key_F7), ChartMode::Player},
+        {QT_TR_NOOP("Banker Rules (Player Stood)"), "Play_stood", QKeySequence(Qt::Key_F8),
          ChartMode::BankerStood},
-        {"Banker Rules(Player Drew)", "Play_Drew", QKeySequence(Qt::Key_F9), ChartMode::BankerDrew},
-        {"Hide", "Window_hide", QKeySequence(Qt::SHIFT | Qt::Key_F12), std::nullopt},
+        {QT_TR_NOOP("Banker Rules(Player Drew)"), "Play_Drew", QKeySequence(Qt::Key_F9),
+         ChartMode::BankerDrew},
+        {QT_TR_NOOP("Hide"), "Window_hide", QKeySequence(Qt::SHIFT | Qt::Key_F12), std::nullopt},
     };
     for (const RulesItem& r : rules_items) {
         const std::optional<ChartMode> mode = r.mode;
-        QAction* item =
-            add_command(window_menu(), QString::fromLatin1(r.text), r.keys, [this, mode] {
-                if (mode)
-                    show_rules_chart(*mode);
-                else
-                    hide_chart();
-            });
+        QAction* item = add_command(window_menu(), tr(r.text), r.keys, [this, mode] {
+            if (mode)
+                show_rules_chart(*mode);
+            else
+                hide_chart();
+        });
         item->setObjectName(QString::fromLatin1(r.name));
     }
 }

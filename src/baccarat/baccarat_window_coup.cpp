@@ -124,7 +124,7 @@ void BaccaratWindow::show_count(const CountShown& count) {
     label->adjustSize();
     label->setEnabled(true);
     label->setAccessibleName(
-        QStringLiteral("%1, %2").arg(QString::fromLatin1(kCountName[count.hand])).arg(count.total));
+        (count.hand == 0 ? tr("Banker count, %1") : tr("Player count, %1")).arg(count.total));
     counts_[count.hand] = count.total;
     name_card_group(count.hand);
 }
@@ -228,7 +228,7 @@ void BaccaratWindow::show_counts(bool shown) {
 
 void BaccaratWindow::blank_count(Hand hand) {
     count_labels_[hand]->setText(QString());
-    count_labels_[hand]->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+    count_labels_[hand]->setAccessibleName(tr(kCountName[hand]));
     counts_[hand].reset();
     name_card_group(hand);
 }

@@ -63,7 +63,9 @@ inline constexpr std::array<PrintedCaption, 8> kPrintedCaptions{{
     {"BANKER", {5490, 315, 900, 150}, false},
 }};
 
-inline constexpr std::array<const char*, 2> kCountName{{"Banker count", "Player count"}};
+inline constexpr std::array<const char*, 2> kCountName{
+    {QT_TRANSLATE_NOOP("jkv::baccarat::BaccaratWindow", "Banker count"),
+     QT_TRANSLATE_NOOP("jkv::baccarat::BaccaratWindow", "Player count")}};
 
 constexpr TwipsRect bet_rect(Area area) {
     return kBet[area_index(area)];

@@ -3,6 +3,9 @@
 
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv::baccarat {
 
 int hand_total(std::span<const int> codes) {
@@ -106,19 +109,31 @@ namespace {
 struct SideWin {
     const char* natural_cue;
     const char* plain_cue;
-    const char* natural_text; // then the total and "!"
-    const char* plain_text;   // then the total, " Over" and the other hand's total
+    const char* natural_text; // %1 the total, with its leading blank
+    const char* plain_text;   // %1 the total, %2 the other hand's total
     const char* cheer;        // after a natural, with a wager on the side
     const char* sigh;         // after a plain win, with a wager on the side
     Money odds;               // winnings per dollar staked
 };
 
-constexpr SideWin kBankerWin{"bac2",          "bac3",     "Banker Wins with a\nNatural",
-                             "Banker Wins\n", "bigCheer", "Ooh",
+constexpr SideWin kBankerWin{"bac2",
+                             "bac3",
+                             QT_TRANSLATE_NOOP("BaccaratCoup", "Banker Wins with a\nNatural%1!"),
+                             QT_TRANSLATE_NOOP("BaccaratCoup", "Banker Wins\n%1 Over%2"),
+                             "bigCheer",
+                             "Ooh",
                              Money::cents(95)};
-constexpr SideWin kPlayerWin{"bac4",           "bac5",     "Player Wins with a Natural",
-                             "Player Wins",    "bigcheer", "ooh",
+constexpr SideWin kPlayerWin{"bac4",
+                             "bac5",
+                             QT_TRANSLATE_NOOP("BaccaratCoup", "Player Wins with a Natural%1!"),
+                             QT_TRANSLATE_NOOP("BaccaratCoup", "Player Wins%1 Over%2"),
+                             "bigcheer",
+                             "ooh",
                              Money::dollars(1)};
+
+QString count_text(int n) {
+    return QString::fromStdString(number_text(n));
+}
 constexpr Money kTieOdds = Money::dollars(9);
 
 // The stake back with its winnings; nothing for a stake that is not above 0.
@@ -131,10 +146,14 @@ void settle_side_win(const SideWin& side, int count, int total, int other_total,
     const bool natural = is_natural(count, total);
     if (natural) {
         s.pending_cue = side.natural_cue;
-        s.text = side.natural_text + number_text(total) + "!";
+        s.text = QCoreApplication::translate("BaccaratCoup", side.natural_text)
+                     .arg(count_text(total))
+                     .toStdString();
     } else {
         s.pending_cue = side.plain_cue;
-        s.text = side.plain_text + number_text(total) + " Over" + number_text(other_total);
+        s.text = QCoreApplication::translate("BaccaratCoup", side.plain_text)
+                     .arg(count_text(total), count_text(other_total))
+                     .toStdString();
     }
     if (!stake.is_zero())
         s.sound = natural ? side.cheer : side.sigh;
@@ -159,7 +178,10 @@ Settlement settle(const CoupHands& hands, const Wagers& wagers) {
         break;
     case Winner::Tie:
         s.pending_cue = "bac1";
-        s.text = "A tie!" + number_text(b) + " to" + number_text(p) + "!";
+        //: %1 and %2 are the banker's and the player's totals, each with its leading blank.
+        s.text = QCoreApplication::translate("BaccaratCoup", "A tie!%1 to%2!")
+                     .arg(count_text(b), count_text(p))
+                     .toStdString();
         s.pay_before_sound = true;
         s.payment = paid_back(wagers.tie, kTieOdds);
         s.sound = s.payment > Money() ? "bigcheer" : "ahh";
@@ -170,37 +192,58 @@ Settlement settle(const CoupHands& hands, const Wagers& wagers) {
 
 namespace {
 
+// The words of coup.h's chart, translated where the chart shows them.
+[[maybe_unused]] constexpr const char* kChartWords[] = {
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1"), QT_TRANSLATE_NOOP("BaccaratChart", "Stand")};
 constexpr const char* D = kChartDraw;
 constexpr const char* S = kChartStand;
 
 constexpr const char* kPlayerRules[] = {
-    "Player Count", "Action",      //
-    " 0",           "Draw 1 Card", //
-    " 1",           "Draw 1 Card", //
-    " 2",           "Draw 1 Card", //
-    " 3",           "Draw 1 Card", //
-    " 4",           "Draw 1 Card", //
-    " 5",           "Draw 1 Card", //
-    " 6",           "Stand",       //
-    " 7",           "Stand",       //
+    QT_TRANSLATE_NOOP("BaccaratChart", "Player Count"),
+    QT_TRANSLATE_NOOP("BaccaratChart", "Action"), //
+    " 0",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 1",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 2",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 3",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 4",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 5",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 6",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Stand"), //
+    " 7",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Stand"), //
 };
 
 constexpr const char* kPlayerStood[] = {
-    "Banker Count", "Action",      //
-    " 0",           "Draw 1 Card", //
-    " 1",           "Draw 1 Card", //
-    " 2",           "Draw 1 Card", //
-    " 3",           "Draw 1 Card", //
-    " 4",           "Draw 1 Card", //
-    " 5",           "Draw 1 Card", //
-    " 6",           "Stand",       //
-    " 7",           "Stand",       //
+    QT_TRANSLATE_NOOP("BaccaratChart", "Banker Count"),
+    QT_TRANSLATE_NOOP("BaccaratChart", "Action"), //
+    " 0",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 1",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 2",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 3",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 4",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 5",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Draw 1 Card"), //
+    " 6",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Stand"), //
+    " 7",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Stand"), //
 };
 
 // Columns 1..10: the value of the player's third card; rows 1..7: banker counts 0..6.
 // clang-format off
 constexpr const char* kPlayerDrew[] = {
-    "Banker Count\\Player Drew", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10",
+    QT_TRANSLATE_NOOP("BaccaratChart", "Banker Count\\Player Drew"), " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10",
     " 0", D, D, D, D, D, D, D, D, D, D,
     " 1", D, D, D, D, D, D, D, D, D, D,
     " 2", D, D, D, D, D, D, D, D, D, D,
@@ -228,13 +271,13 @@ ChartGrid chart_grid(ChartMode mode) {
 const char* chart_title(ChartMode mode) {
     switch (mode) {
     case ChartMode::Player:
-        return "Player Rules for Baccarat";
+        return QT_TRANSLATE_NOOP("BaccaratChart", "Player Rules for Baccarat");
     case ChartMode::BankerStood:
-        return "Banker Rules for Baccarat, Player Stood";
+        return QT_TRANSLATE_NOOP("BaccaratChart", "Banker Rules for Baccarat, Player Stood");
     case ChartMode::BankerDrew:
         break;
     }
-    return "Banker Rules for Baccarat, Player Drew A Card";
+    return QT_TRANSLATE_NOOP("BaccaratChart", "Banker Rules for Baccarat, Player Drew A Card");
 }
 
 } // namespace jkv::baccarat

@@ -3,6 +3,8 @@
 
 #include "history/card_text.h"
 
+#include <QCoreApplication>
+
 namespace jkv::baccarat {
 
 namespace {
@@ -17,16 +19,17 @@ QString area_name(Area a) {
     }
     return QStringLiteral("Tie");
 }
+// The result the statistics window counts, translated only where it shows it.
 QString winner_name(Winner w) {
     switch (w) {
     case Winner::Player:
-        return QStringLiteral("Player");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Player"));
     case Winner::Banker:
-        return QStringLiteral("Banker");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Banker"));
     case Winner::Tie:
         break;
     }
-    return QStringLiteral("Tie");
+    return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Tie"));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -36,7 +37,13 @@ QString figure(double g) {
     return (g >= 0 ? QStringLiteral("+") : QString()) + QString::number(g, 'f', 4);
 }
 
-const char* const kNames[kActionCount] = {"Stand", "Hit", "Double", "Split"};
+const char* const kNames[kActionCount] = {
+    QT_TRANSLATE_NOOP("ActionHint", "Stand"), QT_TRANSLATE_NOOP("ActionHint", "Hit"),
+    QT_TRANSLATE_NOOP("ActionHint", "Double"), QT_TRANSLATE_NOOP("ActionHint", "Split")};
+
+QString action_name(int k) {
+    return QCoreApplication::translate("ActionHint", kNames[k]);
+}
 
 bool round_allows(const Allowed& allowed, Action a) {
     switch (a) {
@@ -96,20 +103,26 @@ QString hint_text(const Advice& advice, const Allowed& allowed) {
         const auto a = static_cast<Action>(k);
         if (!advice.allows(a) || !round_allows(allowed, a))
             continue;
-        figures += QStringLiteral("  %1 %2").arg(QLatin1String(kNames[k]), figure(advice.of(a)));
+        figures += QStringLiteral("  %1 %2").arg(action_name(k), figure(advice.of(a)));
         if (!best || advice.of(a) > advice.of(*best))
             best = a;
     }
     if (!best)
         return {};
-    return QStringLiteral("Best: %1.%2 per unit wagered")
-        .arg(QLatin1String(kNames[static_cast<int>(*best)]), figures);
+    //: %1 is the best play, %2 every play with its figure ("  Stand -0.17  Hit +0.05").
+    return QCoreApplication::translate("ActionHint", "Best: %1.%2 per unit wagered")
+        .arg(action_name(static_cast<int>(*best)), figures);
 }
 
 QString insurance_text(const InsuranceAdvice& advice) {
-    return QStringLiteral("Insurance: %1 (%2 per unit wagered; a ten in the hole %3 %)")
-        .arg(advice.take ? QStringLiteral("take it") : QStringLiteral("decline it"),
-             figure(advice.gain), QString::number(100 * advice.blackjack_chance, 'f', 1));
+    return (advice.take
+                ? QCoreApplication::translate(
+                      "ActionHint",
+                      "Insurance: take it (%1 per unit wagered; a ten in the hole %2 %)")
+                : QCoreApplication::translate(
+                      "ActionHint",
+                      "Insurance: decline it (%1 per unit wagered; a ten in the hole %2 %)"))
+        .arg(figure(advice.gain), QString::number(100 * advice.blackjack_chance, 'f', 1));
 }
 
 ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& round)
@@ -122,7 +135,7 @@ ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& ro
     line_->hide();
 
     play_menu->addSeparator();
-    item_ = play_menu->addAction(QStringLiteral("H&int"));
+    item_ = play_menu->addAction(tr("H&int"));
     item_->setObjectName(QStringLiteral("M_Hint"));
     item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(item_, &QAction::triggered, this, &ActionHint::ask);
@@ -173,7 +186,7 @@ void ActionHint::ask() {
     stop_worker();
     const unsigned generation = ++generation_;
     working_ = true;
-    show_text(QStringLiteral("Working out the figures..."));
+    show_text(tr("Working out the figures..."));
     worker_ = std::jthread([this, generation, s = *s, allowed](std::stop_token stop) {
         const auto advice = advise(s, stop);
         if (!advice)

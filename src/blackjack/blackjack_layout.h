@@ -7,11 +7,16 @@
 
 namespace jkv::blackjack::blackjack_layout {
 
-inline const QString kCaption = QStringLiteral("BlackJack");
-inline const QString kHandOneCaption = QStringLiteral("BlackJack    Hand-One");
-inline const QString kHandTwoCaption = QStringLiteral("BlackJack    Hand-Two");
-inline const QString kPanelCaption = QStringLiteral("<<< Control Panel");
-inline const QString kPanelHandTwoCaption = QStringLiteral("Control Panel >>>");
+// Translated where they are shown, in the window's context.
+inline constexpr const char* kCaption = "BlackJack";
+inline constexpr const char* kHandOneCaption =
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "BlackJack    Hand-One");
+inline constexpr const char* kHandTwoCaption =
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "BlackJack    Hand-Two");
+inline constexpr const char* kPanelCaption =
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "<<< Control Panel");
+inline constexpr const char* kPanelHandTwoCaption =
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "Control Panel >>>");
 
 // Felt positions, twips inside `table`.
 inline constexpr double kFeltHeight = 4875;

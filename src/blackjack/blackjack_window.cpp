@@ -30,7 +30,7 @@ TableDescription blackjack_description() {
     d.first_pictures = {QStringLiteral("blackjack_back.bmp"), QStringLiteral("blackjack_felt.bmp"),
                         QStringLiteral("Cards.bmp")};
     d.cardbacks_item = true;
-    d.about_caption = QStringLiteral("&About Jackvale ");
+    d.about_caption = QStringLiteral(QT_TRANSLATE_NOOP("TableMenus", "&About Jackvale "));
     return d;
 }
 
@@ -132,8 +132,8 @@ void BlackjackWindow::build_felt() {
         double left, top, width, height, text_lift;
         const char* name;
     };
-    const WagerLabel wager_labels[2] = {{1245, 2145, 1470, 1455, 330, "Hand one wager"},
-                                        {7275, 2145, 1260, 975, 90, "Hand two wager"}};
+    const WagerLabel wager_labels[2] = {{1245, 2145, 1470, 1455, 330, QT_TR_NOOP("Hand one wager")},
+                                        {7275, 2145, 1260, 975, 90, QT_TR_NOOP("Hand two wager")}};
     for (std::size_t i = 0; i < std::size(wager_labels); ++i) {
         const WagerLabel& w = wager_labels[i];
         QLabel* b = make_label(felt_table_, QStringLiteral("bet_%1").arg(i + 1), w.left, w.top,
@@ -147,7 +147,7 @@ void BlackjackWindow::build_felt() {
         pal.setColor(QPalette::Disabled, QPalette::WindowText, dark_blue);
         b->setPalette(pal);
         wager_labels_[i] = b;
-        add_wager_area(b, b, QStringLiteral("Bet = "), QString::fromLatin1(w.name));
+        add_wager_area(b, b, tr("Bet = "), tr(w.name));
     }
     wager_labels_[1]->setEnabled(false);
     set_drop_markers({bet_circle_});
@@ -188,7 +188,7 @@ void BlackjackWindow::build_felt() {
 }
 
 void BlackjackWindow::build_control_panel() {
-    make_control_panel({1020, 240, 1695, 1335}, kPanelCaption);
+    make_control_panel({1020, 240, 1695, 1335}, tr(kPanelCaption));
     struct Button {
         QPushButton** member;
         const char* name;
@@ -197,16 +197,17 @@ void BlackjackWindow::build_control_panel() {
         Command command; // none: the Bet command
     };
     const Button buttons[] = {
-        {&bet_button_, "c_bet", "&Bet", 0, 240, nullptr},
-        {&deal_button_, "C_deal", "&Deal", 840, 240, &BlackjackRound::deal},
-        {&hit_button_, "C_hit", "&Hit", 0, 600, &BlackjackRound::hit},
-        {&stand_button_, "c_stand", "&Stand", 840, 600, &BlackjackRound::stand},
-        {&split_button_, "c_split", "Spli&t", 0, 960, &BlackjackRound::split},
-        {&double_button_, "C_double", "&Double", 840, 960, &BlackjackRound::double_down},
+        {&bet_button_, "c_bet", QT_TR_NOOP("&Bet"), 0, 240, nullptr},
+        {&deal_button_, "C_deal", QT_TR_NOOP("&Deal"), 840, 240, &BlackjackRound::deal},
+        {&hit_button_, "C_hit", QT_TR_NOOP("&Hit"), 0, 600, &BlackjackRound::hit},
+        {&stand_button_, "c_stand", QT_TR_NOOP("&Stand"), 840, 600, &BlackjackRound::stand},
+        {&split_button_, "c_split", QT_TR_NOOP("Spli&t"), 0, 960, &BlackjackRound::split},
+        {&double_button_, "C_double", QT_TR_NOOP("&Double"), 840, 960,
+         &BlackjackRound::double_down},
     };
     for (const Button& b : buttons) {
         QPushButton* button = control_panel()->add_button(
-            QString::fromLatin1(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
+            tr(b.caption), QString::fromLatin1(b.name), {b.left, b.top, 855, 375});
         const Command command = b.command;
         connect(button, &QPushButton::clicked, this, [this, command] {
             if (command)
@@ -227,17 +228,18 @@ void BlackjackWindow::build_play_menu() {
         Command command; // none: the Bet command
     };
     const Item items[] = {
-        {&bet_item_, "M_Bet", "&Bet", Qt::Key_B, nullptr},
-        {&deal_item_, "M_Deal", "&Deal", Qt::Key_D, &BlackjackRound::deal},
-        {&hit_item_, "M_Hit", "&Hit", Qt::Key_H, &BlackjackRound::hit},
-        {&stand_item_, "M_Stand", "&Stand", Qt::Key_S, &BlackjackRound::stand},
-        {&split_item_, "m_split", "Spli&t", Qt::Key_T, &BlackjackRound::split},
-        {&double_item_, "Double_Down", "D&ouble Down", Qt::Key_O, &BlackjackRound::double_down},
+        {&bet_item_, "M_Bet", QT_TR_NOOP("&Bet"), Qt::Key_B, nullptr},
+        {&deal_item_, "M_Deal", QT_TR_NOOP("&Deal"), Qt::Key_D, &BlackjackRound::deal},
+        {&hit_item_, "M_Hit", QT_TR_NOOP("&Hit"), Qt::Key_H, &BlackjackRound::hit},
+        {&stand_item_, "M_Stand", QT_TR_NOOP("&Stand"), Qt::Key_S, &BlackjackRound::stand},
+        {&split_item_, "m_split", QT_TR_NOOP("Spli&t"), Qt::Key_T, &BlackjackRound::split},
+        {&double_item_, "Double_Down", QT_TR_NOOP("D&ouble Down"), Qt::Key_O,
+         &BlackjackRound::double_down},
     };
     for (const Item& i : items) {
         const Command command = i.command;
-        QAction* a = add_command(play_menu(), QString::fromLatin1(i.caption),
-                                 QKeySequence(Qt::CTRL | i.key), [this, command] {
+        QAction* a = add_command(play_menu(), tr(i.caption), QKeySequence(Qt::CTRL | i.key),
+                                 [this, command] {
                                      if (command)
                                          play(command);
                                      else
@@ -257,19 +259,19 @@ void BlackjackWindow::build_window_menu() {
         const char* chart;
     };
     const Item items[] = {
-        {"HS_Hard", "Hit or Stand - Hard Hands", Qt::Key_F5, "HS Hard"},
-        {"HS_Soft", "Hit/Stand Soft", Qt::Key_F6, "HS Soft"},
-        {"Splitting_Pairs", "Splitting Pairs", Qt::Key_F7, "Split"},
-        {"DD_Hard", "Double Down Hard", Qt::Key_F8, "DD Hard"},
-        {"DD_Soft", "Double Down Soft", Qt::Key_F9, "DD Soft"},
+        {"HS_Hard", QT_TR_NOOP("Hit or Stand - Hard Hands"), Qt::Key_F5, "HS Hard"},
+        {"HS_Soft", QT_TR_NOOP("Hit/Stand Soft"), Qt::Key_F6, "HS Soft"},
+        {"Splitting_Pairs", QT_TR_NOOP("Splitting Pairs"), Qt::Key_F7, "Split"},
+        {"DD_Hard", QT_TR_NOOP("Double Down Hard"), Qt::Key_F8, "DD Hard"},
+        {"DD_Soft", QT_TR_NOOP("Double Down Soft"), Qt::Key_F9, "DD Soft"},
     };
     for (const Item& i : items) {
         const QString chart = QString::fromLatin1(i.chart);
-        add_command(window_menu(), QString::fromLatin1(i.caption), QKeySequence(i.key),
-                    [this, chart] { show_chart(chart); })
-            ->setObjectName(QString::fromLatin1(i.name));
+        add_command(window_menu(), tr(i.caption), QKeySequence(i.key), [this, chart] {
+            show_chart(chart);
+        })->setObjectName(QString::fromLatin1(i.name));
     }
-    add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12), [this] {
+    add_command(window_menu(), tr("Hide"), QKeySequence(Qt::Key_F12), [this] {
         hide_chart();
     })->setObjectName(QStringLiteral("Window_hide"));
 }

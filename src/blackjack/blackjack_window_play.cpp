@@ -31,7 +31,10 @@ namespace {
 constexpr int kHandBase[kHandCount] = {0, 20, 40};
 // Elements of a hand lie between its base and the next hand's.
 constexpr int kElementsPerHand = 20;
-const char* const kScoreNames[kHandCount] = {"Dealer score", "Hand one score", "Hand two score"};
+const char* const kScoreNames[kHandCount] = {
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "Dealer score"),
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "Hand one score"),
+    QT_TRANSLATE_NOOP("jkv::blackjack::BlackjackWindow", "Hand two score")};
 
 QString to_q(const std::string& s) {
     return QString::fromStdString(s);
@@ -232,7 +235,7 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             } else if constexpr (std::is_same_v<E, HandCleared>) {
                 clear_hand(ev.hand);
             } else if constexpr (std::is_same_v<E, HandSplit>) {
-                setWindowTitle(kHandOneCaption);
+                setWindowTitle(tr(kHandOneCaption));
                 services().beeper->beep();
             } else if constexpr (std::is_same_v<E, HandTwoBegun>) {
                 start_hand_two();
@@ -260,9 +263,9 @@ Task<> BlackjackWindow::finish_deal() {
         felt_->destroy_card(e);
     clear_score_labels();
     if (saved_panel_left_) {
-        setWindowTitle(kHandOneCaption);
+        setWindowTitle(tr(kHandOneCaption));
         control_panel()->move(*saved_panel_left_, control_panel()->y());
-        control_panel()->set_caption(kPanelCaption);
+        control_panel()->set_caption(tr(kPanelCaption));
         saved_panel_left_.reset();
     }
     wager_labels_[1]->setEnabled(false);
@@ -358,13 +361,13 @@ void BlackjackWindow::clear_hand(int h) {
 }
 
 void BlackjackWindow::start_hand_two() {
-    setWindowTitle(kHandTwoCaption);
+    setWindowTitle(tr(kHandTwoCaption));
     services().beeper->beep();
     saved_panel_left_ = control_panel()->x();
     const double hand_two_card_left = position_of({kHandTwo, 1}).first;
     control_panel()->move(felt_table_->x() + px(hand_two_card_left - kPanelBesideHandTwo),
                           control_panel()->y());
-    control_panel()->set_caption(kPanelHandTwoCaption);
+    control_panel()->set_caption(tr(kPanelHandTwoCaption));
 }
 
 // --- scores and insurance ------------------------------------------------------------------------
@@ -373,11 +376,11 @@ void BlackjackWindow::set_score_caption(int h, const QString& caption) {
     QLabel* l = score_labels_[static_cast<std::size_t>(h)];
     l->setText(caption);
     l->adjustSize();
-    const QString what = QString::fromLatin1(kScoreNames[h]);
+    const QString what = tr(kScoreNames[h]);
     QString said = caption;
-    said = said.replace(QChar(0x2194), QStringLiteral(" or ")).simplified();
-    l->setAccessibleName(said.isEmpty() ? what + QStringLiteral(", none")
-                                        : what + QStringLiteral(", ") + said);
+    //: Between the two totals of a soft hand, as in "7 or 17".
+    said = said.replace(QChar(0x2194), tr(" or ")).simplified();
+    l->setAccessibleName(said.isEmpty() ? tr("%1, none").arg(what) : tr("%1, %2").arg(what, said));
     name_card_group(h);
 }
 
@@ -397,7 +400,7 @@ void BlackjackWindow::name_card_group(int h) {
     const QString score = score_labels_[static_cast<std::size_t>(h)]->text();
     const QString said =
         shared().Card_Scoring
-            ? QString(score).replace(QChar(0x2194), QStringLiteral(" or ")).simplified()
+            ? QString(score).replace(QChar(0x2194), tr(" or ")).simplified()
             : QString();
     if (said.isEmpty()) {
         static const char* const kOwners[kHandCount] = {
@@ -425,13 +428,14 @@ void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
     if (!amount) {
         insurance_label_->setText(QString());
         insurance_label_->adjustSize();
-        insurance_label_->setAccessibleName(QStringLiteral("No insurance"));
+        insurance_label_->setAccessibleName(tr("No insurance"));
         return;
     }
-    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(amount_text(*amount)));
+    //: %1 is the amount with its leading blank.
+    insurance_label_->setText(tr("Insurance =%1").arg(to_q(amount_text(*amount))));
     insurance_label_->adjustSize();
     insurance_label_->setAccessibleName(
-        QStringLiteral("Insurance, %1 dollars").arg(to_q(amount->to_text())));
+        tr("Insurance, %1 dollars", nullptr, plural_count(*amount)).arg(to_q(amount->to_text())));
 }
 
 // --- controls ------------------------------------------------------------------------------------

@@ -3,19 +3,21 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
+
 namespace jkv::blackjack {
 
 namespace {
 QString outcome_name(Outcome o) {
     switch (o) {
     case Outcome::Win:
-        return QStringLiteral("Win");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Win"));
     case Outcome::Push:
-        return QStringLiteral("Push");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Push"));
     case Outcome::Lose:
         break;
     }
-    return QStringLiteral("Lose");
+    return QStringLiteral(QT_TRANSLATE_NOOP("RoundResult", "Lose"));
 }
 // "Ah Td": rank A 2-9 T J Q K, suit c d h s.
 QString cards_text(const std::vector<int>& codes) {

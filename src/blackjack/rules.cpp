@@ -3,6 +3,9 @@
 
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv::blackjack {
 
 Totals hand_totals(std::span<const int> point_values) {
@@ -78,45 +81,62 @@ Money insurance_amount(Money hand_one_wager) {
 }
 
 namespace {
-std::string hand(int h) {
-    return "Hand" + number_text(h);
+// A sentence about hand h: %1 in the text is the hand's number with its leading blank (" 1").
+std::string about_hand(const char* text, int h) {
+    return QCoreApplication::translate("BlackjackRules", text)
+        .arg(QString::fromStdString(number_text(h)))
+        .toStdString();
+}
+// A sentence with no argument.
+std::string said(const char* text) {
+    return QCoreApplication::translate("BlackjackRules", text).toStdString();
 }
 } // namespace
 
 Announcement insurance_offer() {
-    return {"Dealer has an Ace. Do you want insurance?", "bj12"};
+    return {said(QT_TRANSLATE_NOOP("BlackjackRules", "Dealer has an Ace. Do you want insurance?")),
+            "bj12"};
 }
 Announcement insurance_won() {
-    return {"Dealer has BlackJack!!, Player Wins Insurance Bet!!", "bj5"};
+    return {said(QT_TRANSLATE_NOOP("BlackjackRules",
+                                   "Dealer has BlackJack!!, Player Wins Insurance Bet!!")),
+            "bj5"};
 }
 Announcement insurance_lost() {
-    return {"Dealer does not have BlackJack!!, Player Loses Insurance Bet!!", "bj6"};
+    return {
+        said(QT_TRANSLATE_NOOP("BlackjackRules",
+                               "Dealer does not have BlackJack!!, Player Loses Insurance Bet!!")),
+        "bj6"};
 }
 Announcement hand_has_21(int h) {
-    return {hand(h) + " has 21!!", "bj4"};
+    return {about_hand(QT_TRANSLATE_NOOP("BlackjackRules", "Hand%1 has 21!!"), h), "bj4"};
 }
 Announcement hand_busted(int h) {
-    return {hand(h) + ", You Busted!", "bj3"};
+    return {about_hand(QT_TRANSLATE_NOOP("BlackjackRules", "Hand%1, You Busted!"), h), "bj3"};
 }
 Announcement dealer_has_21() {
-    return {"Dealer has 21!", "bj9"};
+    return {said(QT_TRANSLATE_NOOP("BlackjackRules", "Dealer has 21!")), "bj9"};
 }
 Announcement dealer_stands_announcement() {
-    return {"Dealer Stands", "bj7"};
+    return {said(QT_TRANSLATE_NOOP("BlackjackRules", "Dealer Stands")), "bj7"};
 }
 Announcement dealer_busts() {
-    return {"Dealer Busts", "bj8"};
+    return {said(QT_TRANSLATE_NOOP("BlackjackRules", "Dealer Busts")), "bj8"};
 }
 Announcement hand_loses(int h) {
-    return {hand(h) + " Loses", "bj10"};
+    return {about_hand(QT_TRANSLATE_NOOP("BlackjackRules", "Hand%1 Loses"), h), "bj10"};
 }
 Announcement hand_push(int h) {
-    return {hand(h) + " Push", "bj11"};
+    return {about_hand(QT_TRANSLATE_NOOP("BlackjackRules", "Hand%1 Push"), h), "bj11"};
 }
 Announcement hand_wins(int h, const Totals& t) {
     if (t.has_21())
-        return {"Hand " + std::to_string(h) + " Wins with 21!", "bj2"};
-    return {"Hand " + std::to_string(h) + " Wins!", "bj1"};
+        return {QCoreApplication::translate("BlackjackRules", "Hand %1 Wins with 21!")
+                    .arg(h)
+                    .toStdString(),
+                "bj2"};
+    return {QCoreApplication::translate("BlackjackRules", "Hand %1 Wins!").arg(h).toStdString(),
+            "bj1"};
 }
 std::string cue_after_win(const Totals& t) {
     return t.has_21() ? "bigcheer" : "ooh";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/strategy.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace jkv::blackjack {
@@ -18,18 +19,18 @@ struct Chart {
 
 // clang-format off
 constexpr std::array<Chart, kChartCount> kCharts{{
-    {"HS Hard", "Strategy for Hitting or Standing on Hard Hands", 12, false,
+    {"HS Hard", QT_TRANSLATE_NOOP("StrategyChart", "Strategy for Hitting or Standing on Hard Hands"), 12, false,
      {"HHH..HHHHH",
       ".....HHHHH",
       ".....HHHHH",
       ".....HHHHH",
       ".....HHH..",
       ".........."}, 6},
-    {"HS Soft", "Strategy for Hitting or Standing on Soft Hands", 17, false,
+    {"HS Soft", QT_TRANSLATE_NOOP("StrategyChart", "Strategy for Hitting or Standing on Soft Hands"), 17, false,
      {"HHHHHHHHHH",
       "......HHHH",
       ".........."}, 3},
-    {"Split", "Strategy for Splitting Pairs", 2, true,
+    {"Split", QT_TRANSLATE_NOOP("StrategyChart", "Strategy for Splitting Pairs"), 2, true,
      {"SSSSSS....",
       "SSSSSS....",
       "..........",
@@ -40,12 +41,12 @@ constexpr std::array<Chart, kChartCount> kCharts{{
       "SSSSSSSS..",
       "..........",
       "SSSSSSSSSS"}, 10},
-    {"DD Hard", "Strategy for Doubling Down on Hard Hands", 8, false,
+    {"DD Hard", QT_TRANSLATE_NOOP("StrategyChart", "Strategy for Doubling Down on Hard Hands"), 8, false,
      {"DDDDD.....",
       "DDDDD.....",
       "DDDDDDDD.D",
       "DDDDDDDDDD"}, 4},
-    {"DD Soft", "Strategy for Doubling Down on Soft Hands", 13, false,
+    {"DD Soft", QT_TRANSLATE_NOOP("StrategyChart", "Strategy for Doubling Down on Soft Hands"), 13, false,
      {"..DDD.....",
       "..DDD.....",
       "..DDD.....",
@@ -84,18 +85,18 @@ std::string chart_cell(int k, int row, int column) {
         return {};
     const Chart& c = kCharts[k];
     if (row == 0 && column == 0)
-        return "P / D";
+        return QT_TRANSLATE_NOOP("StrategyChart", "P / D");
     if (row == 0)
         return column == 10 ? "A" : " " + std::to_string(column + 1);
     if (column == 0)
         return " " + std::to_string(c.first_row + row - 1) + (c.pairs ? "'s" : "");
     switch (c.body[row - 1][column - 1]) {
     case 'H':
-        return "Hit";
+        return QT_TRANSLATE_NOOP("StrategyChart", "Hit");
     case 'S':
-        return "Split";
+        return QT_TRANSLATE_NOOP("StrategyChart", "Split");
     case 'D':
-        return "DD";
+        return QT_TRANSLATE_NOOP("StrategyChart", "DD");
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "blackjack/strategy.h"
 #include "chips/grid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
@@ -16,13 +17,13 @@ constexpr int kRowPx = 22;
 
 QString caption_of(int k) {
     const std::string_view c = chart_caption(k);
-    return QString::fromUtf8(c.data(), static_cast<int>(c.size()));
+    return QCoreApplication::translate("StrategyChart", std::string(c).c_str());
 }
 } // namespace
 
 StrategyChart::StrategyChart(QWidget* table_window) : ChartWindow(table_window, nullptr) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Blackjack Strategy Grid"));
+    setWindowTitle(tr("Blackjack Strategy Grid"));
     setAttribute(Qt::WA_DeleteOnClose);
     ChartLook look;
     look.cloth = QColor(0, 84, 34); // the table's green felt
@@ -34,7 +35,10 @@ StrategyChart::StrategyChart(QWidget* table_window) : ChartWindow(table_window, 
         g->setObjectName(QStringLiteral("grid%1").arg(k));
         g->setAccessibleName(caption_of(k));
         fill_chart_grid(
-            g, [k](int r, int c) { return QString::fromStdString(chart_cell(k, r, c)); },
+            g,
+            [k](int r, int c) {
+                return QCoreApplication::translate("StrategyChart", chart_cell(k, r, c).c_str());
+            },
             look.fixed_cell);
         style_grid(g);
         fit_grid(g, kRowPx);

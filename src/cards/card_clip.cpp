@@ -5,6 +5,7 @@
 #include "shell/data_files.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -76,7 +77,8 @@ QImage plain_card_face(int code, QSize size, double density) {
     name.setPixelSize(std::max(7, h * 10 / 73));
     p.setFont(name);
     p.drawText(QRect(1, h * 3 / 4 - 2, size.width() - 2, h / 4),
-               Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(suit_name(suit)));
+               Qt::AlignHCenter | Qt::AlignVCenter,
+               QCoreApplication::translate("Card", suit_name(suit).c_str()));
     p.end();
     return shown_at_table_size(face);
 }

@@ -10,6 +10,7 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr double kDealWidth = 864;  // 960 scaled by 0.9
 constexpr double kDealHeight = 972; // 1080 scaled by 0.9
 constexpr double kShadowGrowth = 20;
-const QString kFaceDownName = QStringLiteral("Face-down card");
 } // namespace
 
 CardFelt::CardFelt(QWidget* table, double shoe_left, double shoe_top, double shoe_width,
@@ -28,7 +28,7 @@ CardFelt::CardFelt(QWidget* table, double shoe_left, double shoe_top, double sho
     auto* shoe = new CardPicture(table);
     shoe->setObjectName(QStringLiteral("card_0"));
     shoe->set_geometry_twips(shoe_left, shoe_top, shoe_width, shoe_height);
-    shoe->setAccessibleName(QStringLiteral("Shoe"));
+    shoe->setAccessibleName(tr("Shoe"));
     connect_signals(0, shoe);
     elements_[0].card = shoe;
 
@@ -285,7 +285,7 @@ void CardFelt::show_card_back(int element) {
         back = shown_at_table_size(painted_cardback(0));
     c->set_auto_size(false);
     c->set_picture(QPixmap::fromImage(back));
-    c->setAccessibleName(kFaceDownName);
+    c->setAccessibleName(tr("Face-down card"));
 }
 
 void CardFelt::turn_over(int element, int code) {

@@ -25,7 +25,6 @@ namespace jkv {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Jackvale Cardbacks");
 constexpr double kWidth = 5070;
 constexpr double kHeight = 3495;
 constexpr double kDesignWidth = 990;
@@ -59,7 +58,7 @@ std::optional<QByteArray> current_bytes(const QString& name) {
 Cardbacks::Cardbacks(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setObjectName(QStringLiteral("Cardbacks"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr("Jackvale Cardbacks"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(kWidth), px(kHeight));
@@ -89,11 +88,11 @@ Cardbacks::Cardbacks(QWidget* owner)
         Picture1[static_cast<std::size_t>(i)] = design;
     }
 
-    Done = new QPushButton(QStringLiteral("OK"), this);
+    Done = new QPushButton(tr("OK"), this);
     Done->setObjectName(QStringLiteral("Done"));
     Done->setGeometry(px_rect(1200, 2880, 1215, 375));
     Done->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel = new QPushButton(tr("Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setGeometry(px_rect(2655, 2880, 1215, 375));
     connect(Done, &QPushButton::clicked, this, [this] {
@@ -141,9 +140,7 @@ void Cardbacks::name_designs() {
     for (int i = 0; i < kCardbackDesigns; ++i) {
         CardPicture* design = Picture1[static_cast<std::size_t>(i)];
         design->setAccessibleName(
-            QStringLiteral("Card back %1%2")
-                .arg(i + 1)
-                .arg(i == selected_back ? QStringLiteral(", selected") : QString()));
+            (i == selected_back ? tr("Card back %1, selected") : tr("Card back %1")).arg(i + 1));
     }
 }
 
@@ -165,12 +162,12 @@ bool Cardbacks::keep_choice() {
     }
     if (!saved) {
         hide();
-        save_error = QStringLiteral("The card back could not be saved (%1). The card back and "
-                                    "the shoe stay as they were.")
+        save_error = tr("The card back could not be saved (%1). The card back and "
+                        "the shoe stay as they were.")
                          .arg(error);
         const QString title = owner_ ? owner_->window()->windowTitle() : QString();
-        start_detached(
-            announce(save_error, kExclamationStyle, title.isEmpty() ? kCaption : title, owner_));
+        start_detached(announce(save_error, kExclamationStyle,
+                                title.isEmpty() ? tr("Jackvale Cardbacks") : title, owner_));
         return false;
     }
     save_error.clear();

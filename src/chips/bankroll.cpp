@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +14,9 @@
 namespace jkv {
 
 QString bankroll_accessible_name(Money bankroll) {
-    return QStringLiteral("Bankroll, %1 dollars").arg(bankroll.floor_dollars());
+    return QCoreApplication::translate("Bankroll", "Bankroll, %1 dollars", nullptr,
+                                       plural_count(bankroll))
+        .arg(bankroll.floor_dollars());
 }
 
 void paint_fallback_moneybag(QPainter& p, const QRect& box) {

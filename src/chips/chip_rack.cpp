@@ -74,10 +74,15 @@ void paint_fallback_chip(QPainter& p, const QRectF& box, ChipColour colour) {
 }
 
 QString chip_accessible_name(ChipColour colour) {
-    const char* name = colour == ChipColour::White ? "White"
-                       : colour == ChipColour::Red ? "Red"
-                                                   : "Blue";
-    return QStringLiteral("%1 chip, %2 dollars").arg(QLatin1String(name)).arg(chip_dollars(colour));
+    const QString text = colour == ChipColour::White
+                             ? QCoreApplication::translate("ChipRack", "White chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour))
+                         : colour == ChipColour::Red
+                             ? QCoreApplication::translate("ChipRack", "Red chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour))
+                             : QCoreApplication::translate("ChipRack", "Blue chip, %1 dollars",
+                                                           nullptr, chip_dollars(colour));
+    return text.arg(chip_dollars(colour));
 }
 
 QString chip_stack_accessible_name(ChipColour colour, int left) {

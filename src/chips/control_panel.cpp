@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,7 +70,7 @@ ControlPanel::ControlPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setObjectName(QStringLiteral("Control_Panel"));
     setFont(table_font(QStringLiteral("Arial"), 7.5));
-    setAccessibleName(QStringLiteral("Control Panel"));
+    setAccessibleName(tr("Control Panel"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFrameGrey);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,24 +40,25 @@ TableMenus::TableMenus(QMainWindow* window, MenuContents contents, MenuCommands 
     QMenuBar* bar = window_->menuBar();
     bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
 
-    game_menu_ = bar->addMenu(QStringLiteral("&Game"));
+    game_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Game"));
     build_game_menu();
-    play_menu_ = bar->addMenu(QStringLiteral("&Play"));
-    options_menu_ = bar->addMenu(QStringLiteral("&Options"));
+    play_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Play"));
+    options_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Options"));
     build_options_menu();
-    view_menu_ = bar->addMenu(QStringLiteral("&View"));
+    view_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&View"));
     build_view_menu();
-    window_menu_ = bar->addMenu(QStringLiteral("&Window"));
+    window_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Window"));
     // Put at the menu's end by add_statistics_item(), after the table's own items.
-    statistics_item_ = new QAction(QStringLiteral("&Statistics"), window_);
+    statistics_item_ =
+        new QAction(QCoreApplication::translate("TableMenus", "&Statistics"), window_);
     statistics_item_->setObjectName(QStringLiteral("M_statistics"));
     connect(statistics_item_, &QAction::triggered, this, [this] { commands_.open_statistics(); });
-    help_menu_ = bar->addMenu(QStringLiteral("&Help"));
+    help_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Help"));
     build_help_menu();
 }
 
 void TableMenus::build_game_menu() {
-    new_item_ = game_menu_->addAction(QStringLiteral("&New"));
+    new_item_ = game_menu_->addAction(QCoreApplication::translate("TableMenus", "&New"));
     new_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(new_item_, &QAction::triggered, this, [this] { commands_.new_game(); });
     std::vector<OtherTable> others = game_menu_tables(contents_.table_id);
@@ -67,18 +69,20 @@ void TableMenus::build_game_menu() {
         table_items_.push_back(a);
     }
     game_menu_->addSeparator();
-    exit_item_ = game_menu_->addAction(QStringLiteral("E&xit"));
+    exit_item_ = game_menu_->addAction(QCoreApplication::translate("TableMenus", "E&xit"));
     connect(exit_item_, &QAction::triggered, this, [this] { commands_.exit(); });
 }
 
 void TableMenus::build_options_menu() {
-    options_item_ = options_menu_->addAction(QStringLiteral("&Game Options"));
+    options_item_ =
+        options_menu_->addAction(QCoreApplication::translate("TableMenus", "&Game Options"));
     connect(options_item_, &QAction::triggered, this, [this] { commands_.open_options(); });
-    control_panel_item_ = options_menu_->addAction(QStringLiteral("&Control Panel"));
+    control_panel_item_ =
+        options_menu_->addAction(QCoreApplication::translate("TableMenus", "&Control Panel"));
     control_panel_item_->setCheckable(true);
     connect(control_panel_item_, &QAction::triggered, this,
             [this](bool checked) { commands_.show_control_panel(checked); });
-    sounds_item_ = options_menu_->addAction(QStringLiteral("&Sounds"));
+    sounds_item_ = options_menu_->addAction(QCoreApplication::translate("TableMenus", "&Sounds"));
     sounds_item_->setCheckable(true);
     connect(sounds_item_, &QAction::triggered, this, [](bool checked) {
         shared().Sound_Active = checked;
@@ -86,13 +90,15 @@ void TableMenus::build_options_menu() {
             services().sound->let_go();
     });
     if (contents_.cardbacks_item)
-        card_backs_item_ = options_menu_->addAction(QStringLiteral("Card&backs"));
+        card_backs_item_ =
+            options_menu_->addAction(QCoreApplication::translate("TableMenus", "Card&backs"));
 }
 
 void TableMenus::build_view_menu() {
     auto* sizes = new QActionGroup(window_);
-    const QString captions[] = {QStringLiteral("&100 %"), QStringLiteral("1&50 %"),
-                                QStringLiteral("&200 %")};
+    const QString captions[] = {QCoreApplication::translate("TableMenus", "&100 %"),
+                                QCoreApplication::translate("TableMenus", "1&50 %"),
+                                QCoreApplication::translate("TableMenus", "&200 %")};
     std::size_t i = 0;
     for (const double scale : kTableScales) {
         QAction* a = view_menu_->addAction(captions[i++]);
@@ -109,27 +115,30 @@ void TableMenus::build_view_menu() {
     const auto* above = std::upper_bound(first, last, current + 1e-9);
     const auto* below = std::lower_bound(first, last, current - 1e-9);
     larger_item_ = add_command(
-        this, view_menu_, QStringLiteral("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        this, view_menu_, QCoreApplication::translate("TableMenus", "&Larger"),
+        QKeySequence(Qt::CTRL | Qt::Key_Plus),
         [this, scale = above == last ? current : *above] { choose_table_size(scale); },
         above != last);
     // Ctrl+= is Ctrl+Plus without Shift on most keyboards.
     larger_item_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     smaller_item_ = add_command(
-        this, view_menu_, QStringLiteral("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+        this, view_menu_, QCoreApplication::translate("TableMenus", "&Smaller"),
+        QKeySequence(Qt::CTRL | Qt::Key_Minus),
         [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
         below != first);
 }
 
 void TableMenus::build_help_menu() {
-    help_item_ = help_menu_->addAction(QStringLiteral("&Help"));
+    help_item_ = help_menu_->addAction(QCoreApplication::translate("TableMenus", "&Help"));
     help_item_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help_item_, &QAction::triggered, this, [this] {
         // The help in the program's language, or the English one when it has none.
         services().help->open_contents(data_file_in_language(QStringLiteral("casino.html")),
                                        window_);
     });
-    about_item_ = help_menu_->addAction(contents_.about_caption);
+    about_item_ = help_menu_->addAction(
+        QCoreApplication::translate("TableMenus", contents_.about_caption.toUtf8().constData()));
     connect(about_item_, &QAction::triggered, this, [this] { commands_.about(); });
 }
 
@@ -147,7 +156,8 @@ void TableMenus::choose_table_size(double scale) {
         return keep_checks();
     if (commands_.game_under_way()) {
         keep_checks();
-        commands_.say(QStringLiteral("The table size can be changed between games."),
+        commands_.say(QCoreApplication::translate("TableMenus",
+                                                  "The table size can be changed between games."),
                       kInformationStyle);
         return;
     }
@@ -156,14 +166,18 @@ void TableMenus::choose_table_size(double scale) {
     set_table_scale(scale);
     QString error;
     if (!write_preferences(Preferences{table_scale()}, &error))
-        commands_.say(QStringLiteral("The table size could not be kept: %1.").arg(error),
-                      kExclamationStyle);
+        commands_.say(
+            QCoreApplication::translate("TableMenus", "The table size could not be kept: %1.")
+                .arg(error),
+            kExclamationStyle);
     commands_.switch_table(contents_.table_id);
 }
 
 void TableMenus::switch_to(const OtherTable& other) {
     if (!is_table_registered(other.id)) {
-        commands_.say(QStringLiteral("The %1 is not open yet.").arg(other.name), kInformationStyle);
+        commands_.say(
+            QCoreApplication::translate("TableMenus", "The %1 is not open yet.").arg(other.name),
+            kInformationStyle);
         return;
     }
     commands_.leave();

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -39,7 +40,7 @@ TableDescription registered_table(const QString& id) {
     TableDescription d;
     d.id = id;
     if (const TableIdentity* me = table_identity(id))
-        d.caption = me->caption;
+        d.caption = table_text(me->caption);
     return d;
 }
 
@@ -69,7 +70,7 @@ TableWindow::TableWindow(TableDescription description, Player& player, QWidget* 
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleDescription(tr(
         "Tab and Shift+Tab move round the controls; Enter or Space presses the one in the frame. "
         "Esc leaves the controls; then Space minimises the window."));
     focus_mark_ = new FocusMark(background_);
@@ -148,7 +149,7 @@ void TableWindow::build_menus() {
 void TableWindow::switch_to_table(const QString& id) {
     bring_to_front();
     if (const TableIdentity* t = table_identity(id); t && id != description_.id)
-        menus_->switch_to({t->menu_caption, id, t->name});
+        menus_->switch_to({table_text(t->menu_caption), id, table_text(t->name)});
 }
 
 std::optional<QPoint> TableWindow::message_centre() const {
@@ -220,12 +221,12 @@ Picture* TableWindow::make_felt(const QRect& rect, const QString& picture_file,
 
 void TableWindow::finish_load() {
     play_menu()->addSeparator();
-    clear_wager_item_ = add_command(play_menu(), QStringLiteral("C&lear Wager"),
+    clear_wager_item_ = add_command(play_menu(), tr("C&lear Wager"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { clear_wagers(); });
     clear_wager_item_->setObjectName(QStringLiteral("M_Clear_Wager"));
     repeat_wager_item_ =
-        add_command(play_menu(), QStringLiteral("&Repeat Wager"),
-                    QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { repeat_wagers(); });
+        add_command(play_menu(), tr("&Repeat Wager"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                    [this] { repeat_wagers(); });
     repeat_wager_item_->setObjectName(QStringLiteral("M_Repeat_Wager"));
     menus_->add_statistics_item();
     const bool wave = wave_output_present();

@@ -130,7 +130,7 @@ struct TableDescription {
     // tables the registry gives the table's Game menu.
     std::vector<OtherTable> other_tables;
     bool cardbacks_item = false; // "Card&backs" in the Options menu
-    QString about_caption = QStringLiteral("&About Jackvale");
+    QString about_caption = QStringLiteral(QT_TRANSLATE_NOOP("TableMenus", "&About Jackvale"));
     ChipPlacement placement = ChipPlacement::CardTable;
     PanelOnFelt panel_on_felt = PanelOnFelt::AtDropPoint;
 };

@@ -3,10 +3,20 @@
 
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv {
 
 namespace {
 constexpr Money kLargest = Money::dollars(Money::kMaxDollars);
+
+// The texts of typed_wager.h, translated where they are shown.
+[[maybe_unused]] constexpr const char* kHeaderTexts[] = {
+    QT_TRANSLATE_NOOP("TypedWager", "Enter your wager in dollars."),
+    QT_TRANSLATE_NOOP("TypedWager", "No Wager Placed!"),
+    QT_TRANSLATE_NOOP("TypedWager", "A wager cannot be negative."),
+};
 } // namespace
 
 TypedWager read_typed_wager(const std::optional<std::string>& answer) {
@@ -27,29 +37,31 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer) {
 }
 
 std::string too_large_wager_text() {
-    return "That wager is too large. The largest wager is " + kLargest.to_text() + " dollars.";
+    return QCoreApplication::translate("TypedWager",
+                                       "That wager is too large. The largest wager is %1 dollars.")
+        .arg(QString::fromStdString(kLargest.to_text()))
+        .toStdString();
 }
 
 std::string wager_prompt_text(std::string_view area_piece) {
-    std::string text = "Enter your wager in dollars.";
-    text += "You may also place a bet by";
-    text += " 'DRAGGING' a TOP CHIP into";
-    text += area_piece;
-    text += " 'DOUBLE CLICKING' a TOP CHIP. ";
-    text += "\r\n";
-    text += "White = 10; Red = 25; Blue = 50";
-    return text;
+    //: %1 names the wager area and ends with the word before the second way (" the SLOT or").
+    return QCoreApplication::translate(
+               "TypedWager", "Enter your wager in dollars.You may also place a bet by 'DRAGGING' a "
+                             "TOP CHIP into%1 'DOUBLE CLICKING' a TOP CHIP. \r\nWhite = 10; Red = "
+                             "25; Blue = 50")
+        .arg(QString::fromUtf8(area_piece.data(), static_cast<qsizetype>(area_piece.size())))
+        .toStdString();
 }
 
 std::string card_table_wager_prompt_text(std::string_view opening) {
-    std::string text(opening);
-    text += " You may also place a bet by";
-    text += " 'DRAGGING' a TOP CHIP into";
-    text += " the WAGER AREA or";
-    text += " 'DOUBLE CLICKING' a TOP CHIP.";
-    text += "\r\n";
-    text += " White = 10; Red = 25; Blue = 50";
-    return text;
+    const std::string opening_text(opening);
+    //: %1 is the prompt's first sentence ("Enter your wager in dollars.").
+    return QCoreApplication::translate(
+               "TypedWager", "%1 You may also place a bet by 'DRAGGING' a TOP CHIP into the WAGER "
+                             "AREA or 'DOUBLE CLICKING' a TOP CHIP.\r\n White = 10; Red = 25; "
+                             "Blue = 50")
+        .arg(QCoreApplication::translate("TypedWager", opening_text.c_str()))
+        .toStdString();
 }
 
 } // namespace jkv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
 
+#include <QCoreApplication>
 #include "chips/keyboard_play.h"
 
 namespace jkv {
@@ -41,8 +42,9 @@ void WagerArea::show() {
     const Money a = amount();
     const QString name =
         a.is_zero()
-            ? name_ + QStringLiteral(", no wager")
-            : QStringLiteral("%1, %2 dollars").arg(name_, QString::fromStdString(a.to_text()));
+            ? QCoreApplication::translate("WagerArea", "%1, no wager").arg(name_)
+            : QCoreApplication::translate("WagerArea", "%1, %2 dollars", nullptr, plural_count(a))
+                  .arg(name_, QString::fromStdString(a.to_text()));
     if (display_)
         display_->setAccessibleName(name);
     if (target_ && target_ != display_)

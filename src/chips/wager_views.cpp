@@ -12,6 +12,8 @@
 #include "shell/steps.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
+
 namespace jkv {
 
 WagerViews::WagerViews(TableWindow& table) : table_(table) {}
@@ -94,11 +96,11 @@ bool WagerViews::settle_typed_wager(WagerArea& area, const std::optional<QString
         kind = TypedWager::Kind::TooLarge;
     switch (kind) {
     case TypedWager::Kind::None:
-        refusal = QString::fromLatin1(kNoWagerText);
+        refusal = QCoreApplication::translate("TypedWager", kNoWagerText);
         refusal_style = kInformationStyle;
         return false;
     case TypedWager::Kind::Negative:
-        refusal = QString::fromLatin1(kNegativeWagerText);
+        refusal = QCoreApplication::translate("TypedWager", kNegativeWagerText);
         refusal_style = kExclamationStyle;
         return false;
     case TypedWager::Kind::TooLarge:

@@ -4,6 +4,7 @@
 #include "history/csv.h"
 #include "history/schema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QSaveFile>
@@ -181,7 +182,9 @@ bool HistoryDatabase::open_file(const QString& path, bool start_session,
     fault_detail_.clear();
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        return fail_open(Fault::CannotOpen, QStringLiteral("Qt's SQLite driver is not installed"));
+        return fail_open(Fault::CannotOpen,
+                         QStringLiteral(QT_TRANSLATE_NOOP("HistoryDatabase",
+                                                          "Qt's SQLite driver is not installed")));
     db_ = QSqlDatabase::addDatabase(driver, connection_);
     db_.setDatabaseName(path);
     // A copy that holds the file answers at once; there is no point waiting for it.
@@ -199,8 +202,10 @@ bool HistoryDatabase::open_file(const QString& path, bool start_session,
         return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
     const int version = q.value(0).toInt();
     if (version > kSchemaVersion)
-        return fail_open(Fault::CannotOpen,
-                         QStringLiteral("the file comes from a later version of the program"));
+        return fail_open(
+            Fault::CannotOpen,
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "HistoryDatabase", "the file comes from a later version of the program")));
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next())
         return fail_open(classify(q.lastError(), Fault::CannotOpen), words_of(q.lastError()));
@@ -235,8 +240,10 @@ bool HistoryDatabase::open_file(const QString& path, bool start_session,
     if (!migrate_to_current(db_, &error, &newer, steps)) {
         q.exec(QStringLiteral("ROLLBACK"));
         if (newer)
-            return fail_open(Fault::CannotOpen,
-                             QStringLiteral("the file comes from a later version of the program"));
+            return fail_open(
+                Fault::CannotOpen,
+                QStringLiteral(QT_TRANSLATE_NOOP(
+                    "HistoryDatabase", "the file comes from a later version of the program")));
         return fail_open(classify(error, Fault::CannotOpen), words_of(error));
     }
     if (!start_session) {
@@ -258,7 +265,8 @@ bool HistoryDatabase::open_file(const QString& path, bool start_session,
     statements_ = std::make_unique<Statements>(db_);
     if (!statements_->prepare())
         return fail_open(Fault::CannotOpen,
-                         QStringLiteral("the file's tables are not as expected"));
+                         QStringLiteral(QT_TRANSLATE_NOOP(
+                             "HistoryDatabase", "the file's tables are not as expected")));
     recording_ = true;
     return true;
 }
@@ -619,7 +627,7 @@ bool HistoryDatabase::clear() {
 
 bool HistoryDatabase::export_csv(QIODevice& out, QString* error) const {
     if (!readable()) {
-        *error = QStringLiteral("the history is not open");
+        *error = QCoreApplication::translate("HistoryDatabase", "the history is not open");
         return false;
     }
     CsvWriter csv(out);
@@ -659,7 +667,9 @@ bool HistoryDatabase::export_csv(QIODevice& out, QString* error) const {
         return csv.ok();
     });
     if (!read || !csv.ok()) {
-        *error = csv.ok() ? QStringLiteral("the history could not be read") : out.errorString();
+        *error = csv.ok() ? QCoreApplication::translate("HistoryDatabase",
+                                                        "the history could not be read")
+                          : out.errorString();
         return false;
     }
     return true;
@@ -692,19 +702,22 @@ bool HistoryDatabase::limit_pages(int pages) {
 QString fault_text(Fault fault) {
     switch (fault) {
     case Fault::None:
-        return QStringLiteral("is being recorded");
+        return QCoreApplication::translate("HistoryDatabase", "is being recorded");
     case Fault::CannotOpen:
-        return QStringLiteral("could not be opened");
+        return QCoreApplication::translate("HistoryDatabase", "could not be opened");
     case Fault::Locked:
-        return QStringLiteral("is in use by another running copy of Jackvale");
+        return QCoreApplication::translate("HistoryDatabase",
+                                           "is in use by another running copy of Jackvale");
     case Fault::Damaged:
-        return QStringLiteral("is damaged");
+        return QCoreApplication::translate("HistoryDatabase", "is damaged");
     case Fault::DiskFull:
-        return QStringLiteral("could not be written: the disk is full");
+        return QCoreApplication::translate("HistoryDatabase",
+                                           "could not be written: the disk is full");
     case Fault::WriteFailed:
-        return QStringLiteral("could not be written");
+        return QCoreApplication::translate("HistoryDatabase", "could not be written");
     case Fault::Foreign:
-        return QStringLiteral("is another program's database, not a history of Jackvale");
+        return QCoreApplication::translate(
+            "HistoryDatabase", "is another program's database, not a history of Jackvale");
     }
     return {};
 }

@@ -30,6 +30,16 @@ bool keeps_file_alone(const HistoryDatabase& db) {
     return db.fault() == Fault::Foreign ||
            (db.fault() == Fault::CannotOpen && db.fault_detail().contains(QLatin1String("later")));
 }
+
+// What is wrong with the history ("is damaged"), with the reason when there is one.
+QString fault_with_detail(const HistoryDatabase& db) {
+    const QString fault = fault_text(db.fault());
+    if (db.fault_detail().isEmpty())
+        return fault;
+    return Recorder::tr("%1 (%2)").arg(
+        fault,
+        QCoreApplication::translate("HistoryDatabase", db.fault_detail().toUtf8().constData()));
+}
 } // namespace
 
 Recorder& recorder() {
@@ -118,7 +128,7 @@ void Recorder::start_upgrade() {
         }
         if (!progress_dialog_ && QDateTime::currentMSecsSinceEpoch() - started >= 1000) {
             progress_dialog_ = new QProgressDialog(
-                QStringLiteral("Bringing the history of rounds up to date..."), QString(), 0, 1000);
+                tr("Bringing the history of rounds up to date..."), QString(), 0, 1000);
             progress_dialog_->setWindowTitle(QStringLiteral("Jackvale"));
             progress_dialog_->setAttribute(Qt::WA_DeleteOnClose);
             progress_dialog_->setMinimumDuration(0);
@@ -171,9 +181,8 @@ bool Recorder::record(RoundRecord round) {
 
 void Recorder::keep_in_memory() {
     const QString file = QDir::toNativeSeparators(db_.path());
-    QString why = QStringLiteral("%1 %2").arg(file, fault_text(db_.fault()));
-    if (!db_.fault_detail().isEmpty())
-        why += QStringLiteral(" (%1)").arg(db_.fault_detail());
+    //: The history file and what is wrong with it, as in "FILE is damaged".
+    const QString why = tr("%1 %2").arg(file, fault_with_detail(db_));
     if (db_.open_in_memory())
         in_memory_because_ = why;
 }
@@ -181,19 +190,15 @@ void Recorder::keep_in_memory() {
 QString Recorder::status() {
     HistoryDatabase& db = database();
     if (upgrade_)
-        return QStringLiteral("The history of rounds is being brought up to date; this run's "
-                              "rounds go into it when that is done.");
+        return tr("The history of rounds is being brought up to date; this run's "
+                  "rounds go into it when that is done.");
     if (!in_memory_because_.isEmpty())
-        return QStringLiteral("Rounds are kept for this run only: the history %1.")
-            .arg(in_memory_because_);
+        return tr("Rounds are kept for this run only: the history %1.").arg(in_memory_because_);
     const QString file = QDir::toNativeSeparators(db.path());
     if (db.recording())
-        return QStringLiteral("Rounds are recorded in %1.").arg(file);
-    QString text = QStringLiteral("Rounds are not being recorded: the history %1 %2")
-                       .arg(file, fault_text(db.fault()));
-    if (!db.fault_detail().isEmpty())
-        text += QStringLiteral(" (%1)").arg(db.fault_detail());
-    return text + QLatin1Char('.');
+        return tr("Rounds are recorded in %1.").arg(file);
+    //: %1 is the history file, %2 what is wrong with it ("is damaged").
+    return tr("Rounds are not being recorded: the history %1 %2.").arg(file, fault_with_detail(db));
 }
 
 bool Recorder::clear() {
@@ -208,15 +213,13 @@ void Recorder::report_fault() {
     if (fault_reported_ || db_.fault() == Fault::None)
         return;
     fault_reported_ = true;
-    QString text = QStringLiteral("The history of rounds %1 %2")
-                       .arg(QDir::toNativeSeparators(db_.path()), fault_text(db_.fault()));
-    if (!db_.fault_detail().isEmpty())
-        text += QStringLiteral(" (%1)").arg(db_.fault_detail());
-    text += keeps_file_alone(db_)
-                ? QStringLiteral(".\n\nIt is left as it is. Play goes on, and this run's rounds "
-                                 "are kept in memory only.")
-                : QStringLiteral(".\n\nPlay goes on, but rounds are not recorded until Jackvale "
-                                 "is started again.");
+    //: %1 is the history file, %2 what is wrong with it ("is damaged").
+    const QString text = (keeps_file_alone(db_)
+                              ? tr("The history of rounds %1 %2.\n\nIt is left as it is. Play goes "
+                                   "on, and this run's rounds are kept in memory only.")
+                              : tr("The history of rounds %1 %2.\n\nPlay goes on, but rounds are "
+                                   "not recorded until Jackvale is started again."))
+                             .arg(QDir::toNativeSeparators(db_.path()), fault_with_detail(db_));
     start_detached(error_box(QStringLiteral("Jackvale"), text));
 }
 

@@ -14,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -36,8 +37,6 @@ namespace {
 
 // Points of the bankroll plot: about one a pixel of its width.
 constexpr int kBankrollPoints = 400;
-
-const QString kTitle = QStringLiteral("Statistics");
 
 // The narrowest the window goes while the grids' headings and figures fit in less.
 constexpr int kMinimumWidth = 720;
@@ -154,9 +153,9 @@ BarLabels bar_labels(const QChartView* view, const QFont& font, const QStringLis
 QString caption_of(const QString& id) {
     for (const TableName& t : table_names())
         if (t.id == id)
-            return t.caption;
+            return StatisticsWindow::tr(t.caption.toUtf8().constData());
     if (const TableIdentity* t = table_identity(id))
-        return t->caption;
+        return table_text(t->caption);
     return id;
 }
 
@@ -185,11 +184,16 @@ QString money_text(Money m) {
 
 const std::vector<TableName>& table_names() {
     static const std::vector<TableName> names = {
-        {QStringLiteral("form10"), QStringLiteral("Slots")},
-        {QStringLiteral("form50"), QStringLiteral("Roulette")},
-        {QStringLiteral("form40"), QStringLiteral("Baccarat")},
-        {QStringLiteral("form1"), QStringLiteral("Blackjack"), true},
-        {QStringLiteral("form30"), QStringLiteral("Poker"), true},
+        {QStringLiteral("form10"),
+         QStringLiteral(QT_TRANSLATE_NOOP("jkv::history::StatisticsWindow", "Slots"))},
+        {QStringLiteral("form50"),
+         QStringLiteral(QT_TRANSLATE_NOOP("jkv::history::StatisticsWindow", "Roulette"))},
+        {QStringLiteral("form40"),
+         QStringLiteral(QT_TRANSLATE_NOOP("jkv::history::StatisticsWindow", "Baccarat"))},
+        {QStringLiteral("form1"),
+         QStringLiteral(QT_TRANSLATE_NOOP("jkv::history::StatisticsWindow", "Blackjack")), true},
+        {QStringLiteral("form30"),
+         QStringLiteral(QT_TRANSLATE_NOOP("jkv::history::StatisticsWindow", "Poker")), true},
     };
     return names;
 }
@@ -197,7 +201,7 @@ const std::vector<TableName>& table_names() {
 StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     : QWidget(parent, Qt::Window), player_bankroll_(bankroll) {
     setObjectName(QStringLiteral("Statistics"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Statistics"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 760);
     // Room under the bars for the names of every poker hand, and for the two plots beside them.
@@ -210,12 +214,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     layout->addWidget(status_);
 
     auto* scope_row = new QHBoxLayout;
-    auto* scope_label = new QLabel(QStringLiteral("&Show:"), this);
+    auto* scope_label = new QLabel(tr("&Show:"), this);
     scope_ = new QComboBox(this);
     scope_->setObjectName(QStringLiteral("scope"));
-    scope_->addItem(QStringLiteral("This session"));
-    scope_->addItem(QStringLiteral("All time"));
-    scope_->setAccessibleName(QStringLiteral("Rounds shown"));
+    scope_->addItem(tr("This session"));
+    scope_->addItem(tr("All time"));
+    scope_->setAccessibleName(tr("Rounds shown"));
     scope_label->setBuddy(scope_);
     scope_row->addWidget(scope_label);
     scope_row->addWidget(scope_);
@@ -224,11 +228,10 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
 
     totals_ = new QTableWidget(static_cast<int>(table_names().size()) + 1, ColumnCount, this);
     totals_->setObjectName(QStringLiteral("totals"));
-    totals_->setAccessibleName(QStringLiteral("Totals per table"));
-    totals_->setHorizontalHeaderLabels(
-        {QStringLiteral("Rounds"), QStringLiteral("Wagered"), QStringLiteral("Won"),
-         QStringLiteral("Net"), QStringLiteral("Return"), QStringLiteral("Biggest win"),
-         QStringLiteral("Winning streak"), QStringLiteral("Losing streak")});
+    totals_->setAccessibleName(tr("Totals per table"));
+    totals_->setHorizontalHeaderLabels({tr("Rounds"), tr("Wagered"), tr("Won"), tr("Net"),
+                                        tr("Return"), tr("Biggest win"), tr("Winning streak"),
+                                        tr("Losing streak")});
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -265,12 +268,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
 
     auto* charts = new QHBoxLayout;
     auto* bankroll_chart = new QChart;
-    bankroll_chart->setTitle(QStringLiteral("Bankroll"));
+    bankroll_chart->setTitle(tr("Bankroll"));
     bankroll_chart->legend()->hide();
     bankroll_series_ = new QLineSeries;
     bankroll_chart->addSeries(bankroll_series_);
     rounds_axis_ = new QValueAxis;
-    rounds_axis_->setTitleText(QStringLiteral("Round"));
+    rounds_axis_->setTitleText(tr("Round"));
     rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
     bankroll_axis_ = new QValueAxis;
     bankroll_axis_->setLabelFormat(QStringLiteral("%.0f"));
@@ -283,7 +286,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     bankroll_series_->attachAxis(bankroll_axis_);
     bankroll_view_ = new QChartView(bankroll_chart, this);
     bankroll_view_->setObjectName(QStringLiteral("bankroll_chart"));
-    bankroll_view_->setAccessibleName(QStringLiteral("Bankroll over the rounds"));
+    bankroll_view_->setAccessibleName(tr("Bankroll over the rounds"));
     bankroll_view_->setRenderHint(QPainter::Antialiasing);
     bankroll_view_->installEventFilter(this);
 
@@ -292,7 +295,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     cost_series_ = new QLineSeries;
     cost_chart->addSeries(cost_series_);
     cost_rounds_axis_ = new QValueAxis;
-    cost_rounds_axis_->setTitleText(QStringLiteral("Round"));
+    cost_rounds_axis_->setTitleText(tr("Round"));
     cost_rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
     cost_axis_ = new QValueAxis;
     cost_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -317,28 +320,28 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     auto* spread = new QVBoxLayout;
     spread_table_ = new QComboBox(this);
     spread_table_->setObjectName(QStringLiteral("spread_table"));
-    spread_table_->setAccessibleName(QStringLiteral("Table whose results are shown"));
+    spread_table_->setAccessibleName(tr("Table whose results are shown"));
     for (const TableName& t : table_names())
-        spread_table_->addItem(t.caption, t.id);
+        spread_table_->addItem(tr(t.caption.toUtf8().constData()), t.id);
     spread->addWidget(spread_table_);
     auto* spread_chart = new QChart;
     spread_chart->legend()->hide();
     spread_view_ = new QChartView(spread_chart, this);
     spread_view_->setObjectName(QStringLiteral("spread_chart"));
-    spread_view_->setAccessibleName(QStringLiteral("Spread of results"));
+    spread_view_->setAccessibleName(tr("Spread of results"));
     spread_view_->installEventFilter(this);
     spread->addWidget(spread_view_, 1);
     charts->addLayout(spread, 1);
     layout->addLayout(charts, 1);
 
     auto* buttons = new QHBoxLayout;
-    clear_ = new QPushButton(QStringLiteral("&Clear History..."), this);
+    clear_ = new QPushButton(tr("&Clear History..."), this);
     clear_->setObjectName(QStringLiteral("clear"));
-    export_ = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    export_ = new QPushButton(tr("&Export CSV..."), this);
     export_->setObjectName(QStringLiteral("export"));
     export_note_ = new QLabel(this);
     export_note_->setObjectName(QStringLiteral("export_note"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     buttons->addWidget(clear_);
     buttons->addWidget(export_);
@@ -347,9 +350,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     layout->addLayout(buttons);
 
     choose_file_ = [](QWidget* owner, std::function<void(QString)> chosen) {
-        auto* dialog = new QFileDialog(owner, QStringLiteral("Export History"),
+        auto* dialog = new QFileDialog(owner, tr("Export History"),
                                        history_folder() + QStringLiteral("history.csv"),
-                                       QStringLiteral("Comma-separated values (*.csv)"));
+                                       tr("Comma-separated values (*.csv)"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
@@ -401,7 +404,7 @@ void StatisticsWindow::fill_totals() {
     QStringList rows;
     for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
         const QString& id = ids[static_cast<std::size_t>(row)];
-        rows << (id.isEmpty() ? QStringLiteral("All tables") : caption_of(id));
+        rows << (id.isEmpty() ? tr("All tables") : caption_of(id));
         Totals t;
         for (const Totals& x : all)
             if (x.table == id)
@@ -495,9 +498,8 @@ void StatisticsWindow::fill_bankroll() {
     const double last = points.empty() ? 1.0 : static_cast<double>(points.back().round);
     rounds_axis_->setRange(1, std::max(2.0, last));
     fit_axes();
-    bankroll_view_->chart()->setTitle(scope() == Scope::Session
-                                          ? QStringLiteral("Bankroll this session")
-                                          : QStringLiteral("Bankroll, all time"));
+    bankroll_view_->chart()->setTitle(scope() == Scope::Session ? tr("Bankroll this session")
+                                                                : tr("Bankroll, all time"));
 }
 
 void StatisticsWindow::fill_spread() {
@@ -512,7 +514,7 @@ void StatisticsWindow::fill_spread() {
     const QFont labels_font = results_axis_ ? results_axis_->labelsFont() : chart->font();
     results_axis_ = nullptr;
     count_axis_ = nullptr;
-    chart->setTitle(QStringLiteral("Results at %1").arg(caption_of(id)));
+    chart->setTitle(tr("Results at %1").arg(caption_of(id)));
     const std::vector<ResultCount> counts = recorder().database().results(scope(), id);
     const auto shown = [&] {
         spread_view_->setChart(chart);
@@ -520,12 +522,12 @@ void StatisticsWindow::fill_spread() {
     };
     if (counts.empty())
         return shown();
-    auto* set = new QBarSet(QStringLiteral("Rounds"));
+    auto* set = new QBarSet(tr("Rounds"));
     QStringList categories;
     qint64 most = 0;
     for (const ResultCount& c : counts) {
         *set << static_cast<double>(c.count);
-        categories << c.result;
+        categories << QCoreApplication::translate("RoundResult", c.result.toUtf8().constData());
         most = std::max(most, c.count);
     }
     auto* series = new QBarSeries;
@@ -612,9 +614,8 @@ void StatisticsWindow::clear_history() {
 Task<> StatisticsWindow::ask_to_clear() {
     // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
     Task<bool> answer = ask_yes_no(
-        this,
-        QStringLiteral("Clear the history of every round at every table? This cannot be undone."),
-        kTitle);
+        this, tr("Clear the history of every round at every table? This cannot be undone."),
+        tr("Statistics"));
     if (!co_await answer)
         co_return;
     recorder().clear();
@@ -634,11 +635,11 @@ Task<> StatisticsWindow::export_to_chosen_file() {
     QString error;
     if (!recorder().database().export_csv(file, &error)) {
         start_detached(
-            error_box(kTitle, QStringLiteral("The history could not be exported to %1: %2.")
-                                  .arg(QDir::toNativeSeparators(file), error)));
+            error_box(tr("Statistics"), tr("The history could not be exported to %1: %2.")
+                                            .arg(QDir::toNativeSeparators(file), error)));
         co_return;
     }
-    export_note_->setText(QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(file)));
+    export_note_->setText(tr("Exported to %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace jkv::history

@@ -4,6 +4,9 @@
 #include "cards/card.h"
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv::poker {
 
 namespace {
@@ -13,6 +16,60 @@ constexpr std::array<std::string_view, 13> kRankNames{
     "Eight", "Nine", "Ten",   "Jack", "Queen", "King",
 };
 constexpr std::array<std::string_view, 4> kSuitNames{"Club", "Diamond", "Heart", "Spade"};
+
+// The plurals the announcements put in, as the English one writes them: the rank or suit and "s".
+[[maybe_unused]] constexpr const char* kPlurals[] = {
+    QT_TRANSLATE_NOOP("PokerRank", "Aces"),     QT_TRANSLATE_NOOP("PokerRank", "Twos"),
+    QT_TRANSLATE_NOOP("PokerRank", "Threes"),   QT_TRANSLATE_NOOP("PokerRank", "Fours"),
+    QT_TRANSLATE_NOOP("PokerRank", "Fives"),    QT_TRANSLATE_NOOP("PokerRank", "Sixs"),
+    QT_TRANSLATE_NOOP("PokerRank", "Sevens"),   QT_TRANSLATE_NOOP("PokerRank", "Eights"),
+    QT_TRANSLATE_NOOP("PokerRank", "Nines"),    QT_TRANSLATE_NOOP("PokerRank", "Tens"),
+    QT_TRANSLATE_NOOP("PokerRank", "Jacks"),    QT_TRANSLATE_NOOP("PokerRank", "Queens"),
+    QT_TRANSLATE_NOOP("PokerRank", "Kings"),    QT_TRANSLATE_NOOP("PokerSuit", "Clubs"),
+    QT_TRANSLATE_NOOP("PokerSuit", "Diamonds"), QT_TRANSLATE_NOOP("PokerSuit", "Hearts"),
+    QT_TRANSLATE_NOOP("PokerSuit", "Spades"),
+};
+
+// A rank's or suit's plural in the player's language.
+QString plural_text(const char* context, std::string_view name) {
+    return QCoreApplication::translate(context, (std::string(name) + "s").c_str());
+}
+
+// The hand as the announcement reads it, in the player's language.
+QString shown_result(const Ranking& ranking) {
+    const std::string_view rank = rank_name(ranking.rank);
+    switch (ranking.hand) {
+    case Hand::royal_flush:
+        return QCoreApplication::translate("PokerHand", "Royal Straight Flush!!!");
+    case Hand::straight_flush:
+        return QCoreApplication::translate("PokerHand", "Straight Flush!!");
+    case Hand::four_of_a_kind:
+        //: %1 is the rank's plural ("Aces").
+        return QCoreApplication::translate("PokerHand", "Four %1!")
+            .arg(plural_text("PokerRank", rank));
+    case Hand::full_house:
+        return QCoreApplication::translate("PokerHand", "Full House!");
+    case Hand::flush:
+        //: %1 is the suit's plural ("Hearts").
+        return QCoreApplication::translate("PokerHand", "Flush of %1.")
+            .arg(plural_text("PokerSuit", suit_name(ranking.suit * 13)));
+    case Hand::straight:
+        return QCoreApplication::translate("PokerHand", "Straight.");
+    case Hand::three_of_a_kind:
+        //: %1 is the rank's plural ("Aces").
+        return QCoreApplication::translate("PokerHand", "Three %1!")
+            .arg(plural_text("PokerRank", rank));
+    case Hand::two_pair:
+        return QCoreApplication::translate("PokerHand", "Two Pair.");
+    case Hand::jacks_or_better:
+        //: %1 is the rank's plural ("Kings").
+        return QCoreApplication::translate("PokerHand", "Pair of %1.")
+            .arg(plural_text("PokerRank", rank));
+    case Hand::no_win:
+        break;
+    }
+    return QCoreApplication::translate("PokerHand", "Not a Winning Hand");
+}
 
 } // namespace
 
@@ -128,12 +185,15 @@ Money winnings(Hand hand, Money wager) {
 }
 
 std::string announcement(const Ranking& ranking, Money wager) {
-    std::string text = result_text(ranking);
-    if (ranking.hand != Hand::no_win) {
-        const Money win = winnings(ranking.hand, wager);
-        text += " You Win" + amount_text(win) + " Dollars!";
-    }
-    return text;
+    const QString text = shown_result(ranking);
+    if (ranking.hand == Hand::no_win)
+        return text.toStdString();
+    const Money win = winnings(ranking.hand, wager);
+    //: %1 is the hand ("Full House!"), %2 the win with its leading blank (" 200").
+    return QCoreApplication::translate("PokerHand", "%1 You Win%2 Dollars!", nullptr,
+                                       plural_count(win))
+        .arg(text, QString::fromStdString(amount_text(win)))
+        .toStdString();
 }
 
 std::string_view closing_cue(Hand hand) {

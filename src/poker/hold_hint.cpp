@@ -30,7 +30,7 @@ QString return_text(double r) {
 HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
     : QObject(felt), round_(round) {
     for (int place = 0; place < kPlaces; ++place) {
-        auto* mark = new QLabel(QStringLiteral("Best"), felt);
+        auto* mark = new QLabel(tr("Best"), felt);
         mark->setObjectName(QStringLiteral("best_hold_%1").arg(place + 1));
         // Said with its place: five marks all named "Best" are one mark to a reader.
         mark->setAccessibleName(
@@ -51,11 +51,11 @@ HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
     line_->hide();
 
     play_menu->addSeparator();
-    ask_item_ = play_menu->addAction(QStringLiteral("Best &Hold"));
+    ask_item_ = play_menu->addAction(tr("Best &Hold"));
     ask_item_->setObjectName(QStringLiteral("M_Best_hold"));
     ask_item_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(ask_item_, &QAction::triggered, this, &HoldHint::ask);
-    always_item_ = play_menu->addAction(QStringLiteral("Show Best Hold &Always"));
+    always_item_ = play_menu->addAction(tr("Show Best Hold &Always"));
     always_item_->setObjectName(QStringLiteral("M_Best_hold_always"));
     always_item_->setCheckable(true);
     always_item_->setChecked(hold_hint_settings().always);
@@ -118,12 +118,13 @@ void HoldHint::update() {
         const unsigned best = advice_->best_mask;
         for (int place = 0; place < kPlaces; ++place)
             marks_[static_cast<std::size_t>(place)]->setVisible((best >> place) & 1u);
-        QString text = QStringLiteral("Best hold returns %1 per unit wagered")
-                           .arg(return_text(advice_->best().expected_return()));
-        if (best == 0)
-            text += QStringLiteral(" (draw five new cards)");
-        text += QStringLiteral("; your hold returns %1.")
-                    .arg(return_text(advice_->of(mask_at_draw_).expected_return()));
+        const QString text =
+            (best == 0
+                 ? tr("Best hold returns %1 per unit wagered (draw five new cards); your hold "
+                      "returns %2.")
+                 : tr("Best hold returns %1 per unit wagered; your hold returns %2."))
+                .arg(return_text(advice_->best().expected_return()),
+                     return_text(advice_->of(mask_at_draw_).expected_return()));
         line_->setText(text);
         line_->show();
         line_->raise();
@@ -140,13 +141,11 @@ void HoldHint::update() {
         showing_result_ = true;
         const double shortfall = advice_->shortfall(mask_at_draw_);
         if (mask_at_draw_ == advice_->best_mask || shortfall <= 0)
-            line_->setText(
-                QStringLiteral("Your hold was the best: it returned %1 per unit wagered.")
-                    .arg(return_text(advice_->best().expected_return())));
+            line_->setText(tr("Your hold was the best: it returned %1 per unit wagered.")
+                               .arg(return_text(advice_->best().expected_return())));
         else
             line_->setText(
-                QStringLiteral(
-                    "Your hold returned %1 less per unit wagered than the best hold (%2).")
+                tr("Your hold returned %1 less per unit wagered than the best hold (%2).")
                     .arg(return_text(shortfall), return_text(advice_->best().expected_return())));
         line_->show();
         line_->raise();

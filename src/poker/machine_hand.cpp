@@ -16,8 +16,6 @@
 namespace jkv::poker {
 
 namespace {
-const QString kHold = QStringLiteral("Hold");
-const QString kDraw = QStringLiteral("Draw");
 constexpr double kButtonHeight = 375;
 constexpr int kDealMoves = 6;
 // The felt's element of a place: element 0 is the shoe.
@@ -43,7 +41,7 @@ MachineHand::MachineHand(QWidget* table)
         frame->setFrameShape(QFrame::Box);
         frame->setGeometry(px_rect(place_left(place), kPlaceTop, 980, 1095));
         frame->setEnabled(false);
-        frame->setAccessibleName(QStringLiteral("Card place %1").arg(place + 1));
+        frame->setAccessibleName(tr("Card place %1").arg(place + 1));
         frame->show();
         frame->lower();
         frames_[place] = frame;
@@ -54,7 +52,7 @@ MachineHand::MachineHand(QWidget* table)
         group->setObjectName(QStringLiteral("card_place_%1").arg(place + 1));
         group->set_name(frame->accessibleName());
 
-        auto* button = new QPushButton(kHold, table);
+        auto* button = new QPushButton(MachineHand::tr("Hold"), table);
         button->setObjectName(QStringLiteral("Draw_Hold_%1").arg(place + 1));
         button->setStyleSheet(panel_button_style());
         button->setFocusPolicy(Qt::NoFocus);
@@ -127,7 +125,7 @@ Task<> MachineHand::replace_card(int place, int code) {
 }
 
 void MachineHand::show_mark(int place, bool to_draw, int code) {
-    hold_buttons_[place]->setText(to_draw ? kDraw : kHold);
+    hold_buttons_[place]->setText(to_draw ? tr("Draw") : tr("Hold"));
     if (code >= 0) {
         if (to_draw)
             felt_->show_card_back(element_of(place));
@@ -141,7 +139,7 @@ void MachineHand::clear() {
     for (int place = 0; place < kPlaces; ++place) {
         card(place)->hide();
         hold_buttons_[place]->hide();
-        hold_buttons_[place]->setText(kHold);
+        hold_buttons_[place]->setText(tr("Hold"));
         name_place(place, -1, false);
     }
 }
@@ -155,21 +153,21 @@ void MachineHand::show_shoe_caption(const QString& caption) {
     shoe_label_->setText(caption);
     shoe_label_->adjustSize();
     shoe_label_->show();
-    shoe()->setAccessibleName(QStringLiteral("Shoe, %1").arg(caption));
+    shoe()->setAccessibleName(tr("Shoe, %1").arg(caption));
 }
 
 void MachineHand::hide_shoe_caption() {
     shoe_label_->hide();
-    shoe()->setAccessibleName(QStringLiteral("Shoe"));
+    shoe()->setAccessibleName(tr("Shoe"));
 }
 
 void MachineHand::name_place(int place, int code, bool to_draw) {
-    const QString card_text = code < 0 ? QStringLiteral("Card %1").arg(place + 1)
-                                       : QString::fromStdString(card_name(code));
+    const QString card_text =
+        code < 0 ? tr("Card %1").arg(place + 1) : QString::fromStdString(card_name(code));
     card(place)->setAccessibleName(
-        card_text + (to_draw ? QStringLiteral(", to be drawn") : QStringLiteral(", held")));
+        (to_draw ? tr("%1, to be drawn") : tr("%1, held")).arg(card_text));
     hold_buttons_[place]->setAccessibleName(
-        QStringLiteral("Card %1: %2").arg(place + 1).arg(hold_buttons_[place]->text()));
+        tr("Card %1: %2").arg(place + 1).arg(hold_buttons_[place]->text()));
 }
 
 } // namespace jkv::poker

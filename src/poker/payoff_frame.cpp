@@ -27,10 +27,22 @@ QLabel* make_label(QWidget* parent, const QString& text, double left, double top
     return label;
 }
 
+// The hands' names of hand.h's payoff table, translated where the frame shows them.
+[[maybe_unused]] constexpr const char* kHandNames[] = {
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Royal Flush"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Straight Flush"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Four Of A Kind"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Full House"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Flush"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Straight"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Three Of A Kind"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Two Pair"),
+    QT_TRANSLATE_NOOP("jkv::poker::PayoffFrame", "Jacks Or Better"),
+};
+
 } // namespace
 
-PayoffFrame::PayoffFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("Payoffs of Winning Hands"), parent) {
+PayoffFrame::PayoffFrame(QWidget* parent) : QGroupBox(tr("Payoffs of Winning Hands"), parent) {
     setObjectName(QStringLiteral("payoffs"));
     setGeometry(px_rect(4800, -15, 4455, 2535));
     setFont(table_font(QStringLiteral("MS Sans Serif"), 12));
@@ -44,16 +56,15 @@ PayoffFrame::PayoffFrame(QWidget* parent)
         const Payoff& p = kPayoffs[i];
         const bool left = static_cast<int>(i) < kLeftColumnRows;
         const double top = kRowTops[left ? i : i - kLeftColumnRows];
-        QLabel* name = make_label(this, QString::fromUtf8(p.name.data(), p.name.size()),
-                                  left ? 240 : 2400, top, 1455, Qt::AlignLeft);
+        QLabel* name = make_label(this, tr(std::string(p.name).c_str()), left ? 240 : 2400, top,
+                                  1455, Qt::AlignLeft);
         QLabel* ret = make_label(
             this, QString::fromUtf8(p.return_text.data(), p.return_text.size()), left ? 1680 : 3840,
             top, left ? 615 : 495, left ? Qt::AlignHCenter : Qt::AlignRight);
         name->setObjectName(QStringLiteral("Label1_%1").arg(p.row));
         ret->setObjectName(QStringLiteral("Label2_%1").arg(p.row));
         name->setAccessibleName(name->text());
-        ret->setAccessibleName(
-            QStringLiteral("%1 pays %2 a dollar").arg(name->text(), ret->text()));
+        ret->setAccessibleName(tr("%1 pays %2 a dollar").arg(name->text(), ret->text()));
         names_[p.row] = name;
         returns_[p.row] = ret;
         paint_row(p.row, false);
@@ -70,7 +81,7 @@ void PayoffFrame::open() {
     if (return_label_->text().isEmpty()) {
         static const double best_play = analyse_machine().expected_return();
         return_label_->setText(
-            QStringLiteral("Best play returns %1 % of the wagers").arg(100 * best_play, 0, 'f', 2));
+            tr("Best play returns %1 % of the wagers").arg(100 * best_play, 0, 'f', 2));
         return_label_->setAccessibleName(return_label_->text());
     }
     show();
@@ -111,7 +122,7 @@ void PayoffFrame::paint_row(int row, bool lit) {
         pal.setColor(QPalette::WindowText, lit ? QColor(255, 255, 255) : QColor(0, 0, 0));
         label->setPalette(pal);
     }
-    name->setAccessibleDescription(lit ? QStringLiteral("winning hand") : QString());
+    name->setAccessibleDescription(lit ? tr("winning hand") : QString());
 }
 
 } // namespace jkv::poker

@@ -84,9 +84,6 @@ QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const QString kDeal = QStringLiteral("Deal");
-const QString kDraw = QStringLiteral("Draw");
-
 } // namespace
 
 PokerWindow::PokerWindow(Player& player, QWidget* parent)
@@ -104,7 +101,7 @@ PokerWindow::PokerWindow(Player& player, QWidget* parent)
     make_bankroll({1590, 3960}, {1410, 3690, 1095, 765},
                   table_font(QStringLiteral("Times New Roman"), 18), felt_);
     make_chip_stacks(felt_, {75, 4020, 480, 480});
-    add_wager_area(wager_label_, wager_label_, QStringLiteral("Bet = "), QStringLiteral("Wager"));
+    add_wager_area(wager_label_, wager_label_, tr("Bet = "), tr("Wager"));
     set_drop_markers({drop_marker_});
     std::vector<QWidget*> cards;
     for (int place = 0; place < kPlaces; ++place)
@@ -125,7 +122,7 @@ PokerWindow::~PokerWindow() {
 void PokerWindow::build_felt() {
     // The felt picture is 640 x 300 pixels; the five card places need its whole width.
     felt_ = make_felt(px_rect(0, 945, 9600, 4500), QStringLiteral("poker_felt.bmp"),
-                      paint_plain_felt, QStringLiteral("Draw poker felt"));
+                      paint_plain_felt, tr("Draw poker felt"));
 
     hand_ = std::make_unique<MachineHand>(felt_);
     connect(hand_.get(), &MachineHand::shoe_clicked, this, &PokerWindow::shoe_clicked);
@@ -166,13 +163,13 @@ void PokerWindow::build_felt() {
 
 void PokerWindow::build_control_panel() {
     // Above the felt, clear of the wager's caption.
-    make_control_panel({1695, 0, 1695, 975}, QStringLiteral("Control Panel"));
-    bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                              {0, 240, 855, 375});
-    deal_button_ = control_panel()->add_button(QStringLiteral("&Deal"), QStringLiteral("C_deal"),
-                                               {840, 240, 855, 375});
-    draw_button_ = control_panel()->add_button(QStringLiteral("&Draw"), QStringLiteral("c_draw"),
-                                               {0, 600, 1695, 375});
+    make_control_panel({1695, 0, 1695, 975}, tr("Control Panel"));
+    bet_button_ =
+        control_panel()->add_button(tr("&Bet"), QStringLiteral("c_bet"), {0, 240, 855, 375});
+    deal_button_ =
+        control_panel()->add_button(tr("&Deal"), QStringLiteral("C_deal"), {840, 240, 855, 375});
+    draw_button_ =
+        control_panel()->add_button(tr("&Draw"), QStringLiteral("c_draw"), {0, 600, 1695, 375});
     deal_button_->setEnabled(false);
     draw_button_->setEnabled(false);
 
@@ -182,30 +179,30 @@ void PokerWindow::build_control_panel() {
 }
 
 void PokerWindow::build_menus() {
-    bet_item_ = add_command(play_menu(), QStringLiteral("&Bet"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    bet_item_ = add_command(play_menu(), tr("&Bet"), QKeySequence(Qt::CTRL | Qt::Key_B),
                             [this] { start_step(typed_wager()); });
     bet_item_->setObjectName(QStringLiteral("M_Bet"));
     deal_item_ = add_command(
-        play_menu(), QStringLiteral("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D),
-        [this] { deal_hand(); }, false);
+        play_menu(), tr("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { deal_hand(); },
+        false);
     deal_item_->setObjectName(QStringLiteral("M_Deal"));
     draw_item_ = add_command(
-        play_menu(), QStringLiteral("Dra&w"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        play_menu(), tr("Dra&w"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { draw_and_evaluate(); }, false);
     draw_item_->setObjectName(QStringLiteral("M_Draw"));
     hold_hint_ = new HoldHint(felt_, play_menu(), round_);
 
-    QAction* see = add_command(window_menu(), QStringLiteral("&Payoffs"), QKeySequence(Qt::Key_F11),
+    QAction* see = add_command(window_menu(), tr("&Payoffs"), QKeySequence(Qt::Key_F11),
                                [this] { payoffs_->open(); });
     see->setObjectName(QStringLiteral("See_payoffs"));
-    QAction* hide = add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12),
+    QAction* hide = add_command(window_menu(), tr("Hide"), QKeySequence(Qt::Key_F12),
                                 [this] { payoffs_->hide(); });
     hide->setObjectName(QStringLiteral("Window_hide"));
 
     connect(card_backs_item(), &QAction::triggered, this, [this] { hand_->choose_card_back(); });
 
     for (int place = 0; place < kPlaces; ++place) {
-        auto* key = new QAction(QStringLiteral("Mark card %1").arg(place + 1), this);
+        auto* key = new QAction(tr("Mark card %1").arg(place + 1), this);
         key->setObjectName(QStringLiteral("mark_card_%1").arg(place + 1));
         key->setShortcut(QKeySequence(Qt::Key_F2 + place));
         key->setShortcutContext(Qt::WindowShortcut);
@@ -282,9 +279,9 @@ void PokerWindow::show_allowed_commands(bool cards_sliding) {
     draw_item_->setEnabled(draw);
     draw_button_->setEnabled(draw);
     if (deal)
-        hand_->show_shoe_caption(kDeal);
+        hand_->show_shoe_caption(tr("Deal"));
     else if (draw)
-        hand_->show_shoe_caption(kDraw);
+        hand_->show_shoe_caption(tr("Draw"));
     else if (!round_.hand_in_play() || cards_sliding)
         hand_->hide_shoe_caption();
 }

@@ -8,6 +8,7 @@
 #include "roulette/history_record.h"
 #include "roulette/layout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -59,15 +60,16 @@ void HistoryBoard::add(int code) {
 void HistoryBoard::describe() {
     QStringList parts;
     for (int code : codes_) {
-        const char* colour = colour_of(code) == NumberColour::Red     ? "red"
-                             : colour_of(code) == NumberColour::Black ? "black"
-                                                                      : "green";
-        parts << QStringLiteral("%1 %2").arg(QString::fromStdString(code_text(code)),
-                                             QLatin1String(colour));
+        const QString number = QString::fromStdString(code_text(code));
+        parts << (colour_of(code) == NumberColour::Red
+                      ? QCoreApplication::translate("RouletteNumber", "%1 red").arg(number)
+                  : colour_of(code) == NumberColour::Black
+                      ? QCoreApplication::translate("RouletteNumber", "%1 black").arg(number)
+                      : QCoreApplication::translate("RouletteNumber", "%1 green").arg(number));
     }
     setAccessibleName(parts.isEmpty()
-                          ? QStringLiteral("Last numbers: none yet")
-                          : QStringLiteral("Last numbers: ") + parts.join(QStringLiteral(", ")));
+                          ? tr("Last numbers: none yet")
+                          : tr("Last numbers: %1").arg(parts.join(QStringLiteral(", "))));
 }
 
 void HistoryBoard::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <numeric>
 
+#include <QCoreApplication>
+
 namespace jkv::roulette {
 
 namespace {
@@ -22,15 +24,15 @@ struct FixedSpot {
 
 // The dozens and even-money boxes below the grid; they overlap their neighbours slightly.
 constexpr FixedSpot kOutsideSpots[] = {
-    {101, {1215, 3225, 2475, 555}, BetKind::Dozen, "1st 12"},
-    {102, {3660, 3240, 2475, 555}, BetKind::Dozen, "2nd 12"},
-    {103, {6120, 3240, 2475, 555}, BetKind::Dozen, "3rd 12"},
-    {104, {1200, 3840, 1275, 615}, BetKind::Low, "Low"},
-    {105, {2400, 3840, 1275, 615}, BetKind::Even, "Even"},
-    {106, {3660, 3840, 1275, 615}, BetKind::Red, "Red"},
-    {107, {4860, 3840, 1275, 615}, BetKind::Black, "Black"},
-    {108, {6120, 3840, 1275, 615}, BetKind::Odd, "Odd"},
-    {109, {7380, 3840, 1215, 615}, BetKind::High, "High"},
+    {101, {1215, 3225, 2475, 555}, BetKind::Dozen, QT_TRANSLATE_NOOP("RouletteBet", "1st 12")},
+    {102, {3660, 3240, 2475, 555}, BetKind::Dozen, QT_TRANSLATE_NOOP("RouletteBet", "2nd 12")},
+    {103, {6120, 3240, 2475, 555}, BetKind::Dozen, QT_TRANSLATE_NOOP("RouletteBet", "3rd 12")},
+    {104, {1200, 3840, 1275, 615}, BetKind::Low, QT_TRANSLATE_NOOP("RouletteBet", "Low")},
+    {105, {2400, 3840, 1275, 615}, BetKind::Even, QT_TRANSLATE_NOOP("RouletteBet", "Even")},
+    {106, {3660, 3840, 1275, 615}, BetKind::Red, QT_TRANSLATE_NOOP("RouletteBet", "Red")},
+    {107, {4860, 3840, 1275, 615}, BetKind::Black, QT_TRANSLATE_NOOP("RouletteBet", "Black")},
+    {108, {6120, 3840, 1275, 615}, BetKind::Odd, QT_TRANSLATE_NOOP("RouletteBet", "Odd")},
+    {109, {7380, 3840, 1215, 615}, BetKind::High, QT_TRANSLATE_NOOP("RouletteBet", "High")},
 };
 
 constexpr bool is_red(int code) {
@@ -150,7 +152,7 @@ Layout build_layout() {
     const TwipRect& col = by_index[39].rect;
     put(make_spot(kFiveNumberSpot,
                   {kDoubleZeroRect.left, kDoubleZeroRect.top - col.height, col.width, col.height},
-                  BetKind::FiveNumber, "Five Number"));
+                  BetKind::FiveNumber, QT_TRANSLATE_NOOP("RouletteBet", "Five Number")));
 
     for (const FixedSpot& f : kOutsideSpots)
         put(make_spot(f.index, f.rect, f.kind, f.name));

@@ -19,17 +19,17 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {"Straight Bet", "35:1", BetKind::Straight},
-    {"Column Bet", "2:1", BetKind::Column},
-    {"Street Bet", "11:1", BetKind::Street},
-    {"Dozens Bet", "2:1", BetKind::Dozen},
-    {"Five - Number", "6:1", BetKind::FiveNumber},
-    {"Split  Bet", "17:1", BetKind::Split},
-    {"High - Low", "1:1", BetKind::Low},
-    {"Odd - Even", "1:1", BetKind::Even},
-    {"Red_Black", "1:1", BetKind::Red},
-    {"Corner", "8:1", BetKind::Corner},
-    {"Six - Number", "5:1", BetKind::SixLine},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Straight Bet"), "35:1", BetKind::Straight},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Column Bet"), "2:1", BetKind::Column},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Street Bet"), "11:1", BetKind::Street},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Dozens Bet"), "2:1", BetKind::Dozen},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Five - Number"), "6:1", BetKind::FiveNumber},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Split  Bet"), "17:1", BetKind::Split},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "High - Low"), "1:1", BetKind::Low},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Odd - Even"), "1:1", BetKind::Even},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Red_Black"), "1:1", BetKind::Red},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Corner"), "8:1", BetKind::Corner},
+    {QT_TRANSLATE_NOOP("jkv::roulette::PayoffPanel", "Six - Number"), "5:1", BetKind::SixLine},
 };
 
 // The marquee's colours: dark wood, gold lettering, cream text.
@@ -60,8 +60,7 @@ QLabel* cell(const QString& text, QWidget* parent, bool heading, Qt::Alignment a
 
 } // namespace
 
-PayoffPanel::PayoffPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Payoffs of Winning Bets"), parent) {
+PayoffPanel::PayoffPanel(QWidget* parent) : QGroupBox(tr("Payoffs of Winning Bets"), parent) {
     setObjectName(QStringLiteral("payoff"));
     // Sizes in pixels at 100 %, grown with the table.
     setStyleSheet(QStringLiteral("QGroupBox#payoff { background: #2A1006; border: %2px solid %1;"
@@ -79,24 +78,22 @@ PayoffPanel::PayoffPanel(QWidget* parent)
     grid->setContentsMargins(px_line(14), px_line(4), px_line(14), px_line(10));
     grid->setHorizontalSpacing(px_line(16));
     grid->setVerticalSpacing(px_line(1));
-    grid->addWidget(cell(QStringLiteral("Bet"), this, true, Qt::AlignLeft), 0, 0);
-    grid->addWidget(cell(QStringLiteral("Pays"), this, true, Qt::AlignRight), 0, 1);
-    QLabel* returns_heading = cell(QStringLiteral("Returns"), this, true, Qt::AlignRight);
+    grid->addWidget(cell(tr("Bet"), this, true, Qt::AlignLeft), 0, 0);
+    grid->addWidget(cell(tr("Pays"), this, true, Qt::AlignRight), 0, 1);
+    QLabel* returns_heading = cell(tr("Returns"), this, true, Qt::AlignRight);
     returns_heading->setToolTip(
-        QStringLiteral("What each bet returns on average, stake included, over the 38 pockets"));
+        tr("What each bet returns on average, stake included, over the 38 pockets"));
     grid->addWidget(returns_heading, 0, 2);
     int row = 1;
     for (const Row& r : kRows) {
-        QLabel* name = cell(QString::fromLatin1(r.name), this, false, Qt::AlignLeft);
+        QLabel* name = cell(tr(r.name), this, false, Qt::AlignLeft);
         QLabel* odds = cell(QString::fromLatin1(r.odds), this, false, Qt::AlignRight);
         QLabel* returns = cell(percent(true_return(r.kind)), this, false, Qt::AlignRight);
         name->setObjectName(QStringLiteral("Label1"));
         odds->setObjectName(QStringLiteral("Label2"));
         returns->setObjectName(QStringLiteral("Label3"));
-        odds->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" pays ") +
-                                QString::fromLatin1(r.odds));
-        returns->setAccessibleName(QString::fromLatin1(r.name) + QStringLiteral(" returns ") +
-                                   returns->text());
+        odds->setAccessibleName(tr("%1 pays %2").arg(tr(r.name), QString::fromLatin1(r.odds)));
+        returns->setAccessibleName(tr("%1 returns %2").arg(tr(r.name), returns->text()));
         grid->addWidget(name, row, 0);
         grid->addWidget(odds, row, 1);
         grid->addWidget(returns, row, 2);

@@ -54,7 +54,9 @@ constexpr int kHistoryBoardLeft = 6;
 constexpr int kHistoryBoardTop = 80;
 
 QString dollars(Money m) {
-    return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
+    return QCoreApplication::translate("jkv::roulette::RouletteWindow", "%1 dollars", nullptr,
+                                       plural_count(m))
+        .arg(QString::fromStdString(m.to_text()));
 }
 
 // The chip a repeated bet lies under: the largest one its amount holds.
@@ -73,8 +75,8 @@ RouletteWindow::RouletteWindow(Player& player)
 
     layout_picture_ = new PictureBox(background());
     layout_picture_->setObjectName(QStringLiteral("table"));
-    layout_picture_->setAccessibleDescription(QStringLiteral(
-        "Roulette layout: the arrow keys move over the bets, Enter places the chip"));
+    layout_picture_->setAccessibleDescription(
+        tr("Roulette layout: the arrow keys move over the bets, Enter places the chip"));
     make_key_control(layout_picture_, {.activate = [this] { bet_on_key_place(); },
                                        .arrow = [this](int key) { return walk(key); },
                                        .focus_rect = [this] { return key_place_rect(); }});
@@ -106,25 +108,25 @@ RouletteWindow::RouletteWindow(Player& player)
     table_spin_button_->setGeometry(px_rect(8640, 3300, 690, 690));
     make_key_control(table_spin_button_, {.activate = [this] { start_spin(); }});
     table_spin_button_->setStyleSheet(panel_button_style());
-    table_spin_button_->setAccessibleName(QStringLiteral("Spin the wheel"));
-    table_spin_button_->setToolTip(QStringLiteral("Spin the wheel"));
+    table_spin_button_->setAccessibleName(tr("Spin the wheel"));
+    table_spin_button_->setToolTip(tr("Spin the wheel"));
     if (const QPixmap icon = load_picture(QStringLiteral("spin.ico")); !icon.isNull()) {
         table_spin_button_->setIcon(QIcon(icon));
         table_spin_button_->setIconSize(icon.deviceIndependentSize().toSize());
     } else {
-        table_spin_button_->setText(QStringLiteral("Spin"));
+        table_spin_button_->setText(tr("Spin"));
     }
     table_spin_button_->hide();
     connect(table_spin_button_, &QToolButton::clicked, this, &RouletteWindow::start_spin);
     add_keyboard_controls({layout_picture_, table_spin_button_});
 
-    make_control_panel({900, 300, 1335, 675}, QStringLiteral("Control Panel"));
-    panel_spin_button_ = control_panel()->add_button(QStringLiteral("&Spin"),
-                                                     QStringLiteral("c_Spin"), {0, 300, 1335, 390});
+    make_control_panel({900, 300, 1335, 675}, tr("Control Panel"));
+    panel_spin_button_ =
+        control_panel()->add_button(tr("&Spin"), QStringLiteral("c_Spin"), {0, 300, 1335, 390});
     panel_spin_button_->setEnabled(false);
     connect(panel_spin_button_, &QPushButton::clicked, this, &RouletteWindow::start_spin);
-    panel_bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                                    {0, 780, 1335, 390});
+    panel_bet_button_ =
+        control_panel()->add_button(tr("&Bet"), QStringLiteral("c_bet"), {0, 780, 1335, 390});
 
     make_bankroll({1687.5, 4620}, {1500, 4470, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18, true), layout_picture_);
@@ -136,20 +138,20 @@ RouletteWindow::RouletteWindow(Player& player)
     bet_menu_item_ = play_menu()->addMenu(bet_menu_);
     bet_menu_item_->setObjectName(QStringLiteral("M_Bet"));
     spin_item_ = add_command(
-        play_menu(), QStringLiteral("&Spin Wheel"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        play_menu(), tr("&Spin Wheel"), QKeySequence(Qt::CTRL | Qt::Key_S),
         [this] { start_spin(); }, false);
     spin_item_->setObjectName(QStringLiteral("M_Spin"));
 
     // Window menu.
     show_payoffs_item_ =
-        add_command(window_menu(), QStringLiteral("Payoffs"), QKeySequence(Qt::Key_F11), [this] {
+        add_command(window_menu(), tr("Payoffs"), QKeySequence(Qt::Key_F11), [this] {
             payoff_panel_->show();
             payoff_panel_->setEnabled(true);
             payoff_panel_->raise();
         });
     show_payoffs_item_->setObjectName(QStringLiteral("M_payoffs"));
-    hide_payoffs_item_ = add_command(window_menu(), QStringLiteral("Hide"),
-                                     QKeySequence(Qt::Key_F12), [this] { payoff_panel_->hide(); });
+    hide_payoffs_item_ = add_command(window_menu(), tr("Hide"), QKeySequence(Qt::Key_F12),
+                                     [this] { payoff_panel_->hide(); });
     hide_payoffs_item_->setObjectName(QStringLiteral("M_hide"));
 
     // The stack chips live on the table picture, the stacks at 60, 410 and 760.
@@ -182,11 +184,11 @@ void RouletteWindow::show_stakes() {
             parts << dollars(st.spot[index]);
         if (is_number(index)) {
             if (!st.split_stake.on(index).is_zero())
-                parts << QStringLiteral("splits ") + dollars(st.split_stake.on(index));
+                parts << tr("splits %1").arg(dollars(st.split_stake.on(index)));
             if (!st.corner_stake.on(index).is_zero())
-                parts << QStringLiteral("corners ") + dollars(st.corner_stake.on(index));
+                parts << tr("corners %1").arg(dollars(st.corner_stake.on(index)));
             if (!st.six_line_stake.on(index).is_zero())
-                parts << QStringLiteral("six-lines ") + dollars(st.six_line_stake.on(index));
+                parts << tr("six-lines %1").arg(dollars(st.six_line_stake.on(index)));
         }
         label->show_stake(parts.join(QStringLiteral(", ")));
     }
@@ -224,10 +226,8 @@ QRect RouletteWindow::key_place_rect() const {
 void RouletteWindow::show_key_place() {
     const BetPlace& place = key_place();
     const Money on = staked_on(place, round_.wagers());
-    const QString name =
-        QString::fromStdString(place.name) +
-        (on.is_zero() ? QStringLiteral(", no bet")
-                      : QStringLiteral(", ") + dollars(on) + QStringLiteral(" on it"));
+    const QString name = on.is_zero() ? tr("%1, no bet").arg(place_text(place.name))
+                                      : tr("%1, %2 on it").arg(place_text(place.name), dollars(on));
     if (layout_picture_->accessibleName() == name)
         return;
     layout_picture_->setAccessibleName(name);
@@ -404,17 +404,17 @@ void RouletteWindow::show_result(int code) {
     QPalette pal = result_label_->palette();
     QColor back = QColor(0, 255, 0);
     QColor text = Qt::black;
-    QString colour_name = QStringLiteral("green");
+    QString spoken = tr("Winning number %1, green");
     switch (colour_of(code)) {
     case NumberColour::Red:
         back = QColor(255, 0, 0);
         text = Qt::white;
-        colour_name = QStringLiteral("red");
+        spoken = tr("Winning number %1, red");
         break;
     case NumberColour::Black:
         back = Qt::black;
         text = Qt::white;
-        colour_name = QStringLiteral("black");
+        spoken = tr("Winning number %1, black");
         break;
     case NumberColour::Green:
         break;
@@ -424,8 +424,7 @@ void RouletteWindow::show_result(int code) {
     result_label_->setPalette(pal);
     const QString caption = QString::fromStdString(code_text(code));
     result_label_->setText(caption);
-    result_label_->setAccessibleName(
-        QStringLiteral("Winning number %1, %2").arg(caption, colour_name));
+    result_label_->setAccessibleName(spoken.arg(caption));
     result_label_->show();
     result_label_->raise();
     result_label_->repaint();

@@ -4,6 +4,9 @@
 #include "roulette/layout.h"
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv::roulette {
 
 namespace {
@@ -117,12 +120,20 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
     s.cheer = credit.cheer;
     s.won = shown_dollars != (bankroll_before + credit.amount).floor_dollars();
     if (!s.won) {
-        s.message = announced_code(code) + ", not a Winner.";
+        //: %1 is the number with its leading blank (" 17").
+        s.message = QCoreApplication::translate("RouletteSettlement", "%1, not a Winner.")
+                        .arg(QString::fromStdString(announced_code(code)))
+                        .toStdString();
         s.after_cue = "ahh";
         return s;
     }
+    //: %1 is the number, %2 the win, each with its leading blank (" 17", " 360").
     s.message =
-        announced_code(code) + ", a Winner! You Win" + amount_text(credit.amount) + " Dollars!";
+        QCoreApplication::translate("RouletteSettlement", "%1, a Winner! You Win%2 Dollars!",
+                                    nullptr, plural_count(credit.amount))
+            .arg(QString::fromStdString(announced_code(code)),
+                 QString::fromStdString(amount_text(credit.amount)))
+            .toStdString();
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;
     return s;

@@ -4,11 +4,33 @@
 #include "shell/accessible_event.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
+
 namespace jkv::roulette {
 
+QString place_text(const std::string& name) {
+    // The places named by their numbers ("Straight 17", "Split 17 - 20"); the others are words.
+    static constexpr const char* kNumbered[] = {
+        QT_TRANSLATE_NOOP("RouletteBet", "Straight %1"),
+        QT_TRANSLATE_NOOP("RouletteBet", "Split %1"),
+        QT_TRANSLATE_NOOP("RouletteBet", "Corner %1"),
+        QT_TRANSLATE_NOOP("RouletteBet", "Six Line %1"),
+        QT_TRANSLATE_NOOP("RouletteBet", "Column %1"),
+        QT_TRANSLATE_NOOP("RouletteBet", "Street %1"),
+    };
+    const QString english = QString::fromStdString(name);
+    for (const char* numbered : kNumbered) {
+        const QString word = QString::fromLatin1(numbered).chopped(2); // "Straight "
+        if (english.startsWith(word) && english.size() > word.size() &&
+            english[word.size()].isDigit())
+            return QCoreApplication::translate("RouletteBet", numbered)
+                .arg(english.mid(word.size()));
+    }
+    return QCoreApplication::translate("RouletteBet", name.c_str());
+}
+
 SpotLabel::SpotLabel(const Spot& spot, QWidget* parent)
-    : QLabel(QStringLiteral(" "), parent), index_(spot.index),
-      name_(QString::fromStdString(spot.name)) {
+    : QLabel(QStringLiteral(" "), parent), index_(spot.index), name_(place_text(spot.name)) {
     setObjectName(QStringLiteral("bet_%1").arg(spot.index));
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -17,8 +39,8 @@ SpotLabel::SpotLabel(const Spot& spot, QWidget* parent)
 }
 
 void SpotLabel::show_stake(const QString& description) {
-    set_accessible_name(this, name_ + QStringLiteral(", ") +
-                                  (description.isEmpty() ? QStringLiteral("no bet") : description));
+    set_accessible_name(this, description.isEmpty() ? tr("%1, no bet").arg(name_)
+                                                    : tr("%1, %2").arg(name_, description));
 }
 
 } // namespace jkv::roulette

@@ -4,11 +4,15 @@
 #include "roulette/layout.h"
 
 #include <QLabel>
+#include <string>
 
 namespace jkv::roulette {
 
 // One bet spot `bet`(k): a transparent label over the table picture that takes drops and holds
 // a stake. Its accessible name says the spot and what lies on it.
+// A bet place's name (layout.h: "Straight 17", "Red") in the player's language.
+QString place_text(const std::string& name);
+
 class SpotLabel : public QLabel {
     Q_OBJECT
   public:

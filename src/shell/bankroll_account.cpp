@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/bankroll_account.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace jkv {
 
 bool wager_fits(Money staked, Money bankroll, Money amount) {
@@ -20,8 +23,13 @@ BankrollPayment pay_into_bankroll(Money bankroll, Money win) {
 }
 
 std::string bankroll_cut_text(Money unpaid) {
-    return "The bankroll is full at " + kLargestBankroll.to_text() + " dollars. " +
-           unpaid.to_text() + " dollars of this win were not paid.";
+    return QCoreApplication::translate(
+               "Bankroll",
+               "The bankroll is full at %1 dollars. %2 dollars of this win were not paid.", nullptr,
+               plural_count(unpaid))
+        .arg(QString::fromStdString(kLargestBankroll.to_text()),
+             QString::fromStdString(unpaid.to_text()))
+        .toStdString();
 }
 
 Charged Bankroll::debit(Money amount) {

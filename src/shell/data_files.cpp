@@ -107,16 +107,21 @@ namespace {
 std::optional<QString> refusal_to_replace(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists()) // a write would make a file wherever the link points
-        return QStringLiteral("the file %1 is a link to %2, which does not exist; it was left as "
-                              "it is")
+        return QCoreApplication::translate(
+                   "DataFiles", "the file %1 is a link to %2, which does not exist; it was left as "
+                                "it is")
             .arg(path, info.symLinkTarget());
     if (!info.exists() || info.isFile()) // nothing there yet, or an ordinary file (through links)
         return std::nullopt;
     if (info.isSymLink())
-        return QStringLiteral("the file %1 is a link to %2, which is not an ordinary file; it was "
-                              "left as it is")
+        return QCoreApplication::translate(
+                   "DataFiles",
+                   "the file %1 is a link to %2, which is not an ordinary file; it was "
+                   "left as it is")
             .arg(path, info.symLinkTarget());
-    return QStringLiteral("the file %1 is not an ordinary file; it was left as it is").arg(path);
+    return QCoreApplication::translate("DataFiles",
+                                       "the file %1 is not an ordinary file; it was left as it is")
+        .arg(path);
 }
 } // namespace
 
@@ -135,7 +140,7 @@ bool read_ordinary_file(const QString& path, qint64 max_bytes, QByteArray* bytes
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (error)
-            *error = QStringLiteral("it is not an ordinary file");
+            *error = QCoreApplication::translate("DataFiles", "it is not an ordinary file");
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -147,7 +152,7 @@ bool read_ordinary_file(const QString& path, qint64 max_bytes, QByteArray* bytes
 #else
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("it is not an ordinary file");
+            *error = QCoreApplication::translate("DataFiles", "it is not an ordinary file");
         return false;
     }
     file.setFileName(path);
@@ -187,16 +192,18 @@ bool replace_file_atomically(const QString& path, const QByteArray& bytes, QStri
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("the file %1 could not be written: %2")
-                         .arg(path, file.errorString());
+            *error =
+                QCoreApplication::translate("DataFiles", "the file %1 could not be written: %2")
+                    .arg(path, file.errorString());
         return false;
     }
     // QSaveFile commits a file whose buffered bytes failed to reach the disk at its closing
     // flush (a full disk, a file size limit): flush first and look.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("the file %1 could not be written: %2")
-                         .arg(path, file.errorString());
+            *error =
+                QCoreApplication::translate("DataFiles", "the file %1 could not be written: %2")
+                    .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }
@@ -402,7 +409,8 @@ bool save_data_picture(const QString& name, const QImage& picture, QString* erro
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (picture.isNull() || !picture.save(&buffer, suffix.toLatin1().constData())) {
         if (error)
-            *error = QStringLiteral("cannot encode the picture %1").arg(name);
+            *error =
+                QCoreApplication::translate("DataFiles", "cannot encode the picture %1").arg(name);
         return false;
     }
     return write_data_file(name, bytes, error);

@@ -35,7 +35,9 @@ class HelpWindowViewer final : public HelpViewer {
                 window_->setSource(url);
         } else {
             window_->setHtml(
-                QStringLiteral("<h2>Jackvale Help</h2><p>The help file %1 could not be found.</p>")
+                QCoreApplication::translate(
+                    "HelpViewer",
+                    "<h2>Jackvale Help</h2><p>The help file %1 could not be found.</p>")
                     .arg(file.toHtmlEscaped()));
         }
         window_->verticalScrollBar()->setValue(0);
@@ -64,8 +66,8 @@ class HelpWindowViewer final : public HelpViewer {
     static QTextBrowser* make_window() {
         auto* w = new QTextBrowser;
         w->setObjectName(QStringLiteral("help_viewer"));
-        w->setWindowTitle(QStringLiteral("Jackvale Help"));
-        w->setAccessibleName(QStringLiteral("Jackvale Help"));
+        w->setWindowTitle(QCoreApplication::translate("HelpViewer", "Jackvale Help"));
+        w->setAccessibleName(QCoreApplication::translate("HelpViewer", "Jackvale Help"));
         w->setAttribute(Qt::WA_QuitOnClose, false);
         w->setOpenLinks(true);
         w->setOpenExternalLinks(false);

@@ -6,6 +6,8 @@
 #include "shell/shared_state.h"
 #include "shell/steps.h"
 
+#include <QCoreApplication>
+
 namespace jkv {
 
 namespace {
@@ -16,11 +18,10 @@ MessageWindow*& current_window() {
     return window;
 }
 
-const QString& about_text() {
-    static const QString text = QStringLiteral(
-        "Jackvale 1.0 - the casino game. Copyright (c) 2026-2027 the Jackvale developers. Free "
-        "software under the GNU General Public License, version 3 or later.");
-    return text;
+QString about_text() {
+    return QCoreApplication::translate(
+        "About", "Jackvale 1.0 - the casino game. Copyright (c) 2026-2027 the Jackvale developers. "
+                 "Free software under the GNU General Public License, version 3 or later.");
 }
 
 } // namespace

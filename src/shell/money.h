@@ -80,4 +80,10 @@ class Money {
     std::int64_t units_ = 0;
 };
 
+// The count that picks the plural form of a text naming the amount in dollars ("%1 dollars").
+constexpr int plural_count(Money m) {
+    const std::int64_t dollars = m.floor_dollars() < 0 ? -m.floor_dollars() : m.floor_dollars();
+    return dollars > 2147483647 ? 2147483647 : static_cast<int>(dollars);
+}
+
 } // namespace jkv

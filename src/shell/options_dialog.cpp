@@ -45,17 +45,16 @@ OptionsDialog::OptionsDialog(QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Wave"));
-    setWindowTitle(QStringLiteral("Jackvale Game Options"));
+    setWindowTitle(tr("Jackvale Game Options"));
     setModal(false);
     setFont(named_font("Liberation Sans", 8.25));
     setFixedSize(px_size(5970, 2655));
 
-    auto_bet_group = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240,
-                            120, 2775, 1335);
-    auto_bet_on = placed(new QRadioButton(QStringLiteral("On"), auto_bet_group), "Option3", 240,
-                         360, 555, 255);
-    auto_bet_off = placed(new QRadioButton(QStringLiteral("Off"), auto_bet_group), "Option4", 240,
-                          840, 615, 255);
+    auto_bet_group =
+        placed(new QGroupBox(tr("Automatic Betting"), this), "Frame3", 240, 120, 2775, 1335);
+    auto_bet_on = placed(new QRadioButton(tr("On"), auto_bet_group), "Option3", 240, 360, 555, 255);
+    auto_bet_off =
+        placed(new QRadioButton(tr("Off"), auto_bet_group), "Option4", 240, 840, 615, 255);
     auto_bet_off->setChecked(true);
     dollar_sign =
         placed(new QLabel(QStringLiteral("$"), auto_bet_group), "Label1", 1200, 360, 255, 315);
@@ -67,55 +66,53 @@ OptionsDialog::OptionsDialog(QWidget* table)
     auto_bet_dollars->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), auto_bet_dollars));
     auto_bet_dollars->setPlaceholderText(QStringLiteral("____"));
-    auto_bet_dollars->setAccessibleName(QStringLiteral("Automatic wager in dollars"));
-    auto_deal = placed(new QCheckBox(QStringLiteral("Auto Deal"), auto_bet_group), "Auto_Deal",
-                       1320, 840, 1335, 255);
-    bet_on_player = placed(new QCheckBox(QStringLiteral("Bet On Player"), auto_bet_group), "BP",
-                           3120, 240, 1575, 255);
-    bet_on_banker = placed(new QCheckBox(QStringLiteral("Bet On Banker"), auto_bet_group), "BB",
-                           3120, 600, 1695, 255);
-    bet_on_tie = placed(new QCheckBox(QStringLiteral("Bet On Tie"), auto_bet_group), "BT", 3120,
-                        960, 1575, 255);
+    auto_bet_dollars->setAccessibleName(tr("Automatic wager in dollars"));
+    auto_deal =
+        placed(new QCheckBox(tr("Auto Deal"), auto_bet_group), "Auto_Deal", 1320, 840, 1335, 255);
+    bet_on_player =
+        placed(new QCheckBox(tr("Bet On Player"), auto_bet_group), "BP", 3120, 240, 1575, 255);
+    bet_on_banker =
+        placed(new QCheckBox(tr("Bet On Banker"), auto_bet_group), "BB", 3120, 600, 1695, 255);
+    bet_on_tie =
+        placed(new QCheckBox(tr("Bet On Tie"), auto_bet_group), "BT", 3120, 960, 1575, 255);
 
-    card_scoring = placed(new QCheckBox(QStringLiteral("Card Scoring"), this), "Card_Scoring_Box",
-                          240, 1620, 1935, 315);
+    card_scoring =
+        placed(new QCheckBox(tr("Card Scoring"), this), "Card_Scoring_Box", 240, 1620, 1935, 315);
     card_scoring->setChecked(true);
     card_scoring->hide();
-    poker_buttons = placed(new QCheckBox(QStringLiteral("Poker Draw/Hold Buttons"), this),
-                           "Poker_Buttons", 240, 2100, 2655, 375);
+    poker_buttons = placed(new QCheckBox(tr("Poker Draw/Hold Buttons"), this), "Poker_Buttons", 240,
+                           2100, 2655, 375);
     poker_buttons->setChecked(true);
     poker_buttons->hide();
 
-    ok_button =
-        placed(new QPushButton(QStringLiteral("OK"), this), "Command2", 3840, 2100, 1935, 375);
+    ok_button = placed(new QPushButton(tr("OK"), this), "Command2", 3840, 2100, 1935, 375);
     ok_button->setDefault(true);
     ok_button->setAutoDefault(true);
-    cancel_button =
-        placed(new QPushButton(QStringLiteral("Cancel"), this), "Command3", 3840, 1560, 1935, 375);
+    cancel_button = placed(new QPushButton(tr("Cancel"), this), "Command3", 3840, 1560, 1935, 375);
     cancel_button->setAutoDefault(false);
     connect(ok_button, &QPushButton::clicked, this, &OptionsDialog::ok);
     connect(cancel_button, &QPushButton::clicked, this, &OptionsDialog::cancel);
 
     // The sound card options lie outside the dialog and never show.
-    sound_card_group = placed(new QGroupBox(QStringLiteral("Sound Card Options"), this), "Frame1",
-                              6120, 135, 5535, 2415);
+    sound_card_group =
+        placed(new QGroupBox(tr("Sound Card Options"), this), "Frame1", 6120, 135, 5535, 2415);
     sound_card_group->hide();
     const struct {
         const char* caption;
         double top;
         QLabel*& label;
         QScrollBar*& slider;
-    } sound[] = {{"Pitch", 360, pitch_label, pitch_slider},
-                 {"Speed", 840, speed_label, speed_slider},
-                 {"Volume", 1320, volume_label, volume_slider}};
+    } sound[] = {{QT_TR_NOOP("Pitch"), 360, pitch_label, pitch_slider},
+                 {QT_TR_NOOP("Speed"), 840, speed_label, speed_slider},
+                 {QT_TR_NOOP("Volume"), 1320, volume_label, volume_slider}};
     for (const auto& row : sound) {
-        row.label = placed(new QLabel(QString::fromLatin1(row.caption), sound_card_group), "Label3",
-                           120, row.top, 1000, 315);
+        row.label = placed(new QLabel(tr(row.caption), sound_card_group), "Label3", 120, row.top,
+                           1000, 315);
         row.slider = placed(new QScrollBar(Qt::Horizontal, sound_card_group), "HScroll3", 1230,
                             row.top, 3795, 315);
         row.slider->setRange(0, 9);
         row.slider->setValue(5);
-        row.slider->setAccessibleName(QString::fromLatin1(row.caption));
+        row.slider->setAccessibleName(tr(row.caption));
         connect(row.slider, &QScrollBar::valueChanged, this, &OptionsDialog::sound_changed);
     }
 }

@@ -3,6 +3,8 @@
 
 #include "shell/number_text.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cstdint>
 
 namespace jkv {
@@ -168,17 +170,23 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
     }
     const auto lines = split_lines(text);
     if (lines.empty()) {
-        read.failures.push_back("line 1 (the start table) is missing");
+        read.failures.push_back(
+            QCoreApplication::translate("Settings", "line 1 (the start table) is missing")
+                .toStdString());
     } else {
         read.start_table = table_identifier(lines[0]);
     }
     int line_number = 2;
     for (const Field& f : kFields) {
         const std::size_t index = static_cast<std::size_t>(line_number - 1);
-        const std::string where = "line " + std::to_string(line_number) + " (" + key_name(f) + ")";
+        const QString where = QString::number(line_number);
+        const QString key = QString::fromStdString(key_name(f));
         ++line_number;
         if (index >= lines.size()) {
-            read.failures.push_back(where + " is missing");
+            read.failures.push_back(
+                QCoreApplication::translate("Settings", "line %1 (%2) is missing")
+                    .arg(where, key)
+                    .toStdString());
             continue;
         }
         std::string_view line = lines[index];
@@ -186,8 +194,10 @@ SettingsRead parse_settings(std::string_view text, const Settings& current) {
         std::string_view value_text = eq == std::string_view::npos ? line : line.substr(eq + 1);
         const auto value = round_half_even(leading_value(value_text));
         if (!value || *value < f.low || *value > f.high) {
-            read.failures.push_back(where + " holds no value in " + std::to_string(f.low) + " to " +
-                                    std::to_string(f.high));
+            read.failures.push_back(
+                QCoreApplication::translate("Settings", "line %1 (%2) holds no value in %3 to %4")
+                    .arg(where, key, QString::number(f.low), QString::number(f.high))
+                    .toStdString());
             continue;
         }
         store(f, *value, read.values);

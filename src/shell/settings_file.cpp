@@ -4,6 +4,8 @@
 #include "shell/data_files.h"
 #include "shell/shared_state.h"
 
+#include <QCoreApplication>
+
 namespace jkv {
 
 namespace {
@@ -25,13 +27,15 @@ QString read_settings(QStringList* failures) {
     // A file that cannot be opened fails the opening and then every line's read, as an empty one.
     if (!read_ordinary_file(path, kMaxSettingsBytes, &bytes, &error) && failures)
         failures->append(
-            QStringLiteral("The settings file %1 could not be opened: %2.").arg(path, error));
+            QCoreApplication::translate("Startup", "The settings file %1 could not be opened: %2.")
+                .arg(path, error));
     const SettingsRead read = parse_settings(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), shared());
     static_cast<Settings&>(shared()) = read.values;
     if (failures) {
         for (const std::string& f : read.failures)
-            failures->append(QStringLiteral("The settings file %1 could not be read: %2.")
+            failures->append(QCoreApplication::translate(
+                                 "Startup", "The settings file %1 could not be read: %2.")
                                  .arg(path, QString::fromStdString(f)));
     }
     return QString::fromLatin1(read.start_table.data(),

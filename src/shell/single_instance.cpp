@@ -4,6 +4,7 @@
 #include "shell/table_registry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -62,11 +63,13 @@ SingleInstance::Role SingleInstance::claim(const QString& table, int timeout_ms)
         }
         if (socket.readLine() == kTaken)
             return Role::Handed;
-        problem_ = QStringLiteral("the running copy of Jackvale does not answer");
+        problem_ = QCoreApplication::translate("SingleInstance",
+                                               "the running copy of Jackvale does not answer");
         return Role::Handed;
     }
     if (!locked) {
-        problem_ = QStringLiteral("the lock %1 could not be taken").arg(lock_->fileName());
+        problem_ = QCoreApplication::translate("SingleInstance", "the lock %1 could not be taken")
+                       .arg(lock_->fileName());
         return Role::Alone;
     }
     // Nobody listens: a socket left by a copy that ended without closing it goes.

@@ -14,6 +14,7 @@
 #include "shell/welcome_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -119,9 +120,11 @@ Task<bool> start_up(QStringList arguments) {
     if (!picture_ok) {
         const QString text =
             QFileInfo::exists(picture)
-                ? QStringLiteral("The welcome picture %1 could not be read as a picture.")
+                ? QCoreApplication::translate(
+                      "Startup", "The welcome picture %1 could not be read as a picture.")
                       .arg(picture)
-                : QStringLiteral("The welcome picture %1 was not found.").arg(picture);
+                : QCoreApplication::translate("Startup", "The welcome picture %1 was not found.")
+                      .arg(picture);
         // Named before it is awaited: g++ 12 destroys a temporary made inside co_await twice.
         Task<> shown = report_startup_error(text);
         co_await shown;
@@ -170,7 +173,8 @@ Task<bool> start_up(QStringList arguments) {
     // A first line that names no table would end every start without a word.
     if (!table && command_line.isEmpty() && (!start_table.isEmpty() || failures.isEmpty())) {
         Task<> shown = report_startup_error(
-            QStringLiteral("The settings file %1 names no table to open: \"%2\".")
+            QCoreApplication::translate("Startup",
+                                        "The settings file %1 names no table to open: \"%2\".")
                 .arg(settings_file_path(), start_table));
         co_await shown;
     }
@@ -232,7 +236,8 @@ std::optional<QString> close_table_quietly(const QString& tag, QWidget* window) 
     close_tied_windows();
     if (written)
         return std::nullopt;
-    return QStringLiteral("The settings could not be saved: %1.").arg(error);
+    return QCoreApplication::translate("Startup", "The settings could not be saved: %1.")
+        .arg(error);
 }
 
 Task<> exit_after(std::optional<QString> error) {

@@ -2,6 +2,7 @@
 #include "shell/table_registry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -32,26 +33,35 @@ struct MenuWording {
     const char* name;
 };
 constexpr MenuWording kMenuWordings[] = {
-    {"form10", "form1", "Black&Jack", nullptr},
-    {"form30", "form1", "Black&Jack", nullptr},
-    {"form10", "form30", nullptr, "poker machine"},
+    {"form10", "form1", QT_TRANSLATE_NOOP("TableIdentity", "Black&Jack"), nullptr},
+    {"form30", "form1", QT_TRANSLATE_NOOP("TableIdentity", "Black&Jack"), nullptr},
+    {"form10", "form30", nullptr, QT_TRANSLATE_NOOP("TableIdentity", "poker machine")},
 };
 } // namespace
 
 const std::vector<TableIdentity>& table_identities() {
     static const std::vector<TableIdentity> tables{
-        {QStringLiteral("form10"), QStringLiteral("Slots"), QStringLiteral("&Slots"),
-         QStringLiteral("slot machine"), true},
-        {QStringLiteral("form50"), QStringLiteral("Roulette"), QStringLiteral("&Roulette"),
-         QStringLiteral("roulette table")},
-        {QStringLiteral("form40"), QStringLiteral("Baccarat"), QStringLiteral("&Baccarat"),
-         QStringLiteral("baccarat table")},
-        {QStringLiteral("form1"), QStringLiteral("BlackJack"), QStringLiteral("Black&jack"),
-         QStringLiteral("blackjack table")},
-        {QStringLiteral("form30"), QStringLiteral("Draw Poker"), QStringLiteral("&Poker"),
-         QStringLiteral("draw poker machine"), true},
+        {QStringLiteral("form10"), QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "Slots")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "&Slots")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "slot machine")), true},
+        {QStringLiteral("form50"), QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "Roulette")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "&Roulette")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "roulette table"))},
+        {QStringLiteral("form40"), QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "Baccarat")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "&Baccarat")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "baccarat table"))},
+        {QStringLiteral("form1"), QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "BlackJack")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "Black&jack")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "blackjack table"))},
+        {QStringLiteral("form30"), QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "Draw Poker")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "&Poker")),
+         QStringLiteral(QT_TRANSLATE_NOOP("TableIdentity", "draw poker machine")), true},
     };
     return tables;
+}
+
+QString table_text(const QString& english) {
+    return QCoreApplication::translate("TableIdentity", english.toUtf8().constData());
 }
 
 const TableIdentity* table_identity(const QString& id) {
@@ -70,14 +80,14 @@ std::vector<OtherTable> game_menu_tables(const QString& id) {
         const TableIdentity* t = table_identity(QString::fromLatin1(other_id));
         if (!t || t == me)
             continue;
-        OtherTable other{t->menu_caption, t->id, t->name};
+        OtherTable other{table_text(t->menu_caption), t->id, table_text(t->name)};
         for (const MenuWording& w : kMenuWordings) {
             if (id != QLatin1String(w.at) || t->id != QLatin1String(w.of))
                 continue;
             if (w.caption)
-                other.caption = QString::fromLatin1(w.caption);
+                other.caption = QCoreApplication::translate("TableIdentity", w.caption);
             if (w.name)
-                other.name = QString::fromLatin1(w.name);
+                other.name = QCoreApplication::translate("TableIdentity", w.name);
         }
         others.push_back(std::move(other));
     }

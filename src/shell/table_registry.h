@@ -45,6 +45,8 @@ struct TableIdentity {
 const std::vector<TableIdentity>& table_identities();
 // The identity of the table with that identifier; nullptr for none.
 const TableIdentity* table_identity(const QString& id);
+// A caption or name of a table identity in the player's language.
+QString table_text(const QString& english);
 
 // An item of a Game menu that switches to another table.
 struct OtherTable {

@@ -45,15 +45,14 @@ QLabel* make_line(QWidget* parent, const QString& text, int point_size, const ch
 
 WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
-    setAccessibleName(QStringLiteral("Welcome to Jackvale"));
+    setAccessibleName(tr("Welcome to Jackvale"));
     paint_background(this, QColor(0, 0, 255), QColor(255, 255, 0));
     setCursor(Qt::WaitCursor);
     setAttribute(Qt::WA_QuitOnClose, false);
 
     for (int k = 0; k < 2; ++k) {
-        first_line[k] = make_line(this, QStringLiteral("Welcome to Jackvale"), 41, "Label1");
-        second_line[k] =
-            make_line(this, QStringLiteral("the Casino Game for Windows!"), 35, "Label2");
+        first_line[k] = make_line(this, tr("Welcome to Jackvale"), 41, "Label1");
+        second_line[k] = make_line(this, tr("the Casino Game for Windows!"), 35, "Label2");
         first_line[k]->setProperty("index", k);
         second_line[k]->setProperty("index", k);
         // Sized to the text at its font first; the width then spans the window.
@@ -67,7 +66,7 @@ WelcomeWindow::WelcomeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     picture_label->setObjectName(QStringLiteral("Picture1"));
     picture_label->setGeometry(px_rect(0, 2040, 9585, 3270));
     picture_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture_label->setAccessibleName(QStringLiteral("Welcome picture"));
+    picture_label->setAccessibleName(tr("Welcome picture"));
     paint_background(picture_label, QColor(0, 0, 255), QColor(255, 255, 0));
 }
 

@@ -1,7 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/history_record.h"
 
+#include <QCoreApplication>
+
 namespace jkv::slot_machine {
+
+namespace {
+// The results the statistics window counts, translated only where it shows them.
+[[maybe_unused]] constexpr const char* kResultWords[] = {
+    QT_TRANSLATE_NOOP("RoundResult", "Three Bars"),
+    QT_TRANSLATE_NOOP("RoundResult", "Three Bells"),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Bells and a Bar"),
+    QT_TRANSLATE_NOOP("RoundResult", "Three Plums"),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Plums and a Bar"),
+    QT_TRANSLATE_NOOP("RoundResult", "Three Oranges"),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Oranges and a Bar"),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Cherries and a Lemon."),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Cherries and a Bell."),
+    QT_TRANSLATE_NOOP("RoundResult", "Two Cherries."),
+    QT_TRANSLATE_NOOP("RoundResult", "No win"),
+};
+} // namespace
 
 history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after) {
     history::RoundRecord r;

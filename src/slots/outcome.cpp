@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/outcome.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace jkv {
 namespace slot_machine {
 
 namespace {
-const char* const kCellSymbols[kStripCells / 2] = {"Bar",    "Lemon", "Bell", "Cherries",
-                                                   "Orange", "Plum",  "Bar",  "Lemon"};
+const char* const kCellSymbols[kStripCells / 2] = {
+    QT_TRANSLATE_NOOP("SlotSymbol", "Bar"),    QT_TRANSLATE_NOOP("SlotSymbol", "Lemon"),
+    QT_TRANSLATE_NOOP("SlotSymbol", "Bell"),   QT_TRANSLATE_NOOP("SlotSymbol", "Cherries"),
+    QT_TRANSLATE_NOOP("SlotSymbol", "Orange"), QT_TRANSLATE_NOOP("SlotSymbol", "Plum"),
+    QT_TRANSLATE_NOOP("SlotSymbol", "Bar"),    QT_TRANSLATE_NOOP("SlotSymbol", "Lemon")};
 
 Outcome row(int left, int middle, int right, int multiplier, const char* message, const char* cue) {
     return {{left, middle, right}, multiplier, message, cue};
@@ -19,18 +25,39 @@ Outcome losing(int left, int middle, int right) {
 
 std::vector<OutcomeRow> make_table() {
     return {
-        {0, 4, 0, row(kBar, kBar, kBar, 20, "Three Bars!", "slot1")},
-        {5, 10, 1, row(kBell, kBell, kBell, 16, "Three Bells!", "slot2")},
-        {5, 10, 2, row(kBell, kBell, kBar, 16, "Two Bells and a Bar!", "slot3")},
-        {11, 19, 1, row(kPlum, kPlum, kPlum, 12, "Three Plums!", "slot4")},
-        {11, 19, 2, row(kPlum, kPlum, kBar, 12, "Two Plums and a Bar!", "slot5")},
-        {20, 31, 1, row(kOrange, kOrange, kOrange, 8, "Three Oranges!", "slot6")},
-        {20, 31, 2, row(kOrange, kOrange, kBar, 8, "Two Oranges and a Bar!", "slot7")},
-        {32, 56, 1, row(kCherries, kCherries, kLemon, 4, "Two Cherries and a Lemon.", "slot8")},
-        {32, 56, 2, row(kCherries, kCherries, kBell, 4, "Two Cherries and a Bell.", "slot9")},
-        {57, 75, 1, row(kCherries, kCherries, kPlum, 2, "Two Cherries.", "slot10")},
-        {57, 75, 2, row(kCherries, kCherries, kBar, 2, "Two Cherries.", "slot10")},
-        {57, 75, 3, row(kCherries, kCherries, kOrange, 2, "Two Cherries.", "slot10")},
+        {0, 4, 0,
+         row(kBar, kBar, kBar, 20, QT_TRANSLATE_NOOP("SlotOutcome", "Three Bars!"), "slot1")},
+        {5, 10, 1,
+         row(kBell, kBell, kBell, 16, QT_TRANSLATE_NOOP("SlotOutcome", "Three Bells!"), "slot2")},
+        {5, 10, 2,
+         row(kBell, kBell, kBar, 16, QT_TRANSLATE_NOOP("SlotOutcome", "Two Bells and a Bar!"),
+             "slot3")},
+        {11, 19, 1,
+         row(kPlum, kPlum, kPlum, 12, QT_TRANSLATE_NOOP("SlotOutcome", "Three Plums!"), "slot4")},
+        {11, 19, 2,
+         row(kPlum, kPlum, kBar, 12, QT_TRANSLATE_NOOP("SlotOutcome", "Two Plums and a Bar!"),
+             "slot5")},
+        {20, 31, 1,
+         row(kOrange, kOrange, kOrange, 8, QT_TRANSLATE_NOOP("SlotOutcome", "Three Oranges!"),
+             "slot6")},
+        {20, 31, 2,
+         row(kOrange, kOrange, kBar, 8, QT_TRANSLATE_NOOP("SlotOutcome", "Two Oranges and a Bar!"),
+             "slot7")},
+        {32, 56, 1,
+         row(kCherries, kCherries, kLemon, 4,
+             QT_TRANSLATE_NOOP("SlotOutcome", "Two Cherries and a Lemon."), "slot8")},
+        {32, 56, 2,
+         row(kCherries, kCherries, kBell, 4,
+             QT_TRANSLATE_NOOP("SlotOutcome", "Two Cherries and a Bell."), "slot9")},
+        {57, 75, 1,
+         row(kCherries, kCherries, kPlum, 2, QT_TRANSLATE_NOOP("SlotOutcome", "Two Cherries."),
+             "slot10")},
+        {57, 75, 2,
+         row(kCherries, kCherries, kBar, 2, QT_TRANSLATE_NOOP("SlotOutcome", "Two Cherries."),
+             "slot10")},
+        {57, 75, 3,
+         row(kCherries, kCherries, kOrange, 2, QT_TRANSLATE_NOOP("SlotOutcome", "Two Cherries."),
+             "slot10")},
         {76, 87, 0, losing(kLemon, kLemon, kLemon)},
         {88, 99, 0, losing(kLemon, kBar, kBar)},
         {100, 111, 0, losing(kLemon, kOrange, kBar)},
@@ -50,8 +77,11 @@ std::string cell_symbol(int cell) {
 
 std::string reel_view(int p) {
     if (p % 2 == 0)
-        return cell_symbol(p);
-    return "between " + cell_symbol(p) + " and " + cell_symbol(p + 1);
+        return QCoreApplication::translate("SlotSymbol", cell_symbol(p).c_str()).toStdString();
+    return QCoreApplication::translate("SlotSymbol", "between %1 and %2")
+        .arg(QCoreApplication::translate("SlotSymbol", cell_symbol(p).c_str()),
+             QCoreApplication::translate("SlotSymbol", cell_symbol(p + 1).c_str()))
+        .toStdString();
 }
 
 const std::vector<OutcomeRow>& outcome_table() {
@@ -93,7 +123,14 @@ std::vector<ChartEntry> payoff_chart() {
 }
 
 std::string win_text(const std::string& message, const std::string& win_number_text) {
-    return message + " You Win" + win_number_text + " Dollars!";
+    const QString win = QString::fromStdString(win_number_text);
+    // The whole dollars of the win pick the plural form.
+    const qlonglong dollars = win.trimmed().section(QLatin1Char('.'), 0, 0).toLongLong();
+    const int count = static_cast<int>(std::clamp<qlonglong>(dollars, 0, 2147483647));
+    //: %1 is the winning row ("Three Bars!"), %2 the win with its leading blank (" 500").
+    return QCoreApplication::translate("SlotOutcome", "%1 You Win%2 Dollars!", nullptr, count)
+        .arg(QCoreApplication::translate("SlotOutcome", message.c_str()), win)
+        .toStdString();
 }
 
 bool spin_step(SpinState& s) {

@@ -134,7 +134,7 @@ void SlotMachineWindow::build_controls() {
     payoff_picture_->setObjectName(QStringLiteral("Image1"));
     payoff_picture_->setGeometry(px_rect(3840, 750, 3450, 660));
     payoff_picture_->set_picture(payoff_sign());
-    payoff_picture_->setAccessibleName(QStringLiteral("Payoff table"));
+    payoff_picture_->setAccessibleName(tr("Payoff table"));
     payoff_picture_->on_click = [this] { show_payoffs(); };
 
     coin_slot_target_ = new QLabel(QStringLiteral(" "), back);
@@ -156,29 +156,29 @@ void SlotMachineWindow::build_controls() {
     arm_area_ = new Picture(back);
     arm_area_->setObjectName(QStringLiteral("arm"));
     arm_area_->setGeometry(px_rect(8340, 2745, 660, 915));
-    arm_area_->setAccessibleName(QStringLiteral("Arm"));
+    arm_area_->setAccessibleName(tr("Arm"));
     arm_area_->setEnabled(false);
     arm_area_->on_click = [this] { pull(); };
 
     coin_tray_ = new QLabel(back);
     coin_tray_->setObjectName(QStringLiteral("well"));
     coin_tray_->setGeometry(px_rect(4275, 5970, 1845, 420));
-    coin_tray_->setAccessibleName(QStringLiteral("Coin tray"));
+    coin_tray_->setAccessibleName(tr("Coin tray"));
 
     make_bankroll({1425, 6090}, {1335, 5850, 1095, 705},
                   table_font(QStringLiteral("Times New Roman"), 18));
     make_chip_stacks(back, {135, 6165, 480, 480}, 375);
 
-    make_control_panel({480, 780, 1695, 615}, QStringLiteral(" Control Panel"));
-    bet_button_ = control_panel()->add_button(QStringLiteral("&Bet"), QStringLiteral("c_bet"),
-                                              {0, 240, 855, 375});
-    pull_button_ = control_panel()->add_button(QStringLiteral("&Pull"), QStringLiteral("c_pull"),
-                                               {840, 240, 855, 375});
+    make_control_panel({480, 780, 1695, 615}, tr(" Control Panel"));
+    bet_button_ =
+        control_panel()->add_button(tr("&Bet"), QStringLiteral("c_bet"), {0, 240, 855, 375});
+    pull_button_ =
+        control_panel()->add_button(tr("&Pull"), QStringLiteral("c_pull"), {840, 240, 855, 375});
     pull_button_->setEnabled(false);
     connect(bet_button_, &QPushButton::clicked, this, [this] { start_step(typed_wager()); });
     connect(pull_button_, &QPushButton::clicked, this, &SlotMachineWindow::pull);
 
-    add_wager_area(coin_slot_target_, wager_display_, QString(), QStringLiteral("Coin slot wager"));
+    add_wager_area(coin_slot_target_, wager_display_, QString(), tr("Coin slot wager"));
     set_drop_markers({drop_marker_});
 }
 
@@ -212,18 +212,16 @@ void SlotMachineWindow::build_reels() {
 }
 
 void SlotMachineWindow::build_menus() {
-    bet_item_ = add_command(play_menu(), QStringLiteral("&Bet"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    bet_item_ = add_command(play_menu(), tr("&Bet"), QKeySequence(Qt::CTRL | Qt::Key_B),
                             [this] { start_step(typed_wager()); });
     bet_item_->setObjectName(QStringLiteral("M_Bet"));
     pull_item_ = add_command(
-        play_menu(), QStringLiteral("&Pull"), QKeySequence(Qt::CTRL | Qt::Key_P),
-        [this] { pull(); }, false);
+        play_menu(), tr("&Pull"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { pull(); }, false);
     pull_item_->setObjectName(QStringLiteral("Pull"));
 
-    add_command(window_menu(), QStringLiteral("Slot Machine Payoffs"), QKeySequence(Qt::Key_F11),
+    add_command(window_menu(), tr("Slot Machine Payoffs"), QKeySequence(Qt::Key_F11),
                 [this] { show_payoffs(); });
-    add_command(window_menu(), QStringLiteral("Hide"), QKeySequence(Qt::Key_F12),
-                [this] { hide_payoffs(); });
+    add_command(window_menu(), tr("Hide"), QKeySequence(Qt::Key_F12), [this] { hide_payoffs(); });
 }
 
 void SlotMachineWindow::build_grid() {
@@ -231,7 +229,7 @@ void SlotMachineWindow::build_grid() {
         return;
     payoff_grid_ = make_read_only_grid(6, 9, background());
     payoff_grid_->setObjectName(QStringLiteral("grid"));
-    payoff_grid_->setAccessibleName(QStringLiteral("Slot machine payoffs"));
+    payoff_grid_->setAccessibleName(tr("Slot machine payoffs"));
     payoff_grid_->setGeometry(px_rect(8880, 3795, 495, 1815));
     payoff_grid_->setFont(table_font(QStringLiteral("Times New Roman"), 18));
     QPalette pal = payoff_grid_->palette();
@@ -242,12 +240,11 @@ void SlotMachineWindow::build_grid() {
     payoff_grid_->hide();
 
     const odds::SlotOdds odds = odds::slot_odds();
-    payoff_odds_ =
-        new QLabel(QStringLiteral("The machine returns %1 % of the wagers (stake included),\n"
-                                  "and %2 % of the pulls win")
-                       .arg(100 * odds.expected_return(), 0, 'f', 2)
-                       .arg(100 * odds.hit_frequency(), 0, 'f', 2),
-                   background());
+    payoff_odds_ = new QLabel(tr("The machine returns %1 % of the wagers (stake included),\n"
+                                 "and %2 % of the pulls win")
+                                  .arg(100 * odds.expected_return(), 0, 'f', 2)
+                                  .arg(100 * odds.hit_frequency(), 0, 'f', 2),
+                              background());
     payoff_odds_->setObjectName(QStringLiteral("payoff_odds"));
     payoff_odds_->setAccessibleName(payoff_odds_->text());
     payoff_odds_->setAlignment(Qt::AlignCenter);
@@ -284,7 +281,8 @@ void SlotMachineWindow::show_payoffs() {
         label->setAlignment(Qt::AlignCenter);
         label->setPixmap(picture_of(code));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setAccessibleName(text_of(cell_symbol(code)));
+        label->setAccessibleName(
+            QCoreApplication::translate("SlotSymbol", cell_symbol(code).c_str()));
         grid->setCellWidget(row, col, label);
     };
     auto put_number = [&](int row, int col, int n) {
@@ -333,7 +331,7 @@ void SlotMachineWindow::hide_payoffs() {
 void SlotMachineWindow::show_reels(const std::array<int, 3>& positions) {
     // The upper box of the left, middle and right reel: `slot`(5), (3) and (1).
     const int upper[3] = {4, 2, 0};
-    const char* names[3] = {"Left reel, ", "Middle reel, ", "Right reel, "};
+    const QString names[3] = {tr("Left reel, %1"), tr("Middle reel, %1"), tr("Right reel, %1")};
     for (int r = 0; r < 3; ++r) {
         const int p = positions[r];
         Picture* top = reel_boxes_[upper[r]];
@@ -341,7 +339,7 @@ void SlotMachineWindow::show_reels(const std::array<int, 3>& positions) {
         top->set_picture(reel_cells_[((p % kStripCells) + kStripCells) % kStripCells]);
         bottom->set_picture(reel_cells_[(p + 1) % kStripCells]);
         // The reel's two boxes are one object to the reader: the lower, unnamed, is left out.
-        top->setAccessibleName(QLatin1String(names[r]) + text_of(reel_view(p)));
+        top->setAccessibleName(names[r].arg(text_of(reel_view(p))));
     }
 }
 
@@ -381,7 +379,10 @@ void SlotMachineWindow::show_allowed_commands() {
 }
 
 Task<> SlotMachineWindow::typed_wager() {
-    co_await ask_wager(coin_slot(), text_of(wager_prompt_text(" the SLOT or")));
+    co_await ask_wager(coin_slot(), text_of(wager_prompt_text(
+                                        //: Put into the wager prompt's second sentence: "... into
+                                        //: the SLOT or 'DOUBLE CLICKING' ...".
+                                        tr(" the SLOT or").toStdString())));
 }
 
 void SlotMachineWindow::render_round() {
@@ -485,7 +486,7 @@ Task<> SlotMachineWindow::settle_play(ReelsStopped stopped) {
             tray_pause_until = game_clock().now_ms() + 3000;
     } else {
         // The screen shows the reels alone; the reader hears the result as the history records it.
-        spoken_result_->say(QStringLiteral("No win."));
+        spoken_result_->say(tr("No win."));
     }
     drop_tray_chips(stopped.win);
     co_await message_closed();
