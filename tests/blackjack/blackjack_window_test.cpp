@@ -118,6 +118,33 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
     }
 }
 
+// A soft hand worth 21 reads 21 where the dealer's and the player's scores are announced.
+TEST_F(BlackjackTable, ASoftTwentyOneReadsTwentyOne) {
+    struct Case {
+        const char* cards; // hand one, hole card, hand one, up card
+        int hand;          // whose score reads 21
+    };
+    const Case cases[] = {
+        {"Tc Kh 8c Ah", 0}, // the dealer's blackjack
+        {"Ac 9h Kc 8s", 1}, // the player's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        QStringList shown;
+        const QMetaObject::Connection watch = QObject::connect(
+            w, &TableWindow::announced, w, [&] { shown << score(c.hand)->text(); });
+        fx.prompts.answer_yes_no(false);
+        wager("10");
+        script(cards(c.cards));
+        run(item("M_Deal"));
+        QObject::disconnect(watch);
+        EXPECT_TRUE(shown.contains(QStringLiteral("21   "))) << shown.join(" | ").toStdString();
+        for (const QString& text : shown)
+            EXPECT_FALSE(text.contains(QChar(0x2194))) << text.toStdString();
+        run(w->new_item());
+    }
+}
+
 // --- the deal in its time ------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, EachFaceUpCardSlidesInItsOwnTimeTheHoleCardIsLaidAtOnce) {
