@@ -5,6 +5,7 @@
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/steps.h"
+#include "shell/twips.h"
 #include "support/accessibility_spy.h"
 #include "support/game_fixture.h"
 #include "support/run_step.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using jkv::MessageWindow;
 using jkv::shared;
@@ -63,6 +66,28 @@ TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
         EXPECT_EQ(m->size(), m->text_label->size() + QSize(10, 10)) << word;
         EXPECT_EQ(m->text_label->size(), m->text_label->sizeHint()) << word;
     }
+}
+
+// The message is read over the table at the table's size: its type and its margins grow with it.
+TEST(MessageWindow, FollowsTheTableSize) {
+    const double saved = jkv::table_scale();
+    double points_at_100 = 0;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        jkv::set_table_scale(scale);
+        MessageFixture fx;
+        jkv::testing::run_to_end(
+            jkv::message("You win!", jkv::kInformationStyle, "Slots", fx.table));
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        const double points = m->text_label->font().pointSizeF();
+        if (scale == 1.0)
+            points_at_100 = points;
+        EXPECT_DOUBLE_EQ(points, points_at_100 * scale);
+        const int margin = static_cast<int>(std::lround(10 * scale));
+        EXPECT_EQ(m->size(), m->text_label->size() + QSize(margin, margin));
+    }
+    jkv::set_table_scale(saved);
 }
 
 TEST(MessageWindow, IsAnAlertAnnouncedWhenItShows) {
