@@ -54,11 +54,14 @@ class PlacardLabel : public QLabel {
             p.setRenderHint(QPainter::Antialiasing);
             const QRect area = contentsRect();
             const QRect words = fontMetrics().boundingRect(area, int(alignment()), text());
-            const QRectF card = QRectF(words.adjusted(-5, 0, 5, 1))
-                                    .intersected(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-            p.setPen(QPen(QColor(196, 156, 60), 1));
+            // Its margins, line and corners in pixels at 100 %, grown with the table.
+            const int m = px_line(5);
+            const double edge = table_scale() / 2;
+            const QRectF card = QRectF(words.adjusted(-m, 0, m, px_line(1)))
+                                    .intersected(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
+            p.setPen(QPen(QColor(196, 156, 60), table_scale()));
             p.setBrush(QColor(250, 244, 222, 225));
-            p.drawRoundedRect(card, 4, 4);
+            p.drawRoundedRect(card, 4 * table_scale(), 4 * table_scale());
         }
         QLabel::paintEvent(event);
     }
