@@ -177,11 +177,15 @@ DeviceSoundOptions program_sound_options() {
     return options;
 }
 
+std::unique_ptr<Prompts> make_dialog_prompts() {
+    return std::make_unique<DialogPrompts>();
+}
+
 Services real_services() {
     Services s;
     s.clock = std::make_unique<SteadyClock>();
     s.random = std::make_unique<MersenneRandom>();
-    s.prompts = std::make_unique<DialogPrompts>();
+    s.prompts = make_dialog_prompts();
     s.sound = make_device_sound(program_sound_options());
     s.beeper = std::make_unique<SystemBeeper>();
     s.help = make_help_viewer();

@@ -2,6 +2,7 @@
 #include "fake_table.h"
 #include "shell/message.h"
 #include "shell/message_window.h"
+#include "shell/real_services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/steps.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
@@ -86,6 +88,36 @@ TEST(MessageWindow, FollowsTheTableSize) {
         EXPECT_DOUBLE_EQ(points, points_at_100 * scale);
         const int margin = static_cast<int>(std::lround(10 * scale));
         EXPECT_EQ(m->size(), m->text_label->size() + QSize(margin, margin));
+    }
+    jkv::set_table_scale(saved);
+}
+
+// The table's prompts are read at the table's size, as its messages are.
+TEST(DialogPrompts, FollowTheTableSize) {
+    const double saved = jkv::table_scale();
+    const std::unique_ptr<jkv::Prompts> prompts = jkv::make_dialog_prompts();
+    const auto shown_points = [&](bool yes_no) {
+        std::unique_ptr<jkv::PendingWait> wait =
+            yes_no ? prompts->ask_yes_no(nullptr, "Insurance?", "BlackJack", [](bool) {})
+                   : prompts->ask_input(nullptr, "BlackJack", "Enter your wager.", "25",
+                                        [](const std::optional<QString>&) {});
+        double points = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                points = d->font().pointSizeF();
+                d->reject();
+            }
+        return points;
+    };
+    for (const bool yes_no : {false, true}) {
+        SCOPED_TRACE(yes_no);
+        jkv::set_table_scale(1.0);
+        const double at_100 = shown_points(yes_no);
+        EXPECT_GT(at_100, 0);
+        for (const double scale : {1.5, 2.0}) {
+            jkv::set_table_scale(scale);
+            EXPECT_DOUBLE_EQ(shown_points(yes_no), at_100 * scale) << scale;
+        }
     }
     jkv::set_table_scale(saved);
 }
