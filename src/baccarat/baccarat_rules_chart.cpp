@@ -6,6 +6,7 @@
 #include "chips/grid.h"
 #include "odds/true_return.h"
 #include "shell/data_files.h"
+#include "shell/twips.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -16,7 +17,7 @@
 namespace jkv::baccarat {
 
 namespace {
-constexpr int kMargin = 12;
+constexpr int kMarginAt100 = 12; // pixels at 100 %, grown with the table
 constexpr int kRowPx = 22;
 
 QString percent(double r) {
@@ -99,15 +100,16 @@ void BaccaratRulesChart::show_rules_chart(ChartMode mode) {
     QTableWidget* grid = grid_of(mode);
     title_->setText(QCoreApplication::translate("BaccaratChart", chart_title(mode)));
     returns_->adjustSize();
+    const int margin = px_line(kMarginAt100);
     const int inner = std::max(grid->width(), returns_->width());
     title_->setFixedWidth(inner);
     title_->adjustSize();
-    title_->move(kMargin, kMargin);
-    grid->move(kMargin + (inner - grid->width()) / 2, title_->geometry().bottom() + 8);
+    title_->move(margin, margin);
+    grid->move(margin + (inner - grid->width()) / 2, title_->geometry().bottom() + px_line(8));
     grid->show();
     returns_->setFixedWidth(inner);
-    returns_->move(kMargin, grid->geometry().bottom() + 10);
-    const QSize size(inner + 2 * kMargin, returns_->geometry().bottom() + kMargin);
+    returns_->move(margin, grid->geometry().bottom() + px_line(10));
+    const QSize size(inner + 2 * margin, returns_->geometry().bottom() + margin);
     const bool resized = size != this->size();
     setFixedSize(size);
     if (!was_visible || resized)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/action_hint.h"
+#include "chips/fonts.h"
 
 #include "shell/twips.h"
 
@@ -129,6 +130,7 @@ ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& ro
     : QObject(felt), round_(round) {
     line_ = new QLabel(felt);
     line_->setObjectName(QStringLiteral("action_hint"));
+    line_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     line_->setGeometry(px(300), felt->height() - px(420), felt->width() - px(600), px(330));
     line_->setAlignment(Qt::AlignCenter);
     line_->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 120)"));

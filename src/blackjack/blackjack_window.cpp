@@ -3,6 +3,7 @@
 
 #include "blackjack/blackjack_window.h"
 #include "blackjack/blackjack_layout.h"
+#include "blackjack/discard_holder.h"
 
 #include "cards/card_felt.h"
 #include "cards/cardbacks.h"
@@ -53,11 +54,14 @@ class PlacardLabel : public QLabel {
             p.setRenderHint(QPainter::Antialiasing);
             const QRect area = contentsRect();
             const QRect words = fontMetrics().boundingRect(area, int(alignment()), text());
-            const QRectF card = QRectF(words.adjusted(-5, 0, 5, 1))
-                                    .intersected(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-            p.setPen(QPen(QColor(196, 156, 60), 1));
+            // Its margins, line and corners in pixels at 100 %, grown with the table.
+            const int m = px_line(5);
+            const double edge = table_scale() / 2;
+            const QRectF card = QRectF(words.adjusted(-m, 0, m, px_line(1)))
+                                    .intersected(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
+            p.setPen(QPen(QColor(196, 156, 60), table_scale()));
             p.setBrush(QColor(250, 244, 222, 225));
-            p.drawRoundedRect(card, 4, 4);
+            p.drawRoundedRect(card, 4 * table_scale(), 4 * table_scale());
         }
         QLabel::paintEvent(event);
     }
@@ -108,11 +112,16 @@ void BlackjackWindow::build_felt() {
     black.setColor(QPalette::Window, Qt::black);
     felt_table_->setPalette(black);
 
+    discard_holder_ = new DiscardHolder(background());
+    discard_holder_->setGeometry(px_rect(kDiscardLeft, kDiscardTop, kDiscardWidth, kDiscardHeight));
+
     felt_ = new CardFelt(felt_table_, 5400, 360, 1245, 885);
     felt_->setParent(this);
     felt_->setObjectName(QStringLiteral("card_felt"));
     CardPicture* shoe = felt_->card(0);
     shoe->setEnabled(false);
+    // A back chosen in the chooser goes to the played cards too.
+    connect(felt_, &CardFelt::shoe_loaded, discard_holder_, &DiscardHolder::load_back);
     connect(felt_, &CardFelt::card_pressed, this,
             [this](int element) { card_pressed(element, Qt::LeftButton); });
     shoe->installEventFilter(this);
@@ -172,8 +181,9 @@ void BlackjackWindow::build_felt() {
         set_score_caption(h, QString());
     }
 
-    insurance_label_ = make_label(felt_table_, QStringLiteral("insurance_label"), 4725, 3060,
-                                  table_font(QStringLiteral("Times New Roman"), 12, true), true);
+    insurance_label_ =
+        make_label(felt_table_, QStringLiteral("insurance_label"), kInsuranceLeft, kInsuranceTop,
+                   table_font(QStringLiteral("Times New Roman"), 12, true), true);
     insurance_label_->setAlignment(Qt::AlignCenter);
     // Room for the placard round the text.
     insurance_label_->setContentsMargins(px_line(5), px_line(1), px_line(5), px_line(1));

@@ -26,6 +26,8 @@ class CardPicture;
 
 namespace jkv::blackjack {
 
+class DiscardHolder;
+
 class BlackjackWindow : public TableWindow {
     Q_OBJECT
   public:
@@ -112,9 +114,10 @@ class BlackjackWindow : public TableWindow {
     // A deal has started and its first play control has not had the focus yet.
     bool deal_focus_pending_ = false;
 
-    Picture* felt_table_ = nullptr; // `table`
-    CardFelt* felt_ = nullptr;      // card(k), shadow(k), card_clip inside the felt
-    QLabel* shoe_label_ = nullptr;  // "Deal" over the shoe
+    Picture* felt_table_ = nullptr;           // `table`
+    CardFelt* felt_ = nullptr;                // card(k), shadow(k), card_clip inside the felt
+    QLabel* shoe_label_ = nullptr;            // "Deal" over the shoe
+    DiscardHolder* discard_holder_ = nullptr; // the played cards on the rail
     QWidget* bet_circle_ = nullptr;
     std::array<QLabel*, 2> wager_labels_{};         // hand one, hand two
     std::array<QLabel*, 3> score_labels_{};         // dealer, hand one, hand two

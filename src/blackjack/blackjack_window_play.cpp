@@ -302,7 +302,7 @@ std::pair<double, double> BlackjackWindow::position_of(CardPlace place) {
     const double step = kCardStep * place.index;
     switch (place.hand) {
     case kDealer:
-        return {kDealerLeft + step, kDealerTop + step};
+        return {kDealerLeft + step, kDealerTop};
     case kHandOne:
         return {kHandOneLeft + step, kHandOneTop + step};
     default: // hand two grows towards the middle of the table

@@ -30,8 +30,11 @@ std::string left_aligned(int n, std::size_t width) {
 } // namespace
 
 std::string score_caption(const Totals& t) {
-    if (t.soft())
+    // A soft hand worth 21 reads as the 21 it plays as: there is no choice left in it.
+    if (t.soft() && *t.high != 21)
         return left_aligned(t.low, 2) + "\u2194" + left_aligned(*t.high, 2);
+    if (t.soft())
+        return left_aligned(*t.high, 5);
     return left_aligned(t.low, 5);
 }
 

@@ -27,7 +27,8 @@ struct Totals {
 Totals hand_totals(std::span<const int> point_values);
 
 // The caption of a score label, UTF-8: a soft hand "7 \u219417" (low and high each left-aligned in
-// two places around the arrow), a hard one "12   " (low left-aligned in five places).
+// two places around the arrow), a hard one "12   " (low left-aligned in five places); a soft hand
+// whose high total is 21 reads as a hard 21, "21   ".
 std::string score_caption(const Totals& t);
 
 // The dealer's two first cards added with every ace counted 11: ace and ten make 21, two aces 22.

@@ -3,6 +3,7 @@
 
 #include "blackjack/strategy.h"
 #include "chips/grid.h"
+#include "shell/twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,7 +13,7 @@
 namespace jkv::blackjack {
 
 namespace {
-constexpr int kMargin = 12;
+constexpr int kMarginAt100 = 12; // pixels at 100 %, grown with the table
 constexpr int kRowPx = 22;
 
 QString caption_of(int k) {
@@ -74,11 +75,12 @@ void StrategyChart::show_chart(const QString& name) {
     QTableWidget* g = grids_[k];
     QLabel* l = captions_[k];
     l->adjustSize();
+    const int margin = px_line(kMarginAt100);
     const int inner = std::max(g->width(), l->width());
     l->setFixedWidth(inner);
-    l->move(kMargin, kMargin);
-    g->move(kMargin + (inner - g->width()) / 2, l->geometry().bottom() + 8);
-    const QSize size(inner + 2 * kMargin, g->geometry().bottom() + kMargin);
+    l->move(margin, margin);
+    g->move(margin + (inner - g->width()) / 2, l->geometry().bottom() + px_line(8));
+    const QSize size(inner + 2 * margin, g->geometry().bottom() + margin);
     const bool resized = size != this->size();
     setFixedSize(size);
     g->show();

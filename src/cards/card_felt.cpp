@@ -56,6 +56,7 @@ bool CardFelt::load_shoe() {
     const QImage picture = load_data_picture(QStringLiteral("shoe.bmp"));
     const bool found = !picture.isNull();
     shoe->set_picture(QPixmap::fromImage(found ? picture : shown_at_table_size(painted_shoe(0))));
+    emit shoe_loaded();
     return found;
 }
 

@@ -119,6 +119,8 @@ class CardFelt : public QObject {
     // A press / a click on an enabled card(element); element 0 is the shoe.
     void card_pressed(int element);
     void card_clicked(int element);
+    // load_shoe() has run: the card back may have changed.
+    void shoe_loaded();
 
   private:
     struct Element {

@@ -72,9 +72,10 @@ void CardPicture::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
     if (!picture_.isNull()) {
         const QSizeF s = picture_.deviceIndependentSize();
-        // A picture within a pixel of the inside fills it: no seam where a size was rounded.
-        if (std::abs(s.width() - inside.width()) < 1.0 &&
-            std::abs(s.height() - inside.height()) < 1.0) {
+        // A picture within a pixel of the inside fills it: no seam where a size was rounded, nor
+        // where a line drawn whole pixels wide took a pixel of it (1.5 pixels at 150 %).
+        if (std::abs(s.width() - inside.width()) <= 1.0 &&
+            std::abs(s.height() - inside.height()) <= 1.0) {
             // Resampled once for the device pixels of the inside, not on every paint.
             const double d = devicePixelRatioF();
             const QSize device = (QSizeF(inside.size()) * d).toSize();

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -150,16 +151,42 @@ QImage painted_shoe_strip() {
     return strip;
 }
 
-QImage cardback_design(int i) {
-    if (i < 0 || i >= kCardbackDesigns)
-        return {};
-    QImage design = from_resource(QStringLiteral("design%1.bmp").arg(i));
-    return design.isNull() ? painted_cardback(i) : design;
+namespace {
+// The embedded variant of a picture at factor 2 or 3, or the 1x one.
+QImage at_factor(const QString& name, int factor, QImage one) {
+    if (factor >= 2) {
+        const QString variant =
+            name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@%1x.png").arg(factor);
+        QImage big = from_resource(variant);
+        if (!big.isNull() && big.size() == one.size() * factor) {
+            big.setDevicePixelRatio(factor);
+            return big;
+        }
+    }
+    return one;
+}
+} // namespace
+
+int picture_factor_for_density(double density) {
+    // As the data pictures are chosen: 1.25 takes the 2x picture drawn smaller.
+    return std::clamp(static_cast<int>(std::ceil(density - 0.01)), 1, 3);
 }
 
-QImage shoe_strip() {
+QImage cardback_design(int i, int factor) {
+    if (i < 0 || i >= kCardbackDesigns)
+        return {};
+    const QString name = QStringLiteral("design%1.bmp").arg(i);
+    QImage design = from_resource(name);
+    if (design.isNull())
+        return painted_cardback(i);
+    return at_factor(name, factor, design);
+}
+
+QImage shoe_strip(int factor) {
     QImage strip = from_resource(QStringLiteral("shoes.bmp"));
-    return strip.isNull() ? painted_shoe_strip() : strip;
+    if (strip.isNull())
+        return painted_shoe_strip();
+    return at_factor(QStringLiteral("shoes.bmp"), factor, strip);
 }
 
 } // namespace jkv

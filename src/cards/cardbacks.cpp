@@ -14,6 +14,7 @@
 #include "shell/twips.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QPointer>
@@ -72,7 +73,9 @@ Cardbacks::Cardbacks(QWidget* owner)
     box->setPalette(black);
     box->hide();
 
-    shoe.set_picture(shown_at_table_size(shoe_strip()));
+    // Drawn from the pictures that match the screen: the 2x ones at 150 % and 200 %.
+    const int factor = picture_factor_for_density(picture_density());
+    shoe.set_picture(shown_at_table_size(shoe_strip(factor)));
     for (int i = 0; i < kCardbackDesigns; ++i) {
         auto* design = new CardPicture(this);
         design->setObjectName(QStringLiteral("Picture1_%1").arg(i));
@@ -81,7 +84,7 @@ Cardbacks::Cardbacks(QWidget* owner)
                                    kDesignPlaces[static_cast<std::size_t>(i)].top, kDesignWidth,
                                    kDesignHeight);
         design->set_border(true);
-        design->set_picture(QPixmap::fromImage(shown_at_table_size(cardback_design(i))));
+        design->set_picture(QPixmap::fromImage(shown_at_table_size(cardback_design(i, factor))));
         design->setFocusPolicy(Qt::StrongFocus);
         design->setCursor(Qt::PointingHandCursor);
         connect(design, &CardPicture::clicked, this, [this, i] { choose(i); });
@@ -146,8 +149,10 @@ void Cardbacks::name_designs() {
 
 bool Cardbacks::keep_choice() {
     const int i = selected_back;
-    const QImage design = Picture1[static_cast<std::size_t>(i)]->picture().toImage();
-    const QImage shoe_cell = shoe.cell_image(i);
+    // The files at 1x; their 2x and 3x variants follow below.
+    const QImage design = cardback_design(i);
+    const QImage shoe_cell = shoe_strip().copy(0, i * kShoeCellSize.height(), kShoeCellSize.width(),
+                                               kShoeCellSize.height());
     const std::optional<QByteArray> old_back = current_bytes(QStringLiteral("CARDBACK.BMP"));
 
     QString error;
@@ -170,9 +175,42 @@ bool Cardbacks::keep_choice() {
                                 title.isEmpty() ? tr("Jackvale Cardbacks") : title, owner_));
         return false;
     }
+    save_variants(i);
     save_error.clear();
     shared().Cardback = i;
     return true;
+}
+
+void Cardbacks::save_variants(int i) {
+    // The tables draw the variants at 150 % and 200 %: they show the same back as the 1x files.
+    for (const int factor : {2, 3}) {
+        const QImage design = cardback_design(i, factor);
+        const QImage strip = shoe_strip(factor);
+        const int f = strip.width() / kShoeCellSize.width();
+        const struct {
+            QString name;
+            QImage picture;
+        } variants[] = {
+            {picture_variant_name(QStringLiteral("cardback.bmp"), factor),
+             design.width() == kCardbackSize.width() * factor ? design : QImage()},
+            {picture_variant_name(QStringLiteral("shoe.bmp"), factor),
+             f == factor ? strip.copy(0, i * kShoeCellSize.height() * f, kShoeCellSize.width() * f,
+                                      kShoeCellSize.height() * f)
+                         : QImage()},
+        };
+        for (const auto& v : variants) {
+            // The variant is the chooser's own file: a link (to the build's pictures, say) is
+            // replaced, not written through.
+            if (const QString old = data_file(v.name); QFileInfo(old).isSymLink())
+                QFile::remove(old);
+            QImage picture = v.picture;
+            picture.setDevicePixelRatio(1.0);
+            // A variant that cannot be written, or that the build does not have, must not show an
+            // older back: it goes.
+            if (picture.isNull() || !save_data_picture(v.name, picture, nullptr))
+                QFile::remove(data_file(v.name));
+        }
+    }
 }
 
 void choose_card_back(CardFelt& felt) {

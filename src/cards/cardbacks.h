@@ -7,10 +7,10 @@
 //
 // OK keeps the framed design: `Cardback` takes its number, and the design and its shoe picture
 // replace the data files "CARDBACK.BMP" and "shoe.bmp" (whatever the case of the existing
-// names). A save that fails says so and leaves the old files and the setting as they were.
-// Cancel changes nothing.
-// (A test that presses OK writes its own "cardback.bmp" and "shoe.bmp" into the fixture's data
-// directory first: the fixture links the build's files, and a save would follow the link.)
+// names), and their 2x and 3x variants. A save that fails says so and leaves the old files and the
+// setting as they were. Cancel changes nothing. (A test that presses OK writes its own
+// "cardback.bmp" and "shoe.bmp" into the fixture's data directory first: the fixture links the
+// build's files, and a save would follow the link.)
 
 #include "cards/cardback_art.h"
 #include "cards/picture_clip.h"
@@ -53,6 +53,8 @@ class Cardbacks : public QDialog {
 
   private:
     void name_designs();
+    // The 2x and 3x variants of design i's back and shoe, beside the 1x files.
+    void save_variants(int i);
     QWidget* owner_;
 };
 

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a resource file listing the card-back artwork found in ART_DIR, compiles it with RCC,
 # and replaces OUT only when the compiled source differs.
-set(names design0.bmp design1.bmp design2.bmp design3.bmp design4.bmp design5.bmp design6.bmp
-          design7.bmp shoes.bmp)
+set(names shoes.bmp shoes@2x.png shoes@3x.png)
+foreach(i RANGE 7)
+  list(APPEND names design${i}.bmp design${i}@2x.png design${i}@3x.png)
+endforeach()
 set(qrc "<RCC>\n  <qresource prefix=\"/cardbacks\">\n")
 foreach(name IN LISTS names)
   if(EXISTS "${ART_DIR}/${name}")

@@ -7,12 +7,17 @@
 #include "shell/twips.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace jkv {
 
 namespace {
 constexpr double kChipCursorTwips = 480;
+// Where chips placed one after another lie round an area's middle, in sixths of its size.
+constexpr int kChipSpread[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr double kPileStepTwips = 45;
 QPoint to_twips(QPoint pixels) {
     return {static_cast<int>(twips(pixels.x())), static_cast<int>(twips(pixels.y()))};
 }
@@ -99,6 +104,26 @@ void ChipController::place_chip(int k, WagerArea& area, QPoint at, WagerSource h
     table_.wager_placed(area, how);
 }
 
+void ChipController::show_wager_chips(WagerArea& area, Money amount) {
+    QWidget* target = area.target();
+    // The slot machine's chips go into its slot, out of sight.
+    if (!rack_ || !target || !table_.placed_chips_shown())
+        return;
+    const std::vector<ChipColour> colours = wager_chips(amount);
+    for (std::size_t n = 0; n < colours.size(); ++n) {
+        ChipWidget* placed = rack_->add_placed(target->parentWidget(), colours[n]);
+        // Round the middle as the keyboard's chips lie, a pile growing a little upward.
+        const auto& s = kChipSpread[n % std::size(kChipSpread)];
+        const int lift = static_cast<int>(std::min<std::size_t>(n / std::size(kChipSpread), 4));
+        const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
+                        target->height() / 2 + s[1] * target->height() / 6);
+        const TwipsPoint p = table_.placed_chip_position(area, to_twips(at), WagerSource::Drag);
+        placed->move(px_point(p.x, p.y - lift * kPileStepTwips));
+        placed->raise();
+        placed->show();
+    }
+}
+
 void ChipController::return_chip(int k) {
     show_drop_markers(false);
     if (ChipWidget* chip = rack_ ? rack_->coin(k) : nullptr)
@@ -147,8 +172,7 @@ void ChipController::place_key_chip(WagerArea& area) {
         return;
     pick_chip(k);
     // Chips placed one after another lie around the middle, not all on one spot.
-    static constexpr int kSpread[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const auto& s = kSpread[rack_->placed_count() % 5];
+    const auto& s = kChipSpread[rack_->placed_count() % std::size(kChipSpread)];
     const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
                     target->height() / 2 + s[1] * target->height() / 6);
     table_.chip_dropped(k, target, to_twips(at));

@@ -53,6 +53,10 @@ class ChipController {
     // says it lies (shown when the table shows placed chips), chip_used(k) (a rebuild sees the
     // reduced bankroll), then the table's wager_placed().
     void place_chip(int k, WagerArea& area, QPoint at, WagerSource how);
+    // A wager the round took without a chip (typed, repeated, automatic): the chips it is made
+    // of (wager_chips) lie on the area where chips dropped round its middle would, as dragged
+    // ones do.
+    void show_wager_chips(WagerArea& area, Money amount);
     // A dragged chip that went nowhere: shown again on its stack, markers hidden.
     void return_chip(int k);
     // After stack chip k went into a wager: hides it and moves its stack's top down, rebuilding

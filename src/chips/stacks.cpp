@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/stacks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace jkv {
@@ -15,6 +17,19 @@ int chip_dollars(ChipColour colour) {
         return 50;
     }
     return 0;
+}
+
+std::vector<ChipColour> wager_chips(Money amount) {
+    std::vector<ChipColour> chips;
+    std::int64_t left = std::max<std::int64_t>(amount.units(), 0);
+    for (const ChipColour c : {ChipColour::Blue, ChipColour::Red, ChipColour::White}) {
+        const std::int64_t value = chip_value(c).units();
+        const std::int64_t n = std::min<std::int64_t>(
+            left / value, kMostWagerChips - static_cast<std::int64_t>(chips.size()));
+        chips.insert(chips.end(), static_cast<std::size_t>(n), c);
+        left -= (left / value) * value;
+    }
+    return chips;
 }
 
 ChipColour stack_colour(int k) {

@@ -15,6 +15,12 @@ inline Money chip_value(ChipColour colour) {
     return Money::dollars(chip_dollars(colour));
 }
 
+// The chips a wager placed without them (typed, repeated, automatic) shows: the stacks' values
+// taken greedily, the largest that still fits first; a remainder below the smallest shows none.
+// A pile shows at most as many chips as a full stack holds: the first of the greedy choice.
+inline constexpr int kMostWagerChips = 10;
+std::vector<ChipColour> wager_chips(Money amount);
+
 // Indices of the `Coin` collection: 0-9 white, 10-19 red, 20-29 blue, 100 + n the chip laid on
 // the table n-th (from 0); kNoChip names none.
 inline constexpr int kFirstWhite = 0;

@@ -82,6 +82,7 @@ bool WagerViews::stake_on(WagerArea& area, Money amount, bool automatic) {
 bool WagerViews::add_wager(WagerArea& area, Money amount, WagerSource how) {
     if (!stake_on(area, amount, how == WagerSource::Automatic))
         return false;
+    table_.chip_controller().show_wager_chips(area, amount);
     table_.wager_placed(area, how);
     return true;
 }
@@ -167,8 +168,10 @@ void WagerViews::repeat_wagers() {
     table_.render_round();
     // What the areas' wagers enable follows them as it follows any wager.
     for (const PlacedWager& w : table_.last_round_wagers())
-        if (w.place >= 0 && static_cast<std::size_t>(w.place) < areas_.size())
+        if (w.place >= 0 && static_cast<std::size_t>(w.place) < areas_.size()) {
+            table_.chip_controller().show_wager_chips(area(w.place), w.amount);
             table_.wager_placed(area(w.place), WagerSource::Repeated);
+        }
 }
 
 } // namespace jkv

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "poker/hold_hint.h"
+#include "chips/fonts.h"
 
 #include "poker/machine_hand.h"
 #include "shell/twips.h"
@@ -36,6 +37,7 @@ HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
         mark->setAccessibleName(
             QCoreApplication::translate("jkv::poker::HoldHint", "Card %1: best hold")
                 .arg(place + 1));
+        mark->setFont(table_font(QStringLiteral("MS Sans Serif"), 8, true));
         mark->setGeometry(px_rect(MachineHand::place_left(place), kMarkTop, 980, 270));
         mark->setAlignment(Qt::AlignCenter);
         mark->setStyleSheet(QStringLiteral("background: #ffd700; color: black; font-weight: bold"));
@@ -44,6 +46,7 @@ HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
     }
     line_ = new QLabel(felt);
     line_->setObjectName(QStringLiteral("hold_advice"));
+    line_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
     line_->setGeometry(px_rect(MachineHand::place_left(0), kLineTop,
                                MachineHand::place_left(4) + 980 - MachineHand::place_left(0), 330));
     line_->setAlignment(Qt::AlignCenter);

@@ -38,32 +38,39 @@ TableDescription poker_description() {
 }
 
 // `bet`(1): its blue fills the betting circle printed on the felt, and its caption sits on a tab
-// across the top of the ring, clear of the chips lying in the circle.
+// across the top of the ring, clear of the chips lying in the circle. Centre and radius are kept
+// in twips of the disc, so that it covers its ring at every table size.
 class WagerDisc : public QLabel {
   public:
-    WagerDisc(QPointF centre, double radius, QWidget* parent)
-        : QLabel(parent), centre_(centre), radius_(radius) {}
+    WagerDisc(QPointF centre_twips, double radius_twips, QWidget* parent)
+        : QLabel(parent), centre_(centre_twips), radius_(radius_twips) {}
+
+    // In pixels of the disc at the table size.
+    QPointF centre() const { return centre_ * table_scale() / kTwipsPerPixel; }
+    double radius() const { return radius_ * table_scale() / kTwipsPerPixel; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const QPointF c = centre();
+        const double r = radius();
         const QColor blue = palette().color(QPalette::Window);
-        QRadialGradient fill(centre_ - QPointF(radius_ * 0.3, radius_ * 0.35), radius_ * 1.4);
+        QRadialGradient fill(c - QPointF(r * 0.3, r * 0.35), r * 1.4);
         fill.setColorAt(0.0, blue.lighter(135));
         fill.setColorAt(0.55, blue);
         fill.setColorAt(1.0, blue.darker(150));
-        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2 * table_scale()));
         p.setBrush(fill);
-        p.drawEllipse(centre_, radius_, radius_);
+        p.drawEllipse(c, r, r);
 
         const QString caption = text().trimmed();
         if (caption.isEmpty())
             return;
         const QFontMetricsF fm(font());
-        const double w = std::min(fm.horizontalAdvance(caption) + 14, 2 * centre_.x());
-        const QRectF tab(centre_.x() - w / 2, 0.5, w, fm.height() + 2);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        const double w = std::min(fm.horizontalAdvance(caption) + 14 * table_scale(), 2 * c.x());
+        const QRectF tab(c.x() - w / 2, 0.5 * table_scale(), w, fm.height() + 2 * table_scale());
+        p.setPen(QPen(QColor(255, 255, 255, 200), table_scale()));
         p.setBrush(blue);
         p.drawRoundedRect(tab, tab.height() / 2, tab.height() / 2);
         p.setPen(palette().color(QPalette::WindowText));
@@ -140,12 +147,12 @@ void PokerWindow::build_felt() {
     // The wager label and the betting circle printed on the felt (the drop marker's place).
     constexpr TwipsRect kBet{1290, 180, 1470, 1455};
     constexpr TwipsRect kRing{1230, 205, 1455, 1455};
-    const QPointF centre((kRing.left + kRing.width / 2 - kBet.left) / kTwipsPerPixel,
-                         (kRing.top + kRing.height / 2 - kBet.top) / kTwipsPerPixel);
+    // The ring's centre in twips of the disc; the blue keeps 12 twips inside the disc's edges.
+    const QPointF centre(kRing.left + kRing.width / 2 - kBet.left,
+                         kRing.top + kRing.height / 2 - kBet.top);
     const QRect bet_rect = px_rect(kBet.left, kBet.top, kBet.width, kBet.height);
-    const double radius = std::min({centre.x(), centre.y(), bet_rect.width() - centre.x(),
-                                    bet_rect.height() - centre.y()}) -
-                          0.8;
+    const double radius =
+        std::min({centre.x(), centre.y(), kBet.width - centre.x(), kBet.height - centre.y()}) - 12;
     wager_label_ = new WagerDisc(centre, radius, felt_);
     wager_label_->setObjectName(QStringLiteral("bet_1"));
     wager_label_->setGeometry(bet_rect);

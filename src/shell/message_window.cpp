@@ -5,6 +5,7 @@
 #include "shell/message.h"
 
 #include "shell/table_registry.h"
+#include "shell/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,7 +18,7 @@ namespace jkv {
 
 namespace {
 constexpr int kCloseAfterMs = 3000;
-constexpr int kMarginPx = 10; // the window is this much wider and taller than its text
+constexpr int kMarginPx = 10; // at 100 %: the window is this much wider and taller than its text
 } // namespace
 
 namespace {
@@ -73,7 +74,8 @@ MessageWindow::MessageWindow(QWidget* owner)
     text_label = new QLabel(this);
     text_label->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(12);
+    // The message is read over the table, at the table's size.
+    font.setPointSizeF(12 * table_scale());
     text_label->setFont(font);
     QPalette lp = text_label->palette();
     lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
@@ -103,9 +105,10 @@ void MessageWindow::show_message(const QString& text, const QString& title) {
     setAccessibleName(spoken_text(text));
 
     const QSize text_size = text_label->sizeHint();
-    text_label->setGeometry(kMarginPx / 2, kMarginPx / 2, text_size.width(), text_size.height());
-    const int w = text_size.width() + kMarginPx;
-    const int h = text_size.height() + kMarginPx;
+    const int margin = px_line(kMarginPx);
+    text_label->setGeometry(margin / 2, margin / 2, text_size.width(), text_size.height());
+    const int w = text_size.width() + margin;
+    const int h = text_size.height() + margin;
     resize(w, h);
 
     QRect over;

@@ -20,9 +20,10 @@
 namespace jkv {
 
 namespace {
+// At the table size, as the dialog's places are.
 QFont named_font(const char* family, double points) {
     QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * table_scale());
     return f;
 }
 

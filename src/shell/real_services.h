@@ -36,6 +36,8 @@ DeviceSoundOptions program_sound_options();
 // The sound service on the real audio device (SDL2_mixer, one cue at a time): a thread of its own
 // opens, starts and closes, and SDL's audio callback only copies the cue, never waiting.
 std::unique_ptr<SoundOutput> make_device_sound(DeviceSoundOptions options = {});
+// The prompts as the player sees them: Qt's input and message boxes, at the table size.
+std::unique_ptr<Prompts> make_dialog_prompts();
 // The program's own help viewer window.
 std::unique_ptr<HelpViewer> make_help_viewer();
 

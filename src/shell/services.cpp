@@ -2,6 +2,7 @@
 #include "shell/services.h"
 
 #include "shell/real_services.h"
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,8 +64,18 @@ class SteadyClock final : public Clock {
     QElapsedTimer elapsed_;
 };
 
+// A table's dialog is read at the table's size, as its message window is.
+void at_table_size(QWidget* dialog) {
+    QFont f = QApplication::font(dialog);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * table_scale());
+    else
+        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * table_scale())));
+    dialog->setFont(f);
+}
+
 class DialogPrompts final : public Prompts {
-    static constexpr int kPromptWidth = 420;
+    static constexpr int kPromptWidth = 420; // at 100 %
 
   public:
     std::unique_ptr<PendingWait>
@@ -73,12 +84,13 @@ class DialogPrompts final : public Prompts {
               std::function<void(std::optional<QString>)> answered) override {
         auto* dialog = new QInputDialog(owner);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        at_table_size(dialog);
         dialog->setWindowTitle(title);
         dialog->setLabelText(prompt);
         dialog->setTextValue(default_text);
         for (QLabel* label : dialog->findChildren<QLabel*>())
             label->setWordWrap(true);
-        dialog->resize(kPromptWidth, dialog->sizeHint().height());
+        dialog->resize(px_line(kPromptWidth), dialog->sizeHint().height());
         QObject::connect(dialog, &QDialog::finished, dialog,
                          [dialog, answered = std::move(answered)](int result) {
                              answered(result == QDialog::Accepted
@@ -95,6 +107,7 @@ class DialogPrompts final : public Prompts {
         auto* box = new QMessageBox(QMessageBox::Question, title, text,
                                     QMessageBox::Yes | QMessageBox::No, owner);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        at_table_size(box);
         QObject::connect(box, &QMessageBox::finished, box,
                          [box, answered = std::move(answered)](int) {
                              answered(box->clickedButton() == box->button(QMessageBox::Yes));
@@ -107,6 +120,7 @@ class DialogPrompts final : public Prompts {
                                             std::function<void()> acknowledged) override {
         auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        at_table_size(box);
         QObject::connect(box, &QMessageBox::finished, box,
                          [acknowledged = std::move(acknowledged)](int) { acknowledged(); });
         box->open();
@@ -163,11 +177,15 @@ DeviceSoundOptions program_sound_options() {
     return options;
 }
 
+std::unique_ptr<Prompts> make_dialog_prompts() {
+    return std::make_unique<DialogPrompts>();
+}
+
 Services real_services() {
     Services s;
     s.clock = std::make_unique<SteadyClock>();
     s.random = std::make_unique<MersenneRandom>();
-    s.prompts = std::make_unique<DialogPrompts>();
+    s.prompts = make_dialog_prompts();
     s.sound = make_device_sound(program_sound_options());
     s.beeper = std::make_unique<SystemBeeper>();
     s.help = make_help_viewer();

@@ -57,7 +57,7 @@ class ArmLayer : public QWidget {
         const QPointF origin = pos();
         auto at = [&](double x, double y) { return QPointF(px(x), px(y)) - origin; };
         for (const LineShape* l : {&arm_.base, &arm_.shaft, &arm_.joint}) {
-            p.setPen(QPen(QColor(128, 128, 128), l->width, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(128, 128, 128), px_line(l->width), Qt::SolidLine, Qt::RoundCap));
             p.drawLine(at(l->x1, l->y1), at(l->x2, l->y2));
         }
         const CircleShape& k = arm_.knob;
@@ -152,6 +152,7 @@ void SlotMachineWindow::build_controls() {
     wager_display_->setFont(table_font(QStringLiteral("Times New Roman"), 9));
 
     arm_layer_ = new ArmLayer(arm_, back);
+    arm_layer_->setObjectName(QStringLiteral("arm_drawing"));
     arm_layer_->setGeometry(px_rect(7800, 2700, 1300, 3200));
     arm_area_ = new Picture(back);
     arm_area_->setObjectName(QStringLiteral("arm"));

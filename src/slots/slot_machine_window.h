@@ -22,7 +22,7 @@ namespace jkv::slot_machine {
 // A line or a filled circle painted on the window (twips).
 struct LineShape {
     double x1, y1, x2, y2;
-    int width; // pixels
+    int width; // pixels at 100 %
 };
 struct CircleShape {
     double left, top, width, height;

@@ -643,8 +643,9 @@ TEST_F(BaccaratTable, NoChipGoesOnDuringTheCoup) {
     fx.clock.hold_waits(true);
     item("M_Deal")->trigger();
     ASSERT_TRUE(w.step_running());
+    ASSERT_EQ(w.chips().placed_count(), 1); // the typed 25's red chip
     fx.double_click(coin(9));
-    EXPECT_EQ(w.chips().placed_count(), 0);
+    EXPECT_EQ(w.chips().placed_count(), 1);
     EXPECT_EQ(w.round().stake(Area::Player), Money());
     EXPECT_EQ(w.area(Area::Player).amount(), Money());
     fx.clock.hold_waits(false);

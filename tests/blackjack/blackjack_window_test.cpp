@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/blackjack_window.h"
+#include "blackjack/discard_holder.h"
 #include "blackjack/strategy_chart.h"
 #include "cards/card_felt.h"
+#include "cards/cardback_art.h"
 #include "cards/cardbacks.h"
 #include "chips/chip_rack.h"
 #include "chips/picture.h"
 #include "find.h"
+#include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
@@ -17,11 +20,15 @@
 #include "support/table_fixture.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace jkv::blackjack {
 namespace {
@@ -118,6 +125,94 @@ TEST_F(BlackjackTable, ScoreLabelsShowHardAndSoftHands) {
     }
 }
 
+// A soft hand worth 21 reads 21 where the dealer's and the player's scores are announced.
+TEST_F(BlackjackTable, ASoftTwentyOneReadsTwentyOne) {
+    struct Case {
+        const char* cards; // hand one, hole card, hand one, up card
+        int hand;          // whose score reads 21
+    };
+    const Case cases[] = {
+        {"Tc Kh 8c Ah", 0}, // the dealer's blackjack
+        {"Ac 9h Kc 8s", 1}, // the player's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        QStringList shown;
+        const QMetaObject::Connection watch = QObject::connect(
+            w, &TableWindow::announced, w, [&] { shown << score(c.hand)->text(); });
+        fx.prompts.answer_yes_no(false);
+        wager("10");
+        script(cards(c.cards));
+        run(item("M_Deal"));
+        QObject::disconnect(watch);
+        EXPECT_TRUE(shown.contains(QStringLiteral("21   "))) << shown.join(" | ").toStdString();
+        for (const QString& text : shown)
+            EXPECT_FALSE(text.contains(QChar(0x2194))) << text.toStdString();
+        run(w->new_item());
+    }
+}
+
+// --- the felt's layout ---------------------------------------------------------------------------
+
+// How many pixels of the felt's picture inside r (pixels of the felt) carry its printed rules,
+// gold and cream where the plain felt is green; with a band, only those between the two lines
+// that border the insurance rule, which the felt prints on arcs round (320, -330).
+int printed_pixels(const QImage& felt, const QRect& r, bool insurance_band = false) {
+    int n = 0;
+    for (int y = std::max(0, r.top()); y <= std::min(felt.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(felt.width() - 1, r.right()); ++x) {
+            const double from_centre = std::hypot(x - 320.0, y + 330.0);
+            if (insurance_band && (from_centre < 533 || from_centre > 554))
+                continue;
+            n += qRed(felt.pixel(x, y)) > 120 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(BlackjackTable, TheDealersCardsLieOnPlainFeltClearOfTheShoe) {
+    const QImage felt = load_data_picture(QStringLiteral("blackjack_felt.bmp"), 1.0);
+    ASSERT_FALSE(felt.isNull());
+    const QWidget* shoe = felt_card(0);
+    // The dealer's cards as they lie when the result is announced.
+    std::vector<QRect> dealt;
+    QObject::connect(w, &TableWindow::announced, w, [&] {
+        dealt.clear();
+        for (int i = 0; i < 7; ++i)
+            if (const CardPicture* c = felt_card(1 + i);
+                c && c->parentWidget() == shoe->parentWidget())
+                dealt.push_back(c->geometry().adjusted(0, 0, 1, 1)); // with its outline
+    });
+    wager("10");
+    // Hand one stands on 19; the dealer draws to seven cards: 2 2, 2 3 3 4 2.
+    script(cards("Tc 2c 9c 2d 2h 3s 3h 4c 2s"));
+    run(item("M_Deal"));
+    run(item("M_Stand"));
+    ASSERT_EQ(dealt.size(), 7u);
+    // A rare sixth or seventh card reaches the foot of the shoe's mat.
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(printed_pixels(felt, dealt[i]), 0);
+        EXPECT_FALSE(dealt[i].intersects(shoe->geometry()));
+    }
+}
+
+TEST_F(BlackjackTable, TheInsuranceAmountLiesClearOfThePrintedInsuranceRule) {
+    const QImage felt = load_data_picture(QStringLiteral("blackjack_felt.bmp"), 1.0);
+    QRect shown;
+    QObject::connect(w, &TableWindow::announced, w, [&] {
+        QLabel* l = label("insurance_label");
+        if (!l->text().isEmpty())
+            shown = l->geometry();
+    });
+    wager("25");
+    fx.prompts.answer_yes_no(true);
+    script(cards("Tc Kh 8c Ah"));
+    run(item("M_Deal"));
+    ASSERT_FALSE(shown.isEmpty());
+    // The label with its placard, a clear gap right of the printed words in the band.
+    EXPECT_EQ(printed_pixels(felt, shown.adjusted(-6, 0, 0, 0), true), 0);
+}
+
 // --- the deal in its time ------------------------------------------------------------------------
 
 TEST_F(BlackjackTable, EachFaceUpCardSlidesInItsOwnTimeTheHoleCardIsLaidAtOnce) {
@@ -137,7 +232,7 @@ TEST_F(BlackjackTable, EachFaceUpCardSlidesInItsOwnTimeTheHoleCardIsLaidAtOnce) 
     ASSERT_TRUE(fx.clock.run_until([&] { return landed(22, 700, 600); }));
     EXPECT_EQ(fx.clock.now_ms() - start, 2 * CardFelt::kSlideMs);
     EXPECT_EQ(face(1), "Face-down card");
-    ASSERT_TRUE(fx.clock.run_until([&] { return landed(2, 4600, 1350); }));
+    ASSERT_TRUE(fx.clock.run_until([&] { return landed(2, 3650, 1150); }));
     EXPECT_EQ(fx.clock.now_ms() - start, 3 * CardFelt::kSlideMs);
     fx.clock.hold_waits(false);
     settle();
@@ -379,6 +474,10 @@ TEST_F(BlackjackTable, SplitEightsPlaysBothHandsAndABustOnOne) {
     // Over to the right, by hand two.
     EXPECT_GT(w->control_panel()->x(), panel_left);
     EXPECT_TRUE(testing::lies_in_part(w->control_panel(), w->background(), {0.5, 0, 0.5, 0.5}));
+    // Clear of the discard holder on the rail.
+    const QWidget* holder = find<QWidget>("discard_holder");
+    ASSERT_EQ(holder->parentWidget(), w->control_panel()->parentWidget());
+    EXPECT_FALSE(w->control_panel()->geometry().intersects(holder->geometry()));
     EXPECT_TRUE(felt_card(42)->isEnabled());
     EXPECT_TRUE(item("Double_Down")->isEnabled());
 
@@ -552,6 +651,31 @@ TEST_F(BlackjackTable, CardbacksItemOpensTheChooser) {
     chooser->Cancel->click();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_FALSE(felt_card(0)->picture().isNull());
+}
+
+// The played cards in the discard holder show the back the player chose, as the shoe does.
+TEST_F(BlackjackTable, TheDiscardHolderShowsTheChosenBack) {
+    // The chooser saves into the fixture's own files, not through its links to the build's.
+    for (const char* name : {"cardback.bmp", "shoe.bmp"}) {
+        QFile built(testing::build_data_dir() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        fx.write_file(QLatin1String(name), built.readAll());
+    }
+    auto* holder = find<DiscardHolder>("discard_holder");
+    const auto rgb = [](const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(rgb(holder->back()), rgb(cardback_design(0)));
+    const QImage before = holder->grab().toImage();
+    w->card_backs_item()->trigger();
+    Cardbacks* chooser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Cardbacks*>(top); c && c->isVisible())
+            chooser = c;
+    ASSERT_NE(chooser, nullptr);
+    chooser->choose(4);
+    chooser->Done->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rgb(holder->back()), rgb(cardback_design(4)));
+    EXPECT_NE(holder->grab().toImage(), before);
 }
 
 // --- wagers --------------------------------------------------------------------------------------

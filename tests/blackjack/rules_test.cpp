@@ -20,10 +20,13 @@ struct ScoreCase {
 TEST(BlackjackScoring, TotalsCaptionsAndFinalTotals) {
     const std::vector<ScoreCase> cases = {
         {{1, 6}, 7, 17, "7 \u219417", 17},
-        {{1, 10}, 11, 21, "11\u219421", 21},
+        {{1, 10}, 11, 21, "21   ", 21}, // a soft 21 reads as the 21 it plays as
         {{1, 1}, 2, 12, "2 \u219412", 12},
         {{1, 1, 5}, 7, 17, "7 \u219417", 17},
-        {{5, 5, 1}, 11, 21, "11\u219421", 21},
+        {{5, 5, 1}, 11, 21, "21   ", 21},
+        {{1, 5, 5}, 11, 21, "21   ", 21},
+        {{1, 1, 9}, 11, 21, "21   ", 21},
+        {{1, 9}, 10, 20, "10\u219420", 20},
         {{10, 6, 1}, 17, 27, "17\u219427", 17}, // the high total is over, low counts
         {{10, 2}, 12, std::nullopt, "12   ", 12},
         {{7, 7, 7}, 21, std::nullopt, "21   ", 21},

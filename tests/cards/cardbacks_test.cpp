@@ -3,6 +3,7 @@
 #include "cards/card_picture.h"
 #include "cards/cardback_art.h"
 #include "cards/cardbacks.h"
+#include "shell/data_files.h"
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +120,45 @@ TEST(Cardbacks, TheWindowAndItsControls) {
     EXPECT_EQ(w->Cancel->text(), QStringLiteral("Cancel"));
 }
 
+// At every table size each design fills its box, drawn from the picture that matches the size:
+// the 2x one at 150 % and 200 % when the build has it.
+TEST(Cardbacks, EachDesignFillsItsBoxAtEveryTableSize) {
+    const double saved = table_scale();
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        set_table_scale(scale);
+        ChooserFixture f;
+        Cardbacks* w = f.open();
+        const int factor = scale > 1.0 ? 2 : 1;
+        for (int i = 0; i < kCardbackDesigns; ++i) {
+            SCOPED_TRACE(i);
+            CardPicture* design = w->Picture1[static_cast<std::size_t>(i)];
+            const QImage source = cardback_design(i, factor);
+            EXPECT_EQ(design->picture().size(), source.size());
+            EXPECT_EQ(design->picture().deviceIndependentSize(), QSizeF(kCardbackSize) * scale);
+            // What shows inside the black line is the design over the whole box.
+            const int b = design->border_pixels();
+            const QImage shown =
+                design->grab().toImage().copy(design->rect().adjusted(b, b, -b, -b));
+            const QImage expected =
+                source.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            int far_off = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y), e = expected.pixel(x, y);
+                    far_off += std::abs(qRed(a) - qRed(e)) + std::abs(qGreen(a) - qGreen(e)) +
+                                           std::abs(qBlue(a) - qBlue(e)) >
+                                       160
+                                   ? 1
+                                   : 0;
+                }
+            // A pixel's shift where a size was rounded, never a part of the box left bare.
+            EXPECT_LT(far_off, shown.width() * shown.height() / 10);
+        }
+    }
+    set_table_scale(saved);
+}
+
 TEST(Cardbacks, OpeningFramesTheLastConfirmedDesign) {
     const struct { int setting, framed; } cases[] = {{0, 0}, {5, 5}, {7, 7}, {9, 0}, {-1, 0}};
     for (const auto& c : cases) {
@@ -171,6 +212,33 @@ TEST(Cardbacks, OkReplacesBothFilesAndKeepsTheChoice) {
     ASSERT_TRUE(shoe.loadFromData(f.fx.read_file(QStringLiteral("shoe.bmp")), "BMP"));
     EXPECT_TRUE(same_pixels(back, cardback_design(3)));
     EXPECT_TRUE(same_pixels(shoe, shoe_cell(3)));
+}
+
+// The tables draw the 2x and 3x variants at 150 % and 200 %: after OK they show the chosen back
+// as the 1x files do, and the build's own pictures, which the fixture links, stay as they were.
+TEST(Cardbacks, OkWritesTheVariantsOfTheChosenBackBesideTheFiles) {
+    ChooserFixture f;
+    const auto built = [](const char* name) {
+        QFile file(testing::build_data_dir() + QLatin1Char('/') + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray built_shoe = built("shoe@2x.png");
+    Cardbacks* w = f.open();
+    QTest::mouseClick(w->Picture1[3], Qt::LeftButton);
+    QTest::mouseClick(w->Done, Qt::LeftButton);
+    for (const int factor : {2, 3}) {
+        SCOPED_TRACE(factor);
+        const QImage design = cardback_design(3, factor);
+        if (design.width() != kCardbackSize.width() * factor)
+            continue; // a build without the variants
+        const QImage strip = shoe_strip(factor);
+        const QImage cell =
+            strip.copy(0, 3 * kShoeCellSize.height() * factor, kShoeCellSize.width() * factor,
+                       kShoeCellSize.height() * factor);
+        EXPECT_TRUE(same_pixels(load_data_picture(QStringLiteral("cardback.bmp"), factor), design));
+        EXPECT_TRUE(same_pixels(load_data_picture(QStringLiteral("shoe.bmp"), factor), cell));
+    }
+    EXPECT_EQ(built("shoe@2x.png"), built_shoe);
 }
 
 TEST(Cardbacks, OkWritesTheFilesWhenThereWereNone) {

@@ -94,6 +94,34 @@ TEST(ChipValues, AreTenTwentyFiveAndFifty) {
     EXPECT_EQ(stack_colour(20), ChipColour::Blue);
 }
 
+// A wager placed without chips shows the chips it is made of, the largest value first.
+TEST(WagerChips, TakeTheLargestStackValueThatFitsFirst) {
+    using C = ChipColour;
+    const struct {
+        Money amount;
+        std::vector<ChipColour> chips;
+    } cases[] = {
+        {Money::dollars(85), {C::Blue, C::Red, C::White}},
+        {Money::dollars(10), {C::White}},
+        {Money::dollars(15), {C::White}}, // the 5 left shows no chip
+        {Money::dollars(25), {C::Red}},
+        {Money::dollars(30), {C::Red}},
+        {Money::dollars(50), {C::Blue}},
+        {Money::dollars(60), {C::Blue, C::White}},
+        {Money::dollars(145), {C::Blue, C::Blue, C::Red, C::White, C::White}},
+        {Money::dollars(9), {}},
+        {Money(), {}},
+        {*Money::parse_leading("35.50"), {C::Red, C::White}},
+        // A pile is at most a stack's ten chips: the largest first.
+        {Money::dollars(585), std::vector<ChipColour>(10, C::Blue)},
+        {Money::dollars(485),
+         {C::Blue, C::Blue, C::Blue, C::Blue, C::Blue, C::Blue, C::Blue, C::Blue, C::Blue, C::Red}},
+        {Money::dollars(Money::kMaxDollars), std::vector<ChipColour>(10, C::Blue)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wager_chips(c.amount), c.chips) << c.amount.to_text();
+}
+
 TEST(TypedWager, ReadsTheLeadingNumberExactly) {
     using K = TypedWager::Kind;
     struct Case {

@@ -396,22 +396,25 @@ TEST_F(TableWindowTest, TypedWagers) {
         std::int64_t wager_cents; // 0: refused
         const char* message;
         int style;
+        int chips; // that the wager shows on the area
     };
     const Case cases[] = {
-        {"abc", 10000, 0, "No Wager Placed!", 64},
-        {nullptr, 10000, 0, "No Wager Placed!", 64},
-        {"", 10000, 0, "No Wager Placed!", 64},
-        {"0", 10000, 0, "No Wager Placed!", 64},
-        {"30", 20, 3000, nullptr, 0}, // the bankroll does not limit the wager
-        {"12.5", 10000, 1250, nullptr, 0},
-        {"-5", 10000, 0, "A wager cannot be negative.", 48},
+        {"abc", 10000, 0, "No Wager Placed!", 64, 0},
+        {nullptr, 10000, 0, "No Wager Placed!", 64, 0},
+        {"", 10000, 0, "No Wager Placed!", 64, 0},
+        {"0", 10000, 0, "No Wager Placed!", 64, 0},
+        {"30", 20, 3000, nullptr, 0, 1}, // the bankroll does not limit the wager
+        {"12.5", 10000, 1250, nullptr, 0, 1},
+        {"85", 10000, 8500, nullptr, 0, 3},
+        {"-5", 10000, 0, "A wager cannot be negative.", 48, 0},
         {"99999999999999999999", 10000, 0,
-         "That wager is too large. The largest wager is 100000000000 dollars.", 48},
+         "That wager is too large. The largest wager is 100000000000 dollars.", 48, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "<cancel>");
         w.player->clear();
         w.placed.clear();
+        w.clear_placed_chips();
         messages.clear();
         fx.player.bankroll.reset(Money::dollars(c.bankroll_before));
         if (c.answer)
@@ -427,6 +430,7 @@ TEST_F(TableWindowTest, TypedWagers) {
         EXPECT_EQ(fx.player.bankroll.balance(),
                   Money::dollars(c.bankroll_before) - Money::cents(c.wager_cents));
         EXPECT_EQ(w.placed.size(), c.wager_cents != 0 ? 1u : 0u);
+        EXPECT_EQ(w.chips().placed_count(), c.chips);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1);
             EXPECT_EQ(messages[0][0].toString(), QString::fromLatin1(c.message));
@@ -435,7 +439,7 @@ TEST_F(TableWindowTest, TypedWagers) {
             EXPECT_EQ(messages.size(), 0);
         }
     }
-    EXPECT_EQ(w.chips().placed_count(), 0); // typed wagers take no chip
+    // The chips a typed wager shows are not taken from the stacks.
     EXPECT_EQ(w.chips().stack_count(), 30);
 }
 

@@ -14,6 +14,7 @@
 #include "slots/slot_machine_window.h"
 #include "support/announcement_spy.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -251,6 +252,74 @@ TEST(RepeatAtBaccarat, PlacesEveryAreasWagerOfTheRoundHoweverItWentOn) {
         EXPECT_EQ(t->area(a).amount(), placed.of(a)) << static_cast<int>(a);
     EXPECT_EQ(t->bankroll().balance(), before - Money::dollars(75));
 }
+
+// The chips lying on an area, in the order they were laid: their colours, and whether each lies
+// on the area's target where the player sees it.
+struct ChipsShown {
+    std::vector<ChipColour> colours;
+    bool all_on_the_area = true;
+};
+ChipsShown chips_on(TableWindow& t, const WagerArea& area) {
+    ChipsShown shown;
+    const QWidget* target = area.target();
+    for (int n = 0; n < t.chips().placed_count(); ++n) {
+        ChipWidget* chip = t.chips().coin(kFirstPlaced + n);
+        if (!chip || chip->parentWidget() != target->parentWidget())
+            continue;
+        shown.colours.push_back(*t.chips().colour(kFirstPlaced + n));
+        shown.all_on_the_area = shown.all_on_the_area && chip->isVisibleTo(&t) &&
+                                target->geometry().contains(chip->geometry().center());
+    }
+    return shown;
+}
+
+// A wager typed at each card table's Bet command, and the same wager repeated.
+struct TypedAt {
+    QString id;
+    std::function<void(TableWindow&)> bet; // the Bet command of the table's first area
+};
+
+class WagerChips : public ::testing::TestWithParam<TypedAt> {};
+
+TEST_P(WagerChips, TypedAndRepeatedWagersShowTheChipsTheyAreMadeOf) {
+    const TypedAt& at = GetParam();
+    ProgramFixture fx;
+    TableWindow* t = fx.open(at.id);
+    ASSERT_NE(t, nullptr);
+    const std::vector<ChipColour> fifty_twenty_five_ten = {ChipColour::Blue, ChipColour::Red,
+                                                           ChipColour::White};
+    fx.prompts.answer(QStringLiteral("85"));
+    at.bet(*t);
+    fx.clock.run_until([&] { return !t->step_running(); });
+    ASSERT_EQ(t->wager_areas().front().amount(), Money::dollars(85));
+    ChipsShown typed = chips_on(*t, t->wager_areas().front());
+    EXPECT_EQ(typed.colours, fifty_twenty_five_ten);
+    EXPECT_TRUE(typed.all_on_the_area);
+    // They are the wager's, not the stacks': the stacks keep every chip.
+    EXPECT_EQ(t->chips().stack_count(), 30);
+
+    driver(at.id).play(fx, *t);
+    EXPECT_EQ(t->chips().placed_count(), 0);
+    repeat_wager(*t);
+    ASSERT_EQ(t->wager_areas().front().amount(), Money::dollars(85));
+    ChipsShown repeated = chips_on(*t, t->wager_areas().front());
+    EXPECT_EQ(repeated.colours, fifty_twenty_five_ten);
+    EXPECT_TRUE(repeated.all_on_the_area);
+    fx.close(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardTables, WagerChips,
+    ::testing::Values(
+        TypedAt{QStringLiteral("form40"),
+                [](TableWindow& t) {
+                    t.findChild<QPushButton*>(QStringLiteral("c_bet_player"))->click();
+                }},
+        TypedAt{QStringLiteral("form1"),
+                [](TableWindow& t) { t.findChild<QAction*>(QStringLiteral("M_Bet"))->trigger(); }},
+        TypedAt{QStringLiteral("form30"),
+                [](TableWindow& t) { t.findChild<QAction*>(QStringLiteral("M_Bet"))->trigger(); }}),
+    [](const auto& info) { return info.param.id.toStdString(); });
 
 } // namespace
 } // namespace jkv::testing

@@ -3,12 +3,14 @@
 // scripted cards and wheel (table_walks.h): one PNG per state, or with --readme one per table in
 // the state named for it, palette-quantised and scaled to a width to keep the files small.
 //
-//     jkv_table_pictures OUT_DIR [--readme] [--width PX]
+//     jkv_table_pictures OUT_DIR [--readme] [--width PX] [--size PERCENT]
 //
 // Under a real X server the screen itself is read, so that what lies on top (the message
 // window, a chart) shows as a player sees it; elsewhere the windows are painted together.
 
 #include "table_walks.h"
+
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.contains(QStringLiteral("--help"))) {
-        std::fprintf(stderr, "usage: jkv_table_pictures OUT_DIR [--readme] [--width PX]\n");
+        std::fprintf(
+            stderr, "usage: jkv_table_pictures OUT_DIR [--readme] [--width PX] [--size PERCENT]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
     int width = 0;
     if (const qsizetype i = args.indexOf(QStringLiteral("--width")); i >= 0 && i + 1 < args.size())
         width = args.at(i + 1).toInt();
+    // The tables at a size of the View menu (100, 150 or 200).
+    if (const qsizetype i = args.indexOf(QStringLiteral("--size")); i >= 0 && i + 1 < args.size())
+        jkv::set_table_scale(args.at(i + 1).toDouble() / 100);
     QDir().mkpath(out);
 
     int failures = 0;

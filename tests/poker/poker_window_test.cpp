@@ -928,5 +928,67 @@ TEST_F(PokerTest, AWholeHandThroughTheWindow) {
     EXPECT_TRUE(M_Bet->isEnabled());
 }
 
+// The wager disc as it paints itself, in its own pixels: its centre (from the left, right and
+// bottom of what it paints; the caption's tab rises over the top) as an offset from its ring's
+// centre, its radius, and how much of its tab is wider than the caption it carries.
+struct DiscShape {
+    QPointF off_ring_centre;
+    double radius = 0;
+    int tab_room = 0;
+};
+
+DiscShape disc_at(double scale) {
+    const double saved = table_scale();
+    set_table_scale(scale);
+    DiscShape shape;
+    {
+        TableFixture<PokerWindow> fx;
+        auto* disc = fx.window->findChild<QLabel*>(QStringLiteral("bet_1"));
+        auto* ring = fx.window->findChild<QWidget*>(QStringLiteral("bet_circle"));
+        fx.prompts.answer(QStringLiteral("50"));
+        fx.window->findChild<QAction*>(QStringLiteral("M_Bet"))->trigger();
+        QImage painted(disc->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        disc->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto opaque = [&](int x, int y) { return qAlpha(painted.pixel(x, y)) > 128; };
+        int left = painted.width(), right = -1, bottom = -1;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (opaque(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        shape.radius = (right + 1 - left) / 2.0;
+        const QPointF centre((left + right + 1) / 2.0, bottom + 1 - shape.radius);
+        const QPointF ring_centre =
+            QPointF(ring->mapTo(disc->parentWidget(), QPoint()) - disc->pos()) +
+            QPointF(ring->width(), ring->height()) / 2.0;
+        shape.off_ring_centre = centre - ring_centre;
+        // Near the tab's top, above the disc, where its rounded ends take little of it.
+        const int row = static_cast<int>(std::lround(3 * scale));
+        int tab = 0;
+        for (int x = 0; x < painted.width(); ++x)
+            tab += opaque(x, row) ? 1 : 0;
+        shape.tab_room = tab - QFontMetrics(disc->font()).horizontalAdvance(disc->text());
+    }
+    set_table_scale(saved);
+    return shape;
+}
+
+// At every table size the disc is its 100 % shape times the size, centred on its ring, and its
+// caption fits on its tab.
+TEST(PokerWagerDisc, IsTheSameShapeAtEverySizeCentredOnItsRing) {
+    const DiscShape base = disc_at(1.0);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const DiscShape scaled = disc_at(scale);
+        EXPECT_NEAR(scaled.radius, base.radius * scale, 1.0);
+        EXPECT_NEAR(scaled.off_ring_centre.x(), 0, 1.0);
+        EXPECT_NEAR(scaled.off_ring_centre.y(), 0, 1.0);
+        EXPECT_GT(scaled.tab_room, 0);
+    }
+}
+
 } // namespace
 } // namespace jkv::poker

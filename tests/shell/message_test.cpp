@@ -2,19 +2,24 @@
 #include "fake_table.h"
 #include "shell/message.h"
 #include "shell/message_window.h"
+#include "shell/real_services.h"
 #include "shell/shared_state.h"
 #include "shell/sound.h"
 #include "shell/steps.h"
+#include "shell/twips.h"
 #include "support/accessibility_spy.h"
 #include "support/game_fixture.h"
 #include "support/run_step.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using jkv::MessageWindow;
 using jkv::shared;
@@ -63,6 +68,58 @@ TEST(MessageWindow, AOneWordMessageIsTenPixelsWiderAndTallerThanTheWord) {
         EXPECT_EQ(m->size(), m->text_label->size() + QSize(10, 10)) << word;
         EXPECT_EQ(m->text_label->size(), m->text_label->sizeHint()) << word;
     }
+}
+
+// The message is read over the table at the table's size: its type and its margins grow with it.
+TEST(MessageWindow, FollowsTheTableSize) {
+    const double saved = jkv::table_scale();
+    double points_at_100 = 0;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        jkv::set_table_scale(scale);
+        MessageFixture fx;
+        jkv::testing::run_to_end(
+            jkv::message("You win!", jkv::kInformationStyle, "Slots", fx.table));
+        MessageWindow* m = message_window();
+        ASSERT_NE(m, nullptr);
+        const double points = m->text_label->font().pointSizeF();
+        if (scale == 1.0)
+            points_at_100 = points;
+        EXPECT_DOUBLE_EQ(points, points_at_100 * scale);
+        const int margin = static_cast<int>(std::lround(10 * scale));
+        EXPECT_EQ(m->size(), m->text_label->size() + QSize(margin, margin));
+    }
+    jkv::set_table_scale(saved);
+}
+
+// The table's prompts are read at the table's size, as its messages are.
+TEST(DialogPrompts, FollowTheTableSize) {
+    const double saved = jkv::table_scale();
+    const std::unique_ptr<jkv::Prompts> prompts = jkv::make_dialog_prompts();
+    const auto shown_points = [&](bool yes_no) {
+        std::unique_ptr<jkv::PendingWait> wait =
+            yes_no ? prompts->ask_yes_no(nullptr, "Insurance?", "BlackJack", [](bool) {})
+                   : prompts->ask_input(nullptr, "BlackJack", "Enter your wager.", "25",
+                                        [](const std::optional<QString>&) {});
+        double points = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                points = d->font().pointSizeF();
+                d->reject();
+            }
+        return points;
+    };
+    for (const bool yes_no : {false, true}) {
+        SCOPED_TRACE(yes_no);
+        jkv::set_table_scale(1.0);
+        const double at_100 = shown_points(yes_no);
+        EXPECT_GT(at_100, 0);
+        for (const double scale : {1.5, 2.0}) {
+            jkv::set_table_scale(scale);
+            EXPECT_DOUBLE_EQ(shown_points(yes_no), at_100 * scale) << scale;
+        }
+    }
+    jkv::set_table_scale(saved);
 }
 
 TEST(MessageWindow, IsAnAlertAnnouncedWhenItShows) {

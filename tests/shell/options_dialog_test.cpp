@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace jkv {
 namespace {
 
@@ -60,6 +62,31 @@ TEST_F(OptionsDialogTest, IsAModelessTopMostDialogCentredOverTheTable) {
     EXPECT_EQ(d->dollar_sign->font().family(), QStringLiteral("Liberation Serif"));
     // One dialog per table window.
     EXPECT_EQ(open(), d);
+}
+
+// A table's dialog follows the table's size: its type grows with its places.
+TEST(OptionsDialogSize, TheTypeGrowsWithTheTable) {
+    const double saved = table_scale();
+    std::map<QString, double> points_at_100;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        set_table_scale(scale);
+        testing::GameFixture fx;
+        QWidget table;
+        OptionsDialog* d = open_options(&table, {}, [] {});
+        const std::map<QString, double> points = {
+            {QStringLiteral("dialog"), d->font().pointSizeF()},
+            {QStringLiteral("dollar sign"), d->dollar_sign->font().pointSizeF()},
+            {QStringLiteral("dollar box"), d->auto_bet_dollars->font().pointSizeF()},
+            {QStringLiteral("auto deal"), d->auto_deal->font().pointSizeF()},
+        };
+        if (scale == 1.0)
+            points_at_100 = points;
+        for (const auto& [what, p] : points)
+            EXPECT_DOUBLE_EQ(p, points_at_100.at(what) * scale) << what.toStdString();
+        delete d;
+    }
+    set_table_scale(saved);
 }
 
 TEST_F(OptionsDialogTest, ShowsTheSharedSettings) {

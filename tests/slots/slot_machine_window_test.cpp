@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QChildEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -147,6 +148,33 @@ void tree_names(QAccessibleInterface* a, QStringList& names) {
         names << c->text(QAccessible::Name);
         tree_names(c, names);
     }
+}
+
+// The arm's lines are as thick at every table size as at 100 % times the size: what it paints
+// covers its 100 % area times the size squared.
+TEST(SlotArm, IsDrawnAtTheTableSize) {
+    const double saved = table_scale();
+    const auto painted_area = [](double scale) {
+        set_table_scale(scale);
+        TableFixture<SlotMachineWindow> fx;
+        auto* arm = fx.window->findChild<QWidget*>(QStringLiteral("arm_drawing"));
+        EXPECT_NE(arm, nullptr);
+        if (!arm)
+            return 0.0;
+        QImage painted(arm->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        arm->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        double area = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                area += qAlpha(painted.pixel(x, y)) / 255.0;
+        return area;
+    };
+    const double base = painted_area(1.0);
+    EXPECT_GT(base, 0);
+    for (const double scale : {1.5, 2.0})
+        EXPECT_NEAR(painted_area(scale) / base, scale * scale, 0.1 * scale * scale) << scale;
+    set_table_scale(saved);
 }
 
 TEST_F(SlotsTest, TheTreeListsEachReelOnce) {

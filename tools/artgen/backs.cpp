@@ -272,32 +272,6 @@ void chip_tray(QPainter& p, const QRectF& tray) {
     p.restore();
 }
 
-// The discard holder: smoked acrylic with the played cards in it, backs up.
-void discard_holder(QPainter& p, const QRectF& box) {
-    p.save();
-    antialias(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 110));
-    p.drawRoundedRect(box.translated(2, 3), 4, 4);
-    const QImage back = card_back_design(0, 64, 72);
-    for (int i = 0; i < 6; ++i) {
-        const QRectF card(box.left() + 6 + i * 0.6, box.top() + 5 + i * 0.9, box.width() - 14,
-                          box.height() - 12);
-        p.setPen(QPen(QColor(240, 240, 240), 1));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(card, 3, 3);
-        p.drawImage(card.adjusted(2, 2, -2, -2), back);
-    }
-    QLinearGradient acrylic(box.topLeft(), box.topRight());
-    acrylic.setColorAt(0.0, QColor(60, 60, 70, 90));
-    acrylic.setColorAt(0.5, QColor(200, 210, 230, 30));
-    acrylic.setColorAt(1.0, QColor(40, 40, 50, 90));
-    p.setPen(QPen(QColor(200, 205, 220, 170), 1.2));
-    p.setBrush(acrylic);
-    p.drawRoundedRect(box, 4, 4);
-    p.restore();
-}
-
 QImage blackjack_back() {
     QImage img = canvas(kWidth, kHeight, QColor(14, 14, 16));
     QPainter p(&img);
@@ -333,9 +307,9 @@ QImage blackjack_back() {
     drop_shadow(p, QRectF(0, rail_top - 6, kWidth, 6), false, 120);
     hline_gold(p, felt_top - 1.5, 0, kWidth, 2.4);
 
-    // The chip tray sits in the rail behind the felt's own rack, the discard holder right of it.
+    // The chip tray sits in the rail behind the felt's own rack; the table paints the discard
+    // holder right of it, with the card back the player chose.
     chip_tray(p, QRectF(178, rail_top - 16, 172, felt_top - rail_top + 14));
-    discard_holder(p, QRectF(486, rail_top - 22, 58, 40));
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
 }

@@ -707,10 +707,6 @@ QImage card_face_big(int rank, int suit) {
     return card_face_4x(rank, suit);
 }
 
-QImage card_back_design(int design, int w, int h) {
-    return downscale(back_big(design, w * kScale, h * kScale), w, h);
-}
-
 Pictures paint_cards() {
     Pictures out;
     QImage strip = canvas(13 * kCellW, 4 * kCellH, Qt::white);

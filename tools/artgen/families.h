@@ -16,7 +16,6 @@ Pictures paint_welcome();
 
 // Pieces shared between families.
 QImage chip_icon(int value);
-QImage card_back_design(int design, int w, int h);
 QImage money_bag(int w, int h);
 QImage roulette_icon();
 // A card face at four times the strip's size (260 x 292), for pictures that show cards large.
