@@ -38,7 +38,7 @@ TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryWalkedTable,
                          ::testing::Combine(::testing::ValuesIn(walked_tables()),
-                                            ::testing::Values(1.0, 1.5, 2.0)),
+                                            ::testing::Values(1.0, 1.5, 2.0, 1.3)),
                          [](const auto& info) {
                              return std::get<0>(info.param).toStdString() + "_" +
                                     std::to_string(std::lround(std::get<1>(info.param) * 100));

@@ -34,8 +34,10 @@ const std::map<QString, QString> kReadmeState = {
     {QStringLiteral("form30"), QStringLiteral("jacks held, three to draw")},
 };
 
-QImage picture_of(TableWindow& table) {
+QImage picture_of(TableWindow& table_window) {
     QApplication::processEvents();
+    // The window the table lies in, as the player sees it.
+    QWidget& table = *table_window.window();
     const QRect frame = table.frameGeometry();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         QScreen* screen = table.screen();

@@ -64,7 +64,7 @@ std::map<QString, Shape> shapes(TableWindow& t) {
     for (QWidget* w : t.background()->findChildren<QWidget*>()) {
         // Unnamed parts of Qt's, and templates never placed.
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
-            !w->testAttribute(Qt::WA_Resized) || w->window() != &t)
+            !w->testAttribute(Qt::WA_Resized) || w->window() != t.window())
             continue;
         const QRect g(w->mapTo(t.background(), QPoint(0, 0)), w->size());
         out.emplace(w->objectName() + QLatin1Char('#') + QString::number(out.size()),

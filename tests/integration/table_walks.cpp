@@ -63,11 +63,13 @@ std::vector<TableState> baccarat_walk() {
                  ChipWidget* chip = w.chips().coin(w.chips().top_red());
                  w.chips().coin(w.chips().top_red());
                  const QRect target = w.area(a).target()->rect();
-                 QTest::mousePress(t.windowHandle(), Qt::LeftButton, {},
-                                   chip->mapTo(&t, chip->rect().center()));
-                 QTest::mouseMove(t.windowHandle(), w.area(a).target()->mapTo(&t, target.center()));
-                 QTest::mouseRelease(t.windowHandle(), Qt::LeftButton, {},
-                                     w.area(a).target()->mapTo(&t, target.center()));
+                 QWidget* window = t.window();
+                 QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                                   chip->mapTo(window, chip->rect().center()));
+                 QTest::mouseMove(window->windowHandle(),
+                                  w.area(a).target()->mapTo(window, target.center()));
+                 QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                                     w.area(a).target()->mapTo(window, target.center()));
              }
          }},
         {QStringLiteral("three cards each, result message up"),
