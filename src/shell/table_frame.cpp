@@ -66,8 +66,8 @@ void TableFrame::set_table(QWidget* table) {
     table->installEventFilter(this);
     table_ = table;
     // The frame goes with its last table.
-    connect(table, &QObject::destroyed, this, [this] {
-        if (!table_ && isHidden())
+    connect(table, &QObject::destroyed, this, [this](QObject* gone) {
+        if ((!table_ || table_.data() == gone) && isHidden())
             deleteLater();
     });
     setWindowTitle(table->windowTitle());
