@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ TableFrame::TableFrame(Player& player)
                            Qt::WindowMinMaxButtonsHint),
       player_(player), settle_(services().clock->make_timer(this)) {
     setObjectName(QStringLiteral("table_frame"));
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     settle_->set_single_shot(true);
     connect(settle_.get(), &GameTimer::timeout, this, [this] { size_settled(); });
 }
@@ -72,9 +73,9 @@ void TableFrame::set_table(QWidget* table) {
     });
     setWindowTitle(table->windowTitle());
     setWindowIcon(table->windowIcon());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, current() ? current()->surround_colour() : QColor(0, 96, 0));
-    setPalette(pal);
+    // Painted, not set in the palette, which the table and its menu bar would take on.
+    surround_ = current() ? current()->surround_colour() : QColor(0, 96, 0);
+    update();
     setMinimumSize(qRound(kTableClientWidthPx), qRound(kTableClientHeightPx) + bars_height());
     if (!reopening_) {
         // A maximised window keeps another table at the size that fills it; a size chosen in the
@@ -223,7 +224,11 @@ bool TableFrame::game_under_way() const {
 }
 
 QColor TableFrame::surround_colour() const {
-    return palette().color(QPalette::Window);
+    return surround_;
+}
+
+void TableFrame::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), surround_);
 }
 
 } // namespace jkv

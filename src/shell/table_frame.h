@@ -12,6 +12,7 @@
 
 #include "shell/table_registry.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -59,6 +60,7 @@ class TableFrame final : public QWidget, public Table {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -72,6 +74,7 @@ class TableFrame final : public QWidget, public Table {
     QPointer<QWidget> table_;
     std::unique_ptr<GameTimer> settle_;
     std::optional<double> waiting_;
+    QColor surround_{0, 96, 0};
     bool reopening_ = false;
     bool closing_ = false;
 };

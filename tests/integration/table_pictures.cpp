@@ -10,6 +10,8 @@
 
 #include "table_walks.h"
 
+#include "shell/twips.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.contains(QStringLiteral("--help"))) {
-        std::fprintf(stderr, "usage: jkv_table_pictures OUT_DIR [--readme] [--width PX]\n");
+        std::fprintf(
+            stderr, "usage: jkv_table_pictures OUT_DIR [--readme] [--width PX] [--size PERCENT]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -83,17 +86,22 @@ int main(int argc, char** argv) {
     int width = 0;
     if (const qsizetype i = args.indexOf(QStringLiteral("--width")); i >= 0 && i + 1 < args.size())
         width = args.at(i + 1).toInt();
+    // The table size, as the View menu or a dragged window gives it.
+    double scale = 1.0;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--size")); i >= 0 && i + 1 < args.size())
+        scale = args.at(i + 1).toDouble() / 100;
     QDir().mkpath(out);
 
     int failures = 0;
     for (const QString& id : pictured_tables()) {
         ProgramFixture fx;
+        jkv::set_table_scale(scale);
         TableWindow* table = open_for_walk(fx, id);
         if (!table) {
             ++failures;
             continue;
         }
-        table->move(0, 0);
+        table->window()->move(0, 0);
         for (const TableState& state : table_walk(id)) {
             state.reach(fx, *table);
             if (readme && kReadmeState.at(id) != state.name)

@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -279,7 +281,11 @@ TEST(DraggedWindow, TheTableOpensAgainAtTheSizeThatFitsInTheSameWindow) {
     EXPECT_EQ(read_preferences().table_scale, 1.3);
     for (QAction* a : d.table->size_items())
         EXPECT_FALSE(a->isChecked());
-    EXPECT_EQ(frame->palette().color(QPalette::Window), d.table->surround_colour());
+    // What is left around the table shows the table's colour; the menu bar keeps its own.
+    const QImage shown = frame->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), d.table->surround_colour());
+    EXPECT_EQ(d.table->menuBar()->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
 
     // A small move of the edge opens nothing.
     const QPointer<TableWindow> at_130 = d.table;
