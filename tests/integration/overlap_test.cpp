@@ -24,9 +24,8 @@ class EveryWalkedTable : public ::testing::TestWithParam<std::tuple<QString, dou
 TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
     const auto& [id, scale] = GetParam();
     TableScaleGuard guard;
-    set_table_scale(scale);
     ProgramFixture fx;
-    TableWindow* t = open_for_walk(fx, id);
+    TableWindow* t = open_for_walk(fx, id, scale);
     ASSERT_NE(t, nullptr);
     const std::vector<TableState> walk = table_walk(id);
     ASSERT_FALSE(walk.empty());

@@ -92,10 +92,9 @@ Shapes shapes(TableWindow& t) {
 // The shapes in each state of the table's walk at that size.
 std::vector<Shapes> walk_shapes(const QString& id, double scale) {
     TableScaleGuard guard;
-    set_table_scale(scale);
     ProgramFixture fx;
     std::vector<Shapes> out;
-    TableWindow* t = open_for_walk(fx, id);
+    TableWindow* t = open_for_walk(fx, id, scale);
     if (!t)
         return out;
     for (const TableState& state : table_walk(id)) {
