@@ -32,7 +32,11 @@ TableFrame::TableFrame(Player& player)
     connect(settle_.get(), &GameTimer::timeout, this, [this] { size_settled(); });
 }
 
-TableFrame::~TableFrame() = default;
+TableFrame::~TableFrame() {
+    // The tables go with the frame: what they tell of their going is no longer the frame's.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
 
 TableFrame* table_frame(const QWidget* table) {
     return table ? qobject_cast<TableFrame*>(table->parentWidget()) : nullptr;
