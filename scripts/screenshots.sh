@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the five tables in play, made from the real windows under a private X server
-# (Xvfb): docs/screenshots/<table>.png for the README (palette PNGs, a few tens of KB), and with
-# --look DIR every state of every table at 100 % and 200 % into DIR, to look at.
+# (Xvfb): docs/screenshots/<table>.png for the README at 150 %, the size a new player on a
+# 1280 x 1024 screen gets (palette PNGs, a few tens of KB), and with --look DIR every state of
+# every table at 100 %, 150 % and 200 % into DIR, to look at.
 #
 #     scripts/screenshots.sh              # builds, then writes docs/screenshots/
 #     scripts/screenshots.sh --look /tmp/looks
@@ -48,10 +49,11 @@ export SDL_AUDIODRIVER=dummy
 
 if [ -n "$look" ]; then
   QT_SCALE_FACTOR=1 "$pictures" "$look/100"
+  QT_SCALE_FACTOR=1 "$pictures" "$look/150" --size 150
   QT_SCALE_FACTOR=2 "$pictures" "$look/200"
-  echo "every state at 100 % and 200 %: $look"
+  echo "every state at 100 %, 150 % and 200 %: $look"
 else
   out="$root/docs/screenshots"
-  QT_SCALE_FACTOR=1 "$pictures" "$out" --readme
+  QT_SCALE_FACTOR=1 "$pictures" "$out" --readme --size 150
   ls -l "$out"
 fi

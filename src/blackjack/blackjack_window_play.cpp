@@ -398,10 +398,9 @@ void BlackjackWindow::name_card_group(int h) {
     if (!group)
         return;
     const QString score = score_labels_[static_cast<std::size_t>(h)]->text();
-    const QString said =
-        shared().Card_Scoring
-            ? QString(score).replace(QChar(0x2194), tr(" or ")).simplified()
-            : QString();
+    const QString said = shared().Card_Scoring
+                             ? QString(score).replace(QChar(0x2194), tr(" or ")).simplified()
+                             : QString();
     if (said.isEmpty()) {
         static const char* const kOwners[kHandCount] = {
             QT_TR_NOOP("Dealer"), QT_TR_NOOP("Hand one"), QT_TR_NOOP("Hand two")};

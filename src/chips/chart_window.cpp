@@ -116,7 +116,7 @@ void ChartWindow::style_note(QLabel* note) const {
 void ChartWindow::place_by_table() {
     if (!table_)
         return;
-    const QRect table = table_->frameGeometry();
+    const QRect table = table_->window()->frameGeometry();
     const QScreen* screen = table_->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     const QSize size = frameGeometry().size().expandedTo(this->size());

@@ -115,9 +115,11 @@ void ChipController::show_wager_chips(WagerArea& area, Money amount) {
         // Round the middle as the keyboard's chips lie, a pile growing a little upward.
         const auto& s = kChipSpread[n % std::size(kChipSpread)];
         const int lift = static_cast<int>(std::min<std::size_t>(n / std::size(kChipSpread), 4));
-        const QPoint at(target->width() / 2 + s[0] * target->width() / 6,
-                        target->height() / 2 + s[1] * target->height() / 6);
-        const TwipsPoint p = table_.placed_chip_position(area, to_twips(at), WagerSource::Drag);
+        // Worked out in twips, so that the pile lies alike at every table size.
+        const double w = twips(target->width()), h = twips(target->height());
+        const QPoint at(static_cast<int>(std::lround(w / 2 + s[0] * w / 6)),
+                        static_cast<int>(std::lround(h / 2 + s[1] * h / 6)));
+        const TwipsPoint p = table_.placed_chip_position(area, at, WagerSource::Drag);
         placed->move(px_point(p.x, p.y - lift * kPileStepTwips));
         placed->raise();
         placed->show();

@@ -127,6 +127,24 @@ void TableMenus::build_view_menu() {
         QKeySequence(Qt::CTRL | Qt::Key_Minus),
         [this, scale = below == first ? current : *(below - 1)] { choose_table_size(scale); },
         below != first);
+    view_menu_->addSeparator();
+    // F11 opens a table's payoff chart: the desktop's own keys for full screen less that one,
+    // and Ctrl+Shift+F on every desktop.
+    QList<QKeySequence> full_screen_keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (key != QKeySequence(Qt::Key_F11))
+            full_screen_keys.push_back(key);
+    if (!full_screen_keys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)))
+        full_screen_keys.push_back(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    full_screen_item_ =
+        view_menu_->addAction(QCoreApplication::translate("TableMenus", "&Full Screen"));
+    full_screen_item_->setObjectName(QStringLiteral("M_Full_Screen"));
+    full_screen_item_->setCheckable(true);
+    full_screen_item_->setShortcuts(full_screen_keys);
+    connect(full_screen_item_, &QAction::triggered, this, [this](bool on) {
+        if (commands_.full_screen)
+            commands_.full_screen(on);
+    });
 }
 
 void TableMenus::build_help_menu() {

@@ -55,6 +55,8 @@ struct MenuCommands {
     std::function<void()> about;
     // A message with the window's caption, not waited for.
     std::function<void(const QString& text, int style)> say;
+    // The table's window on the full screen, or back.
+    std::function<void(bool on)> full_screen;
 };
 
 // A menu command: text, shortcut (none when empty), what it does, whether it starts enabled;
@@ -83,6 +85,7 @@ class TableMenus : public QObject {
     const std::vector<QAction*>& size_items() const { return size_items_; }
     QAction* larger_item() const { return larger_item_; }
     QAction* smaller_item() const { return smaller_item_; }
+    QAction* full_screen_item() const { return full_screen_item_; }
     QAction* help_item() const { return help_item_; }
     QAction* about_item() const { return about_item_; }
     QAction* statistics_item() const { return statistics_item_; }
@@ -121,6 +124,7 @@ class TableMenus : public QObject {
     std::vector<QAction*> size_items_;
     QAction* larger_item_ = nullptr;
     QAction* smaller_item_ = nullptr;
+    QAction* full_screen_item_ = nullptr;
     QAction* help_item_ = nullptr;
     QAction* about_item_ = nullptr;
     QAction* statistics_item_ = nullptr;

@@ -15,6 +15,7 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/steps.h"
+#include "shell/table_frame.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -45,8 +46,13 @@ TableDescription registered_table(const QString& id) {
 }
 
 TableWindow::TableWindow(TableDescription description, Player& player, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QMainWindow(parent ? parent : frame_for_new_table(),
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       description_(std::move(description)), player_(player) {
+    // Made by the registry, the table lies in the frame that is its window from the start, and
+    // never shows as a window of its own.
+    if (!parent && frame_for_new_table())
+        setWindowFlags(Qt::Widget);
     read_pictures_ahead(QStringList{description_.icon_file, QStringLiteral("moneybag.png")}
                         << ChipRack::picture_files() << description_.first_pictures);
     setObjectName(description_.id);
@@ -67,6 +73,9 @@ TableWindow::TableWindow(TableDescription description, Player& player, QWidget* 
     chips_ = std::make_unique<ChipController>(*this, *drag_);
     panel_drag_ = std::make_unique<PanelDrag>(*drag_, background_, description_.panel_on_felt);
     install_table_accessibility();
+    // Named so also where it lies in its frame, which names the window alike; after the
+    // factory, whose interface the name's event makes.
+    setAccessibleName(description_.caption);
     // The table itself holds the focus until Tab moves it onto a control: the space bar then
     // still minimises, and a click on the table takes the focus back there.
     background_->setFocusPolicy(Qt::ClickFocus);
@@ -84,20 +93,31 @@ void TableWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!focusWidget())
         background_->setFocus(Qt::OtherFocusReason);
-    // The history opens once the table's first frame is on the screen, not before it.
-    if (!history_opened_ && windowHandle())
-        windowHandle()->installEventFilter(this);
+    // The history opens once the table's first frame is on the screen, not before it; a table
+    // opened again in a window already on the screen has it at once.
+    QWindow* handle = window()->windowHandle();
+    if (history_opened_ || !handle)
+        return;
+    if (handle->isExposed())
+        open_history();
+    else
+        handle->installEventFilter(this);
+}
+
+void TableWindow::open_history() {
+    history_opened_ = true;
+    QTimer::singleShot(0, this, [this] {
+        history::recorder().database();
+        history_opened();
+    });
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !history_opened_ &&
-        windowHandle()->isExposed()) {
-        history_opened_ = true;
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            history::recorder().database();
-            history_opened();
-        });
+    QWindow* handle = window()->windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && !history_opened_ &&
+        handle->isExposed()) {
+        handle->removeEventFilter(this);
+        open_history();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -118,6 +138,7 @@ void TableWindow::build_menus() {
         wagering().forget_unplayed();
         cancel_step();
         new_game();
+        tell_game_may_have_ended();
     };
     commands.exit = [this] {
         closing_done_ = true;
@@ -132,14 +153,15 @@ void TableWindow::build_menus() {
         shared().Control_Panel_Visible = checked;
     };
     commands.open_statistics = [this] { open_statistics(); };
-    commands.game_under_way = [this] {
-        // What the round holds, also where the table has no wager areas (roulette's layout).
-        return step_running() || wagering().staked() > Money();
-    };
+    commands.game_under_way = [this] { return game_under_way(); };
     commands.switch_table = [this](const QString& id) { switch_table(this, id, player_); };
     commands.leave = [this] { cancel_step(); };
     commands.say = [this](const QString& text, int style) { message(text, style); };
     commands.about = [this] { steps_.start_aside(about_box(this)); };
+    commands.full_screen = [this](bool on) {
+        if (TableFrame* frame = table_frame(this))
+            frame->set_full_screen(on);
+    };
     menus_ = new TableMenus(this,
                             {description_.id, description_.other_tables,
                              description_.cardbacks_item, description_.about_caption},
@@ -160,12 +182,31 @@ std::optional<QPoint> TableWindow::message_centre() const {
 }
 
 void TableWindow::bring_to_front() {
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    QWidget* w = window();
+    if (w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
     side_windows_.bring_up_chart();
+}
+
+bool TableWindow::game_under_way() const {
+    // What the round holds, also where the table has no wager areas (roulette's layout).
+    return step_running() || wagering().staked() > Money();
+}
+
+QColor TableWindow::surround_colour() const {
+    return background_->palette().color(QPalette::Window);
+}
+
+void TableWindow::window_state_changed(Qt::WindowStates state) {
+    menus_->full_screen_item()->setChecked(state & Qt::WindowFullScreen);
+}
+
+void TableWindow::tell_game_may_have_ended() {
+    if (TableFrame* frame = table_frame(this))
+        frame->game_may_have_ended();
 }
 
 void TableWindow::close_own_windows() {
@@ -246,7 +287,8 @@ void TableWindow::finish_load() {
         sounds_item()->setChecked(present);
     });
     adjustSize();
-    centre_on_screen(this);
+    if (isWindow())
+        centre_on_screen(this);
 }
 
 void TableWindow::build_chip_stacks() {
@@ -357,7 +399,7 @@ Task<int> TableWindow::message_step(QString text, int style) {
 bool TableWindow::start_step(Task<> step) {
     if (closing_done_)
         return false;
-    return steps_.start(std::move(step));
+    return steps_.start(std::move(step), [this] { tell_game_may_have_ended(); });
 }
 
 void TableWindow::cancel_step() {
@@ -370,7 +412,7 @@ void TableWindow::open_options() {
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        showMinimized();
+        window()->showMinimized();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&

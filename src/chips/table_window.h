@@ -25,14 +25,17 @@
 // charges and pays the player's bankroll and reports it; the window only shows what it reports.
 // Everything the tables do alike lives here:
 //
-// - Window: fixed size, no close/minimise/maximise buttons, a menu bar over a 640 x 460 pixel
-//   client area (background(); twips 0, 0 is its top-left corner), centred on the screen at load.
-//   The space bar minimises it. Closing it for any reason runs the closing steps once: the chart
-//   window deleted, table_closing(), then close_table(id) (help closed, settings written, tied
-//   windows such as the options dialog closed). A running step is ended first, where it waits.
-//   Every position, size and font goes through the
-//   twips conversion and table_font, at the table size chosen in the View menu. The window deletes
-//   itself once closed, when no coroutine of the program is on the stack.
+// - Window: fixed size, a menu bar over a 640 x 460 pixel client area (background(); twips 0, 0
+//   is its top-left corner). Opened by the registry it lies in a TableFrame, the top-level window
+//   the player resizes, maximises or puts on the full screen ("&Full Screen" in the View menu),
+//   which opens the table again at the size that fits once no game is under way, and which
+//   stays while the table gives way to another or to itself at another size; made by hand it is
+//   a window of its own, centred on the screen at load. The space bar minimises the window. Closing
+//   it for any reason runs the closing steps once: the chart window deleted, table_closing(), then
+//   close_table(id) (help closed, settings written, tied windows such as the options dialog
+//   closed). A running step is ended first, where it waits. Every position, size and font goes
+//   through the twips conversion and table_font, at the table size chosen in the View menu. The
+//   window deletes itself once closed, when no coroutine of the program is on the stack.
 // - Menus: "&Game" (New, the other tables as the registry gives them, Exit), "&Play" and "&Window"
 // (empty: the table fills
 //   play_menu() and window_menu()), "&Options" ("&Game Options", "&Control Panel" check,
@@ -156,6 +159,10 @@ class TableWindow : public QMainWindow, public Table {
     // As the Game menu's item of that table.
     void switch_to_table(const QString& id) override;
     std::optional<QPoint> message_centre() const override;
+    // A step runs or a wager is out: the table keeps its size until the game is over.
+    bool game_under_way() const override;
+    QColor surround_colour() const override;
+    void window_state_changed(Qt::WindowStates state) override;
 
     // The table's chart window (rules or strategy chart) and the statistics of the round
     // history, which the Window menu's item opens or brings up.
@@ -185,6 +192,8 @@ class TableWindow : public QMainWindow, public Table {
     const std::vector<QAction*>& size_items() const { return menus_->size_items(); }
     QAction* larger_item() const { return menus_->larger_item(); }
     QAction* smaller_item() const { return menus_->smaller_item(); }
+    // "&Full Screen" (Ctrl+Shift+F), checked while the table's window fills the screen.
+    QAction* full_screen_item() const { return menus_->full_screen_item(); }
     QAction* help_item() const { return menus_->help_item(); }             // "&Help" (F1)
     QAction* about_item() const { return menus_->about_item(); }           // "&About Jackvale"
     QAction* statistics_item() const { return menus_->statistics_item(); } // "&Statistics"
@@ -261,7 +270,10 @@ class TableWindow : public QMainWindow, public Table {
     // Whether the round takes wagers now and no step runs (Clear and Repeat act only then).
     bool wagers_open() const;
     // Clear and Repeat (WagerViews).
-    void clear_wagers() { wagers_->clear_wagers(); }
+    void clear_wagers() {
+        wagers_->clear_wagers();
+        tell_game_may_have_ended();
+    }
     void repeat_wagers() { wagers_->repeat_wagers(); }
     // The wagers of the last round played, in the order they were placed.
     const std::vector<PlacedWager>& last_round_wagers() const {
@@ -400,6 +412,9 @@ class TableWindow : public QMainWindow, public Table {
     // The windows the table closes with itself: its chart, then table_closing().
     void close_own_windows();
     void delete_when_idle();
+    void open_history();
+    // After a game may have ended: a size the table's window waits to give it applies now.
+    void tell_game_may_have_ended();
 
     TableDescription description_;
     Player& player_;

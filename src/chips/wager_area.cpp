@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
 
-#include <QCoreApplication>
 #include "chips/keyboard_play.h"
+#include <QCoreApplication>
 
 namespace jkv {
 

@@ -116,7 +116,7 @@ PokerWindow::PokerWindow(Player& player, QWidget* parent)
     add_keyboard_controls(cards);
 
     // Results are read in the band between the hand and the felt's printed title.
-    set_message_centre({4800, 3210});
+    set_message_centre({4800, 3240});
     reseed_random();
     finish_load();
 }

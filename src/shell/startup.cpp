@@ -210,7 +210,7 @@ bool start_program(const QStringList& arguments) {
 void switch_table(QWidget* current, const QString& target, Player& player) {
     if (current)
         current->setCursor(Qt::WaitCursor);
-    QWidget* shown = show_table(target, player);
+    QWidget* shown = show_table(target, player, current);
     if (!shown) {
         // Never leave the player without a table.
         if (current)

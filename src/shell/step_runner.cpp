@@ -12,11 +12,11 @@ StepRunner::~StepRunner() {
     cancelled_.clear();
 }
 
-bool StepRunner::start(Task<> step) {
+bool StepRunner::start(Task<> step, std::function<void()> ended) {
     if (running())
         return false;
     step_ = std::move(step);
-    step_.start();
+    step_.start(std::move(ended));
     return true;
 }
 

@@ -29,8 +29,8 @@ class StepRunner {
     StepRunner& operator=(const StepRunner&) = delete;
 
     // Runs the step at once until its first wait, the rest as its waits end. While another step
-    // runs it is refused (false, and it never runs).
-    bool start(Task<> step);
+    // runs it is refused (false, and it never runs). ended is called once it has run to its end.
+    bool start(Task<> step, std::function<void()> ended = nullptr);
     bool running() const { return !step_.done(); }
     // Ends the running step where it waits; from inside the step itself, once it has let go.
     void cancel();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/table_registry.h"
 
+#include "shell/startup.h"
+#include "shell/table_frame.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
@@ -102,13 +105,29 @@ bool is_table_registered(const QString& id) {
     return factories().count(id) != 0;
 }
 
-QWidget* show_table(const QString& id, Player& player) {
+QWidget* show_table(const QString& id, Player& player, QWidget* beside) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
-    QWidget* window = it->second(player);
-    if (window)
-        window->show();
+    TableFrame* frame = table_frame(beside);
+    const bool fresh = !frame;
+    if (fresh)
+        frame = new TableFrame(player);
+    QWidget* window = nullptr;
+    {
+        const FrameForNewTable inside(frame);
+        window = it->second(player);
+    }
+    if (!window) {
+        if (fresh)
+            frame->deleteLater();
+        return nullptr;
+    }
+    frame->set_table(window);
+    if (fresh) {
+        centre_on_screen(frame);
+        frame->show();
+    }
     return window;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,6 +29,12 @@ class Table {
     // Where the table's messages are centred, in screen pixels; none for the usual place (a
     // sixth down the window, centred across it).
     virtual std::optional<QPoint> message_centre() const { return std::nullopt; }
+    // Whether a game is under way, so that the table keeps its size until it is over.
+    virtual bool game_under_way() const { return false; }
+    // What shows around the table where its window is larger than the table.
+    virtual QColor surround_colour() const { return {0, 96, 0}; }
+    // The window around the table was maximised, put on the full screen or back.
+    virtual void window_state_changed(Qt::WindowStates state) { static_cast<void>(state); }
 };
 
 // Creates a table window for the player, not yet shown. The window deletes itself when closed.
@@ -61,9 +69,10 @@ std::vector<OtherTable> game_menu_tables(const QString& id);
 // Makes the window factory of a table known under its identifier.
 void register_table(const QString& id, TableFactory factory);
 bool is_table_registered(const QString& id);
-// Creates and shows the table window named by id for the player; nothing (nullptr) for an
-// unknown identifier.
-QWidget* show_table(const QString& id, Player& player);
+// Creates and shows the table window named by id for the player, in the window of `beside`'s
+// table when it lies in one (a change of table or of size), in a new window otherwise; nothing
+// (nullptr) for an unknown identifier.
+QWidget* show_table(const QString& id, Player& player, QWidget* beside = nullptr);
 
 // Windows tied to the table being left (the options dialog, the card-back chooser): they are
 // closed whenever the settings file is written, so that each table window opens them afresh.

@@ -13,10 +13,14 @@ namespace jkv {
 // twips a pixel. The table size the player chooses scales every conversion alike.
 constexpr double kTwipsPerPixel = 15.0;
 
-// The table sizes the View menu offers, smallest first, and the bounds of any other.
+// The table sizes the View menu offers, smallest first, and the bounds of any other (a window
+// dragged larger or maximised; the pictures go up to three times their size).
 inline constexpr double kTableScales[] = {1.0, 1.5, 2.0};
 inline constexpr double kSmallestTableScale = 1.0;
-inline constexpr double kLargestTableScale = 2.0;
+inline constexpr double kLargestTableScale = 3.0;
+// A table's client area at 100 %, in pixels: the size every table scales.
+inline constexpr double kTableClientWidthPx = 640;
+inline constexpr double kTableClientHeightPx = 460;
 
 namespace detail {
 inline double& table_scale_value() {

@@ -11,6 +11,7 @@
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
+#include "shell/table_frame.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 #include "support/cards.h"
@@ -1069,8 +1070,13 @@ TEST_P(StepEnding, EndsTheStepAtOnceAndSettlesNothingTwice) {
     }
     if (ending == Ending::Switch) {
         bool shown = false;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            shown = shown || (top->objectName() == "stand-in baccarat" && top->isVisible());
+        // The registry opens the next table in a window of its own (a frame).
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const auto* frame = qobject_cast<TableFrame*>(top);
+            const QWidget* table = frame ? frame->table() : top;
+            shown = shown ||
+                    (table && table->objectName() == "stand-in baccarat" && table->isVisible());
+        }
         EXPECT_TRUE(shown);
     }
 }

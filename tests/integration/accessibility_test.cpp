@@ -34,7 +34,7 @@ std::string describe(QWidget* w) {
 bool player_meets(QWidget* w, TableWindow& t) {
     if (!w->isVisibleTo(&t) || !w->isEnabled() || w == t.background())
         return false;
-    if (qobject_cast<QMenuBar*>(w) || w->window() != &t)
+    if (qobject_cast<QMenuBar*>(w) || w->window() != t.window())
         return false;
     if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<QLabel*>(w) &&
         !is_key_control(w))

@@ -221,9 +221,10 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, ClearAndRepeat, ::testing::ValuesIn(kTableI
 
 // Press on a chip, release over a wager area, through the window system.
 void drag_chip(TableWindow& t, QWidget* chip, QWidget* to) {
-    QWindow* handle = t.windowHandle();
-    const QPoint from = chip->mapTo(&t, chip->rect().center());
-    const QPoint over = to->mapTo(&t, to->rect().center());
+    QWidget* window = t.window();
+    QWindow* handle = window->windowHandle();
+    const QPoint from = chip->mapTo(window, chip->rect().center());
+    const QPoint over = to->mapTo(window, to->rect().center());
     QTest::mousePress(handle, Qt::LeftButton, {}, from);
     QTest::mouseMove(handle, over);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, over);

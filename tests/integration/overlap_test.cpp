@@ -24,9 +24,8 @@ class EveryWalkedTable : public ::testing::TestWithParam<std::tuple<QString, dou
 TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
     const auto& [id, scale] = GetParam();
     TableScaleGuard guard;
-    set_table_scale(scale);
     ProgramFixture fx;
-    TableWindow* t = open_for_walk(fx, id);
+    TableWindow* t = open_for_walk(fx, id, scale);
     ASSERT_NE(t, nullptr);
     const std::vector<TableState> walk = table_walk(id);
     ASSERT_FALSE(walk.empty());
@@ -38,7 +37,7 @@ TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryWalkedTable,
                          ::testing::Combine(::testing::ValuesIn(walked_tables()),
-                                            ::testing::Values(1.0, 1.5, 2.0)),
+                                            ::testing::Values(1.0, 1.5, 2.0, 1.3)),
                          [](const auto& info) {
                              return std::get<0>(info.param).toStdString() + "_" +
                                     std::to_string(std::lround(std::get<1>(info.param) * 100));

@@ -14,6 +14,7 @@
 #include "shell/data_folders.h"
 #include "shell/message.h"
 #include "shell/settings_file.h"
+#include "shell/table_frame.h"
 #include "shell/table_registry.h"
 #include "slots/outcome.h"
 #include "slots/register.h"
@@ -207,9 +208,12 @@ ProgramFixture::~ProgramFixture() {
 
 std::vector<TableWindow*> ProgramFixture::open_tables() const {
     std::vector<TableWindow*> tables;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<TableWindow*>(w); t && t->isVisible())
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // A table the registry opened lies in its window.
+        auto* frame = qobject_cast<TableFrame*>(w);
+        if (auto* t = qobject_cast<TableWindow*>(frame ? frame->table() : w); t && t->isVisible())
             tables.push_back(t);
+    }
     return tables;
 }
 

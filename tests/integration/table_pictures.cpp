@@ -36,8 +36,10 @@ const std::map<QString, QString> kReadmeState = {
     {QStringLiteral("form30"), QStringLiteral("jacks held, three to draw")},
 };
 
-QImage picture_of(TableWindow& table) {
+QImage picture_of(TableWindow& table_window) {
     QApplication::processEvents();
+    // The window the table lies in, as the player sees it.
+    QWidget& table = *table_window.window();
     const QRect frame = table.frameGeometry();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         QScreen* screen = table.screen();
@@ -84,20 +86,22 @@ int main(int argc, char** argv) {
     int width = 0;
     if (const qsizetype i = args.indexOf(QStringLiteral("--width")); i >= 0 && i + 1 < args.size())
         width = args.at(i + 1).toInt();
-    // The tables at a size of the View menu (100, 150 or 200).
+    // The table size, as the View menu or a dragged window gives it.
+    double scale = 1.0;
     if (const qsizetype i = args.indexOf(QStringLiteral("--size")); i >= 0 && i + 1 < args.size())
-        jkv::set_table_scale(args.at(i + 1).toDouble() / 100);
+        scale = args.at(i + 1).toDouble() / 100;
     QDir().mkpath(out);
 
     int failures = 0;
     for (const QString& id : pictured_tables()) {
         ProgramFixture fx;
+        jkv::set_table_scale(scale);
         TableWindow* table = open_for_walk(fx, id);
         if (!table) {
             ++failures;
             continue;
         }
-        table->move(0, 0);
+        table->window()->move(0, 0);
         for (const TableState& state : table_walk(id)) {
             state.reach(fx, *table);
             if (readme && kReadmeState.at(id) != state.name)

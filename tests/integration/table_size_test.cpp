@@ -7,6 +7,7 @@
 #include "shell/preferences.h"
 #include "shell/shared_state.h"
 #include "shell/startup.h"
+#include "shell/table_frame.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>
@@ -15,9 +16,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -64,7 +67,7 @@ std::map<QString, Shape> shapes(TableWindow& t) {
     for (QWidget* w : t.background()->findChildren<QWidget*>()) {
         // Unnamed parts of Qt's, and templates never placed.
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
-            !w->testAttribute(Qt::WA_Resized) || w->window() != &t)
+            !w->testAttribute(Qt::WA_Resized) || w->window() != t.window())
             continue;
         const QRect g(w->mapTo(t.background(), QPoint(0, 0)), w->size());
         out.emplace(w->objectName() + QLatin1Char('#') + QString::number(out.size()),
@@ -227,6 +230,149 @@ TEST(ViewMenu, TheFirstStartTakesTheSizeThatFitsAndALaterOneTheSizeKept) {
     ASSERT_TRUE(write_preferences(Preferences{1.5}, nullptr));
     apply_table_size_preference();
     EXPECT_EQ(table_scale(), 1.5);
+}
+
+} // namespace
+} // namespace jkv::testing
+
+namespace jkv::testing {
+namespace {
+
+// The window around a table, dragged to another size.
+struct DraggedWindow {
+    TableScaleGuard guard;
+    ProgramFixture fx;
+    TableWindow* table = nullptr;
+    TableFrame* frame = nullptr;
+
+    explicit DraggedWindow(const QString& id) {
+        set_table_scale(1.0);
+        table = fx.open(id);
+        frame = table ? table_frame(table) : nullptr;
+    }
+    int bars() const { return table->height() - table->background()->height(); }
+    // The edge let go at a client area of that size; the edge then stays still.
+    void drag_to(QSize client) {
+        frame->resize(client.width(), client.height() + bars());
+        settle();
+    }
+    void settle() {
+        fx.clock.advance(TableFrame::kSettleMs);
+        ProgramFixture::flush();
+        table = fx.only_table();
+    }
+};
+
+TEST(DraggedWindow, TheTableOpensAgainAtTheSizeThatFitsInTheSameWindow) {
+    DraggedWindow d(QStringLiteral("form50"));
+    ASSERT_NE(d.frame, nullptr);
+    const QPointer<TableFrame> frame = d.frame;
+    const QPointer<TableWindow> before = d.table;
+    // 835 x 600 fits 130 % (832 x 598) and no more.
+    d.drag_to({835, 600});
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(before);
+    ASSERT_NE(d.table, nullptr);
+    EXPECT_EQ(table_frame(d.table), frame.data());
+    EXPECT_EQ(table_scale(), 1.3);
+    EXPECT_EQ(d.table->background()->size(), QSize(832, 598));
+    // Centred, with what is left on both sides.
+    EXPECT_EQ(d.table->x(), 1);
+    EXPECT_EQ(read_preferences().table_scale, 1.3);
+    for (QAction* a : d.table->size_items())
+        EXPECT_FALSE(a->isChecked());
+    // What is left around the table shows the table's colour; the menu bar keeps its own.
+    const QImage shown = frame->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), d.table->surround_colour());
+    EXPECT_EQ(d.table->menuBar()->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
+
+    // A small move of the edge opens nothing.
+    const QPointer<TableWindow> at_130 = d.table;
+    d.drag_to({837, 601});
+    EXPECT_EQ(d.table, at_130.data());
+    // Smaller than 100 % the window cannot go.
+    d.frame->resize(100, 100);
+    EXPECT_GE(d.frame->width(), 640);
+    EXPECT_GE(d.frame->height(), 460 + d.bars());
+    d.settle();
+    EXPECT_EQ(table_scale(), 1.0);
+    ASSERT_NE(d.table, nullptr);
+    EXPECT_EQ(d.table->background()->size(), QSize(640, 460));
+    d.fx.close(d.table);
+    // The window goes with its table.
+    ProgramFixture::flush();
+    EXPECT_FALSE(frame);
+}
+
+TEST(DraggedWindow, ASizeChosenInTheViewMenuGivesTheWindowTheTablesSize) {
+    DraggedWindow d(QStringLiteral("form10"));
+    ASSERT_NE(d.frame, nullptr);
+    d.drag_to({900, 700});
+    ASSERT_NE(d.table, nullptr);
+    EXPECT_EQ(table_scale(), 1.4);
+    d.table->size_items()[1]->trigger(); // 150 %
+    ProgramFixture::flush();
+    d.table = d.fx.only_table();
+    ASSERT_NE(d.table, nullptr);
+    EXPECT_EQ(table_frame(d.table), d.frame);
+    EXPECT_EQ(d.frame->size(), d.table->size());
+    EXPECT_EQ(d.table->background()->size(), QSize(960, 690));
+    d.settle();
+    EXPECT_EQ(table_scale(), 1.5);
+    d.fx.close(d.table);
+}
+
+// At every table: the table keeps its size, centred, while a wager is out, and takes the new
+// size once the game is over.
+TEST(DraggedWindow, AGameUnderWayKeepsItsSizeUntilItIsOver) {
+    for (const QString& id : kTableIds) {
+        SCOPED_TRACE(id.toStdString());
+        DraggedWindow d(id);
+        ASSERT_NE(d.frame, nullptr);
+        const TableDriver& driver_of = driver(id);
+        driver_of.wager(d.fx, *d.table);
+        const QPointer<TableWindow> playing = d.table;
+        d.drag_to({1000, 800});
+        ASSERT_EQ(d.table, playing.data());
+        EXPECT_EQ(table_scale(), 1.0);
+        EXPECT_EQ(d.frame->waiting_scale(), 1.56);
+        EXPECT_EQ(d.table->pos(), QPoint((d.frame->width() - 640) / 2,
+                                         (d.frame->height() - d.table->height()) / 2));
+        EXPECT_EQ(driver_of.staked(*d.table), Money::dollars(driver_of.wager_dollars));
+        driver_of.play(d.fx, *d.table);
+        d.settle();
+        ASSERT_NE(d.table, nullptr);
+        EXPECT_NE(d.table, playing.data());
+        EXPECT_EQ(table_scale(), 1.56);
+        EXPECT_EQ(d.frame->waiting_scale(), std::nullopt);
+        EXPECT_EQ(d.table->background()->size(), QSize(998, 718));
+        d.fx.close(d.table);
+    }
+}
+
+TEST(DraggedWindow, FullScreenIsAViewCommandOfItsOwnKey) {
+    DraggedWindow d(QStringLiteral("form40"));
+    ASSERT_NE(d.frame, nullptr);
+    QAction* item = d.table->full_screen_item();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(d.table->view_menu()->actions().contains(item));
+    EXPECT_TRUE(item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)));
+    EXPECT_FALSE(item->shortcuts().contains(QKeySequence(Qt::Key_F11)));
+    // Its letter is its own in the View menu.
+    int f = 0;
+    for (QAction* a : d.table->view_menu()->actions())
+        f += a->text().contains(QLatin1String("&F"), Qt::CaseInsensitive) ? 1 : 0;
+    EXPECT_EQ(f, 1);
+    item->trigger();
+    EXPECT_TRUE(d.frame->windowState() & Qt::WindowFullScreen);
+    EXPECT_TRUE(item->isChecked());
+    d.settle();
+    ASSERT_NE(d.table, nullptr);
+    EXPECT_TRUE(d.table->full_screen_item()->isChecked());
+    d.table->full_screen_item()->trigger();
+    EXPECT_FALSE(d.frame->windowState() & Qt::WindowFullScreen);
+    d.fx.close(d.table);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "roulette/roulette_window.h"
 #include "shell/message.h"
 #include "shell/shared_state.h"
+#include "shell/table_frame.h"
 #include "shell/twips.h"
 #include "slots/outcome.h"
 #include "slots/slot_machine_window.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace jkv::testing {
 
@@ -63,11 +66,13 @@ std::vector<TableState> baccarat_walk() {
                  ChipWidget* chip = w.chips().coin(w.chips().top_red());
                  w.chips().coin(w.chips().top_red());
                  const QRect target = w.area(a).target()->rect();
-                 QTest::mousePress(t.windowHandle(), Qt::LeftButton, {},
-                                   chip->mapTo(&t, chip->rect().center()));
-                 QTest::mouseMove(t.windowHandle(), w.area(a).target()->mapTo(&t, target.center()));
-                 QTest::mouseRelease(t.windowHandle(), Qt::LeftButton, {},
-                                     w.area(a).target()->mapTo(&t, target.center()));
+                 QWidget* window = t.window();
+                 QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                                   chip->mapTo(window, chip->rect().center()));
+                 QTest::mouseMove(window->windowHandle(),
+                                  w.area(a).target()->mapTo(window, target.center()));
+                 QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                                     w.area(a).target()->mapTo(window, target.center()));
              }
          }},
         {QStringLiteral("three cards each, result message up"),
@@ -331,6 +336,25 @@ TableWindow* open_for_walk(ProgramFixture& fx, const QString& id) {
     if (t && t->control_panel() && !t->control_panel()->isVisible())
         t->control_panel_item()->trigger();
     return t;
+}
+
+TableWindow* open_for_walk(ProgramFixture& fx, const QString& id, double scale) {
+    const bool preset = std::find(std::begin(kTableScales), std::end(kTableScales), scale) !=
+                        std::end(kTableScales);
+    set_table_scale(preset ? scale : 1.0);
+    TableWindow* t = open_for_walk(fx, id);
+    TableFrame* frame = t ? table_frame(t) : nullptr;
+    if (preset || !frame)
+        return t;
+    const int bars = t->height() - t->background()->height();
+    frame->resize(static_cast<int>(std::ceil(kTableClientWidthPx * scale)),
+                  static_cast<int>(std::ceil(kTableClientHeightPx * scale)) + bars);
+    // The table opened again draws what the first one drew, as a table opened at that size does.
+    fx.random.restart_sequence();
+    fx.clock.advance(TableFrame::kSettleMs);
+    ProgramFixture::flush();
+    t = fx.only_table();
+    return t && std::abs(table_scale() - scale) < 1e-9 ? t : nullptr;
 }
 
 CoverRules cover_rules(TableWindow& table) {

@@ -31,6 +31,9 @@ struct TableState {
 // Opens the table as a player who wants to see everything sets it up: counts shown, control
 // panel up.
 TableWindow* open_for_walk(ProgramFixture& fx, const QString& id);
+// The same at a table size: one of the View menu's as the View menu opens it, any other as a
+// window dragged to it from 100 % opens the table again.
+TableWindow* open_for_walk(ProgramFixture& fx, const QString& id, double scale);
 
 // The tables walked through all their states and checked in each, by identifier.
 QStringList walked_tables();

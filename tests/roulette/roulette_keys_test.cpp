@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/picture_box.h"
+#include "roulette/bet_places.h"
+#include "roulette/layout.h"
 #include "roulette/roulette_window.h"
 #include "roulette/spot_label.h"
 #include "shell/message.h"
@@ -15,6 +17,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,41 @@ TEST(RouletteKeyPlay, TabReachesTheLayoutAndTheSpinIconOnlyWhileItShows) {
     QApplication::processEvents();
     EXPECT_EQ(t.messages.size(), 1);
     EXPECT_EQ(t.bankroll(), Money::dollars(10000 - 10 + 360));
+}
+
+} // namespace
+} // namespace jkv::roulette
+
+namespace jkv::roulette {
+namespace {
+
+double twips_to_pixels(double t) {
+    return t * table_scale() / kTwipsPerPixel;
+}
+
+// At every size, the View menu's and those a dragged window gives, a chip dropped through the
+// window system on the middle pixel of each of the 153 places makes that place's bet.
+TEST(RouletteDrops, EveryPlaceTakesAChipOnItsMiddlePixelAtEverySize) {
+    const BetPlaces places{build_layout()};
+    ASSERT_EQ(places.size(), 153);
+    for (const double scale : {1.0, 1.3, 1.5, 2.0, 2.37}) {
+        SCOPED_TRACE(scale);
+        RouletteKeys t(scale);
+        for (const BetPlace& p : places.places()) {
+            SCOPED_TRACE(p.name);
+            // The pixel that holds the place's middle.
+            const QPoint middle(
+                static_cast<int>(std::floor(twips_to_pixels(p.rect.left + p.rect.width / 2.0))),
+                static_cast<int>(std::floor(twips_to_pixels(p.rect.top + p.rect.height / 2.0))));
+            QWidget* under = t.table->childAt(middle);
+            ASSERT_NE(under, nullptr);
+            t.fx.drag(t.top(ChipColour::White), under, under->mapFrom(t.table, middle));
+            ASSERT_EQ(t.w.round().wagers().size(), 1u);
+            EXPECT_EQ(t.w.round().wagers().front().kind, p.kind);
+            EXPECT_EQ(t.w.round().wagers().front().codes, p.covers);
+            t.w.clear_wagers();
+        }
+    }
 }
 
 } // namespace

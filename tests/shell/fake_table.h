@@ -3,6 +3,7 @@
 
 #include "shell/player.h"
 #include "shell/startup.h"
+#include "shell/table_frame.h"
 #include "shell/table_registry.h"
 
 #include <QApplication>
@@ -60,7 +61,9 @@ inline void register_fake_tables() {
 // The visible window of that table, if one is open.
 inline FakeTable* open_table(const QString& id) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* t = dynamic_cast<FakeTable*>(w);
+        // A table the registry opened lies in its window.
+        auto* frame = qobject_cast<TableFrame*>(w);
+        auto* t = dynamic_cast<FakeTable*>(frame ? frame->table() : w);
         if (t && t->isVisible() && t->table_id() == id)
             return t;
     }

@@ -29,8 +29,10 @@ TEST(Preferences, TableSizeIsReadFromItsLineAndOnlyWhenItIsASizeATableCanTake) {
         {"table size = 150 %\n", 1.5},
         {"table size=200%\r\n", 2.0},
         {"something else = 3\ntable size = 100 %\n", 1.0},
-        {"table size = 125 %", 1.25}, // a size kept by hand between the menu's
-        {"table size = 300 %\n", std::nullopt},
+        {"table size = 125 %", 1.25},  // a size kept by hand between the menu's
+        {"table size = 130 %\n", 1.3}, // a window dragged larger
+        {"table size = 300 %\n", 3.0}, // the largest a window can give
+        {"table size = 310 %\n", std::nullopt},
         {"table size = 50 %\n", std::nullopt},
         {"table size = big\n", std::nullopt},
         {"table size = 150 % %\n", std::nullopt},

@@ -31,12 +31,15 @@ class FakeRandom final : public RandomSource {
     // Queues the draw that stops the roulette wheel on this code (1 to 38).
     void push_spin(int code) { push_below(38, code - 1); }
     std::size_t remaining() const { return script_.size(); }
+    // The fixed sequence from its start again, as for a fresh program.
+    void restart_sequence() { state_ = kFirstState; }
     int reseeds = 0;
     int draws = 0;
 
   private:
     std::deque<double> script_;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
+    static constexpr std::uint64_t kFirstState = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t state_ = kFirstState;
 };
 
 } // namespace jkv::testing

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cmath>
 
 namespace jkv::testing {
 
@@ -104,6 +105,27 @@ QRect rect_in_window(const QWidget* w) {
         if (w->size() != widgets.front()->size())
             return ::testing::AssertionFailure()
                    << name_of(w) << " is not the size of " << name_of(widgets.front());
+    return ::testing::AssertionSuccess();
+}
+
+QRect rect_in(const QWidget* w, const QWidget* ancestor) {
+    return {w->mapTo(ancestor, QPoint(0, 0)), w->size()};
+}
+
+::testing::AssertionResult scaled_from(const QRect& scaled, const QRect& base, double scale,
+                                       double slack) {
+    // Edges, not sizes: the twips conversion rounds each edge once.
+    const double want[] = {base.left() * scale, base.top() * scale,
+                           (base.left() + base.width()) * scale,
+                           (base.top() + base.height()) * scale};
+    const int got[] = {scaled.left(), scaled.top(), scaled.left() + scaled.width(),
+                       scaled.top() + scaled.height()};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::abs(got[i] - want[i]) > slack + 1e-9)
+            return ::testing::AssertionFailure()
+                   << "(" << scaled.x() << ", " << scaled.y() << ") " << scaled.width() << " x "
+                   << scaled.height() << " is not (" << base.x() << ", " << base.y() << ") "
+                   << base.width() << " x " << base.height() << " times " << scale;
     return ::testing::AssertionSuccess();
 }
 

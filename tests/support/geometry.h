@@ -37,4 +37,11 @@ QRect rect_in_window(const QWidget* w);
 // The widgets are all of one size.
 ::testing::AssertionResult same_size(const std::vector<const QWidget*>& widgets);
 
+// w's rectangle in the pixels of `ancestor`, one of the widgets it lies in.
+QRect rect_in(const QWidget* w, const QWidget* ancestor);
+// Each edge of `scaled` lies within `slack` pixels of the same edge of `base` times `scale`: a
+// control laid out at one table size as at another.
+::testing::AssertionResult scaled_from(const QRect& scaled, const QRect& base, double scale,
+                                       double slack = 1.0);
+
 } // namespace jkv::testing
