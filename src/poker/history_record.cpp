@@ -6,7 +6,8 @@
 namespace jkv::poker {
 
 history::RoundRecord history_record(const RoundSettled& settled,
-                                    const std::array<int, kPlaces>& cards, Money bankroll_after) {
+                                    const std::array<int, kPlaces>& cards, Money bankroll_after,
+                                    std::vector<history::DecisionRecord> decisions) {
     history::RoundRecord r;
     r.table = QStringLiteral("form30");
     r.wagers.push_back({QString::fromStdString(settled.kind), QString(), settled.wager});
@@ -19,6 +20,7 @@ history::RoundRecord history_record(const RoundSettled& settled,
         r.outcome += QStringLiteral(" (abandoned)");
     r.paid = settled.paid_back;
     r.bankroll_after = bankroll_after;
+    r.decisions = std::move(decisions);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -99,6 +100,31 @@ class DialogPrompts final : public Prompts {
                          [box, answered = std::move(answered)](int) {
                              answered(box->clickedButton() == box->button(QMessageBox::Yes));
                          });
+        box->open();
+        return std::make_unique<DialogWait>(box);
+    }
+
+    std::unique_ptr<PendingWait>
+    ask_choice(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& buttons,
+               std::function<void(std::optional<int>)> answered) override {
+        auto* box =
+            new QMessageBox(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        std::vector<QPushButton*> pressed;
+        for (const QString& caption : buttons)
+            pressed.push_back(box->addButton(caption, QMessageBox::AcceptRole));
+        if (!pressed.empty())
+            box->setDefaultButton(pressed.back());
+        QObject::connect(
+            box, &QMessageBox::finished, box, [box, pressed, answered = std::move(answered)](int) {
+                for (std::size_t k = 0; k < pressed.size(); ++k)
+                    if (box->clickedButton() == static_cast<QAbstractButton*>(pressed[k])) {
+                        answered(static_cast<int>(k));
+                        return;
+                    }
+                answered(std::nullopt);
+            });
         box->open();
         return std::make_unique<DialogWait>(box);
     }

@@ -944,6 +944,12 @@ class HeldPrompts final : public Prompts {
         return nullptr;
     }
     std::unique_ptr<PendingWait>
+    ask_choice(QWidget*, const QString&, const QString&, const QStringList&,
+               std::function<void(std::optional<int>)> answered) override {
+        answered(std::nullopt);
+        return nullptr;
+    }
+    std::unique_ptr<PendingWait>
     ask_input(QWidget*, const QString&, const QString&, const QString&,
               std::function<void(std::optional<QString>)> answered) override {
         answer = std::move(answered);

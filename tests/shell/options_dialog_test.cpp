@@ -147,14 +147,49 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
     struct Case {
         const char* table;
         OptionsSetup setup;
-        bool frame, auto_deal, scoring, poker, bet_on;
+        bool frame, auto_deal, scoring, poker, bet_on, trainer;
     };
     const Case cases[] = {
-        {"slot machine", {true, false, false, false, 2775}, true, false, false, false, false},
-        {"roulette", {false, false, false, false, 2775}, false, false, false, false, false},
-        {"baccarat", {true, false, true, false, 4935}, true, false, true, false, true},
-        {"blackjack", {true, true, true, false, 2775}, true, true, true, false, false},
-        {"draw poker", {true, true, false, true, 2775}, true, true, false, true, false},
+        {"slot machine",
+         {true, false, false, false, 2775, std::nullopt},
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"roulette",
+         {false, false, false, false, 2775, std::nullopt},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"baccarat",
+         {true, false, true, false, 4935, std::nullopt},
+         true,
+         false,
+         true,
+         false,
+         true,
+         false},
+        {"blackjack",
+         {true, true, true, false, 2775, TrainerTable::Blackjack},
+         true,
+         true,
+         true,
+         false,
+         false,
+         true},
+        {"draw poker",
+         {true, true, false, true, 2775, TrainerTable::Poker},
+         true,
+         true,
+         false,
+         true,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -166,6 +201,8 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
         EXPECT_EQ(shows(d->poker_buttons), c.poker);
         EXPECT_EQ(shows(d->bet_on_player) && shows(d->bet_on_banker) && shows(d->bet_on_tie),
                   c.bet_on);
+        EXPECT_EQ(shows(d->trainer_group) && shows(d->trainer_on) && shows(d->trainer_cents),
+                  c.trainer);
         EXPECT_TRUE(shows(d->ok_button));
         EXPECT_TRUE(shows(d->cancel_button));
     }
