@@ -40,6 +40,8 @@ class BlackjackWindow : public TableWindow {
     // The trainer of this table now (from the options); set_trainer is what the options' OK does.
     const Trainer& trainer() const { return trainer_; }
     void set_trainer(const Trainer& trainer);
+    // The plays of the deal so far, as the deal's record will keep them.
+    std::vector<history::DecisionRecord> decisions_made() const;
     // The strategy chart, while it is loaded.
     StrategyChart* chart() const { return static_cast<StrategyChart*>(chart_window()); }
 

@@ -128,8 +128,14 @@ Task<std::optional<BlackjackWindow::Command>> BlackjackWindow::weigh_play(Comman
 }
 
 std::vector<history::DecisionRecord> BlackjackWindow::take_decisions() {
+    std::vector<history::DecisionRecord> decisions = decisions_made();
+    plays_.clear();
+    return decisions;
+}
+
+std::vector<history::DecisionRecord> BlackjackWindow::decisions_made() const {
     std::vector<history::DecisionRecord> decisions;
-    for (const PlayMade& p : std::exchange(plays_, {})) {
+    for (const PlayMade& p : plays_) {
         // Done long before the deal is settled, but for a play made the moment it was due.
         const std::optional<Advice>& advice = p.job->result();
         if (!advice)

@@ -420,8 +420,14 @@ Task<bool> PokerWindow::weigh_hold() {
 }
 
 std::vector<history::DecisionRecord> PokerWindow::take_decisions(Money wager) {
+    std::vector<history::DecisionRecord> decisions = decisions_made(wager);
+    hold_made_.reset();
+    return decisions;
+}
+
+std::vector<history::DecisionRecord> PokerWindow::decisions_made(Money wager) const {
     std::vector<history::DecisionRecord> decisions;
-    if (const std::optional<HoldMade> made = std::exchange(hold_made_, std::nullopt)) {
+    if (const std::optional<HoldMade>& made = hold_made_) {
         if (const std::optional<HoldAdvice>& advice = made->job->result()) {
             const HoldDecision d = hold_decision(made->dealt, *advice, made->mask, wager);
             decisions.push_back({d.chosen, d.best, d.cost});

@@ -50,6 +50,8 @@ class PokerWindow : public TableWindow {
     // The trainer of this table now (from the options); set_trainer is what the options' OK does.
     const Trainer& trainer() const { return trainer_; }
     void set_trainer(const Trainer& trainer);
+    // The hold drawn to in the hand now, as the hand's record will keep it.
+    std::vector<history::DecisionRecord> decisions_made(Money wager) const;
     WagerArea& wager() { return wager_area(0); }
 
   protected:

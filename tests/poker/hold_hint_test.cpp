@@ -38,21 +38,25 @@ struct HoldHintTest : ::testing::Test {
 
     // A wager and the five cards dealt.
     void deal(const std::string& names) {
+        figures_in = false;
         fx.prompts.answer(QStringLiteral("10"));
         find<QAction>("M_Bet")->trigger();
         fx.random.push_cards(cards(names));
         w.deal_hand();
         ASSERT_TRUE(fx.clock.run_until([&] { return !w.step_running(); }));
     }
-    // The holds are worked out on their own thread: waits for them on the real clock.
+    // The holds are worked out on their own thread: waits on the real clock until the window
+    // has them.
     bool wait_for_figures() {
         QElapsedTimer t;
         t.start();
-        while (!w.hold_hint().advice() && t.elapsed() < 60'000)
+        while (!figures_in && t.elapsed() < 60'000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-        return w.hold_hint().advice().has_value();
+        return figures_in && w.hold_hint().advice().has_value();
     }
+    bool figures_in = false; // since the last deal
+    const QMetaObject::Connection figures_seen = QObject::connect(
+        &w.hold_hint(), &HoldHint::figures_arrived, &w, [this] { figures_in = true; });
     void draw() {
         w.draw_and_evaluate();
         ASSERT_TRUE(fx.clock.run_until([&] { return !w.step_running(); }));
