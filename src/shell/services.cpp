@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -64,6 +65,25 @@ class SteadyClock final : public Clock {
     QElapsedTimer elapsed_;
 };
 
+// Escape closes a box of answers without one: none of its answers is a cancel.
+class EscapeRejects final : public QObject {
+  public:
+    explicit EscapeRejects(QDialog* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            box_->reject();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QDialog* box_;
+};
+
 class DialogPrompts final : public Prompts {
     static constexpr int kPromptWidth = 420;
 
@@ -116,6 +136,7 @@ class DialogPrompts final : public Prompts {
             pressed.push_back(box->addButton(caption, QMessageBox::AcceptRole));
         if (!pressed.empty())
             box->setDefaultButton(pressed.back());
+        box->installEventFilter(new EscapeRejects(box));
         QObject::connect(
             box, &QMessageBox::finished, box, [box, pressed, answered = std::move(answered)](int) {
                 for (std::size_t k = 0; k < pressed.size(); ++k)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/advice_panel.h"
+#include "history/recorder.h"
 #include "poker/hold_advice.h"
 #include "poker/hold_hint.h"
 #include "poker/hold_text.h"
@@ -170,6 +171,65 @@ TEST_F(HoldHintTest, UnaskedHandsShowNothingAfterTheDraw) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(marked(), ".....");
 }
+
+struct HoldAnswer {
+    const char* what;
+    std::optional<int> button;
+    bool drawn;
+    const char* chosen; // the hold the record keeps; nullptr: no record yet
+};
+
+class TrainerAtTheMachine : public HoldHintTest,
+                            public ::testing::WithParamInterface<HoldAnswer> {};
+
+TEST_P(TrainerAtTheMachine, HoldsTheDrawUntilAnsweredThenDrawsToTheAnswersHold) {
+    const HoldAnswer& c = GetParam();
+    std::vector<history::RoundRecord> records;
+    QObject::connect(&history::recorder(), &history::Recorder::round_handed_in, &w,
+                     [&](const history::RoundRecord& r) { records.push_back(r); });
+    w.set_trainer({true, Money::cents(1)});
+    deal("Ah Kh Qh Jh 2c");
+    ASSERT_TRUE(wait_for_figures());
+    // The advice shows for every hand while the trainer is on.
+    EXPECT_TRUE(panel->isVisible());
+    const HoldAdvice expected = advise_hold(dealt("Ah Kh Qh Jh 2c"));
+
+    fx.random.push_cards(cards("3d"));
+    w.draw_and_evaluate(); // every card held
+    ASSERT_TRUE(fx.prompts.choice_open());
+    ASSERT_EQ(fx.prompts.choices_asked.size(), 1u);
+    EXPECT_EQ(
+        fx.prompts.choices_asked[0].buttons,
+        (QStringList{QStringLiteral("Hold AH KH QH JH 2C"), QStringLiteral("Hold AH KH QH JH")}));
+    fx.clock.advance(5000);
+    EXPECT_EQ(w.round().phase(), PokerRound::Phase::InPlay);
+    EXPECT_EQ(w.round().codes(), dealt("Ah Kh Qh Jh 2c"));
+    EXPECT_EQ(w.hold_hint().player_mask(), 0b11111u);
+
+    ASSERT_TRUE(fx.prompts.answer_choice_now(c.button));
+    ASSERT_TRUE(fx.clock.run_until([&] { return !w.step_running(); }));
+    EXPECT_EQ(w.round().phase() != PokerRound::Phase::InPlay, c.drawn);
+    if (!c.chosen) {
+        EXPECT_TRUE(records.empty());
+        EXPECT_EQ(w.round().codes(), dealt("Ah Kh Qh Jh 2c"));
+        return;
+    }
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].decisions.size(), 1u);
+    const history::DecisionRecord& d = records[0].decisions[0];
+    EXPECT_EQ(d.chosen, QString::fromLatin1(c.chosen));
+    EXPECT_EQ(d.best, QStringLiteral("AH KH QH JH"));
+    const unsigned mask = d.chosen == d.best ? 0b01111u : 0b11111u;
+    EXPECT_EQ(d.cost, expected_cost(expected.best().expected_return(),
+                                    expected.of(mask).expected_return(), Money::dollars(10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, TrainerAtTheMachine,
+                         ::testing::Values(HoldAnswer{"the_players_hold", 0, true,
+                                                      "AH KH QH JH 2C"},
+                                           HoldAnswer{"the_best_hold", 1, true, "AH KH QH JH"},
+                                           HoldAnswer{"withdrawn", std::nullopt, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace jkv::poker

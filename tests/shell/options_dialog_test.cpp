@@ -227,3 +227,48 @@ TEST_F(OptionsDialogTest, WritingTheSettingsClosesIt) {
 
 } // namespace
 } // namespace jkv
+
+namespace jkv {
+namespace {
+
+struct TrainerOptionsTest : OptionsDialogTest {
+    Trainer saved = trainer_setting(TrainerTable::Poker);
+    ~TrainerOptionsTest() override { trainer_setting(TrainerTable::Poker) = saved; }
+};
+
+TEST_F(TrainerOptionsTest, OkKeepsTheTablesTrainerAndItsThresholdInCentsPerDollar) {
+    trainer_setting(TrainerTable::Poker) = Trainer{};
+    OptionsSetup setup;
+    setup.trainer = TrainerTable::Poker;
+    OptionsDialog* d = open(setup);
+    EXPECT_FALSE(d->trainer_on->isChecked()); // off by default
+    EXPECT_EQ(d->trainer_cents->text(), QStringLiteral("1"));
+    QTest::keyClick(d->trainer_on, Qt::Key_Space);
+    d->trainer_cents->clear();
+    QTest::keyClicks(d->trainer_cents, QStringLiteral("2.5"));
+    d->ok_button->click();
+    EXPECT_EQ(trainer_setting(TrainerTable::Poker), (Trainer{true, Money::from_units(250)}));
+    EXPECT_EQ(read_trainer(TrainerTable::Poker), (Trainer{true, Money::from_units(250)}));
+    // The other table's trainer is its own.
+    EXPECT_EQ(read_trainer(TrainerTable::Blackjack), Trainer{});
+    EXPECT_EQ(applied, 1);
+}
+
+TEST(Preferences, TrainersAreReadFromTheirLinesAndLeftAtTheDefaultWhenUnreadable) {
+    const Preferences p = parse_preferences("table size = 150 %\n"
+                                            "blackjack trainer = on\n"
+                                            "blackjack trainer threshold = 0.05\n"
+                                            "poker trainer = maybe\n"
+                                            "poker trainer threshold = 7\n");
+    EXPECT_EQ(p.table_scale, 1.5);
+    EXPECT_EQ(p.blackjack_trainer, (Trainer{true, Money::cents(5)}));
+    EXPECT_EQ(p.poker_trainer, Trainer{}); // neither "on" nor "off"; above a dollar per dollar
+    Preferences q = p;
+    q.poker_trainer = {false, Money::from_units(25)};
+    EXPECT_EQ(parse_preferences(format_preferences(q)).poker_trainer, q.poker_trainer);
+    EXPECT_EQ(parse_preferences(format_preferences(q)).blackjack_trainer, p.blackjack_trainer);
+    EXPECT_EQ(format_preferences(Preferences{}), "");
+}
+
+} // namespace
+} // namespace jkv
