@@ -74,6 +74,11 @@ QString marked_line(const AdviceLine& line) {
     return line.best ? tr("%1 (best)").arg(line.text) : line.text;
 }
 
+QString bet_return_text(const QString& payout, Money expected_return) {
+    return tr("Pays %1; on average it returns %2 per dollar wagered.")
+        .arg(payout, per_dollar_text(expected_return));
+}
+
 bool costs_more_than(double best_figure, double chosen_figure, Money threshold) {
     return per_dollar(best_figure - chosen_figure) > threshold;
 }

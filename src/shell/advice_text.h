@@ -48,6 +48,10 @@ QString return_text(Money expected_return);
 // A line of the advice, marked best when it is: "Hit: loses 44 cents per dollar (best)".
 QString marked_line(const AdviceLine& line);
 
+// What a bet returns, for its wager area's tooltip and description: "Pays 35 to 1; on average it
+// returns 95 cents per dollar wagered." (payout: "35 to 1").
+QString bet_return_text(const QString& payout, Money expected_return);
+
 // Whether a play's figure falls short of the best by more than the threshold (per dollar).
 bool costs_more_than(double best_figure, double chosen_figure, Money threshold);
 
