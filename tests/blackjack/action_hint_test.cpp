@@ -3,6 +3,7 @@
 #include "blackjack/advice_text.h"
 #include "blackjack/blackjack_window.h"
 #include "chips/advice_panel.h"
+#include "support/accessibility_spy.h"
 #include "support/cards.h"
 #include "support/find.h"
 #include "support/table_fixture.h"
@@ -50,6 +51,7 @@ TEST_F(ActionHintTest, ShowsTheBestActionWithTheFiguresOfEachAllowedOne) {
     deal("5c 9h 6d 6s"); // eleven against a six
     ASSERT_TRUE(item("M_Hint")->isEnabled());
     EXPECT_FALSE(panel()->isVisible()); // not asked for
+    testing::AccessibilitySpy reader;
     item("M_Hint")->trigger();
     ASSERT_TRUE(wait_for_figures());
     ASSERT_TRUE(panel()->isVisible());
@@ -68,9 +70,14 @@ TEST_F(ActionHintTest, ShowsTheBestActionWithTheFiguresOfEachAllowedOne) {
     EXPECT_EQ(s->up_card, cards("6s")[0]);
     EXPECT_TRUE(s->dead.empty());
     EXPECT_EQ(shown, advice_text(*s, *advise(*s), w->round().allowed()));
-    // The reader is given the same words, on one line.
+    // The reader is given the same words, on one line, as one alert.
     EXPECT_EQ(panel()->accessibleDescription(), shown.spoken());
     EXPECT_FALSE(shown.spoken().contains(QLatin1Char('\n')));
+    std::vector<QString> alerts;
+    for (const auto& e : reader.events)
+        if (e.type == QAccessible::Alert)
+            alerts.push_back(e.name);
+    EXPECT_EQ(alerts, std::vector<QString>{shown.spoken()});
 
     // A hit: the advice no longer applies and goes.
     item("M_Hit")->trigger();
