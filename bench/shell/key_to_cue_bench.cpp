@@ -86,6 +86,12 @@ class ReadyPrompts final : public jkv::Prompts {
         answered(false);
         return nullptr;
     }
+    std::unique_ptr<jkv::PendingWait>
+    ask_choice(QWidget*, const QString&, const QString&, const QStringList&,
+               std::function<void(std::optional<int>)> answered) override {
+        answered(std::nullopt);
+        return nullptr;
+    }
     std::unique_ptr<jkv::PendingWait> show_error(const QString&, const QString&,
                                                  std::function<void()> acknowledged) override {
         acknowledged();

@@ -8,12 +8,15 @@
 #include "chips/fonts.h"
 #include "chips/painted_shape.h"
 #include "chips/typed_wager.h"
+#include "odds/true_return.h"
+#include "shell/advice_text.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
 #include "shell/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -45,6 +48,23 @@ constexpr std::array<const char*, 3> kPromptOpening{
     {QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on the PLAYER in dollars."),
      QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on the BANKER in dollars."),
      QT_TRANSLATE_NOOP("TypedWager", "Enter your wager on a TIE in dollars.")}};
+
+// What a bet on the area pays and returns on average, from every coup a full deck can deal.
+QString area_return_text(Area a) {
+    static const odds::BaccaratOdds o = odds::baccarat_odds();
+    switch (a) {
+    case Area::Player:
+        return bet_return_text(QCoreApplication::translate("Advice", "%1 to 1").arg(1),
+                               per_dollar(o.player_return));
+    case Area::Banker:
+        return bet_return_text(QCoreApplication::translate("Advice", "0.95 to 1"),
+                               per_dollar(o.banker_return));
+    case Area::Tie:
+        break;
+    }
+    return bet_return_text(QCoreApplication::translate("Advice", "%1 to 1").arg(9),
+                           per_dollar(o.tie_return));
+}
 
 QRect px_rect_of(TwipsRect r) {
     return px_rect(r.left, r.top, r.width, r.height);
@@ -140,6 +160,9 @@ void BaccaratWindow::build_felt() {
         label->setPalette(ink);
         wager_labels_[i] = label;
         add_wager_area(label, label, tr("Bet = "), tr(kAreaName[i]));
+        const QString returns = area_return_text(a);
+        label->setToolTip(returns);
+        label->setAccessibleDescription(returns);
     }
 
     for (Hand hand : {kBanker, kPlayer}) {

@@ -2,12 +2,14 @@
 #include "blackjack/action_hint.h"
 #include "chips/fonts.h"
 
-#include "shell/twips.h"
+#include "blackjack/advice_text.h"
+#include "chips/advice_panel.h"
+#include "shell/steps.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -34,30 +36,10 @@ std::vector<int> dead_cards(const BlackjackRound& round, const std::vector<int>&
     return dead;
 }
 
-QString figure(double g) {
-    return (g >= 0 ? QStringLiteral("+") : QString()) + QString::number(g, 'f', 4);
-}
-
-const char* const kNames[kActionCount] = {
-    QT_TRANSLATE_NOOP("ActionHint", "Stand"), QT_TRANSLATE_NOOP("ActionHint", "Hit"),
-    QT_TRANSLATE_NOOP("ActionHint", "Double"), QT_TRANSLATE_NOOP("ActionHint", "Split")};
-
-QString action_name(int k) {
-    return QCoreApplication::translate("ActionHint", kNames[k]);
-}
-
-bool round_allows(const Allowed& allowed, Action a) {
-    switch (a) {
-    case Action::Stand:
-        return allowed.stand;
-    case Action::Hit:
-        return allowed.hit;
-    case Action::Double:
-        return allowed.double_down;
-    case Action::Split:
-        return allowed.split;
-    }
-    return false;
+bool same(const Situation& a, const Situation& b) {
+    return a.up_card == b.up_card && a.hand == b.hand && a.hand_number == b.hand_number &&
+           a.split == b.split && a.other_hand == b.other_hand &&
+           a.other_doubled == b.other_doubled && a.dead == b.dead;
 }
 
 } // namespace
@@ -97,44 +79,10 @@ std::optional<InsuranceAdvice> insurance_of(const BlackjackRound& round) {
     return advise_insurance(hand, *up, dead);
 }
 
-QString hint_text(const Advice& advice, const Allowed& allowed) {
-    std::optional<Action> best;
-    QString figures;
-    for (int k = 0; k < kActionCount; ++k) {
-        const auto a = static_cast<Action>(k);
-        if (!advice.allows(a) || !round_allows(allowed, a))
-            continue;
-        figures += QStringLiteral("  %1 %2").arg(action_name(k), figure(advice.of(a)));
-        if (!best || advice.of(a) > advice.of(*best))
-            best = a;
-    }
-    if (!best)
-        return {};
-    //: %1 is the best play, %2 every play with its figure ("  Stand -0.17  Hit +0.05").
-    return QCoreApplication::translate("ActionHint", "Best: %1.%2 per unit wagered")
-        .arg(action_name(static_cast<int>(*best)), figures);
-}
-
-QString insurance_text(const InsuranceAdvice& advice) {
-    return (advice.take
-                ? QCoreApplication::translate(
-                      "ActionHint",
-                      "Insurance: take it (%1 per unit wagered; a ten in the hole %2 %)")
-                : QCoreApplication::translate(
-                      "ActionHint",
-                      "Insurance: decline it (%1 per unit wagered; a ten in the hole %2 %)"))
-        .arg(figure(advice.gain), QString::number(100 * advice.blackjack_chance, 'f', 1));
-}
-
-ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& round)
-    : QObject(felt), round_(round) {
-    line_ = new QLabel(felt);
-    line_->setObjectName(QStringLiteral("action_hint"));
-    line_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
-    line_->setGeometry(px(300), felt->height() - px(420), felt->width() - px(600), px(330));
-    line_->setAlignment(Qt::AlignCenter);
-    line_->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 120)"));
-    line_->hide();
+ActionHint::ActionHint(QWidget* table, const QRect& place, QMenu* play_menu,
+                       const BlackjackRound& round)
+    : QObject(table), round_(round) {
+    panel_ = new AdvicePanel(table, place);
 
     play_menu->addSeparator();
     item_ = play_menu->addAction(tr("H&int"));
@@ -144,67 +92,96 @@ ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& ro
     round_changed();
 }
 
-ActionHint::~ActionHint() {
-    stop_worker();
-}
+ActionHint::~ActionHint() = default;
 
-void ActionHint::stop_worker() {
-    if (worker_.joinable()) {
-        worker_.request_stop();
-        worker_.join();
-    }
-    working_ = false;
-}
-
-void ActionHint::show_text(const QString& text) {
-    line_->setText(text);
-    line_->setVisible(!text.isEmpty());
-    line_->raise();
-    emit shown();
+void ActionHint::set_always(bool always) {
+    always_ = always;
+    show_if_wanted();
 }
 
 void ActionHint::round_changed() {
-    ++generation_;
-    stop_worker();
-    line_->hide();
-    item_->setEnabled(situation_of(round_).has_value() || insurance_of(round_).has_value());
+    const std::optional<Situation> now = situation_of(round_);
+    const Allowed allowed = round_.allowed();
+    const bool same_decision = now && situation_ && same(*now, *situation_) && allowed == allowed_;
+    if (!same_decision) {
+        ++generation_;
+        asked_ = false;
+        working_ = false;
+        situation_ = now;
+        allowed_ = allowed;
+        // A decision the history keeps shares the work; a dropped one is stopped.
+        job_.reset();
+        panel_->withdraw();
+        if (now) {
+            const unsigned generation = generation_;
+            const QPointer<ActionHint> hint(this);
+            job_ = std::make_shared<AdviceJob>(
+                [s = *now](std::stop_token stop) { return advise(s, stop); },
+                [hint, generation] {
+                    // Delivered on the window's thread, where the hint may have gone meanwhile.
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [hint, generation] {
+                            if (!hint)
+                                return;
+                            if (generation == hint->generation_)
+                                hint->show_if_wanted();
+                            emit hint->figures_arrived();
+                        },
+                        Qt::QueuedConnection);
+                });
+        }
+    }
+    if (!now && !insurance_of(round_))
+        panel_->withdraw();
+    item_->setEnabled(now.has_value() || insurance_of(round_).has_value());
+    if (!now)
+        show_if_wanted();
 }
 
 void ActionHint::ask() {
+    if (!situation_ && !insurance_of(round_))
+        return;
+    asked_ = true;
+    show_if_wanted();
+}
+
+void ActionHint::show_if_wanted() {
+    if (!asked_ && !always_)
+        return;
     if (const auto insurance = insurance_of(round_)) {
-        show_text(insurance_text(*insurance));
+        // Worked out in closed form: no thread needed.
+        panel_->show_advice(insurance_advice_text(*insurance));
+        emit shown();
         return;
     }
-    const auto s = situation_of(round_);
-    if (!s)
+    if (!situation_ || !job_)
         return;
-    const Allowed allowed = round_.allowed();
-    const bool slow = allowed.split || (s->split && s->hand_number == kHandOne);
-    if (!slow) {
-        const auto advice = advise(*s);
-        show_text(advice ? hint_text(*advice, allowed) : QString());
+    if (!job_->ready()) {
+        working_ = true;
+        panel_->show_working();
         return;
     }
-    stop_worker();
-    const unsigned generation = ++generation_;
-    working_ = true;
-    show_text(tr("Working out the figures..."));
-    worker_ = std::jthread([this, generation, s = *s, allowed](std::stop_token stop) {
-        const auto advice = advise(s, stop);
-        if (!advice)
-            return;
-        const QString text = hint_text(*advice, allowed);
-        // Delivered on the window's thread, and only while this request is the latest.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, text] {
-                if (generation != generation_)
-                    return;
-                working_ = false;
-                show_text(text);
-            },
-            Qt::QueuedConnection);
-    });
+    working_ = false;
+    const std::optional<Advice>& advice = job_->result();
+    if (!advice) {
+        panel_->withdraw();
+        return;
+    }
+    panel_->show_advice(advice_text(*situation_, *advice, allowed_));
+    emit shown();
+}
+
+Task<std::optional<Advice>> ActionHint::figures() {
+    const QPointer<ActionHint> guard(this);
+    std::shared_ptr<AdviceJob> job = job_;
+    while (job && !job->ready() && guard) {
+        Task<> arrival = next_signal(this, &ActionHint::figures_arrived);
+        co_await arrival;
+    }
+    if (!job || !guard)
+        co_return std::nullopt;
+    co_return job->result();
 }
 
 } // namespace jkv::blackjack

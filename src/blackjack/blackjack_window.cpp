@@ -67,6 +67,10 @@ class PlacardLabel : public QLabel {
     }
 };
 
+// The advice panel's own place: the room above the rail, right of the chip rack and above the
+// card clip.
+const QRect kAdvicePlace(5280, 30, 4200, 1290);
+
 QLabel* make_label(QWidget* parent, const QString& name, double left, double top, const QFont& font,
                    bool placard = false) {
     QLabel* l = placard ? new PlacardLabel(parent) : new QLabel(parent);
@@ -258,7 +262,7 @@ void BlackjackWindow::build_play_menu() {
         a->setObjectName(QString::fromLatin1(i.name));
         *i.member = a;
     }
-    hint_ = new ActionHint(felt_table_, play_menu(), round_);
+    hint_ = new ActionHint(background(), kAdvicePlace, play_menu(), round_);
 }
 
 void BlackjackWindow::build_window_menu() {
@@ -297,10 +301,12 @@ void BlackjackWindow::show_chart(const QString& name) {
 OptionsSetup BlackjackWindow::options_setup() const {
     OptionsSetup s;
     s.card_scoring = true;
+    s.trainer = TrainerTable::Blackjack;
     return s;
 }
 
 void BlackjackWindow::apply_options() {
+    set_trainer(trainer_setting(TrainerTable::Blackjack));
     for (QLabel* l : score_labels_)
         l->setVisible(shared().Card_Scoring);
     for (int h = kDealer; h <= kHandTwo; ++h)

@@ -9,6 +9,8 @@
 #include "blackjack/blackjack_round.h"
 #include "blackjack/strategy_chart.h"
 #include "chips/table_window.h"
+#include "history/round_record.h"
+#include "shell/preferences.h"
 #include "shell/task.h"
 
 #include <array>
@@ -38,6 +40,11 @@ class BlackjackWindow : public TableWindow {
     // the player may do now.
     const BlackjackRound& round() const { return round_; }
     ActionHint& hint() { return *hint_; }
+    // The trainer of this table now (from the options); set_trainer is what the options' OK does.
+    const Trainer& trainer() const { return trainer_; }
+    void set_trainer(const Trainer& trainer);
+    // The plays of the deal so far, as the deal's record will keep them.
+    std::vector<history::DecisionRecord> decisions_made() const;
     // The strategy chart, while it is loaded.
     StrategyChart* chart() const { return static_cast<StrategyChart*>(chart_window()); }
 
@@ -65,6 +72,10 @@ class BlackjackWindow : public TableWindow {
     void play_from_panel(Command command);
     void bet_command(bool from_the_panel);
     Task<> command_step(Command command);
+    // The play weighed against the best one: asked about first when the trainer finds it costly
+    // (nothing when the player withdraws it), and kept for the deal's record.
+    Task<std::optional<Command>> weigh_play(Command command);
+    std::vector<history::DecisionRecord> take_decisions();
     Task<> bet_step();
     Task<> from_panel(Task<> command);
     Task<> new_game_step();
@@ -109,6 +120,15 @@ class BlackjackWindow : public TableWindow {
 
     BlackjackRound round_;
     ActionHint* hint_ = nullptr; // owned by the felt
+    Trainer trainer_;
+    // The deal's plays, each with the work on its figures, until the deal is recorded.
+    struct PlayMade {
+        std::shared_ptr<AdviceJob> job;
+        Allowed allowed;
+        Action chosen;
+        Money first_wager;
+    };
+    std::vector<PlayMade> plays_;
     // Reported by the round and not rendered yet.
     std::deque<RoundEvent> pending_;
     // A deal has started and its first play control has not had the focus yet.

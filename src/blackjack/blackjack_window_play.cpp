@@ -2,6 +2,7 @@
 // The blackjack window's play: the player's commands go to the round, and the round's events are
 // rendered on the felt in order, announcements and cues waited for.
 
+#include "blackjack/advice_text.h"
 #include "blackjack/blackjack_layout.h"
 #include "blackjack/blackjack_window.h"
 #include "blackjack/history_record.h"
@@ -60,10 +61,97 @@ void BlackjackWindow::bet_command(bool from_the_panel) {
     start_step(from_the_panel ? from_panel(bet_step()) : bet_step());
 }
 
+namespace {
+
+using RoundCommand = bool (BlackjackRound::*)();
+
+std::optional<Action> action_of(RoundCommand command) {
+    if (command == &BlackjackRound::stand)
+        return Action::Stand;
+    if (command == &BlackjackRound::hit)
+        return Action::Hit;
+    if (command == &BlackjackRound::double_down)
+        return Action::Double;
+    if (command == &BlackjackRound::split)
+        return Action::Split;
+    return std::nullopt;
+}
+
+RoundCommand command_of(Action a) {
+    switch (a) {
+    case Action::Stand:
+        break;
+    case Action::Hit:
+        return &BlackjackRound::hit;
+    case Action::Double:
+        return &BlackjackRound::double_down;
+    case Action::Split:
+        return &BlackjackRound::split;
+    }
+    return &BlackjackRound::stand;
+}
+
+} // namespace
+
 Task<> BlackjackWindow::command_step(Command command) {
+    Task<std::optional<Command>> weighing = weigh_play(command);
+    const std::optional<Command> weighed = co_await weighing;
+    if (!weighed)
+        co_return;
     round_.set_sound_on(sound_on());
-    if ((round_.*command)())
+    if ((round_.**weighed)())
         co_await render();
+}
+
+Task<std::optional<BlackjackWindow::Command>> BlackjackWindow::weigh_play(Command command) {
+    std::optional<Action> play = action_of(command);
+    const Allowed allowed = round_.allowed();
+    if (!play || !situation_of(round_) || !allows(allowed, *play))
+        co_return command;
+    const std::shared_ptr<AdviceJob> job = hint_->job();
+    if (trainer_.on) {
+        // Named before they are awaited: g++ 12 destroys a temporary made inside co_await twice.
+        Task<std::optional<Advice>> figures = hint_->figures();
+        const std::optional<Advice> advice = co_await figures;
+        const auto question =
+            advice ? trainer_question(*advice, allowed, *play, trainer_.threshold) : std::nullopt;
+        if (question) {
+            const QStringList buttons{play_name(question->chosen), play_name(question->best)};
+            Task<std::optional<int>> asked =
+                ask_choice(this, question->text, windowTitle(), buttons);
+            const std::optional<int> answer = co_await asked;
+            if (!answer)
+                co_return std::nullopt;
+            play = *answer == 0 ? question->chosen : question->best;
+        }
+    }
+    if (job)
+        plays_.push_back({job, allowed, *play, round_.hand(round_.current_hand()).wager});
+    co_return command_of(*play);
+}
+
+std::vector<history::DecisionRecord> BlackjackWindow::take_decisions() {
+    std::vector<history::DecisionRecord> decisions = decisions_made();
+    plays_.clear();
+    return decisions;
+}
+
+std::vector<history::DecisionRecord> BlackjackWindow::decisions_made() const {
+    std::vector<history::DecisionRecord> decisions;
+    for (const PlayMade& p : plays_) {
+        // Done long before the deal is settled, but for a play made the moment it was due.
+        const std::optional<Advice>& advice = p.job->result();
+        if (!advice)
+            continue;
+        const PlayDecision d = play_decision(*advice, p.allowed, p.chosen, p.first_wager);
+        decisions.push_back({d.chosen, d.best, d.cost});
+    }
+    return decisions;
+}
+
+void BlackjackWindow::set_trainer(const Trainer& trainer) {
+    trainer_ = trainer;
+    hint_->set_always(trainer.on);
 }
 
 Task<> BlackjackWindow::bet_step() {
@@ -93,6 +181,7 @@ Task<> BlackjackWindow::from_panel(Task<> command) {
 void BlackjackWindow::new_game() {
     // The running step has ended already; what it had still to show goes with its deal.
     pending_.clear();
+    plays_.clear();
     round_.set_sound_on(sound_on());
     round_.new_game();
     start_step(new_game_step());
@@ -216,6 +305,7 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             if constexpr (std::is_same_v<E, DealStarted>) {
                 chips().set_top_chips_enabled(false);
                 deal_focus_pending_ = true;
+                plays_.clear();
             } else if constexpr (std::is_same_v<E, CardDealt>) {
                 show_card(ev);
             } else if constexpr (std::is_same_v<E, CardMovedToHandTwo>) {
@@ -242,7 +332,8 @@ void BlackjackWindow::render_now(const RoundEvent& e) {
             } else if constexpr (std::is_same_v<E, ControlsChanged>) {
                 apply_controls(ev);
             } else if constexpr (std::is_same_v<E, RoundSettled>) {
-                history::record_round(history_record(ev, round_.bankroll().balance()));
+                history::record_round(
+                    history_record(ev, round_.bankroll().balance(), take_decisions()));
             }
         },
         e);

@@ -30,7 +30,8 @@ QString cards_text(const std::vector<int>& codes) {
 }
 } // namespace
 
-history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after) {
+history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after,
+                                    std::vector<history::DecisionRecord> decisions) {
     history::RoundRecord r;
     r.table = QStringLiteral("form1");
     QStringList hands;
@@ -55,6 +56,7 @@ history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_
                         cards_text(settled.cards[static_cast<std::size_t>(h)]);
     r.outcome = told.join(QStringLiteral("; "));
     r.bankroll_after = bankroll_after;
+    r.decisions = std::move(decisions);
     return r;
 }
 

@@ -7,7 +7,9 @@
 namespace jkv::blackjack {
 
 // What the history keeps of a deal: each hand's and the insurance's wager with its outcome, the
-// hands' outcomes (counted: "Win", "Push", "Lose", "Win / Lose" after a split) and what came back.
-history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after);
+// hands' outcomes (counted: "Win", "Push", "Lose", "Win / Lose" after a split), what came back
+// and the player's decisions.
+history::RoundRecord history_record(const RoundSettled& settled, Money bankroll_after,
+                                    std::vector<history::DecisionRecord> decisions = {});
 
 } // namespace jkv::blackjack

@@ -183,7 +183,7 @@ void TableMenus::choose_table_size(double scale) {
         return keep_checks();
     set_table_scale(scale);
     QString error;
-    if (!write_preferences(Preferences{table_scale()}, &error))
+    if (!write_table_scale(table_scale(), &error))
         commands_.say(
             QCoreApplication::translate("TableMenus", "The table size could not be kept: %1.")
                 .arg(error),

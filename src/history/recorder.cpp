@@ -164,6 +164,7 @@ bool Recorder::record(RoundRecord round) {
     HistoryDatabase& db = database();
     if (!round.time.isValid())
         round.time = QDateTime::currentDateTimeUtc();
+    emit round_handed_in(round);
     if (upgrade_) {
         // Written once the upgrade is done, in the order played.
         pending_.push_back(std::move(round));

@@ -54,6 +54,8 @@ class Recorder : public QObject {
   signals:
     // A round was recorded or the history was cleared.
     void changed();
+    // A table handed in a settled round (whether or not the file could keep it).
+    void round_handed_in(const jkv::history::RoundRecord& round);
 
   private:
     void report_fault();

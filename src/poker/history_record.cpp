@@ -54,7 +54,8 @@ namespace {
 } // namespace
 
 history::RoundRecord history_record(const RoundSettled& settled,
-                                    const std::array<int, kPlaces>& cards, Money bankroll_after) {
+                                    const std::array<int, kPlaces>& cards, Money bankroll_after,
+                                    std::vector<history::DecisionRecord> decisions) {
     history::RoundRecord r;
     r.table = QStringLiteral("form30");
     r.wagers.push_back({QString::fromStdString(settled.kind), QString(), settled.wager});
@@ -67,6 +68,7 @@ history::RoundRecord history_record(const RoundSettled& settled,
         r.outcome += QStringLiteral(" (abandoned)");
     r.paid = settled.paid_back;
     r.bankroll_after = bankroll_after;
+    r.decisions = std::move(decisions);
     return r;
 }
 

@@ -8,8 +8,10 @@
 
 namespace jkv::poker {
 
-// What the history keeps of a hand: the wager, the final hand's name (counted) and its five cards.
+// What the history keeps of a hand: the wager, the final hand's name (counted), its five cards
+// and the player's hold.
 history::RoundRecord history_record(const RoundSettled& settled,
-                                    const std::array<int, kPlaces>& cards, Money bankroll_after);
+                                    const std::array<int, kPlaces>& cards, Money bankroll_after,
+                                    std::vector<history::DecisionRecord> decisions = {});
 
 } // namespace jkv::poker

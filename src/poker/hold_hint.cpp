@@ -2,20 +2,42 @@
 #include "poker/hold_hint.h"
 #include "chips/fonts.h"
 
+#include "chips/advice_panel.h"
+#include "poker/hold_text.h"
 #include "poker/machine_hand.h"
+#include "shell/steps.h"
 #include "shell/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 namespace jkv::poker {
 
 namespace {
 
 constexpr double kMarkTop = MachineHand::kButtonTop + 400;
-constexpr double kLineTop = kMarkTop + 320;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("HoldAdvice", text);
+}
+
+// After the draw: how the player's hold compared with the best one.
+AdviceText result_text(const HoldAdvice& advice, unsigned mask) {
+    AdviceText text;
+    const Money best = per_dollar(advice.best().expected_return());
+    const Money shortfall = per_dollar(advice.shortfall(mask));
+    if (mask == advice.best_mask || !(shortfall > Money()))
+        text.sentence =
+            tr("Your hold was the best: it returned %1 per dollar.").arg(per_dollar_text(best));
+    else
+        text.sentence =
+            tr("Your hold returned %1 less per dollar than the best hold, which returned %2.")
+                .arg(per_dollar_text(shortfall), per_dollar_text(best));
+    return text;
+}
 
 } // namespace
 
@@ -24,34 +46,23 @@ HoldHintSettings& hold_hint_settings() {
     return settings;
 }
 
-QString return_text(double r) {
-    return QString::number(r, 'f', 4);
-}
-
-HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
+HoldHint::HoldHint(QWidget* felt, QWidget* table, const QRect& place, QMenu* play_menu,
+                   const PokerRound& round)
     : QObject(felt), round_(round) {
-    for (int place = 0; place < kPlaces; ++place) {
+    for (int p = 0; p < kPlaces; ++p) {
         auto* mark = new QLabel(tr("Best"), felt);
-        mark->setObjectName(QStringLiteral("best_hold_%1").arg(place + 1));
+        mark->setObjectName(QStringLiteral("best_hold_%1").arg(p + 1));
         // Said with its place: five marks all named "Best" are one mark to a reader.
         mark->setAccessibleName(
-            QCoreApplication::translate("jkv::poker::HoldHint", "Card %1: best hold")
-                .arg(place + 1));
+            QCoreApplication::translate("jkv::poker::HoldHint", "Card %1: best hold").arg(p + 1));
         mark->setFont(table_font(QStringLiteral("MS Sans Serif"), 8, true));
-        mark->setGeometry(px_rect(MachineHand::place_left(place), kMarkTop, 980, 270));
+        mark->setGeometry(px_rect(MachineHand::place_left(p), kMarkTop, 980, 270));
         mark->setAlignment(Qt::AlignCenter);
         mark->setStyleSheet(QStringLiteral("background: #ffd700; color: black; font-weight: bold"));
         mark->hide();
-        marks_[static_cast<std::size_t>(place)] = mark;
+        marks_[static_cast<std::size_t>(p)] = mark;
     }
-    line_ = new QLabel(felt);
-    line_->setObjectName(QStringLiteral("hold_advice"));
-    line_->setFont(table_font(QStringLiteral("MS Sans Serif"), 8));
-    line_->setGeometry(px_rect(MachineHand::place_left(0), kLineTop,
-                               MachineHand::place_left(4) + 980 - MachineHand::place_left(0), 330));
-    line_->setAlignment(Qt::AlignCenter);
-    line_->setStyleSheet(QStringLiteral("color: white"));
-    line_->hide();
+    panel_ = new AdvicePanel(table, place);
 
     play_menu->addSeparator();
     ask_item_ = play_menu->addAction(tr("Best &Hold"));
@@ -69,11 +80,18 @@ HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)
     update();
 }
 
+HoldHint::~HoldHint() = default;
+
+const std::optional<HoldAdvice>& HoldHint::advice() const {
+    static const std::optional<HoldAdvice> none;
+    return job_ && job_->ready() ? job_->result() : none;
+}
+
 unsigned HoldHint::player_mask() const {
     unsigned mask = 0;
-    for (int place = 0; place < kPlaces; ++place)
-        if (!round_.marked_to_draw(place))
-            mask |= 1u << place;
+    for (int p = 0; p < kPlaces; ++p)
+        if (!round_.marked_to_draw(p))
+            mask |= 1u << p;
     return mask;
 }
 
@@ -89,69 +107,85 @@ void HoldHint::ask() {
     update();
 }
 
+void HoldHint::set_trainer_on(bool on) {
+    trainer_on_ = on;
+    update();
+}
+
+Task<std::optional<HoldAdvice>> HoldHint::figures() {
+    const QPointer<HoldHint> guard(this);
+    std::shared_ptr<HoldJob> job = job_;
+    while (job && !job->ready() && guard) {
+        Task<> arrival = next_signal(this, &HoldHint::figures_arrived);
+        co_await arrival;
+    }
+    if (!job || !guard)
+        co_return std::nullopt;
+    co_return job->result();
+}
+
 void HoldHint::update() {
     always_item_->setChecked(hold_hint_settings().always);
     ask_item_->setEnabled(round_.can_draw());
     switch (round_.phase()) {
     case PokerRound::Phase::Betting:
-        advice_.reset();
+        job_.reset();
         asked_ = false;
         dealt_.fill(-1);
         hide_marks();
-        // The last hand's result stays in sight until the next deal.
-        if (!showing_result_)
-            line_->hide();
+        panel_->withdraw();
         return;
     case PokerRound::Phase::InPlay: {
         if (round_.codes() != dealt_) {
             // A new hand: its own advice, asked for again.
             dealt_ = round_.codes();
-            advice_.reset();
             asked_ = false;
+            const QPointer<HoldHint> hint(this);
+            job_ = std::make_shared<HoldJob>(
+                [dealt = dealt_](std::stop_token) { return std::optional(advise_hold(dealt)); },
+                [hint] {
+                    // Delivered on the window's thread, where the hint may have gone meanwhile.
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [hint] {
+                            if (!hint)
+                                return;
+                            hint->update();
+                            emit hint->figures_arrived();
+                        },
+                        Qt::QueuedConnection);
+                });
         }
         mask_at_draw_ = player_mask();
-        showing_result_ = false;
         if (!shown()) {
             hide_marks();
-            line_->hide();
+            panel_->withdraw();
             return;
         }
-        if (!advice_)
-            advice_ = advise_hold(dealt_);
-        const unsigned best = advice_->best_mask;
-        for (int place = 0; place < kPlaces; ++place)
-            marks_[static_cast<std::size_t>(place)]->setVisible((best >> place) & 1u);
-        const QString text =
-            (best == 0
-                 ? tr("Best hold returns %1 per unit wagered (draw five new cards); your hold "
-                      "returns %2.")
-                 : tr("Best hold returns %1 per unit wagered; your hold returns %2."))
-                .arg(return_text(advice_->best().expected_return()),
-                     return_text(advice_->of(mask_at_draw_).expected_return()));
-        line_->setText(text);
-        line_->show();
-        line_->raise();
+        if (!job_->ready()) {
+            hide_marks();
+            panel_->show_working();
+            return;
+        }
+        const HoldAdvice& advice = *job_->result();
+        for (int p = 0; p < kPlaces; ++p)
+            marks_[static_cast<std::size_t>(p)]->setVisible((advice.best_mask >> p) & 1u);
+        const AdviceText text = hold_advice_text(dealt_, advice, mask_at_draw_);
+        if (text != panel_->advice())
+            panel_->show_advice(text);
         return;
     }
     case PokerRound::Phase::Ranked:
     case PokerRound::Phase::Paid:
         hide_marks();
-        if (!advice_ || !shown()) {
-            showing_result_ = false;
-            line_->hide();
+        if (!job_ || !shown()) {
+            panel_->withdraw();
             return;
         }
-        showing_result_ = true;
-        const double shortfall = advice_->shortfall(mask_at_draw_);
-        if (mask_at_draw_ == advice_->best_mask || shortfall <= 0)
-            line_->setText(tr("Your hold was the best: it returned %1 per unit wagered.")
-                               .arg(return_text(advice_->best().expected_return())));
-        else
-            line_->setText(
-                tr("Your hold returned %1 less per unit wagered than the best hold (%2).")
-                    .arg(return_text(shortfall), return_text(advice_->best().expected_return())));
-        line_->show();
-        line_->raise();
+        // Long worked out by the time of the draw, which follows the deal's slides.
+        const AdviceText text = result_text(*job_->result(), mask_at_draw_);
+        if (text != panel_->advice())
+            panel_->show_advice(text);
         return;
     }
 }

@@ -2,6 +2,7 @@
 #include "poker/poker_window.h"
 #include "history/recorder.h"
 #include "poker/history_record.h"
+#include "poker/hold_text.h"
 
 #include "chips/fonts.h"
 #include "chips/keyboard_play.h"
@@ -91,6 +92,9 @@ QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The advice panel's own place: the foot of the machine, below the felt.
+const QRect kAdvicePlace(150, 5490, 9300, 1380);
+
 } // namespace
 
 PokerWindow::PokerWindow(Player& player, QWidget* parent)
@@ -117,6 +121,7 @@ PokerWindow::PokerWindow(Player& player, QWidget* parent)
 
     // Results are read in the band between the hand and the felt's printed title.
     set_message_centre({4800, 3240});
+    set_trainer(trainer_setting(TrainerTable::Poker));
     reseed_random();
     finish_load();
 }
@@ -197,7 +202,7 @@ void PokerWindow::build_menus() {
         play_menu(), tr("Dra&w"), QKeySequence(Qt::CTRL | Qt::Key_W),
         [this] { draw_and_evaluate(); }, false);
     draw_item_->setObjectName(QStringLiteral("M_Draw"));
-    hold_hint_ = new HoldHint(felt_, play_menu(), round_);
+    hold_hint_ = new HoldHint(felt_, background(), kAdvicePlace, play_menu(), round_);
 
     QAction* see = add_command(window_menu(), tr("&Payoffs"), QKeySequence(Qt::Key_F11),
                                [this] { payoffs_->open(); });
@@ -266,7 +271,7 @@ void PokerWindow::render_event(PokerEvent& event) {
                     history_record(e,
                                    {round_.code_at(0), round_.code_at(1), round_.code_at(2),
                                     round_.code_at(3), round_.code_at(4)},
-                                   round_.bankroll().balance()));
+                                   round_.bankroll().balance(), take_decisions(e.wager)));
             } else if constexpr (std::is_same_v<E, HandCleared>) {
                 hand_->clear();
             }
@@ -389,8 +394,64 @@ void PokerWindow::draw_and_evaluate() {
         start_step(draw_step());
 }
 
+Task<bool> PokerWindow::weigh_hold() {
+    if (!round_.can_draw())
+        co_return false;
+    const std::shared_ptr<HoldJob> job = hold_hint_->job();
+    if (trainer_.on) {
+        // Named before they are awaited: g++ 12 destroys a temporary made inside co_await twice.
+        Task<std::optional<HoldAdvice>> figures = hold_hint_->figures();
+        const std::optional<HoldAdvice> advice = co_await figures;
+        const auto question = advice ? hold_question(round_.codes(), *advice,
+                                                     hold_hint_->player_mask(), trainer_.threshold)
+                                     : std::nullopt;
+        if (question) {
+            const QStringList buttons{question->chosen_button, question->best_button};
+            Task<std::optional<int>> asked =
+                ask_choice(this, question->text, windowTitle(), buttons);
+            const std::optional<int> answer = co_await asked;
+            if (!answer || !round_.can_draw())
+                co_return false;
+            if (*answer == 1)
+                for (int place = 0; place < kPlaces; ++place)
+                    if (((question->best >> place) & 1u) == round_.marked_to_draw(place))
+                        toggle_hold(place);
+        }
+    }
+    if (job)
+        hold_made_ = HoldMade{job, round_.codes(), hold_hint_->player_mask()};
+    co_return true;
+}
+
+std::vector<history::DecisionRecord> PokerWindow::take_decisions(Money wager) {
+    std::vector<history::DecisionRecord> decisions = decisions_made(wager);
+    hold_made_.reset();
+    return decisions;
+}
+
+std::vector<history::DecisionRecord> PokerWindow::decisions_made(Money wager) const {
+    std::vector<history::DecisionRecord> decisions;
+    if (const std::optional<HoldMade>& made = hold_made_) {
+        if (const std::optional<HoldAdvice>& advice = made->job->result()) {
+            const HoldDecision d = hold_decision(made->dealt, *advice, made->mask, wager);
+            decisions.push_back({d.chosen, d.best, d.cost});
+        }
+    }
+    return decisions;
+}
+
+void PokerWindow::set_trainer(const Trainer& trainer) {
+    trainer_ = trainer;
+    hold_hint_->set_trainer_on(trainer.on);
+}
+
 Task<> PokerWindow::draw_step() {
     control_panel()->setEnabled(false);
+    Task<bool> weighing = weigh_hold();
+    if (!co_await weighing) {
+        control_panel()->setEnabled(true);
+        co_return;
+    }
     round_.draw();
     show_allowed_commands();
     Task<> cards = deal_cards();
@@ -460,10 +521,12 @@ void PokerWindow::table_closing() {
 OptionsSetup PokerWindow::options_setup() const {
     OptionsSetup setup;
     setup.poker_buttons = true;
+    setup.trainer = TrainerTable::Poker;
     return setup;
 }
 
 void PokerWindow::apply_options() {
+    set_trainer(trainer_setting(TrainerTable::Poker));
     // Only during a hand: between hands the buttons appear with the next deal.
     if (round_.can_draw())
         hand_->show_hold_buttons(shared().Poker_Buttons_Visible);

@@ -8,10 +8,12 @@
 // announcement, its payment and the next hand's automatic deal.
 
 #include "chips/table_window.h"
+#include "history/round_record.h"
 #include "poker/hold_hint.h"
 #include "poker/machine_hand.h"
 #include "poker/payoff_frame.h"
 #include "poker/poker_round.h"
+#include "shell/preferences.h"
 #include "shell/task.h"
 
 #include <array>
@@ -45,6 +47,11 @@ class PokerWindow : public TableWindow {
 
     const PokerRound& round() const { return round_; }
     const HoldHint& hold_hint() const { return *hold_hint_; }
+    // The trainer of this table now (from the options); set_trainer is what the options' OK does.
+    const Trainer& trainer() const { return trainer_; }
+    void set_trainer(const Trainer& trainer);
+    // The hold drawn to in the hand now, as the hand's record will keep it.
+    std::vector<history::DecisionRecord> decisions_made(Money wager) const;
     WagerArea& wager() { return wager_area(0); }
 
   protected:
@@ -69,6 +76,10 @@ class PokerWindow : public TableWindow {
     Task<> typed_wager();
     Task<> deal_step();
     Task<> draw_step();
+    // The player's hold weighed against the best one: asked about first when the trainer finds
+    // it costly (false when the player withdraws the draw), and kept for the hand's record.
+    Task<bool> weigh_hold();
+    std::vector<history::DecisionRecord> take_decisions(Money wager);
     // Renders the round's events other than a dealt card; the last HandRanked is kept for the
     // announcement.
     void render();
@@ -91,6 +102,14 @@ class PokerWindow : public TableWindow {
     Picture* felt_ = nullptr; // `table`
     std::unique_ptr<MachineHand> hand_;
     HoldHint* hold_hint_ = nullptr; // owned by the felt
+    Trainer trainer_;
+    // The hold drawn to, with the work on its figures, until the hand is recorded.
+    struct HoldMade {
+        std::shared_ptr<HoldJob> job;
+        std::array<int, kPlaces> dealt;
+        unsigned mask = 0;
+    };
+    std::optional<HoldMade> hold_made_;
     QLabel* wager_label_ = nullptr; // `bet`(1)
     QWidget* drop_marker_ = nullptr;
     QPushButton* bet_button_ = nullptr;

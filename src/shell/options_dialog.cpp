@@ -7,6 +7,7 @@
 #include "shell/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,26 @@ OptionsDialog::OptionsDialog(QWidget* table)
     poker_buttons->setChecked(true);
     poker_buttons->hide();
 
+    // Beside the automatic betting, where only the baccarat table's boxes ever lie.
+    trainer_group = placed(new QGroupBox(QCoreApplication::translate("Options", "Trainer"), this),
+                           "Trainer_Frame", 3120, 120, 2655, 1335);
+    trainer_on =
+        placed(new QCheckBox(QCoreApplication::translate("Options", "&Warn before a costly play"),
+                             trainer_group),
+               "Trainer_On", 120, 300, 2460, 255);
+    auto* above =
+        placed(new QLabel(QCoreApplication::translate("Options", "Warn &above"), trainer_group),
+               "Trainer_Above", 120, 720, 1080, 315);
+    trainer_cents = placed(new QLineEdit(trainer_group), "Trainer_Threshold", 1200, 660, 555, 375);
+    trainer_cents->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}([.][0-9]{0,2})?")), trainer_cents));
+    trainer_cents->setAccessibleName(
+        QCoreApplication::translate("Options", "Warn above, cents per dollar"));
+    above->setBuddy(trainer_cents);
+    placed(new QLabel(QCoreApplication::translate("Options", "cents per dollar"), trainer_group),
+           "Trainer_Unit", 120, 1020, 2460, 255);
+    trainer_group->hide();
+
     ok_button = placed(new QPushButton(tr("OK"), this), "Command2", 3840, 2100, 1935, 375);
     ok_button->setDefault(true);
     ok_button->setAutoDefault(true);
@@ -139,6 +160,14 @@ void OptionsDialog::set_up(const OptionsSetup& setup) {
     auto_deal->setVisible(setup.auto_deal);
     card_scoring->setVisible(setup.card_scoring);
     poker_buttons->setVisible(setup.poker_buttons);
+
+    trainer_table_ = setup.trainer;
+    trainer_group->setVisible(setup.trainer.has_value());
+    if (setup.trainer) {
+        const Trainer& t = trainer_setting(*setup.trainer);
+        trainer_on->setChecked(t.on);
+        trainer_cents->setText(QString::fromStdString((t.threshold * 100).to_text()));
+    }
 }
 
 void OptionsDialog::sound_changed() {
@@ -161,6 +190,16 @@ void OptionsDialog::ok() {
     s.Bet_On_Tie = bet_on_tie->isChecked();
     s.Card_Scoring = card_scoring->isChecked();
     s.Poker_Buttons_Visible = poker_buttons->isChecked();
+    if (trainer_table_) {
+        Trainer& t = trainer_setting(*trainer_table_);
+        t.on = trainer_on->isChecked();
+        const std::optional<Money> cents =
+            Money::parse_leading(trainer_cents->text().toStdString());
+        if (cents && *cents <= Money::dollars(100))
+            t.threshold = Money::from_units(cents->units() / 100);
+        // Kept for the next start too; a file that cannot be written leaves the running choice.
+        write_trainer(*trainer_table_, t, nullptr);
+    }
     if (on_applied)
         on_applied();
     hide();

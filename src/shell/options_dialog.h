@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/preferences.h"
+
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -17,11 +20,12 @@ namespace jkv {
 // Which items of the options dialog a table shows. Each table passes its own set-up; the
 // defaults are the dialog's own layout.
 struct OptionsSetup {
-    bool automatic_betting = true; // the "Automatic Betting" frame
-    bool auto_deal = true;         // "Auto Deal"
-    bool card_scoring = false;     // "Card Scoring"
-    bool poker_buttons = false;    // "Poker Draw/Hold Buttons"
-    int frame_width = 2775;        // twips; 4935 shows the three "Bet On" boxes
+    bool automatic_betting = true;       // the "Automatic Betting" frame
+    bool auto_deal = true;               // "Auto Deal"
+    bool card_scoring = false;           // "Card Scoring"
+    bool poker_buttons = false;          // "Poker Draw/Hold Buttons"
+    int frame_width = 2775;              // twips; 4935 shows the three "Bet On" boxes
+    std::optional<TrainerTable> trainer; // the "Trainer" frame, for this table's trainer
 };
 
 // The options dialog (`Wave`, its object name): modeless, on top, hidden (not closed) by OK and
@@ -48,6 +52,9 @@ class OptionsDialog : public QDialog {
     QCheckBox* bet_on_tie;       // `BT`
     QCheckBox* card_scoring;     // `Card_Scoring_Box`
     QCheckBox* poker_buttons;    // `Poker_Buttons`
+    QGroupBox* trainer_group;    // `Trainer_Frame`, "Trainer"
+    QCheckBox* trainer_on;       // `Trainer_On`
+    QLineEdit* trainer_cents;    // `Trainer_Threshold`, cents per dollar
     QPushButton* ok_button;      // `Command2`
     QPushButton* cancel_button;  // `Command3`
     QGroupBox* sound_card_group; // `Frame1`, "Sound Card Options", never shown
@@ -67,6 +74,7 @@ class OptionsDialog : public QDialog {
 
   private:
     void sound_changed();
+    std::optional<TrainerTable> trainer_table_;
 };
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.

@@ -18,6 +18,11 @@ namespace jkv {
 namespace {
 constexpr qint64 kMaxPreferencesBytes = 1 << 16;
 constexpr std::string_view kTableSizeKey = "table size";
+constexpr std::string_view kTrainerKeys[2] = {"blackjack trainer", "poker trainer"};
+constexpr std::string_view kThresholdKeys[2] = {"blackjack trainer threshold",
+                                                "poker trainer threshold"};
+// A threshold above a dollar per dollar would never warn of anything.
+constexpr Money kLargestThreshold = Money::dollars(1);
 // The table's client area at 100 %, in pixels, and what the frame and the menu bar add.
 constexpr double kClientWidthPx = 640, kClientHeightPx = 460;
 constexpr double kWindowExtraPx = 70;
@@ -67,8 +72,20 @@ Preferences parse_preferences(std::string_view text) {
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;
-        if (trimmed(line.substr(0, eq)) == kTableSizeKey)
-            p.table_scale = table_scale_from_percent(line.substr(eq + 1));
+        const std::string_view key = trimmed(line.substr(0, eq));
+        const std::string_view value = trimmed(line.substr(eq + 1));
+        if (key == kTableSizeKey)
+            p.table_scale = table_scale_from_percent(value);
+        for (const TrainerTable t : {TrainerTable::Blackjack, TrainerTable::Poker}) {
+            const auto k = static_cast<std::size_t>(t);
+            if (key == kTrainerKeys[k] && (value == "on" || value == "off"))
+                p.trainer(t).on = value == "on";
+            if (key == kThresholdKeys[k]) {
+                const std::optional<Money> m = Money::parse_leading(value);
+                if (m && *m >= Money() && *m <= kLargestThreshold)
+                    p.trainer(t).threshold = *m;
+            }
+        }
     }
     return p;
 }
@@ -77,6 +94,14 @@ std::string format_preferences(const Preferences& preferences) {
     std::ostringstream out;
     if (preferences.table_scale)
         out << kTableSizeKey << " = " << std::lround(*preferences.table_scale * 100) << " %\n";
+    Preferences p = preferences;
+    for (const TrainerTable t : {TrainerTable::Blackjack, TrainerTable::Poker}) {
+        const auto k = static_cast<std::size_t>(t);
+        if (p.trainer(t) == Trainer{})
+            continue;
+        out << kTrainerKeys[k] << " = " << (p.trainer(t).on ? "on" : "off") << "\n";
+        out << kThresholdKeys[k] << " = " << p.trainer(t).threshold.to_text() << "\n";
+    }
     return out.str();
 }
 
@@ -93,6 +118,27 @@ bool write_preferences(const Preferences& preferences, QString* error) {
     return replace_file_atomically(preferences_file_path(),
                                    QByteArray(text.data(), static_cast<qsizetype>(text.size())),
                                    error);
+}
+
+Trainer read_trainer(TrainerTable table) {
+    return read_preferences().trainer(table);
+}
+
+bool write_trainer(TrainerTable table, const Trainer& trainer, QString* error) {
+    Preferences p = read_preferences();
+    p.trainer(table) = trainer;
+    return write_preferences(p, error);
+}
+
+Trainer& trainer_setting(TrainerTable table) {
+    static Preferences running = read_preferences();
+    return running.trainer(table);
+}
+
+bool write_table_scale(double scale, QString* error) {
+    Preferences p = read_preferences();
+    p.table_scale = scale;
+    return write_preferences(p, error);
 }
 
 double fitting_table_scale(QSize available) {

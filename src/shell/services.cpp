@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -73,6 +75,24 @@ void at_table_size(QWidget* dialog) {
         f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * table_scale())));
     dialog->setFont(f);
 }
+// Escape closes a box of answers without one: none of its answers is a cancel.
+class EscapeRejects final : public QObject {
+  public:
+    explicit EscapeRejects(QDialog* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            box_->reject();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QDialog* box_;
+};
 
 class DialogPrompts final : public Prompts {
     static constexpr int kPromptWidth = 420; // at 100 %
@@ -112,6 +132,32 @@ class DialogPrompts final : public Prompts {
                          [box, answered = std::move(answered)](int) {
                              answered(box->clickedButton() == box->button(QMessageBox::Yes));
                          });
+        box->open();
+        return std::make_unique<DialogWait>(box);
+    }
+
+    std::unique_ptr<PendingWait>
+    ask_choice(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& buttons,
+               std::function<void(std::optional<int>)> answered) override {
+        auto* box =
+            new QMessageBox(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        std::vector<QPushButton*> pressed;
+        for (const QString& caption : buttons)
+            pressed.push_back(box->addButton(caption, QMessageBox::AcceptRole));
+        if (!pressed.empty())
+            box->setDefaultButton(pressed.back());
+        box->installEventFilter(new EscapeRejects(box));
+        QObject::connect(
+            box, &QMessageBox::finished, box, [box, pressed, answered = std::move(answered)](int) {
+                for (std::size_t k = 0; k < pressed.size(); ++k)
+                    if (box->clickedButton() == static_cast<QAbstractButton*>(pressed[k])) {
+                        answered(static_cast<int>(k));
+                        return;
+                    }
+                answered(std::nullopt);
+            });
         box->open();
         return std::make_unique<DialogWait>(box);
     }

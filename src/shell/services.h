@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +78,11 @@ class Prompts {
     virtual std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
                                                     const QString& title,
                                                     std::function<void(bool)> answered) = 0;
+    // A question with a button for each answer, the last one the default: the index of the
+    // button pressed, or nothing when the box was closed without one (Escape).
+    virtual std::unique_ptr<PendingWait>
+    ask_choice(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& buttons, std::function<void(std::optional<int>)> answered) = 0;
     // A plain message box with an OK button: what went wrong and where (start-up errors, a
     // settings file that could not be written); acknowledged once it has closed.
     virtual std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,

@@ -189,6 +189,15 @@ Task<bool> ask_yes_no(QWidget* owner, QString text, QString title) {
     co_return co_await answer;
 }
 
+Task<std::optional<int>> ask_choice(QWidget* owner, QString text, QString title,
+                                    QStringList buttons) {
+    Callback<std::unique_ptr<PendingWait>, std::optional<int>> answer(
+        [&](std::function<void(std::optional<int>)> answered) {
+            return services().prompts->ask_choice(owner, text, title, buttons, std::move(answered));
+        });
+    co_return co_await answer;
+}
+
 Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString prompt,
                                        QString default_text) {
     Callback<std::unique_ptr<PendingWait>, std::optional<QString>> answer(

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ Task<> announce(QString text, int style, QString title, QWidget* owner);
 // Until no message window is up.
 Task<> message_closed();
 Task<bool> ask_yes_no(QWidget* owner, QString text, QString title);
+// The index of the button pressed, or nothing when the question was closed without an answer.
+Task<std::optional<int>> ask_choice(QWidget* owner, QString text, QString title,
+                                    QStringList buttons);
 // The typed answer, or nothing when cancelled.
 Task<std::optional<QString>> ask_input(QWidget* owner, QString title, QString prompt,
                                        QString default_text);

@@ -5,6 +5,8 @@
 #include "cards/card.h"
 #include "chips/picture.h"
 #include "find_by_name.h"
+#include "odds/true_return.h"
+#include "shell/advice_text.h"
 #include "shell/message.h"
 #include "shell/message_window.h"
 #include "shell/services.h"
@@ -151,6 +153,28 @@ TEST_F(BaccaratTable, LoadsReadyForBetting) {
     // With a wave device the Sounds item is enabled and ticked.
     EXPECT_TRUE(w.sounds_item()->isEnabled());
     EXPECT_TRUE(w.sounds_item()->isChecked());
+}
+
+TEST_F(BaccaratTable, EachWagerAreaTellsWhatItsBetPaysAndReturns) {
+    const odds::BaccaratOdds o = odds::baccarat_odds();
+    const struct {
+        Area area;
+        const char* pays;
+        double expected_return;
+        const char* cents;
+    } cases[] = {
+        {Area::Player, "1 to 1", o.player_return, "89 cents"},
+        {Area::Banker, "0.95 to 1", o.banker_return, "90 cents"},
+        {Area::Tie, "9 to 1", o.tie_return, "94 cents"},
+    };
+    for (const auto& c : cases) {
+        const QString text =
+            QStringLiteral("Pays %1; on average it returns %2 per dollar wagered.")
+                .arg(QString::fromLatin1(c.pays), per_dollar_text(per_dollar(c.expected_return)));
+        EXPECT_EQ(bet(c.area)->toolTip(), text);
+        EXPECT_EQ(bet(c.area)->accessibleDescription(), text);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.cents))) << text.toStdString();
+    }
 }
 
 TEST_F(BaccaratTable, MenusAndShortcuts) {
@@ -942,6 +966,12 @@ class HeldPrompts final : public Prompts {
     std::unique_ptr<PendingWait> show_error(const QString&, const QString&,
                                             std::function<void()> acknowledged) override {
         acknowledged();
+        return nullptr;
+    }
+    std::unique_ptr<PendingWait>
+    ask_choice(QWidget*, const QString&, const QString&, const QStringList&,
+               std::function<void(std::optional<int>)> answered) override {
+        answered(std::nullopt);
         return nullptr;
     }
     std::unique_ptr<PendingWait>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_walks.h"
 
+#include "chips/advice_panel.h"
+
 #include "baccarat/baccarat_window.h"
 #include "baccarat/baccarat_window_layout.h"
 #include "blackjack/blackjack_window.h"
@@ -18,11 +20,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace jkv::testing {
 
@@ -105,6 +109,17 @@ std::vector<TableState> baccarat_walk() {
     };
 }
 
+// The advice is worked out on a thread of its own: waits for it on the real clock.
+void wait_for_advice(TableWindow& t) {
+    auto* panel = named<AdvicePanel>(t, "advice_panel");
+    QElapsedTimer waited;
+    waited.start();
+    while (panel->advice().empty() && waited.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (panel->advice().empty())
+        throw std::runtime_error("the advice never came");
+}
+
 std::vector<TableState> roulette_walk() {
     auto bet = [](TableWindow& t, int spot) {
         t.findChild<roulette::BetMenu*>(QStringLiteral("M_Bet"))->item_for(spot)->trigger();
@@ -157,6 +172,11 @@ std::vector<TableState> blackjack_walk() {
         // Ace and two: the soft score "3 <-> 13"; the dealer shows an eight.
         {QStringLiteral("dealt, a soft score"),
          [deal](ProgramFixture& fx, TableWindow& t) { deal(fx, t, "Ac 9h 2d 8s"); }},
+        {QStringLiteral("advice asked for"),
+         [item](ProgramFixture&, TableWindow& t) {
+             item(t, "M_Hint");
+             wait_for_advice(t);
+         }},
         {QStringLiteral("five cards"),
          [item, settle](ProgramFixture& fx, TableWindow& t) {
              for (const char* c : {"2c", "2h", "3s"}) {
@@ -178,6 +198,11 @@ std::vector<TableState> blackjack_walk() {
              deal(fx, t, "8c Th 8d 7h 3c 4d");
              item(t, "m_split");
              settle(fx, t);
+         }},
+        {QStringLiteral("advice for hand one of a split"),
+         [item](ProgramFixture&, TableWindow& t) {
+             item(t, "M_Hint");
+             wait_for_advice(t);
          }},
         {QStringLiteral("hand two in play"),
          [item, settle](ProgramFixture& fx, TableWindow& t) {
@@ -272,6 +297,11 @@ std::vector<TableState> poker_walk() {
              fx.random.push_cards(cards("Jc Jd 2h 7s 9c"));
              poker(t).deal_hand();
              settle(fx, t);
+         }},
+        {QStringLiteral("best hold asked for"),
+         [](ProgramFixture&, TableWindow& t) {
+             named<QAction>(t, "M_Best_hold")->trigger();
+             wait_for_advice(t);
          }},
         {QStringLiteral("jacks held, three to draw"),
          [poker](ProgramFixture&, TableWindow& t) {

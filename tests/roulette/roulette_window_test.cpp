@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/picture_box.h"
+#include "odds/true_return.h"
 #include "roulette/bet_menu.h"
 #include "roulette/payoff_panel.h"
 #include "roulette/register.h"
 #include "roulette/roulette_window.h"
 #include "roulette/spot_label.h"
+#include "shell/advice_text.h"
 #include "shell/message.h"
 #include "shell/options_dialog.h"
 #include "shell/shared_state.h"
@@ -117,6 +119,26 @@ TEST_F(RouletteWindowTest, LoadsWithSpotsStacksAndSpinControlsOff) {
     EXPECT_EQ(bet_menu->item_for(100)->text(), QStringLiteral("00"));
     EXPECT_EQ(bet_menu->item_for(40)->text(), QStringLiteral("&1 - 3"));
     EXPECT_EQ(bet_item->text(), QStringLiteral("&Bet  -  $50"));
+}
+
+TEST_F(RouletteWindowTest, EachSpotTellsWhatItsBetPaysAndReturns) {
+    std::map<BetKind, double> returns;
+    for (const odds::RouletteBetOdds& o : odds::roulette_odds())
+        returns[o.kind] = o.lowest;
+    const Layout layout;
+    for (const Spot& s : layout.spots()) {
+        SCOPED_TRACE(s.name);
+        const QString text = QStringLiteral("Pays %1 to 1; on average it returns %2 per dollar "
+                                            "wagered.")
+                                 .arg(s.credit_factor - 1)
+                                 .arg(per_dollar_text(per_dollar(returns.at(s.kind))));
+        EXPECT_EQ(spot(s.index)->toolTip(), text);
+        EXPECT_EQ(spot(s.index)->accessibleDescription(), text);
+    }
+    // The five-number bet returns less than every other.
+    EXPECT_EQ(per_dollar_text(per_dollar(returns.at(BetKind::FiveNumber))),
+              QStringLiteral("92 cents"));
+    EXPECT_EQ(per_dollar_text(per_dollar(returns.at(BetKind::Red))), QStringLiteral("95 cents"));
 }
 
 TEST_F(RouletteWindowTest, DropsMakeTheirBets) {

@@ -174,14 +174,49 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
     struct Case {
         const char* table;
         OptionsSetup setup;
-        bool frame, auto_deal, scoring, poker, bet_on;
+        bool frame, auto_deal, scoring, poker, bet_on, trainer;
     };
     const Case cases[] = {
-        {"slot machine", {true, false, false, false, 2775}, true, false, false, false, false},
-        {"roulette", {false, false, false, false, 2775}, false, false, false, false, false},
-        {"baccarat", {true, false, true, false, 4935}, true, false, true, false, true},
-        {"blackjack", {true, true, true, false, 2775}, true, true, true, false, false},
-        {"draw poker", {true, true, false, true, 2775}, true, true, false, true, false},
+        {"slot machine",
+         {true, false, false, false, 2775, std::nullopt},
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"roulette",
+         {false, false, false, false, 2775, std::nullopt},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"baccarat",
+         {true, false, true, false, 4935, std::nullopt},
+         true,
+         false,
+         true,
+         false,
+         true,
+         false},
+        {"blackjack",
+         {true, true, true, false, 2775, TrainerTable::Blackjack},
+         true,
+         true,
+         true,
+         false,
+         false,
+         true},
+        {"draw poker",
+         {true, true, false, true, 2775, TrainerTable::Poker},
+         true,
+         true,
+         false,
+         true,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -193,6 +228,8 @@ TEST_F(OptionsDialogTest, EachTableShowsItsItems) {
         EXPECT_EQ(shows(d->poker_buttons), c.poker);
         EXPECT_EQ(shows(d->bet_on_player) && shows(d->bet_on_banker) && shows(d->bet_on_tie),
                   c.bet_on);
+        EXPECT_EQ(shows(d->trainer_group) && shows(d->trainer_on) && shows(d->trainer_cents),
+                  c.trainer);
         EXPECT_TRUE(shows(d->ok_button));
         EXPECT_TRUE(shows(d->cancel_button));
     }
@@ -213,6 +250,51 @@ TEST_F(OptionsDialogTest, WritingTheSettingsClosesIt) {
     EXPECT_TRUE(d.isNull());
     OptionsDialog* fresh = open();
     EXPECT_TRUE(fresh->isVisible());
+}
+
+} // namespace
+} // namespace jkv
+
+namespace jkv {
+namespace {
+
+struct TrainerOptionsTest : OptionsDialogTest {
+    Trainer saved = trainer_setting(TrainerTable::Poker);
+    ~TrainerOptionsTest() override { trainer_setting(TrainerTable::Poker) = saved; }
+};
+
+TEST_F(TrainerOptionsTest, OkKeepsTheTablesTrainerAndItsThresholdInCentsPerDollar) {
+    trainer_setting(TrainerTable::Poker) = Trainer{};
+    OptionsSetup setup;
+    setup.trainer = TrainerTable::Poker;
+    OptionsDialog* d = open(setup);
+    EXPECT_FALSE(d->trainer_on->isChecked()); // off by default
+    EXPECT_EQ(d->trainer_cents->text(), QStringLiteral("1"));
+    QTest::keyClick(d->trainer_on, Qt::Key_Space);
+    d->trainer_cents->clear();
+    QTest::keyClicks(d->trainer_cents, QStringLiteral("2.5"));
+    d->ok_button->click();
+    EXPECT_EQ(trainer_setting(TrainerTable::Poker), (Trainer{true, Money::from_units(250)}));
+    EXPECT_EQ(read_trainer(TrainerTable::Poker), (Trainer{true, Money::from_units(250)}));
+    // The other table's trainer is its own.
+    EXPECT_EQ(read_trainer(TrainerTable::Blackjack), Trainer{});
+    EXPECT_EQ(applied, 1);
+}
+
+TEST(Preferences, TrainersAreReadFromTheirLinesAndLeftAtTheDefaultWhenUnreadable) {
+    const Preferences p = parse_preferences("table size = 150 %\n"
+                                            "blackjack trainer = on\n"
+                                            "blackjack trainer threshold = 0.05\n"
+                                            "poker trainer = maybe\n"
+                                            "poker trainer threshold = 7\n");
+    EXPECT_EQ(p.table_scale, 1.5);
+    EXPECT_EQ(p.blackjack_trainer, (Trainer{true, Money::cents(5)}));
+    EXPECT_EQ(p.poker_trainer, Trainer{}); // neither "on" nor "off"; above a dollar per dollar
+    Preferences q = p;
+    q.poker_trainer = {false, Money::from_units(25)};
+    EXPECT_EQ(parse_preferences(format_preferences(q)).poker_trainer, q.poker_trainer);
+    EXPECT_EQ(parse_preferences(format_preferences(q)).blackjack_trainer, p.blackjack_trainer);
+    EXPECT_EQ(format_preferences(Preferences{}), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace jkv::testing {
 
@@ -198,6 +199,38 @@ std::unique_ptr<PendingWait> FakePrompts::ask_yes_no(QWidget*, const QString& te
     }
     answered(yes);
     return nullptr;
+}
+
+namespace {
+// Withdrawing a held choice forgets it, as closing its box does.
+struct HeldChoice final : PendingWait {
+    explicit HeldChoice(std::function<void(std::optional<int>)>* slot) : slot_(slot) {}
+    ~HeldChoice() override { *slot_ = nullptr; }
+    std::function<void(std::optional<int>)>* slot_;
+};
+} // namespace
+
+std::unique_ptr<PendingWait>
+FakePrompts::ask_choice(QWidget*, const QString& text, const QString& title,
+                        const QStringList& buttons,
+                        std::function<void(std::optional<int>)> answered) {
+    choices_asked.push_back({title, text, buttons});
+    if (!choices_.empty()) {
+        const std::optional<int> answer = choices_.front();
+        choices_.pop_front();
+        answered(answer);
+        return nullptr;
+    }
+    open_choice_ = std::move(answered);
+    return std::make_unique<HeldChoice>(&open_choice_);
+}
+
+bool FakePrompts::answer_choice_now(std::optional<int> button) {
+    if (!open_choice_)
+        return false;
+    auto answered = std::exchange(open_choice_, nullptr);
+    answered(button);
+    return true;
 }
 
 std::unique_ptr<PendingWait> FakePrompts::show_error(const QString& title, const QString& text,

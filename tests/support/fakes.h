@@ -106,6 +106,11 @@ class FakePrompts final : public Prompts {
     std::unique_ptr<PendingWait> ask_yes_no(QWidget* owner, const QString& text,
                                             const QString& title,
                                             std::function<void(bool)> answered) override;
+    // Answered at once when an answer is scripted; otherwise held until answer_choice_now().
+    std::unique_ptr<PendingWait>
+    ask_choice(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& buttons,
+               std::function<void(std::optional<int>)> answered) override;
     // Acknowledged at once.
     std::unique_ptr<PendingWait> show_error(const QString& title, const QString& text,
                                             std::function<void()> acknowledged) override;
@@ -113,6 +118,11 @@ class FakePrompts final : public Prompts {
     void answer(const QString& text) { inputs_.emplace_back(text); }
     void cancel() { inputs_.emplace_back(std::nullopt); }
     void answer_yes_no(bool yes) { yes_no_.push_back(yes); }
+    // The answer to the next choice: a button's index, or nothing for Escape.
+    void answer_choice(std::optional<int> button) { choices_.push_back(button); }
+    // Answers the choice held open; false when none is.
+    bool answer_choice_now(std::optional<int> button);
+    bool choice_open() const { return static_cast<bool>(open_choice_); }
 
     struct Asked {
         QString title, prompt, default_text;
@@ -123,10 +133,17 @@ class FakePrompts final : public Prompts {
         QString title, text;
     };
     std::vector<Shown> errors_shown; // plain message boxes, in order
+    struct Choice {
+        QString title, text;
+        QStringList buttons;
+    };
+    std::vector<Choice> choices_asked;
 
   private:
     std::deque<std::optional<QString>> inputs_;
     std::deque<bool> yes_no_;
+    std::deque<std::optional<int>> choices_;
+    std::function<void(std::optional<int>)> open_choice_;
 };
 
 // Records every cue started; a cue "sounds" for cue_ms of virtual time, refuses another cue
