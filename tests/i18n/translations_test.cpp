@@ -2,6 +2,7 @@
 #include "blackjack/rules.h"
 #include "cards/card.h"
 #include "chips/bankroll.h"
+#include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/typed_wager.h"
 #include "poker/hand.h"
@@ -274,6 +275,31 @@ TEST(WholeSentences, EachPartIsTranslatedWithTheSentence) {
         const Language language(QString::fromLatin1(c.language));
         ASSERT_TRUE(language.loaded()) << c.language;
         EXPECT_EQ(c.text(), c.expected) << c.language;
+    }
+}
+
+// A chip stack's name counts its chips left in the form the count calls for, its value apart.
+TEST(PluralForms, AChipStacksNameTakesTheFormOfTheChipsLeft) {
+    struct Case {
+        const char* language;
+        ChipColour colour;
+        int left;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", ChipColour::White, 1, "White chips, 10 dollars, 1 left"},
+        {"en", ChipColour::Red, 2, "Red chips, 25 dollars, 2 left"},
+        {"fr", ChipColour::White, 1, "Jetons blancs, 10 dollars, 1 restant"},
+        {"fr", ChipColour::Blue, 0, "Jetons bleus, 50 dollars, 0 restant"},
+        {"fr", ChipColour::Red, 12, "Jetons rouges, 25 dollars, 12 restants"},
+        {"de", ChipColour::Blue, 1, "Blaue Jetons, 50 Dollar, noch 1"},
+        {"de", ChipColour::White, 10, "Weiße Jetons, 10 Dollar, noch 10"},
+    };
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        ASSERT_TRUE(language.loaded()) << c.language;
+        EXPECT_EQ(chip_stack_accessible_name(c.colour, c.left), QString::fromUtf8(c.name))
+            << c.language << ' ' << c.left;
     }
 }
 
