@@ -12,7 +12,7 @@
         <message>
             <location filename="../data/casino.html" line="18"/>
             <source>Jackvale is a casino with five tables: a slot machine, American roulette, baccarat, blackjack and a draw poker machine. All tables share one bankroll of 10000 dollars, which starts afresh every time the program starts, and one set of chips: white 10, red 25 and blue 50 dollars.</source>
-            <translation>Jackvale ist ein Casino mit fünf Tischen: einem Spielautomaten, amerikanischem Roulette, Baccara, Blackjack und einem Draw-Poker-Automaten. Alle Tische teilen sich ein Guthaben von 10.000 Dollar, das bei jedem Programmstart neu beginnt, und einen Satz Jetons: Weiß 10, Rot 25 und Blau 50 Dollar.</translation>
+            <translation>Jackvale ist ein Casino mit fünf Tischen: einem Spielautomaten, amerikanischem Roulette, Baccarat, Blackjack und einem Draw-Poker-Automaten. Alle Tische teilen sich ein Kapital von 10.000 Dollar, das bei jedem Programmstart neu beginnt, und einen Satz Jetons: Weiß 10, Rot 25 und Blau 50 Dollar.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="22"/>
@@ -37,7 +37,7 @@
         <message>
             <location filename="../data/casino.html" line="27"/>
             <source>&lt;a href=&quot;#baccarat&quot;&gt;Baccarat&lt;/a&gt;</source>
-            <translation>&lt;a href=&quot;#baccarat&quot;&gt;Baccara&lt;/a&gt;</translation>
+            <translation>&lt;a href=&quot;#baccarat&quot;&gt;Baccarat&lt;/a&gt;</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="28"/>
@@ -67,7 +67,7 @@
         <message>
             <location filename="../data/casino.html" line="36"/>
             <source>The chip stacks and your bankroll stand at the bottom left of every table. There are three ways to bet:</source>
-            <translation>Die Jetonstapel und Ihr Guthaben stehen an jedem Tisch unten links. Es gibt drei Arten zu setzen:</translation>
+            <translation>Die Jetonstapel und Ihr Kapital stehen an jedem Tisch unten links. Es gibt drei Arten zu setzen:</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="39"/>
@@ -92,17 +92,17 @@
         <message>
             <location filename="../data/casino.html" line="58"/>
             <source>&lt;b&gt;Clear and repeat.&lt;/b&gt; Clear Wager (Ctrl+Z) in the Play menu takes the chips you have placed but not yet played back into your bankroll. Repeat Wager (Ctrl+Y) places last game's wagers again, by the same rules as placing them by hand.</source>
-            <translation>&lt;b&gt;Löschen und wiederholen.&lt;/b&gt; Einsatz löschen (Strg+Z) im Menü Spielen bringt die gesetzten, aber noch nicht gespielten Jetons in Ihr Guthaben zurück. Einsatz wiederholen (Strg+Y) setzt die Einsätze des letzten Spiels erneut, nach denselben Regeln wie beim Setzen von Hand.</translation>
+            <translation>&lt;b&gt;Löschen und wiederholen.&lt;/b&gt; Einsatz löschen (Strg+Z) im Menü Spielen bringt die gesetzten, aber noch nicht gespielten Jetons in Ihr Kapital zurück. Einsatz wiederholen (Strg+Y) setzt die Einsätze des letzten Spiels erneut, nach denselben Regeln wie beim Setzen von Hand.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="61"/>
             <source>A wager leaves the bankroll when it is placed. Winnings, with the stake, come back when the game is settled. Nothing stops you from betting more than you have: the bankroll may go below zero. Double-click the bankroll figure to rebuild the chip stacks from your current bankroll; the stacks hold up to ten chips each.</source>
-            <translation>Ein Einsatz verlässt das Guthaben, sobald er gesetzt ist. Gewinne kommen samt Einsatz zurück, wenn das Spiel abgerechnet wird. Nichts hindert Sie daran, mehr zu setzen, als Sie haben: Das Guthaben darf unter null sinken. Ein Doppelklick auf die Guthabenanzeige baut die Jetonstapel aus Ihrem aktuellen Guthaben neu auf; jeder Stapel fasst bis zu zehn Jetons.</translation>
+            <translation>Ein Einsatz verlässt das Kapital, sobald er gesetzt ist. Gewinne kommen samt Einsatz zurück, wenn das Spiel abgerechnet wird. Nichts hindert Sie daran, mehr zu setzen, als Sie haben: Das Kapital darf unter null sinken. Ein Doppelklick auf die Kapitalanzeige baut die Jetonstapel aus Ihrem aktuellen Kapital neu auf; jeder Stapel fasst bis zu zehn Jetons.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="65"/>
             <source>&lt;b&gt;Automatic wager.&lt;/b&gt; In Game Options you can switch on an automatic wager of a fixed amount. After every game the slot machine, baccarat, blackjack and draw poker tables then place that amount for you (at baccarat on the areas you choose). At blackjack and draw poker, Auto Deal also deals the next hand at once.</source>
-            <translation>&lt;b&gt;Automatischer Einsatz.&lt;/b&gt; In den Spieloptionen können Sie einen automatischen Einsatz mit festem Betrag einschalten. Nach jedem Spiel setzen der Spielautomat, Baccara, Blackjack und Draw Poker dann diesen Betrag für Sie (beim Baccara auf die Felder, die Sie wählen). Bei Blackjack und Draw Poker gibt Auto-Geben außerdem sofort das nächste Blatt.</translation>
+            <translation>&lt;b&gt;Automatischer Einsatz.&lt;/b&gt; In den Spieloptionen können Sie einen automatischen Einsatz mit festem Betrag einschalten. Nach jedem Spiel setzen der Spielautomat, Baccarat, Blackjack und Draw Poker dann diesen Betrag für Sie (beim Baccarat auf die Felder, die Sie wählen). Bei Blackjack und Draw Poker gibt Auto-Geben außerdem sofort das nächste Blatt.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="69"/>
@@ -435,7 +435,7 @@
         <message>
             <location filename="../data/casino.html" line="137"/>
             <source>Baccarat</source>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="138"/>
@@ -705,7 +705,7 @@
         <message>
             <location filename="../data/casino.html" line="227"/>
             <source>New (Ctrl+N): a new game with a bankroll of 10000 and full stacks; the other tables, to move there with your bankroll; Exit.</source>
-            <translation>Neu (Strg+N): ein neues Spiel mit einem Guthaben von 10.000 und vollen Stapeln; die anderen Tische, um mit Ihrem Guthaben dorthin zu wechseln; Beenden.</translation>
+            <translation>Neu (Strg+N): ein neues Spiel mit einem Kapital von 10.000 und vollen Stapeln; die anderen Tische, um mit Ihrem Kapital dorthin zu wechseln; Beenden.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="229"/>
@@ -770,12 +770,12 @@
         <message>
             <location filename="../data/casino.html" line="248"/>
             <source>Game Options sets the automatic wager and its amount, Auto Deal (blackjack and draw poker), the baccarat areas for the automatic wager, Card Scoring (the totals shown at the card tables) and the Hold/Draw buttons of draw poker. Sounds are available when the computer has a sound device.</source>
-            <translation>Die Spieloptionen legen den automatischen Einsatz und seinen Betrag fest, Auto-Geben (Blackjack und Draw Poker), die Baccara-Felder für den automatischen Einsatz, Punkte zeigen (die an den Kartentischen gezeigten Summen) und die Schaltflächen Halten/Ziehen beim Draw Poker. Klänge gibt es, wenn der Computer ein Tongerät hat.</translation>
+            <translation>Die Spieloptionen legen den automatischen Einsatz und seinen Betrag fest, Auto-Geben (Blackjack und Draw Poker), die Baccarat-Felder für den automatischen Einsatz, Punkte zeigen (die an den Kartentischen gezeigten Summen) und die Schaltflächen Halten/Ziehen beim Draw Poker. Klänge gibt es, wenn der Computer ein Tongerät hat.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="251"/>
             <source>Jackvale keeps its settings and the table you left last in the file jkv.INI of its data directory; the next start opens that table again. Starting the program with a table's name (form10 slot machine, form50 roulette, form40 baccarat, form1 blackjack, form30 draw poker) opens that table at once.</source>
-            <translation>Jackvale bewahrt seine Einstellungen und den zuletzt verlassenen Tisch in der Datei jkv.INI seines Datenordners auf; der nächste Start öffnet diesen Tisch wieder. Wird das Programm mit dem Namen eines Tisches gestartet (form10 Spielautomat, form50 Roulette, form40 Baccara, form1 Blackjack, form30 Draw Poker), öffnet es diesen Tisch sofort.</translation>
+            <translation>Jackvale bewahrt seine Einstellungen und den zuletzt verlassenen Tisch in der Datei jkv.INI seines Datenordners auf; der nächste Start öffnet diesen Tisch wieder. Wird das Programm mit dem Namen eines Tisches gestartet (form10 Spielautomat, form50 Roulette, form40 Baccarat, form1 Blackjack, form30 Draw Poker), öffnet es diesen Tisch sofort.</translation>
         </message>
     </context>
     <context>
@@ -796,13 +796,13 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="5"/>
             <source>Play slots, roulette, baccarat, blackjack and draw poker with one bankroll</source>
             <comment>Desktop Entry: Comment</comment>
-            <translation>Spielautomat, Roulette, Baccara, Blackjack und Draw Poker mit einem Guthaben spielen</translation>
+            <translation>Spielautomat, Roulette, Baccarat, Blackjack und Draw Poker mit einem gemeinsamen Kapital spielen</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="10"/>
             <source>casino;slots;roulette;baccarat;blackjack;poker;cards;</source>
             <comment>Desktop Entry: Keywords (search words, each followed by a semicolon)</comment>
-            <translation>Casino;Spielautomat;Roulette;Baccara;Blackjack;Poker;Karten;Glücksspiel;</translation>
+            <translation>Casino;Spielautomat;Roulette;Baccarat;Blackjack;Poker;Karten;Glücksspiel;</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="15"/>
@@ -820,7 +820,7 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="23"/>
             <source>Baccarat</source>
             <comment>Desktop Action baccarat: Name</comment>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="27"/>
@@ -850,7 +850,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="11"/>
             <source>Jackvale is a desktop casino for one player. Five tables share one bankroll of 10,000 dollars: a three-reel slot machine, American roulette, baccarat, blackjack and five-card draw poker.</source>
-            <translation>Jackvale ist ein Desktop-Casino für einen Spieler. Fünf Tische teilen sich ein Guthaben von 10.000 Dollar: ein Spielautomat mit drei Walzen, amerikanisches Roulette, Baccara, Blackjack und Five Card Draw Poker.</translation>
+            <translation>Jackvale ist ein Desktop-Casino für einen Spieler. Fünf Tische teilen sich ein Kapital von 10.000 Dollar: ein Spielautomat mit drei Walzen, amerikanisches Roulette, Baccarat, Blackjack und Five Card Draw Poker.</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="16"/>
@@ -870,7 +870,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="41"/>
             <source>Baccarat</source>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="45"/>

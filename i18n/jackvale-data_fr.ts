@@ -12,7 +12,7 @@
         <message>
             <location filename="../data/casino.html" line="18"/>
             <source>Jackvale is a casino with five tables: a slot machine, American roulette, baccarat, blackjack and a draw poker machine. All tables share one bankroll of 10000 dollars, which starts afresh every time the program starts, and one set of chips: white 10, red 25 and blue 50 dollars.</source>
-            <translation>Jackvale est un casino à cinq tables : une machine à sous, la roulette américaine, le baccara, le blackjack et une machine de poker à tirage. Toutes les tables partagent une bankroll de 10 000 dollars, qui repart à zéro à chaque démarrage du programme, et un jeu de jetons : blanc 10, rouge 25 et bleu 50 dollars.</translation>
+            <translation>Jackvale est un casino à cinq tables : une machine à sous, la roulette américaine, le baccara, le blackjack et une machine de poker à tirage. Toutes les tables partagent un capital de 10 000 dollars, qui repart à zéro à chaque démarrage du programme, et un jeu de jetons : blanc 10, rouge 25 et bleu 50 dollars.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="22"/>
@@ -67,7 +67,7 @@
         <message>
             <location filename="../data/casino.html" line="36"/>
             <source>The chip stacks and your bankroll stand at the bottom left of every table. There are three ways to bet:</source>
-            <translation>Les piles de jetons et votre bankroll se trouvent en bas à gauche de chaque table. Il y a trois façons de miser :</translation>
+            <translation>Les piles de jetons et votre capital se trouvent en bas à gauche de chaque table. Il y a trois façons de miser :</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="39"/>
@@ -92,12 +92,12 @@
         <message>
             <location filename="../data/casino.html" line="58"/>
             <source>&lt;b&gt;Clear and repeat.&lt;/b&gt; Clear Wager (Ctrl+Z) in the Play menu takes the chips you have placed but not yet played back into your bankroll. Repeat Wager (Ctrl+Y) places last game's wagers again, by the same rules as placing them by hand.</source>
-            <translation>&lt;b&gt;Effacer et répéter.&lt;/b&gt; Effacer la mise (Ctrl+Z) dans le menu Jouer rend à votre bankroll les jetons placés mais pas encore joués. Répéter la mise (Ctrl+Y) replace les mises de la partie précédente, selon les mêmes règles que si vous les placiez à la main.</translation>
+            <translation>&lt;b&gt;Effacer et répéter.&lt;/b&gt; Effacer la mise (Ctrl+Z) dans le menu Jouer rend à votre capital les jetons placés mais pas encore joués. Répéter la mise (Ctrl+Y) replace les mises de la partie précédente, selon les mêmes règles que si vous les placiez à la main.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="61"/>
             <source>A wager leaves the bankroll when it is placed. Winnings, with the stake, come back when the game is settled. Nothing stops you from betting more than you have: the bankroll may go below zero. Double-click the bankroll figure to rebuild the chip stacks from your current bankroll; the stacks hold up to ten chips each.</source>
-            <translation>Une mise quitte la bankroll dès qu’elle est placée. Les gains reviennent avec la mise quand la partie est réglée. Rien ne vous empêche de miser plus que vous n’avez : la bankroll peut passer sous zéro. Double-cliquez sur le montant de la bankroll pour reconstituer les piles de jetons à partir de votre bankroll actuelle ; chaque pile contient jusqu’à dix jetons.</translation>
+            <translation>Une mise quitte le capital dès qu’elle est placée. Les gains reviennent avec la mise quand la partie est réglée. Rien ne vous empêche de miser plus que vous n’avez : le capital peut passer sous zéro. Double-cliquez sur le montant du capital pour reconstituer les piles de jetons à partir de votre capital actuel ; chaque pile contient jusqu’à dix jetons.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="65"/>
@@ -705,7 +705,7 @@
         <message>
             <location filename="../data/casino.html" line="227"/>
             <source>New (Ctrl+N): a new game with a bankroll of 10000 and full stacks; the other tables, to move there with your bankroll; Exit.</source>
-            <translation>Nouveau (Ctrl+N) : une nouvelle partie avec une bankroll de 10 000 et des piles pleines ; les autres tables, pour y passer avec votre bankroll ; Quitter.</translation>
+            <translation>Nouveau (Ctrl+N) : une nouvelle partie avec un capital de 10 000 et des piles pleines ; les autres tables, pour y passer avec votre capital ; Quitter.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="229"/>
@@ -796,7 +796,7 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="5"/>
             <source>Play slots, roulette, baccarat, blackjack and draw poker with one bankroll</source>
             <comment>Desktop Entry: Comment</comment>
-            <translation>Jouer à la machine à sous, à la roulette, au baccara, au blackjack et au poker à tirage avec une seule bankroll</translation>
+            <translation>Jouer à la machine à sous, à la roulette, au baccara, au blackjack et au poker à tirage avec un seul capital</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="10"/>
@@ -850,7 +850,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="11"/>
             <source>Jackvale is a desktop casino for one player. Five tables share one bankroll of 10,000 dollars: a three-reel slot machine, American roulette, baccarat, blackjack and five-card draw poker.</source>
-            <translation>Jackvale est un casino de bureau pour un seul joueur. Cinq tables partagent une bankroll de 10 000 dollars : une machine à sous à trois rouleaux, la roulette américaine, le baccara, le blackjack et le poker à tirage à cinq cartes.</translation>
+            <translation>Jackvale est un casino de bureau pour un seul joueur. Cinq tables partagent un capital de 10 000 dollars : une machine à sous à trois rouleaux, la roulette américaine, le baccara, le blackjack et le poker à tirage à cinq cartes.</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="16"/>
