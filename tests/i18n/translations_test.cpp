@@ -180,6 +180,41 @@ TEST_P(Translated, EveryMenuAndThePanelMarkEachLetterOnce) {
     }
 }
 
+// What a freshly opened table tells a screen reader: its title and each control's name.
+QStringList spoken_names(const QString& id, const QString& code) {
+    const Language language(code);
+    EXPECT_TRUE(language.loaded()) << code.toStdString();
+    ProgramFixture fx;
+    TableWindow* table = fx.open(id);
+    if (!table) {
+        ADD_FAILURE() << "no table " << id.toStdString();
+        return {};
+    }
+    QStringList names{table->windowTitle()};
+    for (const QWidget* w : table->findChildren<QWidget*>())
+        names << w->accessibleName();
+    fx.close(table);
+    return names;
+}
+
+TEST_P(Translated, EveryNameAScreenReaderIsToldIsInTheLanguage) {
+    const auto& [code, id] = GetParam();
+    const std::multimap<QString, QString> translations = translations_in(code);
+    const QStringList english = spoken_names(id, QString());
+    const QStringList shown = spoken_names(id, code);
+    ASSERT_EQ(shown.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (!has_letters(english[i]) || shown[i] != english[i])
+            continue;
+        // Only a word the language writes alike ("Roulette") may read as in English.
+        const auto [first, last] = translations.equal_range(english[i]);
+        bool alike = false;
+        for (auto it = first; it != last; ++it)
+            alike = alike || it->second == english[i];
+        EXPECT_TRUE(alike) << '"' << english[i].toStdString() << "\" is not translated";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Combine(::testing::Values(QStringLiteral("de"), QStringLiteral("fr")),
