@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -244,6 +245,29 @@ INSTANTIATE_TEST_SUITE_P(Tables, English, ::testing::ValuesIn(kTableIds.begin(),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });
+
+// The shoe's "Deal" is longer in French ("Donner") and stays whole on the shoe all the same, at
+// both tables that write it there.
+TEST(ShoeCaption, IsWholeOnTheShoeInEachLanguage) {
+    for (const char* code : {"", "de", "fr"}) {
+        for (const char* id : {"form40", "form1"}) {
+            const Language language(QString::fromLatin1(code));
+            ASSERT_TRUE(language.loaded()) << code;
+            ProgramFixture fx;
+            TableWindow* table = fx.open(QString::fromLatin1(id));
+            ASSERT_NE(table, nullptr) << id;
+            const auto* caption = table->findChild<QLabel*>(QStringLiteral("Shoe"));
+            ASSERT_NE(caption, nullptr) << id;
+            const QRect shoe = caption->parentWidget()->rect();
+            EXPECT_TRUE(shoe.contains(caption->geometry()))
+                << code << ' ' << id << ": " << caption->text().toStdString() << " lies at "
+                << caption->x() << ", " << caption->width() << " wide, on a shoe " << shoe.width()
+                << " wide";
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << code << ' ' << id;
+            fx.close(table);
+        }
+    }
+}
 
 // A text naming dollars takes the plural form its amount calls for: English reads as it always
 // has, in both forms, while French says "1 dollar" and "2 dollars".
