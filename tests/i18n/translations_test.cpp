@@ -7,6 +7,7 @@
 #include "chips/typed_wager.h"
 #include "poker/hand.h"
 #include "program_fixture.h"
+#include "shell/twips.h"
 #include "slots/outcome.h"
 
 #include <QAbstractButton>
@@ -247,24 +248,31 @@ INSTANTIATE_TEST_SUITE_P(Tables, English, ::testing::ValuesIn(kTableIds.begin(),
                          });
 
 // The shoe's "Deal" is longer in French ("Donner") and stays whole on the shoe all the same, at
-// both tables that write it there.
-TEST(ShoeCaption, IsWholeOnTheShoeInEachLanguage) {
-    for (const char* code : {"", "de", "fr"}) {
-        for (const char* id : {"form40", "form1"}) {
-            const Language language(QString::fromLatin1(code));
-            ASSERT_TRUE(language.loaded()) << code;
-            ProgramFixture fx;
-            TableWindow* table = fx.open(QString::fromLatin1(id));
-            ASSERT_NE(table, nullptr) << id;
-            const auto* caption = table->findChild<QLabel*>(QStringLiteral("Shoe"));
-            ASSERT_NE(caption, nullptr) << id;
-            const QRect shoe = caption->parentWidget()->rect();
-            EXPECT_TRUE(shoe.contains(caption->geometry()))
-                << code << ' ' << id << ": " << caption->text().toStdString() << " lies at "
-                << caption->x() << ", " << caption->width() << " wide, on a shoe " << shoe.width()
-                << " wide";
-            EXPECT_GE(caption->width(), caption->sizeHint().width()) << code << ' ' << id;
-            fx.close(table);
+// both tables that write it there and at every table size.
+TEST(ShoeCaption, IsWholeOnTheShoeInEachLanguageAndSize) {
+    struct ScaleGuard {
+        double saved = table_scale();
+        ~ScaleGuard() { set_table_scale(saved); }
+    } guard;
+    for (const double scale : kTableScales) {
+        set_table_scale(scale);
+        for (const char* code : {"", "de", "fr"}) {
+            for (const char* id : {"form40", "form1"}) {
+                const Language language(QString::fromLatin1(code));
+                ASSERT_TRUE(language.loaded()) << code;
+                ProgramFixture fx;
+                TableWindow* table = fx.open(QString::fromLatin1(id));
+                ASSERT_NE(table, nullptr) << id;
+                const auto* caption = table->findChild<QLabel*>(QStringLiteral("Shoe"));
+                ASSERT_NE(caption, nullptr) << id;
+                const QRect shoe = caption->parentWidget()->rect();
+                EXPECT_TRUE(shoe.contains(caption->geometry()))
+                    << code << ' ' << id << ' ' << scale << ": " << caption->text().toStdString()
+                    << " lies at " << caption->x() << ", " << caption->width()
+                    << " wide, on a shoe " << shoe.width() << " wide";
+                EXPECT_GE(caption->width(), caption->sizeHint().width()) << code << ' ' << id;
+                fx.close(table);
+            }
         }
     }
 }
