@@ -43,6 +43,7 @@ const Name kCommands[] = {
     {"jkv::slot_machine::SlotMachineWindow", "&Pull"},
     {"jkv::roulette::RouletteWindow", "&Spin"},
     {"jkv::roulette::RouletteWindow", "&Spin Wheel"},
+    {"BetMenu", "&Bet  -  $50"},
     {"jkv::baccarat::BaccaratWindow", "&Bet"},
     {"jkv::baccarat::BaccaratWindow", "&Deal"},
     {"jkv::baccarat::BaccaratWindow", "Bet &Player"},
