@@ -12,7 +12,7 @@
         <message>
             <location filename="../data/casino.html" line="18"/>
             <source>Jackvale is a casino with five tables: a slot machine, American roulette, baccarat, blackjack and a draw poker machine. All tables share one bankroll of 10000 dollars, which starts afresh every time the program starts, and one set of chips: white 10, red 25 and blue 50 dollars.</source>
-            <translation>Jackvale ist ein Casino mit fünf Tischen: einem Spielautomaten, amerikanischem Roulette, Baccara, Blackjack und einem Draw-Poker-Automaten. Alle Tische teilen sich ein Guthaben von 10.000 Dollar, das bei jedem Programmstart neu beginnt, und einen Satz Jetons: Weiß 10, Rot 25 und Blau 50 Dollar.</translation>
+            <translation>Jackvale ist ein Casino mit fünf Tischen: einem Spielautomaten, amerikanischem Roulette, Baccarat, Blackjack und einem Draw-Poker-Automaten. Alle Tische teilen sich ein Kapital von 10.000 Dollar, das bei jedem Programmstart neu beginnt, und einen Satz Jetons: Weiß 10, Rot 25 und Blau 50 Dollar.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="22"/>
@@ -37,7 +37,7 @@
         <message>
             <location filename="../data/casino.html" line="27"/>
             <source>&lt;a href=&quot;#baccarat&quot;&gt;Baccarat&lt;/a&gt;</source>
-            <translation>&lt;a href=&quot;#baccarat&quot;&gt;Baccara&lt;/a&gt;</translation>
+            <translation>&lt;a href=&quot;#baccarat&quot;&gt;Baccarat&lt;/a&gt;</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="28"/>
@@ -67,7 +67,7 @@
         <message>
             <location filename="../data/casino.html" line="36"/>
             <source>The chip stacks and your bankroll stand at the bottom left of every table. There are three ways to bet:</source>
-            <translation>Die Jetonstapel und Ihr Guthaben stehen an jedem Tisch unten links. Es gibt drei Arten zu setzen:</translation>
+            <translation>Die Jetonstapel und Ihr Kapital stehen an jedem Tisch unten links. Es gibt drei Arten zu setzen:</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="39"/>
@@ -92,17 +92,17 @@
         <message>
             <location filename="../data/casino.html" line="58"/>
             <source>&lt;b&gt;Clear and repeat.&lt;/b&gt; Clear Wager (Ctrl+Z) in the Play menu takes the chips you have placed but not yet played back into your bankroll. Repeat Wager (Ctrl+Y) places last game's wagers again, by the same rules as placing them by hand.</source>
-            <translation>&lt;b&gt;Zurücknehmen und wiederholen.&lt;/b&gt; Einsatz zurücknehmen (Strg+Z) im Menü Spielen bringt die gesetzten, aber noch nicht gespielten Jetons in Ihr Guthaben zurück. Einsatz wiederholen (Strg+Y) setzt die Einsätze des letzten Spiels erneut, nach denselben Regeln wie beim Setzen von Hand.</translation>
+            <translation>&lt;b&gt;Löschen und wiederholen.&lt;/b&gt; Einsatz löschen (Strg+Z) im Menü Spielen bringt die gesetzten, aber noch nicht gespielten Jetons in Ihr Kapital zurück. Einsatz wiederholen (Strg+Y) setzt die Einsätze des letzten Spiels erneut, nach denselben Regeln wie beim Setzen von Hand.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="61"/>
             <source>A wager leaves the bankroll when it is placed. Winnings, with the stake, come back when the game is settled. Nothing stops you from betting more than you have: the bankroll may go below zero. Double-click the bankroll figure to rebuild the chip stacks from your current bankroll; the stacks hold up to ten chips each.</source>
-            <translation>Ein Einsatz verlässt das Guthaben, sobald er gesetzt ist. Gewinne kommen samt Einsatz zurück, wenn das Spiel abgerechnet wird. Nichts hindert Sie daran, mehr zu setzen, als Sie haben: Das Guthaben darf unter null sinken. Ein Doppelklick auf die Guthabenanzeige baut die Jetonstapel aus Ihrem aktuellen Guthaben neu auf; jeder Stapel fasst bis zu zehn Jetons.</translation>
+            <translation>Ein Einsatz verlässt das Kapital, sobald er gesetzt ist. Gewinne kommen samt Einsatz zurück, wenn das Spiel abgerechnet wird. Nichts hindert Sie daran, mehr zu setzen, als Sie haben: Das Kapital darf unter null sinken. Ein Doppelklick auf die Kapitalanzeige baut die Jetonstapel aus Ihrem aktuellen Kapital neu auf; jeder Stapel fasst bis zu zehn Jetons.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="65"/>
             <source>&lt;b&gt;Automatic wager.&lt;/b&gt; In Game Options you can switch on an automatic wager of a fixed amount. After every game the slot machine, baccarat, blackjack and draw poker tables then place that amount for you (at baccarat on the areas you choose). At blackjack and draw poker, Auto Deal also deals the next hand at once.</source>
-            <translation>&lt;b&gt;Automatischer Einsatz.&lt;/b&gt; In den Spieloptionen können Sie einen automatischen Einsatz mit festem Betrag einschalten. Nach jedem Spiel setzen der Spielautomat, Baccara, Blackjack und Draw Poker dann diesen Betrag für Sie (beim Baccara auf die Felder, die Sie wählen). Bei Blackjack und Draw Poker gibt Automatisch geben außerdem sofort das nächste Blatt.</translation>
+            <translation>&lt;b&gt;Automatischer Einsatz.&lt;/b&gt; In den Spieloptionen können Sie einen automatischen Einsatz mit festem Betrag einschalten. Nach jedem Spiel setzen der Spielautomat, Baccarat, Blackjack und Draw Poker dann diesen Betrag für Sie (beim Baccarat auf die Felder, die Sie wählen). Bei Blackjack und Draw Poker gibt Auto-Geben außerdem sofort das nächste Blatt.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="69"/>
@@ -111,8 +111,8 @@
             <location filename="../data/casino.html" line="166"/>
             <location filename="../data/casino.html" line="198"/>
             <location filename="../data/casino.html" line="221"/>
-            <location filename="../data/casino.html" line="241"/>
-            <location filename="../data/casino.html" line="252"/>
+            <location filename="../data/casino.html" line="244"/>
+            <location filename="../data/casino.html" line="255"/>
             <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
             <translation>&lt;a href=&quot;#contents&quot;&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
         </message>
@@ -124,7 +124,7 @@
         <message>
             <location filename="../data/casino.html" line="73"/>
             <source>Put a wager into the coin slot, then pull the arm (click it), press Pull or choose Play, Pull (Ctrl+P). The three reels spin and stop; a winning line pays the wager times the multiplier below and the chips drop into the tray. A wager stays only for one pull.</source>
-            <translation>Werfen Sie einen Einsatz in den Münzschlitz, dann ziehen Sie den Hebel (klicken Sie ihn an), drücken Ziehen oder wählen Spielen, Ziehen (Strg+P). Die drei Walzen drehen sich und halten an; eine Gewinnlinie zahlt den Einsatz mal dem Faktor unten, und die Jetons fallen in die Schale. Ein Einsatz gilt nur für ein Ziehen.</translation>
+            <translation>Werfen Sie einen Einsatz in den Münzschlitz, dann ziehen Sie den Hebel (klicken Sie ihn an), drücken Sie Ziehen oder wählen Sie Spielen, Ziehen (Strg+P). Die drei Walzen drehen sich und halten an; eine Gewinnlinie zahlt den Einsatz mal dem Faktor unten, und die Jetons fallen in die Schale. Ein Einsatz gilt nur für ein Ziehen.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="77"/>
@@ -217,7 +217,7 @@
         <message>
             <location filename="../data/casino.html" line="97"/>
             <source>The wheel has the numbers 1 to 36, a single zero (0) and a double zero (00). Drag chips onto the layout, then click the spin button on the table, press Spin or choose Play, Spin Wheel (Ctrl+S). The wheel turns for about fourteen seconds; the winning number is shown on the table, every winning bet is paid and the layout is cleared for the next spin. Bets that lose are gone.</source>
-            <translation>Der Kessel hat die Zahlen 1 bis 36, eine einfache Null (0) und eine Doppelnull (00). Ziehen Sie Jetons auf das Tableau, dann klicken Sie auf den Drehknopf am Tisch, drücken Drehen oder wählen Spielen, Kessel drehen (Strg+S). Der Kessel dreht sich etwa vierzehn Sekunden; die Gewinnzahl erscheint auf dem Tisch, jeder Gewinnsatz wird ausgezahlt und das Tableau für den nächsten Coup abgeräumt. Verlorene Einsätze sind weg.</translation>
+            <translation>Der Kessel hat die Zahlen 1 bis 36, eine einfache Null (0) und eine Doppelnull (00). Ziehen Sie Jetons auf das Tableau, dann klicken Sie auf den Drehknopf am Tisch, drücken Sie Drehen oder wählen Sie Spielen, Kessel drehen (Strg+S). Der Kessel dreht sich etwa vierzehn Sekunden; die Gewinnzahl erscheint auf dem Tisch, jeder Gewinnsatz wird ausgezahlt und das Tableau für den nächsten Coup abgeräumt. Verlorene Einsätze sind weg.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="101"/>
@@ -262,7 +262,7 @@
         <message>
             <location filename="../data/casino.html" line="113"/>
             <source>A chip that lies where no bet is possible goes back to its stack. The Play menu's &quot;Bet - $50&quot; offers fixed 50-dollar bets on every number and box (Ctrl+L low, Ctrl+E even, Ctrl+R red, Ctrl+B black, Ctrl+O odd, Ctrl+H high, Ctrl+F five-number).</source>
-            <translation>Ein Jeton, der dort liegt, wo kein Satz möglich ist, kehrt auf seinen Stapel zurück. „Setzen – 50 $“ im Menü Spielen bietet feste Einsätze von 50 Dollar auf jede Zahl und jedes Feld (Strg+L Manque, Strg+E Pair, Strg+R Rouge, Strg+B Noir, Strg+O Impair, Strg+H Passe, Strg+F Fünferwette).</translation>
+            <translation>Ein Jeton, der dort liegt, wo kein Satz möglich ist, kehrt auf seinen Stapel zurück. „Setzen - $50“ im Menü Spielen bietet feste Einsätze von 50 Dollar auf jede Zahl und jedes Feld (Strg+L Manque, Strg+E Pair, Strg+R Rouge, Strg+B Noir, Strg+O Impair, Strg+H Passe, Strg+F Fünferwette).</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="117"/>
@@ -435,12 +435,12 @@
         <message>
             <location filename="../data/casino.html" line="137"/>
             <source>Baccarat</source>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="138"/>
             <source>Bet on the PLAYER, the BANKER or a TIE (drag chips onto the areas, or use Bet Player, Bet Banker, Bet Tie), then deal: click the shoe, press Deal or choose Play, Deal (Ctrl+D). Every coup is dealt from a full deck.</source>
-            <translation>Setzen Sie auf SPIELER, BANK oder UNENTSCHIEDEN (ziehen Sie Jetons auf die Felder oder nehmen Sie Auf Spieler setzen, Auf Bank setzen, Auf Unentschieden setzen), dann geben Sie: Klicken Sie auf den Kartenschlitten, drücken Sie Geben oder wählen Sie Spielen, Geben (Strg+D). Jeder Coup wird aus einem vollen Kartenspiel gegeben.</translation>
+            <translation>Setzen Sie auf SPIELER, BANK oder EGALITÉ (ziehen Sie Jetons auf die Felder oder nehmen Sie Auf Spieler, Auf Bank, Auf Egalité), dann geben Sie: Klicken Sie auf den Kartenschlitten, drücken Sie Geben oder wählen Sie Spielen, Geben (Strg+D). Jeder Coup wird aus einem vollen Kartenspiel gegeben.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="141"/>
@@ -520,7 +520,7 @@
         <message>
             <location filename="../data/casino.html" line="161"/>
             <source>Tie</source>
-            <translation>Unentschieden</translation>
+            <translation>Egalité</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="161"/>
@@ -530,7 +530,7 @@
         <message>
             <location filename="../data/casino.html" line="163"/>
             <source>The stake of a winning wager comes back with its winnings. On a tie, the Player and Banker wagers are lost. The Window menu shows the drawing rules as charts: F7 the player's rule, F8 the banker's rule when the player stood, F9 when the player drew; Shift+F12 hides the chart.</source>
-            <translation>Der Einsatz eines Gewinnsatzes kommt mit seinem Gewinn zurück. Bei Unentschieden sind die Einsätze auf Spieler und Bank verloren. Das Menü Fenster zeigt die Ziehregeln als Tafeln: F7 die Regel des Spielers, F8 die Regel der Bank, wenn der Spieler stand, F9, wenn er zog; Umschalt+F12 blendet die Tafel aus.</translation>
+            <translation>Der Einsatz eines Gewinnsatzes kommt mit seinem Gewinn zurück. Bei Egalité sind die Einsätze auf Spieler und Bank verloren. Das Menü Fenster zeigt die Ziehregeln als Tafeln: F7 die Regel des Spielers, F8 die Regel der Bank, wenn der Spieler stand, F9, wenn er zog; Umschalt+F12 blendet die Tafel aus.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="169"/>
@@ -550,7 +550,7 @@
         <message>
             <location filename="../data/casino.html" line="177"/>
             <source>&lt;b&gt;Stand&lt;/b&gt; (Ctrl+S, or a right click on your last card): take no more cards.</source>
-            <translation>&lt;b&gt;Stand&lt;/b&gt; (Strg+S oder ein Rechtsklick auf Ihre letzte Karte): keine Karte mehr nehmen.</translation>
+            <translation>&lt;b&gt;Stehen&lt;/b&gt; (Strg+S oder ein Rechtsklick auf Ihre letzte Karte): keine Karte mehr nehmen.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="178"/>
@@ -560,7 +560,7 @@
         <message>
             <location filename="../data/casino.html" line="180"/>
             <source>&lt;b&gt;Split&lt;/b&gt; (Ctrl+T): with a pair of the same rank (two kings, not a king and a queen), split it into two hands, each with the same wager. Hand one is played first, then hand two. You can split once a deal.</source>
-            <translation>&lt;b&gt;Split&lt;/b&gt; (Strg+T): ein Paar gleichen Rangs (zwei Könige, nicht König und Dame) in zwei Blätter teilen, jedes mit demselben Einsatz. Zuerst wird Blatt eins gespielt, dann Blatt zwei. Sie können einmal pro Spiel teilen.</translation>
+            <translation>&lt;b&gt;Teilen&lt;/b&gt; (Strg+T): ein Paar gleichen Rangs (zwei Könige, nicht König und Dame) in zwei Blätter teilen, jedes mit demselben Einsatz. Zuerst wird Blatt eins gespielt, dann Blatt zwei. Sie können einmal pro Spiel teilen.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="183"/>
@@ -615,7 +615,7 @@
         <message>
             <location filename="../data/casino.html" line="195"/>
             <source>A two-card 21 has no special rank: against a dealer's 21 it is a push. F5 to F9 show strategy charts (hit or stand on hard and soft hands, splitting pairs, doubling down on hard and soft hands); F12 hides them.</source>
-            <translation>Eine 21 aus zwei Karten hat keinen besonderen Rang: Gegen eine 21 des Croupiers ist sie ein Push. F5 bis F9 zeigen Strategietafeln (Karte oder Stand bei harten und weichen Blättern, Teilen von Paaren, Verdoppeln bei harten und weichen Blättern); F12 blendet sie aus.</translation>
+            <translation>Eine 21 aus zwei Karten hat keinen besonderen Rang: Gegen eine 21 des Croupiers ist sie ein Push. F5 bis F9 zeigen Strategietafeln (Karte oder Stehen bei harten und weichen Blättern, Teilen von Paaren, Verdoppeln bei harten und weichen Blättern); F12 blendet sie aus.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="201"/>
@@ -625,7 +625,7 @@
         <message>
             <location filename="../data/casino.html" line="202"/>
             <source>Place a wager and deal (Ctrl+D or a click on the shoe). You get five cards. Click the cards you want to throw away, or their Hold/Draw buttons, or press F2 to F6 for the first to the fifth card: a card marked Draw shows its back. Then draw (Ctrl+W or a click on the shoe): the marked cards are replaced once, and the final hand is paid by this table, per dollar wagered (stake included):</source>
-            <translation>Setzen Sie einen Einsatz und geben Sie (Strg+D oder ein Klick auf den Kartenschlitten). Sie erhalten fünf Karten. Klicken Sie auf die Karten, die Sie abwerfen wollen, oder auf ihre Schaltflächen Halten/Tauschen, oder drücken Sie F2 bis F6 für die erste bis fünfte Karte: Eine zum Tauschen markierte Karte zeigt ihren Rücken. Dann tauschen Sie (Strg+W oder ein Klick auf den Kartenschlitten): Die markierten Karten werden einmal ersetzt, und das endgültige Blatt wird nach dieser Tabelle ausgezahlt, je gesetztem Dollar (Einsatz eingeschlossen):</translation>
+            <translation>Setzen Sie einen Einsatz und geben Sie (Strg+D oder ein Klick auf den Kartenschlitten). Sie erhalten fünf Karten. Klicken Sie auf die Karten, die Sie abwerfen wollen, oder auf ihre Schaltflächen Halten/Ziehen, oder drücken Sie F2 bis F6 für die erste bis fünfte Karte: Eine mit Ziehen markierte Karte zeigt ihren Rücken. Dann ziehen Sie (Strg+W oder ein Klick auf den Kartenschlitten): Die markierten Karten werden einmal ersetzt, und das endgültige Blatt wird nach dieser Tabelle ausgezahlt, je gesetztem Dollar (Einsatz eingeschlossen):</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="207"/>
@@ -705,7 +705,7 @@
         <message>
             <location filename="../data/casino.html" line="227"/>
             <source>New (Ctrl+N): a new game with a bankroll of 10000 and full stacks; the other tables, to move there with your bankroll; Exit.</source>
-            <translation>Neu (Strg+N): ein neues Spiel mit einem Guthaben von 10.000 und vollen Stapeln; die anderen Tische, um mit Ihrem Guthaben dorthin zu wechseln; Beenden.</translation>
+            <translation>Neu (Strg+N): ein neues Spiel mit einem Kapital von 10.000 und vollen Stapeln; die anderen Tische, um mit Ihrem Kapital dorthin zu wechseln; Beenden.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="229"/>
@@ -715,7 +715,7 @@
         <message>
             <location filename="../data/casino.html" line="229"/>
             <source>Bet and the table's own plays (Pull, Spin Wheel, Deal, Hit, Stand, Split, Double Down, Draw), with the keys given above.</source>
-            <translation>Setzen und die eigenen Spielzüge des Tisches (Ziehen, Kessel drehen, Geben, Karte, Stand, Split, Verdoppeln, Tauschen), mit den oben genannten Tasten.</translation>
+            <translation>Setzen und die eigenen Spielzüge des Tisches (Ziehen am Spielautomaten, Kessel drehen, Geben, Karte, Stehen, Teilen, Verdoppeln, Ziehen beim Draw Poker), mit den oben genannten Tasten.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="231"/>
@@ -725,47 +725,57 @@
         <message>
             <location filename="../data/casino.html" line="231"/>
             <source>Game Options; Control Panel, to show or hide the movable panel of buttons; Sounds, to switch the sounds on or off; at the card tables Cardbacks, to choose the back of the cards.</source>
-            <translation>Spieloptionen; Bedienfeld, um das verschiebbare Feld mit Schaltflächen ein- oder auszublenden; Klänge, um die Klänge ein- oder auszuschalten; an den Kartentischen Kartenrücken, um die Rückseite der Karten zu wählen.</translation>
+            <translation>Spieloptionen; Bedienfeld, um das verschiebbare Feld mit Schaltflächen ein- oder auszublenden; Töne, um die Klänge ein- oder auszuschalten; an den Kartentischen Kartenrücken, um die Rückseite der Karten zu wählen.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="234"/>
+            <source>View</source>
+            <translation>Ansicht</translation>
+        </message>
+        <message>
+            <location filename="../data/casino.html" line="234"/>
+            <source>The size of the table: 100 %, 150 % or 200 %, or Larger (Ctrl++) and Smaller (Ctrl+-); the size is kept for the next start and can be changed between games.</source>
+            <translation>Die Größe des Tisches: 100 %, 150 % oder 200 % oder Größer (Strg++) und Kleiner (Strg+-); die Größe bleibt für den nächsten Start erhalten und lässt sich zwischen zwei Spielen ändern.</translation>
+        </message>
+        <message>
+            <location filename="../data/casino.html" line="236"/>
             <source>Window</source>
             <translation>Fenster</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="234"/>
-            <source>The payoff tables and charts of the table, and Hide.</source>
-            <translation>Die Gewinnpläne und Tafeln des Tisches sowie Ausblenden.</translation>
+            <location filename="../data/casino.html" line="236"/>
+            <source>The payoff tables and charts of the table, and Hide; Statistics, the rounds played at every table.</source>
+            <translation>Die Gewinnpläne und Tafeln des Tisches sowie Ausblenden; Statistik, die gespielten Runden an jedem Tisch.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="235"/>
+            <location filename="../data/casino.html" line="238"/>
             <source>Help</source>
             <translation>Hilfe</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="235"/>
+            <location filename="../data/casino.html" line="238"/>
             <source>Help (F1), this help; About Jackvale.</source>
             <translation>Hilfe (F1), diese Hilfe; Über Jackvale.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="237"/>
+            <location filename="../data/casino.html" line="240"/>
             <source>The control panel can be dragged anywhere on the table. The space bar minimises the table window while the gold frame is on none of the controls. Every control tells a screen reader what it shows, and a screen reader reads each message as it appears. Messages appear in a small grey window over the table; it goes away after three seconds or when you click it. With sounds off, the game waits until the message has gone.</source>
             <translation>Das Bedienfeld lässt sich an jede Stelle des Tisches ziehen. Die Leertaste minimiert das Tischfenster, solange der goldene Rahmen auf keinem Bedienelement steht. Jedes Bedienelement sagt einem Bildschirmleser, was es zeigt, und ein Bildschirmleser liest jede Meldung vor, sobald sie erscheint. Meldungen erscheinen in einem kleinen grauen Fenster über dem Tisch; es verschwindet nach drei Sekunden oder wenn Sie darauf klicken. Bei ausgeschalteten Klängen wartet das Spiel, bis die Meldung verschwunden ist.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="244"/>
+            <location filename="../data/casino.html" line="247"/>
             <source>Game options, sounds and settings</source>
             <translation>Spieloptionen, Klänge und Einstellungen</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="245"/>
+            <location filename="../data/casino.html" line="248"/>
             <source>Game Options sets the automatic wager and its amount, Auto Deal (blackjack and draw poker), the baccarat areas for the automatic wager, Card Scoring (the totals shown at the card tables) and the Hold/Draw buttons of draw poker. Sounds are available when the computer has a sound device.</source>
-            <translation>Die Spieloptionen legen den automatischen Einsatz und seinen Betrag fest, Automatisch geben (Blackjack und Draw Poker), die Baccara-Felder für den automatischen Einsatz, die Punktanzeige (die an den Kartentischen gezeigten Summen) und die Schaltflächen Halten/Tauschen beim Draw Poker. Klänge gibt es, wenn der Computer ein Tongerät hat.</translation>
+            <translation>Die Spieloptionen legen den automatischen Einsatz und seinen Betrag fest, Auto-Geben (Blackjack und Draw Poker), die Baccarat-Felder für den automatischen Einsatz, Punkte zeigen (die an den Kartentischen gezeigten Summen) und die Schaltflächen Halten/Ziehen beim Draw Poker. Klänge gibt es, wenn der Computer ein Tongerät hat.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="248"/>
+            <location filename="../data/casino.html" line="251"/>
             <source>Jackvale keeps its settings and the table you left last in the file jkv.INI of its data directory; the next start opens that table again. Starting the program with a table's name (form10 slot machine, form50 roulette, form40 baccarat, form1 blackjack, form30 draw poker) opens that table at once.</source>
-            <translation>Jackvale bewahrt seine Einstellungen und den zuletzt verlassenen Tisch in der Datei jkv.INI seines Datenordners auf; der nächste Start öffnet diesen Tisch wieder. Wird das Programm mit dem Namen eines Tisches gestartet (form10 Spielautomat, form50 Roulette, form40 Baccara, form1 Blackjack, form30 Draw Poker), öffnet es diesen Tisch sofort.</translation>
+            <translation>Jackvale bewahrt seine Einstellungen und den zuletzt verlassenen Tisch in der Datei jkv.INI seines Datenordners auf; der nächste Start öffnet diesen Tisch wieder. Wird das Programm mit dem Namen eines Tisches gestartet (form10 Spielautomat, form50 Roulette, form40 Baccarat, form1 Blackjack, form30 Draw Poker), öffnet es diesen Tisch sofort.</translation>
         </message>
     </context>
     <context>
@@ -786,13 +796,13 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="5"/>
             <source>Play slots, roulette, baccarat, blackjack and draw poker with one bankroll</source>
             <comment>Desktop Entry: Comment</comment>
-            <translation>Spielautomat, Roulette, Baccara, Blackjack und Draw Poker mit einem Guthaben spielen</translation>
+            <translation>Spielautomat, Roulette, Baccarat, Blackjack und Draw Poker mit einem gemeinsamen Kapital spielen</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="10"/>
             <source>casino;slots;roulette;baccarat;blackjack;poker;cards;</source>
             <comment>Desktop Entry: Keywords (search words, each followed by a semicolon)</comment>
-            <translation>Casino;Spielautomat;Roulette;Baccara;Blackjack;Poker;Karten;Glücksspiel;</translation>
+            <translation>Casino;Spielautomat;Roulette;Baccarat;Blackjack;Poker;Karten;Glücksspiel;</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="15"/>
@@ -810,7 +820,7 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="23"/>
             <source>Baccarat</source>
             <comment>Desktop Action baccarat: Name</comment>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="27"/>
@@ -840,7 +850,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="11"/>
             <source>Jackvale is a desktop casino for one player. Five tables share one bankroll of 10,000 dollars: a three-reel slot machine, American roulette, baccarat, blackjack and five-card draw poker.</source>
-            <translation>Jackvale ist ein Desktop-Casino für einen Spieler. Fünf Tische teilen sich ein Guthaben von 10.000 Dollar: ein Spielautomat mit drei Walzen, amerikanisches Roulette, Baccara, Blackjack und Five Card Draw Poker.</translation>
+            <translation>Jackvale ist ein Desktop-Casino für einen Spieler. Fünf Tische teilen sich ein Kapital von 10.000 Dollar: ein Spielautomat mit drei Walzen, amerikanisches Roulette, Baccarat, Blackjack und Five Card Draw Poker.</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="16"/>
@@ -860,7 +870,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="41"/>
             <source>Baccarat</source>
-            <translation>Baccara</translation>
+            <translation>Baccarat</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="45"/>
@@ -1163,7 +1173,7 @@
         <message>
             <source>Dealer blackjack. Insurance pays.</source>
             <comment>bj5</comment>
-            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Blackjack&lt;/voice&gt; der Bank. Die Versicherung zahlt.</translation>
+            <translation>&lt;voice xml:lang=&quot;en&quot;&gt;Blackjack&lt;/voice&gt; des Croupiers. Die Versicherung zahlt.</translation>
         </message>
         <message>
             <source>No blackjack. Insurance loses.</source>
@@ -1173,17 +1183,17 @@
         <message>
             <source>Dealer stands.</source>
             <comment>bj7</comment>
-            <translation>Die Bank steht.</translation>
+            <translation>Der Croupier bleibt stehen.</translation>
         </message>
         <message>
             <source>Dealer busts!</source>
             <comment>bj8</comment>
-            <translation>Die Bank hat sich überkauft!</translation>
+            <translation>Der Croupier hat sich überkauft!</translation>
         </message>
         <message>
             <source>Dealer has twenty-one.</source>
             <comment>bj9</comment>
-            <translation>Die Bank hat einundzwanzig.</translation>
+            <translation>Der Croupier hat einundzwanzig.</translation>
         </message>
         <message>
             <source>Hand loses.</source>

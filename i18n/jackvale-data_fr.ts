@@ -12,7 +12,7 @@
         <message>
             <location filename="../data/casino.html" line="18"/>
             <source>Jackvale is a casino with five tables: a slot machine, American roulette, baccarat, blackjack and a draw poker machine. All tables share one bankroll of 10000 dollars, which starts afresh every time the program starts, and one set of chips: white 10, red 25 and blue 50 dollars.</source>
-            <translation>Jackvale est un casino à cinq tables : une machine à sous, la roulette américaine, le baccara, le blackjack et une machine de poker à tirage. Toutes les tables partagent une bankroll de 10 000 dollars, qui repart à zéro à chaque démarrage du programme, et un jeu de jetons : blanc 10, rouge 25 et bleu 50 dollars.</translation>
+            <translation>Jackvale est un casino à cinq tables : une machine à sous, la roulette américaine, le baccara, le blackjack et une machine de poker à tirage. Toutes les tables partagent un capital de 10 000 dollars, qui repart à zéro à chaque démarrage du programme, et un jeu de jetons : blanc 10, rouge 25 et bleu 50 dollars.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="22"/>
@@ -67,7 +67,7 @@
         <message>
             <location filename="../data/casino.html" line="36"/>
             <source>The chip stacks and your bankroll stand at the bottom left of every table. There are three ways to bet:</source>
-            <translation>Les piles de jetons et votre bankroll se trouvent en bas à gauche de chaque table. Il y a trois façons de miser :</translation>
+            <translation>Les piles de jetons et votre capital se trouvent en bas à gauche de chaque table. Il y a trois façons de miser :</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="39"/>
@@ -92,17 +92,17 @@
         <message>
             <location filename="../data/casino.html" line="58"/>
             <source>&lt;b&gt;Clear and repeat.&lt;/b&gt; Clear Wager (Ctrl+Z) in the Play menu takes the chips you have placed but not yet played back into your bankroll. Repeat Wager (Ctrl+Y) places last game's wagers again, by the same rules as placing them by hand.</source>
-            <translation>&lt;b&gt;Annuler et répéter.&lt;/b&gt; Annuler la mise (Ctrl+Z) dans le menu Jouer rend à votre bankroll les jetons placés mais pas encore joués. Répéter la mise (Ctrl+Y) replace les mises de la partie précédente, selon les mêmes règles que si vous les placiez à la main.</translation>
+            <translation>&lt;b&gt;Effacer et répéter.&lt;/b&gt; Effacer la mise (Ctrl+Z) dans le menu Jouer rend à votre capital les jetons placés mais pas encore joués. Répéter la mise (Ctrl+Y) replace les mises de la partie précédente, selon les mêmes règles que si vous les placiez à la main.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="61"/>
             <source>A wager leaves the bankroll when it is placed. Winnings, with the stake, come back when the game is settled. Nothing stops you from betting more than you have: the bankroll may go below zero. Double-click the bankroll figure to rebuild the chip stacks from your current bankroll; the stacks hold up to ten chips each.</source>
-            <translation>Une mise quitte la bankroll dès qu’elle est placée. Les gains reviennent avec la mise quand la partie est réglée. Rien ne vous empêche de miser plus que vous n’avez : la bankroll peut passer sous zéro. Double-cliquez sur le montant de la bankroll pour reconstituer les piles de jetons à partir de votre bankroll actuelle ; chaque pile contient jusqu’à dix jetons.</translation>
+            <translation>Une mise quitte le capital dès qu’elle est placée. Les gains reviennent avec la mise quand la partie est réglée. Rien ne vous empêche de miser plus que vous n’avez : le capital peut passer sous zéro. Double-cliquez sur le montant du capital pour reconstituer les piles de jetons à partir de votre capital actuel ; chaque pile contient jusqu’à dix jetons.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="65"/>
             <source>&lt;b&gt;Automatic wager.&lt;/b&gt; In Game Options you can switch on an automatic wager of a fixed amount. After every game the slot machine, baccarat, blackjack and draw poker tables then place that amount for you (at baccarat on the areas you choose). At blackjack and draw poker, Auto Deal also deals the next hand at once.</source>
-            <translation>&lt;b&gt;Mise automatique.&lt;/b&gt; Dans les Options de jeu, vous pouvez activer une mise automatique d’un montant fixe. Après chaque partie, la machine à sous, le baccara, le blackjack et le poker à tirage placent alors ce montant pour vous (au baccara sur les zones que vous choisissez). Au blackjack et au poker à tirage, Distribution automatique distribue aussi la main suivante aussitôt.</translation>
+            <translation>&lt;b&gt;Mise automatique.&lt;/b&gt; Dans les Options de jeu, vous pouvez activer une mise automatique d’un montant fixe. Après chaque partie, la machine à sous, le baccara, le blackjack et le poker à tirage placent alors ce montant pour vous (au baccara sur les zones que vous choisissez). Au blackjack et au poker à tirage, Donne auto distribue aussi la main suivante aussitôt.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="69"/>
@@ -111,8 +111,8 @@
             <location filename="../data/casino.html" line="166"/>
             <location filename="../data/casino.html" line="198"/>
             <location filename="../data/casino.html" line="221"/>
-            <location filename="../data/casino.html" line="241"/>
-            <location filename="../data/casino.html" line="252"/>
+            <location filename="../data/casino.html" line="244"/>
+            <location filename="../data/casino.html" line="255"/>
             <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
             <translation>&lt;a href=&quot;#contents&quot;&gt;Retour au sommaire&lt;/a&gt;</translation>
         </message>
@@ -262,7 +262,7 @@
         <message>
             <location filename="../data/casino.html" line="113"/>
             <source>A chip that lies where no bet is possible goes back to its stack. The Play menu's &quot;Bet - $50&quot; offers fixed 50-dollar bets on every number and box (Ctrl+L low, Ctrl+E even, Ctrl+R red, Ctrl+B black, Ctrl+O odd, Ctrl+H high, Ctrl+F five-number).</source>
-            <translation>Un jeton posé là où aucune mise n’est possible retourne sur sa pile. « Miser – 50 $ » dans le menu Jouer propose des mises fixes de 50 dollars sur chaque numéro et chaque case (Ctrl+L manque, Ctrl+E pair, Ctrl+R rouge, Ctrl+B noir, Ctrl+O impair, Ctrl+H passe, Ctrl+F cinq numéros).</translation>
+            <translation>Un jeton posé là où aucune mise n’est possible retourne sur sa pile. « Miser - $50 » dans le menu Jouer propose des mises fixes de 50 dollars sur chaque numéro et chaque case (Ctrl+L manque, Ctrl+E pair, Ctrl+R rouge, Ctrl+B noir, Ctrl+O impair, Ctrl+H passe, Ctrl+F cinq numéros).</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="117"/>
@@ -440,7 +440,7 @@
         <message>
             <location filename="../data/casino.html" line="138"/>
             <source>Bet on the PLAYER, the BANKER or a TIE (drag chips onto the areas, or use Bet Player, Bet Banker, Bet Tie), then deal: click the shoe, press Deal or choose Play, Deal (Ctrl+D). Every coup is dealt from a full deck.</source>
-            <translation>Misez sur le JOUEUR, la BANQUE ou l’ÉGALITÉ (faites glisser des jetons sur les zones, ou utilisez Miser sur le joueur, Miser sur la banque, Miser sur l’égalité), puis distribuez : cliquez sur le sabot, appuyez sur Distribuer ou choisissez Jouer, Distribuer (Ctrl+D). Chaque coup est distribué à partir d’un jeu complet.</translation>
+            <translation>Misez sur le JOUEUR, la BANQUE ou l’ÉGALITÉ (faites glisser des jetons sur les zones, ou utilisez Sur le Joueur, Sur la Banque, Sur l’Égalité), puis distribuez : cliquez sur le sabot, appuyez sur Distribuer ou choisissez Jouer, Distribuer (Ctrl+D). Chaque coup est distribué à partir d’un jeu complet.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="141"/>
@@ -625,7 +625,7 @@
         <message>
             <location filename="../data/casino.html" line="202"/>
             <source>Place a wager and deal (Ctrl+D or a click on the shoe). You get five cards. Click the cards you want to throw away, or their Hold/Draw buttons, or press F2 to F6 for the first to the fifth card: a card marked Draw shows its back. Then draw (Ctrl+W or a click on the shoe): the marked cards are replaced once, and the final hand is paid by this table, per dollar wagered (stake included):</source>
-            <translation>Placez une mise et distribuez (Ctrl+D ou un clic sur le sabot). Vous recevez cinq cartes. Cliquez sur les cartes que vous voulez jeter, ou sur leurs boutons Garder/Changer, ou appuyez sur F2 à F6 pour la première à la cinquième carte : une carte marquée Changer montre son dos. Puis tirez (Ctrl+W ou un clic sur le sabot) : les cartes marquées sont remplacées une fois, et la main finale est payée selon ce tableau, par dollar misé (mise comprise) :</translation>
+            <translation>Placez une mise et distribuez (Ctrl+D ou un clic sur le sabot). Vous recevez cinq cartes. Cliquez sur les cartes que vous voulez jeter, ou sur leurs boutons Garder/Tirer, ou appuyez sur F2 à F6 pour la première à la cinquième carte : une carte marquée Tirer montre son dos. Puis tirez (Ctrl+W ou un clic sur le sabot) : les cartes marquées sont remplacées une fois, et la main finale est payée selon ce tableau, par dollar misé (mise comprise) :</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="207"/>
@@ -705,7 +705,7 @@
         <message>
             <location filename="../data/casino.html" line="227"/>
             <source>New (Ctrl+N): a new game with a bankroll of 10000 and full stacks; the other tables, to move there with your bankroll; Exit.</source>
-            <translation>Nouvelle partie (Ctrl+N) : une nouvelle partie avec une bankroll de 10 000 et des piles pleines ; les autres tables, pour y passer avec votre bankroll ; Quitter.</translation>
+            <translation>Nouveau (Ctrl+N) : une nouvelle partie avec un capital de 10 000 et des piles pleines ; les autres tables, pour y passer avec votre capital ; Quitter.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="229"/>
@@ -715,7 +715,7 @@
         <message>
             <location filename="../data/casino.html" line="229"/>
             <source>Bet and the table's own plays (Pull, Spin Wheel, Deal, Hit, Stand, Split, Double Down, Draw), with the keys given above.</source>
-            <translation>Miser et les coups propres à la table (Tirer, Lancer la roue, Distribuer, Carte, Rester, Séparer, Doubler, Changer), avec les touches indiquées plus haut.</translation>
+            <translation>Miser et les coups propres à la table (Tirer à la machine à sous, Lancer la roue, Distribuer, Carte, Rester, Séparer, Doubler, Tirer au poker à tirage), avec les touches indiquées plus haut.</translation>
         </message>
         <message>
             <location filename="../data/casino.html" line="231"/>
@@ -729,41 +729,51 @@
         </message>
         <message>
             <location filename="../data/casino.html" line="234"/>
+            <source>View</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <location filename="../data/casino.html" line="234"/>
+            <source>The size of the table: 100 %, 150 % or 200 %, or Larger (Ctrl++) and Smaller (Ctrl+-); the size is kept for the next start and can be changed between games.</source>
+            <translation>La taille de la table : 100 %, 150 % ou 200 %, ou Plus grand (Ctrl++) et Plus petit (Ctrl+-) ; la taille est conservée pour le démarrage suivant et peut être changée entre deux parties.</translation>
+        </message>
+        <message>
+            <location filename="../data/casino.html" line="236"/>
             <source>Window</source>
             <translation>Fenêtre</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="234"/>
-            <source>The payoff tables and charts of the table, and Hide.</source>
-            <translation>Les tables des gains et les tableaux de la table, et Masquer.</translation>
+            <location filename="../data/casino.html" line="236"/>
+            <source>The payoff tables and charts of the table, and Hide; Statistics, the rounds played at every table.</source>
+            <translation>Les tables des gains et les tableaux de la table, et Masquer ; Statistiques, les tours joués à chaque table.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="235"/>
+            <location filename="../data/casino.html" line="238"/>
             <source>Help</source>
             <translation>Aide</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="235"/>
+            <location filename="../data/casino.html" line="238"/>
             <source>Help (F1), this help; About Jackvale.</source>
             <translation>Aide (F1), cette aide ; À propos de Jackvale.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="237"/>
+            <location filename="../data/casino.html" line="240"/>
             <source>The control panel can be dragged anywhere on the table. The space bar minimises the table window while the gold frame is on none of the controls. Every control tells a screen reader what it shows, and a screen reader reads each message as it appears. Messages appear in a small grey window over the table; it goes away after three seconds or when you click it. With sounds off, the game waits until the message has gone.</source>
             <translation>Le panneau de commande peut être déplacé n’importe où sur la table. La barre d’espace réduit la fenêtre de la table tant que le cadre doré n’est sur aucune commande. Chaque commande indique à un lecteur d’écran ce qu’elle affiche, et un lecteur d’écran lit chaque message dès qu’il apparaît. Les messages apparaissent dans une petite fenêtre grise au-dessus de la table ; elle disparaît au bout de trois secondes ou quand vous cliquez dessus. Sons coupés, le jeu attend que le message ait disparu.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="244"/>
+            <location filename="../data/casino.html" line="247"/>
             <source>Game options, sounds and settings</source>
             <translation>Options de jeu, sons et réglages</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="245"/>
+            <location filename="../data/casino.html" line="248"/>
             <source>Game Options sets the automatic wager and its amount, Auto Deal (blackjack and draw poker), the baccarat areas for the automatic wager, Card Scoring (the totals shown at the card tables) and the Hold/Draw buttons of draw poker. Sounds are available when the computer has a sound device.</source>
-            <translation>Les Options de jeu règlent la mise automatique et son montant, la Distribution automatique (blackjack et poker à tirage), les zones du baccara pour la mise automatique, l’Affichage des points (les totaux affichés aux tables de cartes) et les boutons Garder/Changer du poker à tirage. Les sons sont disponibles quand l’ordinateur a un périphérique audio.</translation>
+            <translation>Les Options de jeu règlent la mise automatique et son montant, Donne auto (blackjack et poker à tirage), les zones du baccara pour la mise automatique, Afficher les points (les totaux affichés aux tables de cartes) et les boutons Garder/Tirer du poker à tirage. Les sons sont disponibles quand l’ordinateur a un périphérique audio.</translation>
         </message>
         <message>
-            <location filename="../data/casino.html" line="248"/>
+            <location filename="../data/casino.html" line="251"/>
             <source>Jackvale keeps its settings and the table you left last in the file jkv.INI of its data directory; the next start opens that table again. Starting the program with a table's name (form10 slot machine, form50 roulette, form40 baccarat, form1 blackjack, form30 draw poker) opens that table at once.</source>
             <translation>Jackvale conserve ses réglages et la dernière table quittée dans le fichier jkv.INI de son dossier de données ; le démarrage suivant rouvre cette table. Lancé avec le nom d’une table (form10 machine à sous, form50 roulette, form40 baccara, form1 blackjack, form30 poker à tirage), le programme ouvre aussitôt cette table.</translation>
         </message>
@@ -786,7 +796,7 @@
             <location filename="../data/org.jackvale.Jackvale.desktop" line="5"/>
             <source>Play slots, roulette, baccarat, blackjack and draw poker with one bankroll</source>
             <comment>Desktop Entry: Comment</comment>
-            <translation>Jouer à la machine à sous, à la roulette, au baccara, au blackjack et au poker à tirage avec une seule bankroll</translation>
+            <translation>Jouer à la machine à sous, à la roulette, au baccara, au blackjack et au poker à tirage avec un seul capital</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.desktop" line="10"/>
@@ -840,7 +850,7 @@
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="11"/>
             <source>Jackvale is a desktop casino for one player. Five tables share one bankroll of 10,000 dollars: a three-reel slot machine, American roulette, baccarat, blackjack and five-card draw poker.</source>
-            <translation>Jackvale est un casino de bureau pour un seul joueur. Cinq tables partagent une bankroll de 10 000 dollars : une machine à sous à trois rouleaux, la roulette américaine, le baccara, le blackjack et le poker à tirage à cinq cartes.</translation>
+            <translation>Jackvale est un casino de bureau pour un seul joueur. Cinq tables partagent un capital de 10 000 dollars : une machine à sous à trois rouleaux, la roulette américaine, le baccara, le blackjack et le poker à tirage à cinq cartes.</translation>
         </message>
         <message>
             <location filename="../data/org.jackvale.Jackvale.metainfo.xml" line="16"/>

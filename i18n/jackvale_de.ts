@@ -1368,6 +1368,30 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     </message>
 </context>
 <context>
+    <name>jkv::ChipStack</name>
+    <message numerus="yes">
+        <source>White chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Weiße Jetons, %1 Dollar, noch %n</numerusform>
+            <numerusform>Weiße Jetons, %1 Dollar, noch %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Red chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Rote Jetons, %1 Dollar, noch %n</numerusform>
+            <numerusform>Rote Jetons, %1 Dollar, noch %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blue chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Blaue Jetons, %1 Dollar, noch %n</numerusform>
+            <numerusform>Blaue Jetons, %1 Dollar, noch %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>jkv::ControlPanel</name>
     <message>
         <source>Control Panel</source>
@@ -1588,6 +1612,22 @@ Bei Egalité verlieren die Einsätze auf SPIELER und BANK.</translation>
         <source>Player count</source>
         <translation>Punkte Spieler</translation>
     </message>
+    <message>
+        <source>Banker</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Banker, %1</source>
+        <translation>Bank, %1</translation>
+    </message>
+    <message>
+        <source>Player, %1</source>
+        <translation>Spieler, %1</translation>
+    </message>
 </context>
 <context>
     <name>jkv::blackjack::ActionHint</name>
@@ -1722,6 +1762,38 @@ Bei Egalité verlieren die Einsätze auf SPIELER und BANK.</translation>
             <numerusform>Versicherung, %1 Dollar</numerusform>
             <numerusform>Versicherung, %1 Dollar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Blackjack felt</source>
+        <translation>Black-Jack-Tisch</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Croupier</translation>
+    </message>
+    <message>
+        <source>Hand one</source>
+        <translation>Hand eins</translation>
+    </message>
+    <message>
+        <source>Hand two</source>
+        <translation>Hand zwei</translation>
+    </message>
+    <message>
+        <source>Dealer, %1</source>
+        <translation>Croupier, %1</translation>
+    </message>
+    <message>
+        <source>Hand one, %1</source>
+        <translation>Hand eins, %1</translation>
+    </message>
+    <message>
+        <source>Hand two, %1</source>
+        <translation>Hand zwei, %1</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +1999,54 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
         <source>Exported to %1.</source>
         <translation>Exportiert nach %1.</translation>
     </message>
+    <message>
+        <source>The player&apos;s decisions per table</source>
+        <translation>Die Entscheidungen des Spielers je Tisch</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Not the best</source>
+        <translation>Nicht optimal</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Share of the loss</source>
+        <translation>Anteil am Verlust</translation>
+    </message>
+    <message>
+        <source>A play is not the best when another was expected to return more; its cost is the difference. The share of the loss is that cost as a part of what the tables kept (wagered less won); &quot;nothing lost&quot; when they kept nothing.</source>
+        <translation>Ein Spielzug ist nicht optimal, wenn ein anderer im Mittel mehr zurückgebracht hätte; seine Kosten sind der Unterschied. Der Anteil am Verlust setzt diese Kosten ins Verhältnis zu dem, was die Tische behalten haben (Gesetzt weniger Gewonnen); „nichts verloren“, wenn sie nichts behalten haben.</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions over the rounds</source>
+        <translation>Kosten der Entscheidungen des Spielers über die Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Bankroll</source>
+        <translation>&amp;Kapital</translation>
+    </message>
+    <message>
+        <source>C&amp;ost of decisions</source>
+        <translation>K&amp;osten der Entscheidungen</translation>
+    </message>
+    <message>
+        <source>nothing lost</source>
+        <translation>nichts verloren</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions this session</source>
+        <translation>Kosten der Entscheidungen des Spielers in dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions, all time</source>
+        <translation>Kosten der Entscheidungen des Spielers, gesamte Zeit</translation>
+    </message>
 </context>
 <context>
     <name>jkv::poker::HoldHint</name>
@@ -1957,6 +2077,10 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     <message>
         <source>Your hold returned %1 less per unit wagered than the best hold (%2).</source>
         <translation>Ihr Halten brachte %1 weniger je gesetzte Einheit als das beste Halten (%2).</translation>
+    </message>
+    <message>
+        <source>Card %1: best hold</source>
+        <translation>Karte %1: bestes Halten</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,30 @@
     </message>
 </context>
 <context>
+    <name>jkv::ChipStack</name>
+    <message numerus="yes">
+        <source>White chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>White chips, %1 dollars, %n left</numerusform>
+            <numerusform>White chips, %1 dollars, %n left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Red chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Red chips, %1 dollars, %n left</numerusform>
+            <numerusform>Red chips, %1 dollars, %n left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blue chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Blue chips, %1 dollars, %n left</numerusform>
+            <numerusform>Blue chips, %1 dollars, %n left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>jkv::blackjack::BlackjackWindow</name>
     <message numerus="yes">
         <source>Insurance, %1 dollars</source>

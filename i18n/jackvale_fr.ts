@@ -1183,11 +1183,11 @@ naturelle%1 !</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Jeu</translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Partie</translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -1365,6 +1365,30 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     <message>
         <source>The card back could not be saved (%1). The card back and the shoe stay as they were.</source>
         <translation>Le dos de carte n&apos;a pas pu être enregistré (%1). Le dos de carte et le sabot restent tels qu&apos;ils étaient.</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::ChipStack</name>
+    <message numerus="yes">
+        <source>White chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Jetons blancs, %1 dollars, %n restant</numerusform>
+            <numerusform>Jetons blancs, %1 dollars, %n restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Red chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Jetons rouges, %1 dollars, %n restant</numerusform>
+            <numerusform>Jetons rouges, %1 dollars, %n restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blue chips, %1 dollars, %n left</source>
+        <translation>
+            <numerusform>Jetons bleus, %1 dollars, %n restant</numerusform>
+            <numerusform>Jetons bleus, %1 dollars, %n restants</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1612,22 @@ Une égalité fait perdre les mises JOUEUR et BANQUE.</translation>
         <source>Player count</source>
         <translation>Points du Joueur</translation>
     </message>
+    <message>
+        <source>Banker</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Banker, %1</source>
+        <translation>Banque, %1</translation>
+    </message>
+    <message>
+        <source>Player, %1</source>
+        <translation>Joueur, %1</translation>
+    </message>
 </context>
 <context>
     <name>jkv::blackjack::ActionHint</name>
@@ -1722,6 +1762,38 @@ Une égalité fait perdre les mises JOUEUR et BANQUE.</translation>
             <numerusform>Assurance, %1 dollar</numerusform>
             <numerusform>Assurance, %1 dollars</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Blackjack felt</source>
+        <translation>Tapis du blackjack</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donner</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Croupier</translation>
+    </message>
+    <message>
+        <source>Hand one</source>
+        <translation>Main un</translation>
+    </message>
+    <message>
+        <source>Hand two</source>
+        <translation>Main deux</translation>
+    </message>
+    <message>
+        <source>Dealer, %1</source>
+        <translation>Croupier, %1</translation>
+    </message>
+    <message>
+        <source>Hand one, %1</source>
+        <translation>Main un, %1</translation>
+    </message>
+    <message>
+        <source>Hand two, %1</source>
+        <translation>Main deux, %1</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +1999,54 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
         <source>Exported to %1.</source>
         <translation>Exporté vers %1.</translation>
     </message>
+    <message>
+        <source>The player&apos;s decisions per table</source>
+        <translation>Les décisions du joueur par table</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>Not the best</source>
+        <translation>Pas optimales</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Share of the loss</source>
+        <translation>Part de la perte</translation>
+    </message>
+    <message>
+        <source>A play is not the best when another was expected to return more; its cost is the difference. The share of the loss is that cost as a part of what the tables kept (wagered less won); &quot;nothing lost&quot; when they kept nothing.</source>
+        <translation>Un coup n&apos;est pas optimal quand un autre devait rapporter davantage en moyenne ; son coût est la différence. La part de la perte rapporte ce coût à ce que les tables ont gardé (misé moins gagné) ; « rien de perdu » quand elles n&apos;ont rien gardé.</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions over the rounds</source>
+        <translation>Coût des décisions du joueur au fil des tours</translation>
+    </message>
+    <message>
+        <source>&amp;Bankroll</source>
+        <translation>&amp;Capital</translation>
+    </message>
+    <message>
+        <source>C&amp;ost of decisions</source>
+        <translation>C&amp;oût des décisions</translation>
+    </message>
+    <message>
+        <source>nothing lost</source>
+        <translation>rien de perdu</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions this session</source>
+        <translation>Coût des décisions du joueur pour cette session</translation>
+    </message>
+    <message>
+        <source>Cost of the player&apos;s decisions, all time</source>
+        <translation>Coût des décisions du joueur, depuis toujours</translation>
+    </message>
 </context>
 <context>
     <name>jkv::poker::HoldHint</name>
@@ -1957,6 +2077,10 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     <message>
         <source>Your hold returned %1 less per unit wagered than the best hold (%2).</source>
         <translation>Votre garde a rapporté %1 de moins par unité misée que la meilleure garde (%2).</translation>
+    </message>
+    <message>
+        <source>Card %1: best hold</source>
+        <translation>Carte %1 : meilleure garde</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ void BaccaratWindow::build_felt() {
         count->setPalette(ink);
         count->move(px_point(kCountLabel[hand].x, kCountLabel[hand].y));
         count->setEnabled(false);
-        count->setAccessibleName(QString::fromLatin1(kCountName[hand]));
+        count->setAccessibleName(tr(kCountName[hand]));
         count_labels_[hand] = count;
         card_groups_[hand] = new AccessibleGroup(felt_picture_, [this, hand] {
             std::vector<QWidget*> cards;

@@ -108,9 +108,9 @@ BlackjackWindow::~BlackjackWindow() {
 void BlackjackWindow::build_felt() {
     // Around the felt: the dealer's rail and the room behind it, or a plain dark colour.
     set_background(QStringLiteral("blackjack_back.bmp"), QColor(20, 16, 14));
-    felt_table_ = make_felt(
-        px_rect(0, kClientHeightTwips - kFeltHeight, kClientWidthTwips, kFeltHeight),
-        QStringLiteral("blackjack_felt.bmp"), paint_plain_felt, QStringLiteral("Blackjack felt"));
+    felt_table_ =
+        make_felt(px_rect(0, kClientHeightTwips - kFeltHeight, kClientWidthTwips, kFeltHeight),
+                  QStringLiteral("blackjack_felt.bmp"), paint_plain_felt, tr("Blackjack felt"));
     felt_table_->setAutoFillBackground(true);
     QPalette black = felt_table_->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -131,7 +131,7 @@ void BlackjackWindow::build_felt() {
     shoe->installEventFilter(this);
 
     shoe_label_ = felt_->add_shoe_label(
-        QStringLiteral("Deal"), table_font(QStringLiteral("Times New Roman"), 18, true), 300, 165);
+        tr("Deal"), table_font(QStringLiteral("Times New Roman"), 18, true), 300, 165);
 
     // The green circle shown under the wager while a chip is dragged.
     bet_circle_ =

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
 
 namespace jkv {
 
@@ -70,7 +71,9 @@ QLabel* CardFelt::add_shoe_label(const QString& caption, const QFont& font, doub
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     label->setPalette(yellow);
     label->adjustSize();
-    label->move(px_point(left, top));
+    // A longer caption than the table's own ("Donner") moves left to stay whole on the shoe.
+    const QPoint at = px_point(left, top);
+    label->move(std::max(0, std::min(at.x(), card(0)->width() - label->width())), at.y());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!caption.isEmpty())
         label->setAccessibleName(caption);

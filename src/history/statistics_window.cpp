@@ -437,7 +437,7 @@ void StatisticsWindow::fill_decisions() {
     QStringList rows;
     for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
         const QString& id = ids[static_cast<std::size_t>(row)];
-        rows << (id.isEmpty() ? QStringLiteral("All tables") : caption_of(id));
+        rows << (id.isEmpty() ? tr("All tables") : caption_of(id));
         DecisionTotals d;
         for (const DecisionTotals& x : all)
             if (x.table == id)

@@ -2,16 +2,19 @@
 #include "blackjack/rules.h"
 #include "cards/card.h"
 #include "chips/bankroll.h"
+#include "chips/chip_rack.h"
 #include "chips/control_panel.h"
 #include "chips/typed_wager.h"
 #include "poker/hand.h"
 #include "program_fixture.h"
+#include "shell/twips.h"
 #include "slots/outcome.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -179,6 +182,41 @@ TEST_P(Translated, EveryMenuAndThePanelMarkEachLetterOnce) {
     }
 }
 
+// What a freshly opened table tells a screen reader: its title and each control's name.
+QStringList spoken_names(const QString& id, const QString& code) {
+    const Language language(code);
+    EXPECT_TRUE(language.loaded()) << code.toStdString();
+    ProgramFixture fx;
+    TableWindow* table = fx.open(id);
+    if (!table) {
+        ADD_FAILURE() << "no table " << id.toStdString();
+        return {};
+    }
+    QStringList names{table->windowTitle()};
+    for (const QWidget* w : table->findChildren<QWidget*>())
+        names << w->accessibleName();
+    fx.close(table);
+    return names;
+}
+
+TEST_P(Translated, EveryNameAScreenReaderIsToldIsInTheLanguage) {
+    const auto& [code, id] = GetParam();
+    const std::multimap<QString, QString> translations = translations_in(code);
+    const QStringList english = spoken_names(id, QString());
+    const QStringList shown = spoken_names(id, code);
+    ASSERT_EQ(shown.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (!has_letters(english[i]) || shown[i] != english[i])
+            continue;
+        // Only a word the language writes alike ("Roulette") may read as in English.
+        const auto [first, last] = translations.equal_range(english[i]);
+        bool alike = false;
+        for (auto it = first; it != last; ++it)
+            alike = alike || it->second == english[i];
+        EXPECT_TRUE(alike) << '"' << english[i].toStdString() << "\" is not translated";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Combine(::testing::Values(QStringLiteral("de"), QStringLiteral("fr")),
@@ -208,6 +246,36 @@ INSTANTIATE_TEST_SUITE_P(Tables, English, ::testing::ValuesIn(kTableIds.begin(),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });
+
+// The shoe's "Deal" is longer in French ("Donner") and stays whole on the shoe all the same, at
+// both tables that write it there and at every table size.
+TEST(ShoeCaption, IsWholeOnTheShoeInEachLanguageAndSize) {
+    struct ScaleGuard {
+        double saved = table_scale();
+        ~ScaleGuard() { set_table_scale(saved); }
+    } guard;
+    for (const double scale : kTableScales) {
+        set_table_scale(scale);
+        for (const char* code : {"", "de", "fr"}) {
+            for (const char* id : {"form40", "form1"}) {
+                const Language language(QString::fromLatin1(code));
+                ASSERT_TRUE(language.loaded()) << code;
+                ProgramFixture fx;
+                TableWindow* table = fx.open(QString::fromLatin1(id));
+                ASSERT_NE(table, nullptr) << id;
+                const auto* caption = table->findChild<QLabel*>(QStringLiteral("Shoe"));
+                ASSERT_NE(caption, nullptr) << id;
+                const QRect shoe = caption->parentWidget()->rect();
+                EXPECT_TRUE(shoe.contains(caption->geometry()))
+                    << code << ' ' << id << ' ' << scale << ": " << caption->text().toStdString()
+                    << " lies at " << caption->x() << ", " << caption->width()
+                    << " wide, on a shoe " << shoe.width() << " wide";
+                EXPECT_GE(caption->width(), caption->sizeHint().width()) << code << ' ' << id;
+                fx.close(table);
+            }
+        }
+    }
+}
 
 // A text naming dollars takes the plural form its amount calls for: English reads as it always
 // has, in both forms, while French says "1 dollar" and "2 dollars".
@@ -274,6 +342,31 @@ TEST(WholeSentences, EachPartIsTranslatedWithTheSentence) {
         const Language language(QString::fromLatin1(c.language));
         ASSERT_TRUE(language.loaded()) << c.language;
         EXPECT_EQ(c.text(), c.expected) << c.language;
+    }
+}
+
+// A chip stack's name counts its chips left in the form the count calls for, its value apart.
+TEST(PluralForms, AChipStacksNameTakesTheFormOfTheChipsLeft) {
+    struct Case {
+        const char* language;
+        ChipColour colour;
+        int left;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", ChipColour::White, 1, "White chips, 10 dollars, 1 left"},
+        {"en", ChipColour::Red, 2, "Red chips, 25 dollars, 2 left"},
+        {"fr", ChipColour::White, 1, "Jetons blancs, 10 dollars, 1 restant"},
+        {"fr", ChipColour::Blue, 0, "Jetons bleus, 50 dollars, 0 restant"},
+        {"fr", ChipColour::Red, 12, "Jetons rouges, 25 dollars, 12 restants"},
+        {"de", ChipColour::Blue, 1, "Blaue Jetons, 50 Dollar, noch 1"},
+        {"de", ChipColour::White, 10, "Weiße Jetons, 10 Dollar, noch 10"},
+    };
+    for (const Case& c : cases) {
+        const Language language(QString::fromLatin1(c.language));
+        ASSERT_TRUE(language.loaded()) << c.language;
+        EXPECT_EQ(chip_stack_accessible_name(c.colour, c.left), QString::fromUtf8(c.name))
+            << c.language << ' ' << c.left;
     }
 }
 
