@@ -198,6 +198,12 @@ int main(int argc, char** argv) {
     }
     if (!contact_sheet(all).save(art_dir + QStringLiteral("/contact_sheet.png")))
         ++failures;
+    // A printed text missing from felt_texts() would stay English in every language.
+    if (unlisted_printed_texts() > 0) {
+        std::fprintf(stderr, "jkv_artgen: %d printed texts are not listed for translation\n",
+                     unlisted_printed_texts());
+        ++failures;
+    }
     const qint64 picture_ms = timer.restart();
 
     // --preview NAME[,NAME...] SCALE: the named pictures side by side, enlarged, for a close look.
