@@ -1256,4 +1256,172 @@
             <translation>Buben oder besser!</translation>
         </message>
     </context>
+    <context>
+        <name>felt</name>
+        <message>
+            <source>PLAYER</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>SPIELER</translation>
+        </message>
+        <message>
+            <source>BANKER</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>BANK</translation>
+        </message>
+        <message>
+            <source>TIE</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>UNENTSCHIEDEN</translation>
+        </message>
+        <message>
+            <source>PAYS 1 TO 1</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>ZAHLT 1 ZU 1</translation>
+        </message>
+        <message>
+            <source>PAYS 19 TO 20</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>ZAHLT 19 ZU 20</translation>
+        </message>
+        <message>
+            <source>PAYS 9 TO 1</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>ZAHLT 9 ZU 1</translation>
+        </message>
+        <message>
+            <source>Player draws on 0 - 5,</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>Spieler zieht bei 0 - 5,</translation>
+        </message>
+        <message>
+            <source>stands on 6 - 7</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>steht bei 6 - 7</translation>
+        </message>
+        <message>
+            <source>ANY WINNING 21 PAYS 3 TO 2</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>JEDE GEWINNENDE 21 ZAHLT 3 ZU 2</translation>
+        </message>
+        <message>
+            <source>INSURANCE PAYS 1 TO 1</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>VERSICHERUNG ZAHLT 1 ZU 1</translation>
+        </message>
+        <message>
+            <source>DEALER STANDS ON ALL 17s</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>DIE BANK STEHT BEI JEDER 17</translation>
+        </message>
+        <message>
+            <source>SPLIT</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>TEILEN</translation>
+        </message>
+        <message>
+            <source>ROYAL FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>ROYAL FLUSH</translation>
+        </message>
+        <message>
+            <source>STRAIGHT FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>STRAIGHT FLUSH</translation>
+        </message>
+        <message>
+            <source>FOUR OF A KIND</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>VIERLING</translation>
+        </message>
+        <message>
+            <source>FULL HOUSE</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>FULL HOUSE</translation>
+        </message>
+        <message>
+            <source>FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>FLUSH</translation>
+        </message>
+        <message>
+            <source>STRAIGHT</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>STRASSE</translation>
+        </message>
+        <message>
+            <source>THREE OF A KIND</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>DRILLING</translation>
+        </message>
+        <message>
+            <source>TWO PAIR</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>ZWEI PAARE</translation>
+        </message>
+        <message>
+            <source>JACKS OR BETTER</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>BUBEN ODER BESSER</translation>
+        </message>
+        <message>
+            <source>%1 FOR 1</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>%1 ZU 1</translation>
+        </message>
+        <message>
+            <source>2 to 1</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>2 zu 1</translation>
+        </message>
+        <message>
+            <source>1st 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12P</translation>
+        </message>
+        <message>
+            <source>2nd 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12M</translation>
+        </message>
+        <message>
+            <source>3rd 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12D</translation>
+        </message>
+        <message>
+            <source>1 to 18</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>MANQUE</translation>
+        </message>
+        <message>
+            <source>19 to 36</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>PASSE</translation>
+        </message>
+        <message>
+            <source>EVEN</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>PAIR</translation>
+        </message>
+        <message>
+            <source>ODD</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>IMPAIR</translation>
+        </message>
+        <message>
+            <source>AMERICAN  •  DOUBLE ZERO</source>
+            <comment>roulette_back.bmp</comment>
+            <translation>AMERIKANISCH  •  DOPPELNULL</translation>
+        </message>
+        <message>
+            <source>WAGER</source>
+            <comment>slots_cabinet.bmp</comment>
+            <translation>EINSATZ</translation>
+        </message>
+        <message>
+            <source>PAYOFFS</source>
+            <comment>slots_sign.bmp</comment>
+            <translation>AUSZAHLUNGEN</translation>
+        </message>
+    </context>
 </TS>

@@ -1256,4 +1256,172 @@
             <translation>Valets ou mieux !</translation>
         </message>
     </context>
+    <context>
+        <name>felt</name>
+        <message>
+            <source>PLAYER</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>JOUEUR</translation>
+        </message>
+        <message>
+            <source>BANKER</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>BANQUE</translation>
+        </message>
+        <message>
+            <source>TIE</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>ÉGALITÉ</translation>
+        </message>
+        <message>
+            <source>PAYS 1 TO 1</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>PAYE 1 POUR 1</translation>
+        </message>
+        <message>
+            <source>PAYS 19 TO 20</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>PAYE 19 POUR 20</translation>
+        </message>
+        <message>
+            <source>PAYS 9 TO 1</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>PAYE 9 POUR 1</translation>
+        </message>
+        <message>
+            <source>Player draws on 0 - 5,</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>Le joueur tire à 0 - 5,</translation>
+        </message>
+        <message>
+            <source>stands on 6 - 7</source>
+            <comment>baccarat_felt.bmp</comment>
+            <translation>reste à 6 - 7</translation>
+        </message>
+        <message>
+            <source>ANY WINNING 21 PAYS 3 TO 2</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>TOUT 21 GAGNANT PAYE 3 POUR 2</translation>
+        </message>
+        <message>
+            <source>INSURANCE PAYS 1 TO 1</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>L'ASSURANCE PAYE 1 POUR 1</translation>
+        </message>
+        <message>
+            <source>DEALER STANDS ON ALL 17s</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>LE CROUPIER RESTE SUR TOUS LES 17</translation>
+        </message>
+        <message>
+            <source>SPLIT</source>
+            <comment>blackjack_felt.bmp</comment>
+            <translation>SÉPARER</translation>
+        </message>
+        <message>
+            <source>ROYAL FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>QUINTE FLUSH ROYALE</translation>
+        </message>
+        <message>
+            <source>STRAIGHT FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>QUINTE FLUSH</translation>
+        </message>
+        <message>
+            <source>FOUR OF A KIND</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>CARRÉ</translation>
+        </message>
+        <message>
+            <source>FULL HOUSE</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>FULL</translation>
+        </message>
+        <message>
+            <source>FLUSH</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>COULEUR</translation>
+        </message>
+        <message>
+            <source>STRAIGHT</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>QUINTE</translation>
+        </message>
+        <message>
+            <source>THREE OF A KIND</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>BRELAN</translation>
+        </message>
+        <message>
+            <source>TWO PAIR</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>DOUBLE PAIRE</translation>
+        </message>
+        <message>
+            <source>JACKS OR BETTER</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>VALETS OU MIEUX</translation>
+        </message>
+        <message>
+            <source>%1 FOR 1</source>
+            <comment>poker_felt.bmp</comment>
+            <translation>%1 POUR 1</translation>
+        </message>
+        <message>
+            <source>2 to 1</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>2 contre 1</translation>
+        </message>
+        <message>
+            <source>1st 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12P</translation>
+        </message>
+        <message>
+            <source>2nd 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12M</translation>
+        </message>
+        <message>
+            <source>3rd 12</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>12D</translation>
+        </message>
+        <message>
+            <source>1 to 18</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>MANQUE</translation>
+        </message>
+        <message>
+            <source>19 to 36</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>PASSE</translation>
+        </message>
+        <message>
+            <source>EVEN</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>PAIR</translation>
+        </message>
+        <message>
+            <source>ODD</source>
+            <comment>roulette_table.bmp</comment>
+            <translation>IMPAIR</translation>
+        </message>
+        <message>
+            <source>AMERICAN  •  DOUBLE ZERO</source>
+            <comment>roulette_back.bmp</comment>
+            <translation>AMÉRICAINE  •  DOUBLE ZÉRO</translation>
+        </message>
+        <message>
+            <source>WAGER</source>
+            <comment>slots_cabinet.bmp</comment>
+            <translation>MISE</translation>
+        </message>
+        <message>
+            <source>PAYOFFS</source>
+            <comment>slots_sign.bmp</comment>
+            <translation>GAINS</translation>
+        </message>
+    </context>
 </TS>

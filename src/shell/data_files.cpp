@@ -354,6 +354,55 @@ QSize picture_file_size(const QString& path) {
     return open_picture(path)->size();
 }
 
+QImage with_language_inscriptions(const QString& name, QImage picture, int factor) {
+    const QString index_path = language_data_file(QStringLiteral("inscriptions.txt"));
+    QByteArray index;
+    QString error;
+    if (picture.isNull() || index_path.isEmpty() ||
+        !read_ordinary_file(index_path, 1 << 20, &index, &error))
+        return picture;
+    struct Placed {
+        QImage overlay;
+        QPoint at;
+    };
+    std::vector<Placed> placed;
+    for (const QByteArray& line : index.split('\n')) {
+        const QList<QByteArray> field = line.simplified().split(' ');
+        if (field.size() != 6 || field[0].startsWith('#') ||
+            QString::fromUtf8(field[0]).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        int area[4];
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            area[i] =
+                static_cast<int>(std::lround(field[2 + i].toInt(&ok) / kTwipsPerPixel)) * factor;
+            if (!ok)
+                return picture;
+        }
+        const QRect rect(area[0], area[1], area[2], area[3]);
+        const QString path =
+            language_data_file(picture_variant_name(QString::fromUtf8(field[1]), factor));
+        QImage overlay = path.isEmpty() ? QImage() : read_picture_file(path);
+        // One missing or mismatched overlay leaves the whole picture in English.
+        if (overlay.size() != rect.size() || !picture.rect().contains(rect))
+            return picture;
+        placed.push_back({std::move(overlay), rect.topLeft()});
+    }
+    if (placed.empty())
+        return picture;
+    if (picture.depth() < 24)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    // Copied pixel for pixel, so that the picture reads exactly as one painted in the language.
+    const qsizetype pixel_bytes = picture.depth() / 8;
+    for (const Placed& p : placed) {
+        const QImage o = p.overlay.convertToFormat(picture.format());
+        for (int y = 0; y < o.height(); ++y)
+            std::memcpy(picture.scanLine(p.at.y() + y) + p.at.x() * pixel_bytes, o.constScanLine(y),
+                        std::size_t(o.width() * pixel_bytes));
+    }
+    return picture;
+}
+
 QImage load_data_picture(const QString& name, double density) {
 #ifdef __GLIBC__
     // Every picture in a mapping of its own, given back when it is freed: glibc otherwise raises
@@ -382,10 +431,12 @@ QImage load_data_picture(const QString& name, double density) {
         QImage picture = reader->read();
         if (picture.isNull())
             continue;
+        picture = with_language_inscriptions(name, std::move(picture), factor);
         picture.setDevicePixelRatio(factor / table_scale());
         return picture;
     }
-    QImage picture = one.exists() ? read_picture_file(one_path) : QImage();
+    QImage picture =
+        one.exists() ? with_language_inscriptions(name, read_picture_file(one_path), 1) : QImage();
     if (!picture.isNull())
         picture.setDevicePixelRatio(1.0 / table_scale());
     return picture;

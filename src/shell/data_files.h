@@ -68,6 +68,13 @@ QString picture_variant_name(const QString& name, int factor);
 // image when no file of the name can be read.
 QImage load_data_picture(const QString& name);
 QImage load_data_picture(const QString& name, double density);
+// The tables' pictures print their words in English. A language's folder may hold the same words
+// in its language as small pictures, listed in its "inscriptions.txt" a line each: "picture
+// overlay left top width height", the area in twips of the 1x picture, each overlay beside its
+// @2x and @3x variants. The picture (read from a file of that factor) with the data language's
+// overlays drawn over it when every one of them is there at that factor, in the size of its area;
+// otherwise the picture as it is.
+QImage with_language_inscriptions(const QString& name, QImage picture, int factor);
 // Starts reading the pictures at today's density, each on a thread of its own, for the window
 // being built to take through load_data_picture(name); what it has not taken by the next turn
 // of the event loop is let go.

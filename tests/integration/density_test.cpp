@@ -7,15 +7,22 @@
 #include "drawing/draw_transparent.h"
 #include "drawing/picture_box.h"
 #include "integration/program_fixture.h"
+#include "shell/data_files.h"
 #include "shell/twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace jkv::testing {
 namespace {
@@ -62,6 +69,79 @@ TEST(Density, AFeltGrabbedAtRatioTwoShowsThe2xPicturesOwnPixels) {
     EXPECT_GT(differing_pixels(stretched.copy(region), two.copy(region)),
               region.width() * region.height() / 10);
     fx.close(t);
+}
+
+bool near(QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) <= 6 && std::abs(qGreen(p) - qGreen(q)) <= 6 &&
+           std::abs(qBlue(p) - qBlue(q)) <= 6;
+}
+
+// The blackjack felt's German words, as the build's de/ folder lists them: area (in pixels of the
+// factor) and overlay picture.
+std::vector<std::pair<QRect, QImage>> german_blackjack_words(int factor) {
+    const QString de = build_data_dir() + QStringLiteral("/de/");
+    QFile index(de + QStringLiteral("inscriptions.txt"));
+    std::vector<std::pair<QRect, QImage>> words;
+    if (!index.open(QIODevice::ReadOnly))
+        return words;
+    for (const QByteArray& line : index.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 6 || f[0] != "blackjack_felt.bmp")
+            continue;
+        const QRect area(f[2].toInt() * factor / 15, f[3].toInt() * factor / 15,
+                         f[4].toInt() * factor / 15, f[5].toInt() * factor / 15);
+        const QString name = picture_variant_name(QString::fromUtf8(f[1]), factor);
+        words.emplace_back(area, QImage(de + name).convertToFormat(QImage::Format_RGB32));
+    }
+    return words;
+}
+
+TEST(Density, AFeltInGermanShowsItsGermanWordsAndInEnglishItsOwn) {
+    if (ratio() != 1.0 && ratio() != 2.0)
+        GTEST_SKIP() << "runs where the felt shows a picture's own pixels";
+    const int factor = int(ratio());
+    const auto words = german_blackjack_words(factor);
+    ASSERT_FALSE(words.empty());
+    const QLocale saved;
+    QImage grabs[2];
+    QImage english_picture;
+    for (bool german : {false, true}) {
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+        ProgramFixture fx;
+        ASSERT_TRUE(QFile::link(build_data_dir() + QStringLiteral("/de"),
+                                fx.data_dir() + QStringLiteral("de")));
+        TableWindow* t = fx.open(QStringLiteral("form1"));
+        ASSERT_NE(t, nullptr);
+        grabs[german] = t->felt()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        english_picture = QImage(fx.data_dir() +
+                                 picture_variant_name(QStringLiteral("blackjack_felt.bmp"), factor))
+                              .convertToFormat(QImage::Format_RGB32);
+        fx.close(t);
+        release_picture_memory();
+    }
+    QLocale::setDefault(saved);
+    ASSERT_EQ(grabs[0].size(), grabs[1].size());
+    // Outside the words' areas the two felts are one; inside, wherever nothing covers the felt
+    // (the English grab shows the English picture there), German shows the overlay's pixels.
+    int german_pixels = 0, outside_differing = 0;
+    for (int y = 0; y < grabs[0].height(); ++y)
+        for (int x = 0; x < grabs[0].width(); ++x) {
+            const QPoint at(x, y);
+            const auto in = std::find_if(words.begin(), words.end(),
+                                         [&at](const auto& w) { return w.first.contains(at); });
+            if (in == words.end()) {
+                outside_differing += !near(grabs[0].pixel(at), grabs[1].pixel(at));
+                continue;
+            }
+            if (!near(grabs[0].pixel(at), english_picture.pixel(at)))
+                continue;
+            const QRgb overlay = in->second.pixel(at - in->first.topLeft());
+            EXPECT_TRUE(near(grabs[1].pixel(at), overlay)) << x << "," << y;
+            german_pixels += !near(overlay, english_picture.pixel(at));
+        }
+    EXPECT_EQ(outside_differing, 0);
+    EXPECT_GT(german_pixels, 500) << "the German words show where the English ones were";
 }
 
 TEST(Density, ACardFrameHasNoSeamBetweenTheLineAndThePicture) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -211,6 +212,99 @@ TEST_F(PictureVariants, AtALargerTableSizeThe1xFileIsShownLarger) {
     EXPECT_EQ(img.size(), QSize(10, 6));
     EXPECT_EQ(img.deviceIndependentSize(), QSizeF(20, 12));
     set_table_scale(saved);
+}
+
+// A picture that prints words, and the data language's overlays of them in de/.
+class PrintedWords : public PictureVariants {
+  protected:
+    void SetUp() override {
+        saved_locale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        write(QStringLiteral("felt.bmp"), {40, 30}, Qt::darkGreen);
+        write(QStringLiteral("felt@2x.png"), {80, 60}, Qt::darkGreen);
+        write(QStringLiteral("felt@3x.png"), {120, 90}, Qt::darkGreen);
+        ASSERT_TRUE(QDir(fx.data_dir()).mkpath(QStringLiteral("De")));
+        // Two areas, in twips: 10,10 10x5 and 20,20 5x5 pixels at 1x.
+        index(QStringLiteral("# picture overlay left top width height (twips)\n"
+                             "felt.bmp felt-1.png 150 150 150 75\n"
+                             "FELT.BMP felt-2.png 300 300 75 75\n"
+                             "sign.bmp sign-1.png 0 0 15 15\n"));
+        for (int f = 1; f <= 3; ++f) {
+            overlay(picture_variant_name(QStringLiteral("felt-1.png"), f), QSize(10, 5) * f,
+                    Qt::red);
+            overlay(picture_variant_name(QStringLiteral("Felt-2.PNG"), f), QSize(5, 5) * f,
+                    Qt::blue);
+        }
+    }
+    void TearDown() override { QLocale::setDefault(saved_locale_); }
+    void index(const QString& text) {
+        QFile f(fx.data_dir() + QStringLiteral("De/INSCRIPTIONS.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    void overlay(const QString& name, QSize size, QColor colour) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(fx.data_dir() + QStringLiteral("De/") + name));
+    }
+    // Which pixels (in 1x pixels, sampled at each one's middle) are red, blue or the felt.
+    static QString map(const QImage& img) {
+        const int f = picture_factor(img);
+        QString out;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const QRgb c = img.pixel(x * f + f / 2, y * f + f / 2);
+                out += c == qRgb(255, 0, 0) ? u'r' : c == qRgb(0, 0, 255) ? u'b' : u'.';
+            }
+        return out;
+    }
+    static QString expected_map(bool printed) {
+        QString out;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                out += printed && x >= 10 && x < 20 && y >= 10 && y < 15   ? u'r'
+                       : printed && x >= 20 && x < 25 && y >= 20 && y < 25 ? u'b'
+                                                                           : u'.';
+        return out;
+    }
+    QLocale saved_locale_;
+};
+
+TEST_F(PrintedWords, TheLanguagesOverlaysCoverTheirAreasAtEveryFactor) {
+    for (double density : {1.0, 2.0, 3.0}) {
+        const QImage img = load_data_picture(QStringLiteral("felt.bmp"), density);
+        EXPECT_EQ(picture_factor(img), int(density));
+        EXPECT_EQ(map(img), expected_map(true)) << density;
+        EXPECT_EQ(img.deviceIndependentSize(), QSizeF(40, 30)) << density;
+    }
+}
+
+TEST_F(PrintedWords, EnglishAndALanguageWithoutOverlaysShowThePictureAsItIs) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        for (double density : {1.0, 2.0, 3.0})
+            EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), density)),
+                      expected_map(false))
+                << locale.name().toStdString() << " " << density;
+    }
+}
+
+TEST_F(PrintedWords, AMissingOrMisfittingOverlayLeavesThatPictureInEnglish) {
+    // Only the 2x variant of one overlay is gone: 1x and 3x still print the language's words.
+    ASSERT_TRUE(QFile::remove(fx.data_dir() + QStringLiteral("De/Felt-2@2x.png")));
+    EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), 1.0)), expected_map(true));
+    EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), 2.0)), expected_map(false));
+    EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), 3.0)), expected_map(true));
+    // An overlay of another size than its area, or an area outside the picture.
+    overlay(QStringLiteral("felt-1@3x.png"), {31, 15}, Qt::red);
+    EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), 3.0)), expected_map(false));
+    index(QStringLiteral("felt.bmp felt-1.png 150 150 150 75\n"
+                         "felt.bmp felt-2.png 600 450 75 75\n"));
+    EXPECT_EQ(map(load_data_picture(QStringLiteral("felt.bmp"), 1.0)), expected_map(false));
+    // A picture the index does not name, and one whose overlay is missing at every factor.
+    write(QStringLiteral("sign.bmp"), {4, 4}, Qt::green);
+    EXPECT_EQ(load_data_picture(QStringLiteral("sign.bmp"), 1.0).pixel(0, 0), qRgb(0, 255, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "families.h"
+#include "inscriptions.h"
 
 #include "baccarat/baccarat_window_layout.h"
 #include "poker/poker_layout.h"
@@ -127,12 +128,15 @@ QImage baccarat() {
     const QFont pays = font(QStringLiteral("Liberation Sans"), 10, QFont::Bold);
     const QFont hand_name = font(QStringLiteral("Liberation Sans"), 11, QFont::Bold);
     const QColor ink(74, 4, 16);
+    // A wager area's words keep clear of its rounded edge; a hand's name stays over its cards.
+    const double area_room = tw(kBetCircle[0]).width() * 0.8;
     for (const PrintedCaption& c : kPrintedCaptions) {
         const QRectF box = tw(c.box);
         const bool big = c.box.height > 200;
-        print_text(p, QString::fromLatin1(c.text),
-                   c.in_wager_area ? (big ? name : pays) : hand_name, box.center(),
-                   c.in_wager_area ? ink : kPrintGold);
+        const QFont face = c.in_wager_area ? (big ? name : pays) : hand_name;
+        print_text(p, printed(c.text),
+                   fitted_print(face, c.text, c.in_wager_area ? area_room : box.width()),
+                   box.center(), c.in_wager_area ? ink : kPrintGold);
     }
 
     // The title on the dealer's side, under the shoe.
@@ -150,8 +154,12 @@ QImage baccarat() {
     print_text(p, QStringLiteral("JACKVALE CASINO"),
                font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), QPointF(x, 172), kPrintCream);
     const QFont rules = font(QStringLiteral("DejaVu Serif"), 10, QFont::Normal, true);
-    print_text(p, QStringLiteral("Player draws on 0 - 5,"), rules, QPointF(x, 192), kPrintCream);
-    print_text(p, QStringLiteral("stands on 6 - 7"), rules, QPointF(x, 206), kPrintCream);
+    const char* const draws = "Player draws on 0 - 5,";
+    const char* const stands = "stands on 6 - 7";
+    // Both lines in one face, as wide as the rule above them at most.
+    const QFont rule_face = fitted(fitted_print(rules, draws, 156), printed(stands), 156);
+    print_text(p, printed(draws), rule_face, QPointF(x, 192), kPrintCream);
+    print_text(p, printed(stands), rule_face, QPointF(x, 206), kPrintCream);
     paint_shoe_mat(p, tw(kShoe));
     p.end();
     return img;
@@ -168,14 +176,20 @@ QImage blackjack() {
     // The insurance line runs between the betting spots; its amount is written on its right.
     print_outline(p, screen_arc(centre, 530, 75.0, 104.0), 1.4);
     print_outline(p, screen_arc(centre, 557, 75.5, 103.6), 1.4);
-    text_on_arc(p, QStringLiteral("ANY WINNING 21 PAYS 3 TO 2"), serif_bold(15), centre, 497, 90,
-                true, kPrintGold);
-    text_on_arc(p, QStringLiteral("INSURANCE PAYS 1 TO 1"),
-                font(QStringLiteral("Liberation Sans"), 10, QFont::Bold), centre, 540, 97.4, true,
-                kPrintCream);
-    text_on_arc(p, QStringLiteral("DEALER STANDS ON ALL 17s"),
-                font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), centre, 572, 90, true,
-                kPrintCream);
+    // Each line keeps the length of its English words, which the rule lines and the insurance
+    // amount are drawn to.
+    const char* const pays = "ANY WINNING 21 PAYS 3 TO 2";
+    const char* const insurance = "INSURANCE PAYS 1 TO 1";
+    const char* const dealer = "DEALER STANDS ON ALL 17s";
+    text_on_arc(p, printed(pays), fitted_print(serif_bold(15), pays, 0), centre, 497, 90, true,
+                kPrintGold);
+    text_on_arc(
+        p, printed(insurance),
+        fitted_print(font(QStringLiteral("Liberation Sans"), 10, QFont::Bold), insurance, 0),
+        centre, 540, 97.4, true, kPrintCream);
+    text_on_arc(p, printed(dealer),
+                fitted_print(font(QStringLiteral("DejaVu Serif"), 12, QFont::Bold), dealer, 0),
+                centre, 572, 90, true, kPrintCream);
 
     // Hand one's betting circle and the box where a split hand's wager goes.
     const QRectF circle = tw(1245, 2145, 1455, 1455);
@@ -185,7 +199,9 @@ QImage blackjack() {
     const QRectF split = tw(7275, 2145, 1260, 975);
     tint(p, rounded(split, 10), QColor(255, 245, 210, 22));
     print_outline(p, rounded(split.adjusted(-3, -3, 3, 3), 12), 1.6);
-    print_text(p, QStringLiteral("SPLIT"), font(QStringLiteral("Liberation Sans"), 10, QFont::Bold),
+    print_text(p, printed("SPLIT"),
+               fitted_print(font(QStringLiteral("Liberation Sans"), 10, QFont::Bold), "SPLIT",
+                            split.width()),
                QPointF(split.center().x(), split.bottom() + 12), kPrintCream);
 
     // The dealer's chip rack along the far edge.
@@ -242,18 +258,32 @@ QImage poker() {
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(board, 6, 6);
     print_outline(p, rounded(board, 6), 1.2);
-    const QFont f = font(QStringLiteral("Liberation Sans"), 9, QFont::Bold);
+    // One face for the whole table, small enough that every hand keeps clear of its pay.
+    QFont f = font(QStringLiteral("Liberation Sans"), 9, QFont::Bold);
+    const auto row_fits = [&rows, &board](const QFont& face) {
+        const QFontMetricsF fm(face);
+        for (const Row& row : rows) {
+            const double pays_left =
+                board.right() - 8 - fm.horizontalAdvance(printed("%1 FOR 1").arg(row.pays));
+            if (board.left() + 8 + fm.horizontalAdvance(printed(row.hand)) > pays_left - 6)
+                return false;
+        }
+        return true;
+    };
+    while (f.pixelSize() > 5 && !row_fits(f))
+        f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     for (int i = 0; i < 9; ++i) {
         const double y = board.top() + 4 + i * 10.2;
         p.setPen(kPrintCream);
         p.drawText(QRectF(board.left() + 8, y, 130, 11), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(rows[i].hand));
+                   printed(rows[i].hand));
         p.setPen(kPrintGold);
         p.drawText(QRectF(board.left() + 120, y, 78, 11), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromLatin1(rows[i].pays) + QStringLiteral(" FOR 1"));
+                   printed("%1 FOR 1").arg(QString::fromLatin1(rows[i].pays)));
     }
-    print_text(p, QStringLiteral("JACKS OR BETTER"), serif_bold(27), QPointF(410, 256), kPrintGold);
+    print_text(p, printed("JACKS OR BETTER"), fitted_print(serif_bold(27), "JACKS OR BETTER", 360),
+               QPointF(410, 256), kPrintGold);
     print_text(p, QStringLiteral("DRAW POKER  \u2022  JACKVALE CASINO"),
                font(QStringLiteral("DejaVu Serif"), 11, QFont::Bold), QPointF(410, 283),
                kPrintCream);

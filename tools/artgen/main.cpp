@@ -9,11 +9,17 @@
 //   jkv_artgen --data DIR --spoken-in LANG VOICE --texts FILE.ts [--espeak PATH]
 //
 // voices only the spoken cues, in the words of the translation file, into DIR/LANG.
+//
+//   jkv_artgen --data DIR --printed-in LANG --texts FILE.ts
+//
+// writes into DIR/LANG the small pictures that carry the translation's words over the English
+// ones printed on the tables' pictures, at 1x, 2x and 3x, and their index.
 
 #include "command_line.h"
 #include "cues.h"
 #include "families.h"
 #include "image_io.h"
+#include "inscriptions.h"
 #include "l10n/data_units.h"
 #include "l10n/ts_file.h"
 #include "mockups.h"
@@ -134,6 +140,19 @@ int main(int argc, char** argv) {
         return write_language_cues(data_dir + QLatin1Char('/') + language,
                                    arg_after(args, language),
                                    arg_after(args, QStringLiteral("--texts")), espeak);
+    if (const QString printed_in = arg_after(args, QStringLiteral("--printed-in"));
+        !printed_in.isEmpty() && !data_dir.isEmpty()) {
+        const QString ts_path = arg_after(args, QStringLiteral("--texts"));
+        QString error;
+        const std::optional<l10n::TsFile> ts = l10n::read_ts(ts_path, &error);
+        if (!ts) {
+            std::fprintf(stderr, "jkv_artgen: cannot read the printed texts %s: %s\n",
+                         qPrintable(ts_path), qPrintable(error));
+            return 1;
+        }
+        const int failures = write_language_overlays(data_dir + QLatin1Char('/') + printed_in, *ts);
+        return failures == 0 && unlisted_printed_texts() == 0 ? 0 : 1;
+    }
     if (data_dir.isEmpty() || art_dir.isEmpty()) {
         std::fprintf(stderr, "usage: jkv_artgen --data DIR --art DIR [--espeak PATH]\n");
         return 2;
@@ -179,6 +198,12 @@ int main(int argc, char** argv) {
     }
     if (!contact_sheet(all).save(art_dir + QStringLiteral("/contact_sheet.png")))
         ++failures;
+    // A printed text missing from felt_texts() would stay English in every language.
+    if (unlisted_printed_texts() > 0) {
+        std::fprintf(stderr, "jkv_artgen: %d printed texts are not listed for translation\n",
+                     unlisted_printed_texts());
+        ++failures;
+    }
     const qint64 picture_ms = timer.restart();
 
     // --preview NAME[,NAME...] SCALE: the named pictures side by side, enlarged, for a close look.

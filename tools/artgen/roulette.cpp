@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "families.h"
+#include "inscriptions.h"
 
 #include "roulette/layout.h"
 #include "shell/twips.h"
@@ -59,6 +60,12 @@ void box_caption(QPainter& p, const QRect& r, const QString& text, const QFont& 
     p.restore();
 }
 
+// A spot's printed words, in a face small enough to stay inside its lines.
+void printed_caption(QPainter& p, const QRect& r, const char* english, const QFont& f,
+                     const QColor& colour) {
+    box_caption(p, r, printed(english), fitted_print(f, english, r.width() - 6), colour);
+}
+
 // Draws one spot: its fill, what it says and its border exactly on the rectangle's edge pixels.
 void paint_spot(QPainter& p, const rl::Spot& s, const QImage& cloth) {
     const QRect r = spot_px(s);
@@ -78,14 +85,12 @@ void paint_spot(QPainter& p, const rl::Spot& s, const QImage& cloth) {
         p.restore();
         box_caption(p, r, QString::fromStdString(rl::code_text(code)), serif_bold(19), Qt::white);
     } else if (s.kind == rl::BetKind::Column) {
-        box_caption(p, r, QStringLiteral("2 to 1"),
-                    font(QStringLiteral("Liberation Sans"), 11, QFont::Bold), kCream);
+        printed_caption(p, r, "2 to 1", font(QStringLiteral("Liberation Sans"), 11, QFont::Bold),
+                        kCream);
     } else if (s.kind == rl::BetKind::Dozen) {
         const int n = s.index - rl::kFirstDozenSpot;
-        const QString label = n == 0   ? QStringLiteral("1st 12")
-                              : n == 1 ? QStringLiteral("2nd 12")
-                                       : QStringLiteral("3rd 12");
-        box_caption(p, r, label, serif_bold(18), kCream);
+        const char* const label = n == 0 ? "1st 12" : n == 1 ? "2nd 12" : "3rd 12";
+        printed_caption(p, r, label, serif_bold(18), kCream);
     } else if (s.kind == rl::BetKind::Red || s.kind == rl::BetKind::Black) {
         p.save();
         antialias(p);
@@ -94,11 +99,11 @@ void paint_spot(QPainter& p, const rl::Spot& s, const QImage& cloth) {
         p.restore();
     } else if (s.kind == rl::BetKind::Low || s.kind == rl::BetKind::High ||
                s.kind == rl::BetKind::Even || s.kind == rl::BetKind::Odd) {
-        const QString label = s.kind == rl::BetKind::Low    ? QStringLiteral("1 to 18")
-                              : s.kind == rl::BetKind::High ? QStringLiteral("19 to 36")
-                              : s.kind == rl::BetKind::Even ? QStringLiteral("EVEN")
-                                                            : QStringLiteral("ODD");
-        box_caption(p, r, label, serif_bold(16), kCream);
+        const char* const label = s.kind == rl::BetKind::Low    ? "1 to 18"
+                                  : s.kind == rl::BetKind::High ? "19 to 36"
+                                  : s.kind == rl::BetKind::Even ? "EVEN"
+                                                                : "ODD";
+        printed_caption(p, r, label, serif_bold(16), kCream);
     } else {
         // The street strip and the five-number spot above the grid: a darker band.
         p.fillRect(inner, kTableFelt.darker(125));
@@ -375,9 +380,11 @@ QImage back_strip() {
     }
     draw_fancy_text(p, QStringLiteral("ROULETTE"), serif_bold(46), QPointF(412, 58),
                     gold_gradient(QPointF(0, 38), QPointF(0, 80)), QColor(40, 20, 0), 1.6, 3.0);
-    draw_fancy_text(p, QStringLiteral("AMERICAN  \u2022  DOUBLE ZERO"),
-                    font(QStringLiteral("DejaVu Serif"), 13, QFont::Bold), QPointF(412, 94), kCream,
-                    QColor(30, 10, 0), 0.8, 1.0);
+    // As wide as the row of lamps above at most.
+    const char* const kind = "AMERICAN  \u2022  DOUBLE ZERO";
+    draw_fancy_text(p, printed(kind),
+                    fitted_print(font(QStringLiteral("DejaVu Serif"), 13, QFont::Bold), kind, 400),
+                    QPointF(412, 94), kCream, QColor(30, 10, 0), 0.8, 1.0);
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
 }

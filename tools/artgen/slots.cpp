@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "families.h"
+#include "inscriptions.h"
 
 #include "shell/twips.h"
 #include "slots/slots_layout.h"
@@ -214,7 +215,9 @@ QImage sign() {
     paint_symbol(p, Symbol::Bar, QRectF(196 * S, 8 * S, 28 * S, 28 * S));
     QFont f = serif_bold(26 * S);
     f.setLetterSpacing(QFont::PercentageSpacing, 108);
-    draw_fancy_text(p, QStringLiteral("PAYOFFS"), f, QPointF(W / 2.0, H / 2.0 + 0.5 * S),
+    // Between the two symbols.
+    draw_fancy_text(p, printed("PAYOFFS"), fitted_print(f, "PAYOFFS", 156 * S),
+                    QPointF(W / 2.0, H / 2.0 + 0.5 * S),
                     gold_gradient(QPointF(0, 10 * S), QPointF(0, 34 * S)), QColor(40, 10, 0),
                     1.4 * S, 1.5 * S);
     p.end();
@@ -390,9 +393,11 @@ QImage cabinet() {
     p.drawRect(panel.adjusted(3, 3, -3, -3));
     p.setBrush(QColor(250, 250, 240));
     p.drawRect(wager.adjusted(-1, -1, 1, 1));
-    draw_fancy_text(
-        p, QStringLiteral("WAGER"), font(QStringLiteral("Liberation Sans"), 8, QFont::Bold),
-        QPointF(wager.center().x(), panel.top() + 8), QColor(240, 196, 70), QColor(), 0);
+    draw_fancy_text(p, printed("WAGER"),
+                    fitted_print(font(QStringLiteral("Liberation Sans"), 8, QFont::Bold), "WAGER",
+                                 panel.width() - 8),
+                    QPointF(wager.center().x(), panel.top() + 8), QColor(240, 196, 70), QColor(),
+                    0);
     // Lucky seven over the display.
     draw_fancy_text(p, QStringLiteral("7"), serif_bold(34), QPointF(wager.center().x(), 125),
                     QColor(220, 20, 30), QColor(255, 230, 120), 1.2, 1.5);

@@ -18,6 +18,7 @@ inline const QString kHelpContext = QStringLiteral("help");
 inline const QString kDesktopContext = QStringLiteral("desktop");
 inline const QString kAppStreamContext = QStringLiteral("appstream");
 inline const QString kCueContext = QStringLiteral("cues");
+inline const QString kFeltContext = QStringLiteral("felt");
 
 // Each unit of the file's text, located in file (as the .ts names it).
 std::vector<Message> help_units(const QString& html, const QString& file);

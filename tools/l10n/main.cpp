@@ -2,14 +2,15 @@
 // The data files' translations: refreshes their .ts sources, and writes the files in each language.
 //
 //   jkv_l10n update --ts FILE.ts... --help casino.html --desktop FILE --appstream FILE
-//       finds every translatable unit (and every spoken cue's words) and refreshes each .ts,
-//       keeping the translations it has;
+//       finds every translatable unit (and every spoken cue's and printed picture's words) and
+//       refreshes each .ts, keeping the translations it has;
 //   jkv_l10n write --ts LANG=FILE.ts... --help casino.html --desktop FILE --appstream FILE
 //                  --help-out DIR --out DIR
 //       writes DIR/LANG/casino.html for each language (under --help-out) and the desktop entry
 //       and AppStream file with every language in them (under --out).
 
 #include "artgen/cue_texts.h"
+#include "artgen/felt_texts.h"
 #include "l10n/data_units.h"
 #include "l10n/ts_file.h"
 
@@ -99,6 +100,8 @@ int update(const QStringList& args) {
         for (const QString& cue : artgen::spoken_cue_names())
             found.push_back(
                 {l10n::kCueContext, artgen::spoken_text(cue), cue, {}, false, false, {}});
+        for (const artgen::FeltText& t : artgen::felt_texts())
+            found.push_back({l10n::kFeltContext, t.text, t.picture, {}, false, false, {}});
 
         l10n::TsFile before;
         if (QFileInfo::exists(ts_path)) {
