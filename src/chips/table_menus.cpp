@@ -153,7 +153,9 @@ void TableMenus::choose_table_size(double scale) {
         return keep_checks();
     set_table_scale(scale);
     QString error;
-    if (!write_preferences(Preferences{table_scale()}, &error))
+    Preferences kept = read_preferences();
+    kept.table_scale = table_scale();
+    if (!write_preferences(kept, &error))
         commands_.say(QStringLiteral("The table size could not be kept: %1.").arg(error),
                       kExclamationStyle);
     commands_.switch_table(contents_.table_id);

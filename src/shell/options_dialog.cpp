@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options_dialog.h"
 
+#include "shell/language.h"
 #include "shell/money.h"
 #include "shell/shared_state.h"
 #include "shell/table_registry.h"
 #include "shell/twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +50,7 @@ OptionsDialog::OptionsDialog(QWidget* table)
     setWindowTitle(QStringLiteral("Jackvale Game Options"));
     setModal(false);
     setFont(named_font("Liberation Sans", 8.25));
-    setFixedSize(px_size(5970, 2655));
+    setFixedSize(px_size(5970, 3135));
 
     auto_bet_group = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240,
                             120, 2775, 1335);
@@ -85,6 +87,17 @@ OptionsDialog::OptionsDialog(QWidget* table)
                            "Poker_Buttons", 240, 2100, 2655, 375);
     poker_buttons->setChecked(true);
     poker_buttons->hide();
+
+    // The row below the others: the language the program speaks, each named in its own.
+    language_label =
+        placed(new QLabel(tr("Language:"), this), "Language_Label", 240, 2640, 1335, 315);
+    language = placed(new QComboBox(this), "Language", 1680, 2595, 2055, 375);
+    language->addItem(tr("Automatic"), static_cast<int>(LanguageChoice::Automatic));
+    language->addItem(QStringLiteral("English"), static_cast<int>(LanguageChoice::English));
+    language->addItem(QStringLiteral("Deutsch"), static_cast<int>(LanguageChoice::German));
+    language->addItem(QStringLiteral("Fran\u00e7ais"), static_cast<int>(LanguageChoice::French));
+    language_label->setBuddy(language);
+    language->setAccessibleName(tr("Language"));
 
     ok_button =
         placed(new QPushButton(QStringLiteral("OK"), this), "Command2", 3840, 2100, 1935, 375);
@@ -135,6 +148,7 @@ void OptionsDialog::set_up(const OptionsSetup& setup) {
     bet_on_player->setChecked(s.Bet_On_Player);
     bet_on_banker->setChecked(s.Bet_On_Banker);
     bet_on_tie->setChecked(s.Bet_On_Tie);
+    language->setCurrentIndex(language->findData(static_cast<int>(language_choice())));
 
     auto_bet_group->setVisible(setup.automatic_betting);
     auto_bet_group->resize(px(setup.frame_width), auto_bet_group->height());
@@ -163,6 +177,9 @@ void OptionsDialog::ok() {
     s.Bet_On_Tie = bet_on_tie->isChecked();
     s.Card_Scoring = card_scoring->isChecked();
     s.Poker_Buttons_Visible = poker_buttons->isChecked();
+    const auto chosen = static_cast<LanguageChoice>(language->currentData().toInt());
+    language_changed_ = chosen != language_choice();
+    choose_language(chosen);
     if (on_applied)
         on_applied();
     hide();

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,8 @@ class OptionsDialog : public QDialog {
     void set_up(const OptionsSetup& setup);
     // Called after OK has stored the values, so that the table shows what changed.
     std::function<void()> on_applied;
+    // Whether the last OK chose another language, which speaks from the next table window on.
+    bool language_changed() const { return language_changed_; }
 
     // The controls by what they set; the object name each carries follows it.
     QGroupBox* auto_bet_group;   // `Frame3`, "Automatic Betting"
@@ -48,6 +51,8 @@ class OptionsDialog : public QDialog {
     QCheckBox* bet_on_tie;       // `BT`
     QCheckBox* card_scoring;     // `Card_Scoring_Box`
     QCheckBox* poker_buttons;    // `Poker_Buttons`
+    QLabel* language_label;      // `Language_Label`, "Language:"
+    QComboBox* language;         // `Language`: Automatic, English, Deutsch, Français
     QPushButton* ok_button;      // `Command2`
     QPushButton* cancel_button;  // `Command3`
     QGroupBox* sound_card_group; // `Frame1`, "Sound Card Options", never shown
@@ -67,6 +72,7 @@ class OptionsDialog : public QDialog {
 
   private:
     void sound_changed();
+    bool language_changed_ = false;
 };
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.

@@ -18,6 +18,7 @@ namespace jkv {
 namespace {
 constexpr qint64 kMaxPreferencesBytes = 1 << 16;
 constexpr std::string_view kTableSizeKey = "table size";
+constexpr std::string_view kLanguageKey = "language";
 // The table's client area at 100 %, in pixels, and what the frame and the menu bar add.
 constexpr double kClientWidthPx = 640, kClientHeightPx = 460;
 constexpr double kWindowExtraPx = 70;
@@ -67,8 +68,11 @@ Preferences parse_preferences(std::string_view text) {
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;
-        if (trimmed(line.substr(0, eq)) == kTableSizeKey)
+        const std::string_view key = trimmed(line.substr(0, eq));
+        if (key == kTableSizeKey)
             p.table_scale = table_scale_from_percent(line.substr(eq + 1));
+        else if (key == kLanguageKey)
+            p.language = choice_from_word(trimmed(line.substr(eq + 1)));
     }
     return p;
 }
@@ -77,6 +81,8 @@ std::string format_preferences(const Preferences& preferences) {
     std::ostringstream out;
     if (preferences.table_scale)
         out << kTableSizeKey << " = " << std::lround(*preferences.table_scale * 100) << " %\n";
+    if (preferences.language)
+        out << kLanguageKey << " = " << choice_word(*preferences.language) << "\n";
     return out.str();
 }
 

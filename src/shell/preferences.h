@@ -2,7 +2,9 @@
 #pragma once
 
 // The program's own preferences, kept apart from the settings file (whose lines stay as they are):
-// for now the table size the player chose in a View menu.
+// the table size the player chose in a View menu and the language chosen in the Options dialog.
+
+#include "shell/language.h"
 
 #include <QSize>
 #include <QString>
@@ -19,11 +21,13 @@ QString preferences_folder();
 QString preferences_file_path();
 
 struct Preferences {
-    std::optional<double> table_scale; // 1.5 for 150 %; none: not chosen yet
+    std::optional<double> table_scale;                     // 1.5 for 150 %; none: not chosen yet
+    std::optional<LanguageChoice> language = std::nullopt; // none: not chosen, the desktop's
 };
 
-// The text of a preferences file ("table size = 150 %" lines) and back. Unknown lines are left
-// out; a table size that is no number, or outside the sizes a table can take, is none.
+// The text of a preferences file ("table size = 150 %", "language = de" lines) and back. Unknown
+// lines are left out; a table size that is no number, or outside the sizes a table can take, is
+// none, and so is a language the program does not know.
 Preferences parse_preferences(std::string_view text);
 std::string format_preferences(const Preferences& preferences);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/table_registry.h"
 
+#include "shell/language.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -96,6 +98,8 @@ QWidget* show_table(const QString& id, Player& player) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
+    // A language chosen in the Options dialog speaks from the next table window on.
+    install_pending_language();
     QWidget* window = it->second(player);
     if (window)
         window->show();

@@ -2,14 +2,21 @@
 #include "shell/program_style.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 // Every test binary runs under one QApplication, on the offscreen platform unless told otherwise.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests read the program's English texts, whatever the desktop's language.
+    qputenv("LANGUAGE", "en");
     QApplication app(argc, argv);
     jkv::apply_program_style();
+    // The English plural forms ("1 round", "2 rounds") come from the program's English file.
+    QTranslator english;
+    if (english.load(QStringLiteral(JKV_BUILD_DATA_DIR "/jackvale_en.qm")))
+        QApplication::installTranslator(&english);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
