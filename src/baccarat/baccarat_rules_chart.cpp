@@ -6,6 +6,7 @@
 #include "chips/grid.h"
 #include "odds/true_return.h"
 #include "shell/data_files.h"
+#include "shell/number_display.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -19,7 +20,7 @@ constexpr int kMargin = 12;
 constexpr int kRowPx = 22;
 
 QString percent(double r) {
-    return QString::number(100.0 * r, 'f', 2) + QStringLiteral(" %");
+    return display_percent(100.0 * r, 2);
 }
 
 // The true returns of the three bets under this table's rules; worked out once.

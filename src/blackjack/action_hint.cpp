@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blackjack/action_hint.h"
 
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ std::vector<int> dead_cards(const BlackjackRound& round, const std::vector<int>&
 }
 
 QString figure(double g) {
-    return (g >= 0 ? QStringLiteral("+") : QString()) + QString::number(g, 'f', 4);
+    return (g >= 0 ? QStringLiteral("+") : QString()) + display_decimal(g, 4);
 }
 
 const char* const kNames[kActionCount] = {"Stand", "Hit", "Double", "Split"};
@@ -109,7 +110,7 @@ QString hint_text(const Advice& advice, const Allowed& allowed) {
 QString insurance_text(const InsuranceAdvice& advice) {
     return QStringLiteral("Insurance: %1 (%2 per unit wagered; a ten in the hole %3 %)")
         .arg(advice.take ? QStringLiteral("take it") : QStringLiteral("decline it"),
-             figure(advice.gain), QString::number(100 * advice.blackjack_chance, 'f', 1));
+             figure(advice.gain), display_decimal(100 * advice.blackjack_chance, 1));
 }
 
 ActionHint::ActionHint(QWidget* felt, QMenu* play_menu, const BlackjackRound& round)

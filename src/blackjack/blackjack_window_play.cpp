@@ -10,6 +10,7 @@
 #include "cards/card_felt.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -398,10 +399,10 @@ void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
         insurance_label_->setAccessibleName(QStringLiteral("No insurance"));
         return;
     }
-    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(amount_text(*amount)));
+    insurance_label_->setText(QStringLiteral("Insurance =") + to_q(display_amount_text(*amount)));
     insurance_label_->adjustSize();
     insurance_label_->setAccessibleName(
-        QStringLiteral("Insurance, %1 dollars").arg(to_q(amount->to_text())));
+        QStringLiteral("Insurance, %1 dollars").arg(display_amount(*amount)));
 }
 
 // --- controls ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "chips/picture.h"
 #include "shell/accessible_event.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@
 namespace jkv {
 
 QString bankroll_accessible_name(Money bankroll) {
-    return QStringLiteral("Bankroll, %1 dollars").arg(bankroll.floor_dollars());
+    return QStringLiteral("Bankroll, %1 dollars").arg(display_integer(bankroll.floor_dollars()));
 }
 
 void paint_fallback_moneybag(QPainter& p, const QRect& box) {
@@ -96,7 +97,7 @@ BankrollDisplay::BankrollDisplay(FigureLabel* stake_label, Picture* moneybag)
     : label_(stake_label), bag_(moneybag) {}
 
 void BankrollDisplay::show_bankroll(Money bankroll) {
-    const QString figure = QString::number(bankroll.floor_dollars());
+    const QString figure = display_integer(bankroll.floor_dollars());
     const bool changed = !label_->text().isEmpty() && label_->text() != figure;
     label_->setAccessibleName(bankroll_accessible_name(bankroll));
     label_->set_value(bankroll.floor_dollars());

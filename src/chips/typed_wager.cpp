@@ -98,7 +98,8 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer,
 }
 
 std::string too_large_wager_text() {
-    return "That wager is too large. The largest wager is " + kLargest.to_text() + " dollars.";
+    return "That wager is too large. The largest wager is " +
+           display_amount(kLargest).toStdString() + " dollars.";
 }
 
 std::string wager_prompt_text(std::string_view area_piece) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
+#include "shell/number_display.h"
 
 namespace jkv {
 
@@ -21,7 +22,7 @@ void WagerArea::add(Money value) {
 void WagerArea::set_amount(Money value) {
     tag_ = QString::fromStdString(value.to_text());
     if (display_)
-        display_->setText(prefix_ + tag_);
+        display_->setText(prefix_ + display_amount(value));
     show();
 }
 
@@ -34,10 +35,9 @@ void WagerArea::clear() {
 
 void WagerArea::show() {
     const Money a = amount();
-    const QString name =
-        a.is_zero()
-            ? name_ + QStringLiteral(", no wager")
-            : QStringLiteral("%1, %2 dollars").arg(name_, QString::fromStdString(a.to_text()));
+    const QString name = a.is_zero()
+                             ? name_ + QStringLiteral(", no wager")
+                             : QStringLiteral("%1, %2 dollars").arg(name_, display_amount(a));
     if (display_)
         display_->setAccessibleName(name);
     if (target_ && target_ != display_)

@@ -3,6 +3,7 @@
 
 #include "history/axis_ticks.h"
 #include "history/recorder.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -122,9 +123,12 @@ QString money_text(Money m) {
     QString fraction = QStringLiteral("%1").arg(magnitude % scale, 4, 10, QLatin1Char('0'));
     while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return QStringLiteral("%1%2.%3")
+    const std::optional<QLocale>& shown = display_locale();
+    return QStringLiteral("%1%2%3%4")
         .arg(units < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / scale)
+        .arg(shown ? shown->toString(static_cast<qulonglong>(magnitude / scale))
+                   : QString::number(magnitude / scale))
+        .arg(shown ? shown->decimalPoint() : QStringLiteral("."))
         .arg(fraction);
 }
 
@@ -195,8 +199,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
     bankroll_axis_ = new QValueAxis;
     bankroll_axis_->setLabelFormat(QStringLiteral("%.0f"));
-    // Dollars with thousands grouped, as "10,200".
-    bankroll_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Dollars with thousands grouped, as "10,200" (or as the language shown groups them).
+    bankroll_chart->setLocale(
+        display_locale().value_or(QLocale(QLocale::English, QLocale::UnitedStates)));
     bankroll_chart->setLocalizeNumbers(true);
     bankroll_chart->addAxis(rounds_axis_, Qt::AlignBottom);
     bankroll_chart->addAxis(bankroll_axis_, Qt::AlignLeft);
@@ -303,9 +308,8 @@ void StatisticsWindow::fill_totals() {
         totals_->setItem(row, WageredColumn, cell(money_text(t.wagered)));
         totals_->setItem(row, WonColumn, cell(money_text(t.paid)));
         totals_->setItem(row, NetColumn, cell(money_text(t.net())));
-        totals_->setItem(
-            row, ReturnColumn,
-            cell(percent ? QStringLiteral("%1 %").arg(*percent, 0, 'f', 1) : QStringLiteral("-")));
+        totals_->setItem(row, ReturnColumn,
+                         cell(percent ? display_percent(*percent, 1) : QStringLiteral("-")));
         totals_->setItem(row, BiggestWinColumn, cell(money_text(t.biggest_win)));
         totals_->setItem(row, WinningStreakColumn, cell(QString::number(t.longest_win)));
         totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));

@@ -2,6 +2,7 @@
 #include "poker/hand.h"
 
 #include "cards/card.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 
 namespace jkv::poker {
@@ -131,7 +132,7 @@ std::string announcement(const Ranking& ranking, Money wager) {
     std::string text = result_text(ranking);
     if (ranking.hand != Hand::no_win) {
         const Money win = winnings(ranking.hand, wager);
-        text += " You Win" + amount_text(win) + " Dollars!";
+        text += " You Win" + display_amount_text(win) + " Dollars!";
     }
     return text;
 }

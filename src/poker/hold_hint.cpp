@@ -2,6 +2,7 @@
 #include "poker/hold_hint.h"
 
 #include "poker/machine_hand.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ HoldHintSettings& hold_hint_settings() {
 }
 
 QString return_text(double r) {
-    return QString::number(r, 'f', 4);
+    return display_decimal(r, 4);
 }
 
 HoldHint::HoldHint(QWidget* felt, QMenu* play_menu, const PokerRound& round)

@@ -15,6 +15,7 @@
 #include "roulette/wheel.h"
 #include "shell/accessible_event.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -54,7 +55,7 @@ constexpr int kHistoryBoardLeft = 6;
 constexpr int kHistoryBoardTop = 80;
 
 QString dollars(Money m) {
-    return QString::fromStdString(m.to_text()) + QStringLiteral(" dollars");
+    return display_amount(m) + QStringLiteral(" dollars");
 }
 
 // The chip a repeated bet lies under: the largest one its amount holds.

@@ -2,6 +2,7 @@
 #include "roulette/settlement.h"
 
 #include "roulette/layout.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 
 namespace jkv::roulette {
@@ -121,8 +122,8 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
         s.after_cue = "ahh";
         return s;
     }
-    s.message =
-        announced_code(code) + ", a Winner! You Win" + amount_text(credit.amount) + " Dollars!";
+    s.message = announced_code(code) + ", a Winner! You Win" + display_amount_text(credit.amount) +
+                " Dollars!";
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;
     return s;

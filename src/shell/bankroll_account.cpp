@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/bankroll_account.h"
+#include "shell/number_display.h"
 
 namespace jkv {
 
@@ -20,8 +21,9 @@ BankrollPayment pay_into_bankroll(Money bankroll, Money win) {
 }
 
 std::string bankroll_cut_text(Money unpaid) {
-    return "The bankroll is full at " + kLargestBankroll.to_text() + " dollars. " +
-           unpaid.to_text() + " dollars of this win were not paid.";
+    return "The bankroll is full at " + display_amount(kLargestBankroll).toStdString() +
+           " dollars. " + display_amount(unpaid).toStdString() +
+           " dollars of this win were not paid.";
 }
 
 Charged Bankroll::debit(Money amount) {

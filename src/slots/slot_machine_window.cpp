@@ -10,6 +10,7 @@
 #include "chips/typed_wager.h"
 #include "odds/true_return.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -245,8 +246,8 @@ void SlotMachineWindow::build_grid() {
     payoff_odds_ =
         new QLabel(QStringLiteral("The machine returns %1 % of the wagers (stake included),\n"
                                   "and %2 % of the pulls win")
-                       .arg(100 * odds.expected_return(), 0, 'f', 2)
-                       .arg(100 * odds.hit_frequency(), 0, 'f', 2),
+                       .arg(display_decimal(100 * odds.expected_return(), 2))
+                       .arg(display_decimal(100 * odds.hit_frequency(), 2)),
                    background());
     payoff_odds_->setObjectName(QStringLiteral("payoff_odds"));
     payoff_odds_->setAccessibleName(payoff_odds_->text());

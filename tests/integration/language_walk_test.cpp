@@ -6,7 +6,9 @@
 #include "shell/language.h"
 #include "support/printing.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +46,33 @@ TEST_P(EveryTableTranslated, NothingAPlayerReadsIsCoveredInAnyState) {
     for (const TableState& state : walk) {
         state.reach(fx, *t);
         EXPECT_EQ(describe(coverings_on_screen(*t)), QString()) << state.name.toStdString();
+    }
+}
+
+// The bankroll and a typed wager as the player writes them: grouped and with the decimal comma in
+// German and French, as the program has always written them in English.
+TEST(NumbersAtTheTable, TheBankrollAndATypedWagerFollowTheLanguage) {
+    const struct {
+        Language language;
+        QString bankroll, wager_typed, wager_shown;
+    } cases[] = {
+        {Language::English, "10000", "12.5", "12.5"},
+        {Language::German, "10.000", "12,5", "12,5"},
+        {Language::French, QStringLiteral("10\u202f000"), "12,5", "12,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(language_code(c.language).toStdString());
+        ProgramFixture fx;
+        const SpokenLanguage spoken(c.language);
+        TableWindow* t = fx.open(QStringLiteral("form1"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->bankroll_figure()->text(), c.bankroll);
+        fx.prompts.answer(c.wager_typed);
+        t->findChild<QAction*>(QStringLiteral("M_Bet"))->trigger();
+        EXPECT_EQ(driver(QStringLiteral("form1")).staked(*t), Money::cents(1250));
+        EXPECT_TRUE(t->wager_areas().front().display()->text().endsWith(c.wager_shown))
+            << t->wager_areas().front().display()->text().toStdString();
+        fx.close(t);
     }
 }
 
