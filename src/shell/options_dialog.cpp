@@ -49,7 +49,6 @@ OptionsDialog::OptionsDialog(QWidget* table)
     setObjectName(QStringLiteral("Wave"));
     setWindowTitle(QStringLiteral("Jackvale Game Options"));
     setModal(false);
-    setFont(named_font("Liberation Sans", 8.25));
     setFixedSize(px_size(5970, 3135));
 
     auto_bet_group = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240,

@@ -2,6 +2,7 @@
 #include "shell/program_style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     qputenv("LANGUAGE", "en");
     QApplication app(argc, argv);
     jkv::apply_program_style();
+    // The tests' desktop font, the same on every machine (the metrics of MS Sans Serif).
+    QFont desktop(QStringLiteral("Liberation Sans"));
+    desktop.setPointSizeF(8);
+    QApplication::setFont(desktop);
     // The English plural forms ("1 round", "2 rounds") come from the program's English file.
     QTranslator english;
     if (english.load(QStringLiteral(JKV_BUILD_DATA_DIR "/jackvale_en.qm")))
