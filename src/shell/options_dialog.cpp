@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace jkv {
@@ -26,6 +30,11 @@ QFont named_font(const char* family, double points) {
     QFont f(QString::fromLatin1(family));
     f.setPointSizeF(points);
     return f;
+}
+
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
 }
 
 template <typename W> W* placed(W* w, const char* name, double l, double t, double wd, double h) {
@@ -49,48 +58,65 @@ OptionsDialog::OptionsDialog(QWidget* table)
     setObjectName(QStringLiteral("Wave"));
     setWindowTitle(QStringLiteral("Jackvale Game Options"));
     setModal(false);
-    setFixedSize(px_size(5970, 3135));
 
-    auto_bet_group = placed(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3", 240,
-                            120, 2775, 1335);
-    auto_bet_on = placed(new QRadioButton(QStringLiteral("On"), auto_bet_group), "Option3", 240,
-                         360, 555, 255);
-    auto_bet_off = placed(new QRadioButton(QStringLiteral("Off"), auto_bet_group), "Option4", 240,
-                          840, 615, 255);
+    // Laid out, not placed: the controls take the desktop's font, whatever its size, and the
+    // dialog grows with them. The sizes of the design are the smallest they take.
+    auto_bet_group = named(new QGroupBox(QStringLiteral("Automatic Betting"), this), "Frame3");
+    auto_bet_group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto_bet_on = named(new QRadioButton(QStringLiteral("On"), auto_bet_group), "Option3");
+    auto_bet_off = named(new QRadioButton(QStringLiteral("Off"), auto_bet_group), "Option4");
     auto_bet_off->setChecked(true);
-    dollar_sign =
-        placed(new QLabel(QStringLiteral("$"), auto_bet_group), "Label1", 1200, 360, 255, 315);
-    dollar_sign->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    dollar_sign = named(new QLabel(QStringLiteral("$"), auto_bet_group), "Label1");
+    dollar_sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dollar_sign->setFont(named_font("Liberation Serif", 12));
-    auto_bet_dollars = placed(new QLineEdit(auto_bet_group), "dollar", 1680, 360, 735, 435);
+    auto_bet_dollars = named(new QLineEdit(auto_bet_group), "dollar");
     auto_bet_dollars->setFont(named_font("Liberation Serif", 12));
     auto_bet_dollars->setMaxLength(4);
     auto_bet_dollars->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), auto_bet_dollars));
     auto_bet_dollars->setPlaceholderText(QStringLiteral("____"));
     auto_bet_dollars->setAccessibleName(QStringLiteral("Automatic wager in dollars"));
-    auto_deal = placed(new QCheckBox(QStringLiteral("Auto Deal"), auto_bet_group), "Auto_Deal",
-                       1320, 840, 1335, 255);
-    bet_on_player = placed(new QCheckBox(QStringLiteral("Bet On Player"), auto_bet_group), "BP",
-                           3120, 240, 1575, 255);
-    bet_on_banker = placed(new QCheckBox(QStringLiteral("Bet On Banker"), auto_bet_group), "BB",
-                           3120, 600, 1695, 255);
-    bet_on_tie = placed(new QCheckBox(QStringLiteral("Bet On Tie"), auto_bet_group), "BT", 3120,
-                        960, 1575, 255);
+    // Four digits and the frame around them.
+    auto_bet_dollars->setFixedWidth(std::max(
+        px(735),
+        auto_bet_dollars->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + px(240)));
+    auto_deal = named(new QCheckBox(QStringLiteral("Auto Deal"), auto_bet_group), "Auto_Deal");
+    bet_on_player = named(new QCheckBox(QStringLiteral("Bet On Player"), auto_bet_group), "BP");
+    bet_on_banker = named(new QCheckBox(QStringLiteral("Bet On Banker"), auto_bet_group), "BB");
+    bet_on_tie = named(new QCheckBox(QStringLiteral("Bet On Tie"), auto_bet_group), "BT");
 
-    card_scoring = placed(new QCheckBox(QStringLiteral("Card Scoring"), this), "Card_Scoring_Box",
-                          240, 1620, 1935, 315);
+    auto* amount = new QGridLayout;
+    amount->addWidget(auto_bet_on, 0, 0);
+    amount->addWidget(dollar_sign, 0, 1);
+    amount->addWidget(auto_bet_dollars, 0, 2, Qt::AlignLeft);
+    amount->addWidget(auto_bet_off, 1, 0);
+    amount->addWidget(auto_deal, 1, 1, 1, 2);
+    amount->setRowStretch(2, 1);
+    auto* bet_on = new QVBoxLayout;
+    for (QCheckBox* box : {bet_on_player, bet_on_banker, bet_on_tie})
+        bet_on->addWidget(box);
+    bet_on->addStretch(1);
+    auto* betting = new QHBoxLayout(auto_bet_group);
+    betting->addLayout(amount);
+    betting->addStretch(1);
+    betting->addLayout(bet_on);
+
+    card_scoring = named(new QCheckBox(QStringLiteral("Card Scoring"), this), "Card_Scoring_Box");
     card_scoring->setChecked(true);
-    card_scoring->hide();
-    poker_buttons = placed(new QCheckBox(QStringLiteral("Poker Draw/Hold Buttons"), this),
-                           "Poker_Buttons", 240, 2100, 2655, 375);
+    poker_buttons =
+        named(new QCheckBox(QStringLiteral("Poker Draw/Hold Buttons"), this), "Poker_Buttons");
     poker_buttons->setChecked(true);
-    poker_buttons->hide();
+    // A table without them leaves their rows empty, as the dialog's design does.
+    for (QCheckBox* row : {card_scoring, poker_buttons}) {
+        QSizePolicy kept = row->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        row->setSizePolicy(kept);
+        row->hide();
+    }
 
-    // The row below the others: the language the program speaks, each named in its own.
-    language_label =
-        placed(new QLabel(tr("Language:"), this), "Language_Label", 240, 2640, 1335, 315);
-    language = placed(new QComboBox(this), "Language", 1680, 2595, 2055, 375);
+    // The language the program speaks, each named in its own.
+    language_label = named(new QLabel(tr("Language:"), this), "Language_Label");
+    language = named(new QComboBox(this), "Language");
     language->addItem(tr("Automatic"), static_cast<int>(LanguageChoice::Automatic));
     language->addItem(QStringLiteral("English"), static_cast<int>(LanguageChoice::English));
     language->addItem(QStringLiteral("Deutsch"), static_cast<int>(LanguageChoice::German));
@@ -98,15 +124,34 @@ OptionsDialog::OptionsDialog(QWidget* table)
     language_label->setBuddy(language);
     language->setAccessibleName(tr("Language"));
 
-    ok_button =
-        placed(new QPushButton(QStringLiteral("OK"), this), "Command2", 3840, 2100, 1935, 375);
+    ok_button = named(new QPushButton(QStringLiteral("OK"), this), "Command2");
     ok_button->setDefault(true);
     ok_button->setAutoDefault(true);
-    cancel_button =
-        placed(new QPushButton(QStringLiteral("Cancel"), this), "Command3", 3840, 1560, 1935, 375);
+    cancel_button = named(new QPushButton(QStringLiteral("Cancel"), this), "Command3");
     cancel_button->setAutoDefault(false);
+    for (QPushButton* b : {ok_button, cancel_button})
+        b->setMinimumSize(px_size(1935, 375));
     connect(ok_button, &QPushButton::clicked, this, &OptionsDialog::ok);
     connect(cancel_button, &QPushButton::clicked, this, &OptionsDialog::cancel);
+
+    auto* language_row = new QHBoxLayout;
+    language_row->addWidget(language_label);
+    language_row->addWidget(language, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_button);
+    buttons->addSpacing(px(165));
+    buttons->addWidget(ok_button);
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(px(240), px(120), px(195), px(180));
+    layout->setHorizontalSpacing(px(825));
+    layout->addWidget(auto_bet_group, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(card_scoring, 1, 0);
+    layout->addWidget(poker_buttons, 2, 0);
+    layout->addLayout(language_row, 3, 0);
+    layout->addLayout(buttons, 0, 1, 4, 1);
+    layout->setRowStretch(0, 1);
 
     // The sound card options lie outside the dialog and never show.
     sound_card_group = placed(new QGroupBox(QStringLiteral("Sound Card Options"), this), "Frame1",
@@ -150,10 +195,20 @@ void OptionsDialog::set_up(const OptionsSetup& setup) {
     language->setCurrentIndex(language->findData(static_cast<int>(language_choice())));
 
     auto_bet_group->setVisible(setup.automatic_betting);
-    auto_bet_group->resize(px(setup.frame_width), auto_bet_group->height());
+    auto_bet_group->setMinimumWidth(px(setup.frame_width));
+    // The wide frame is the one that holds the three Bet On boxes.
+    const bool bet_on = setup.frame_width >= kBetOnFrameWidth;
+    for (QCheckBox* box : {bet_on_player, bet_on_banker, bet_on_tie})
+        box->setVisible(bet_on);
     auto_deal->setVisible(setup.auto_deal);
     card_scoring->setVisible(setup.card_scoring);
     poker_buttons->setVisible(setup.poker_buttons);
+    // Measured again with the items this table shows: hiding a child of a window not yet shown
+    // leaves the layouts' measures as they were.
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate();
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void OptionsDialog::sound_changed() {

@@ -22,8 +22,9 @@ struct OptionsSetup {
     bool auto_deal = true;         // "Auto Deal"
     bool card_scoring = false;     // "Card Scoring"
     bool poker_buttons = false;    // "Poker Draw/Hold Buttons"
-    int frame_width = 2775;        // twips; 4935 shows the three "Bet On" boxes
+    int frame_width = 2775;        // twips, the least; kBetOnFrameWidth shows the "Bet On" boxes
 };
+inline constexpr int kBetOnFrameWidth = 4935;
 
 // The options dialog (`Wave`, its object name): modeless, on top, hidden (not closed) by OK and
 // Cancel; writing the settings file closes it.
