@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cstdlib>
 
 namespace jkv::history {
@@ -181,6 +182,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every column at least as wide as its heading in the desktop's font (refresh widens the
+    // grid, and with it the window, to hold them all).
+    int widest_heading = 0;
+    for (int c = 0; c < ColumnCount; ++c)
+        widest_heading = std::max(widest_heading, totals_->horizontalHeader()->sectionSizeHint(c));
+    totals_->horizontalHeader()->setMinimumSectionSize(widest_heading);
     // One line a row: a figure is never broken over two lines, so that every row is as tall.
     totals_->setWordWrap(false);
     totals_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -315,6 +322,9 @@ void StatisticsWindow::fill_totals() {
         totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));
     }
     totals_->setVerticalHeaderLabels(rows);
+    totals_->setMinimumWidth(totals_->verticalHeader()->sizeHint().width() +
+                             ColumnCount * totals_->horizontalHeader()->minimumSectionSize() +
+                             2 * totals_->frameWidth());
 }
 
 void StatisticsWindow::fill_bankroll() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegion>
 #include <QStyle>
@@ -218,6 +219,25 @@ std::vector<Covering> find_cut_texts(QWidget* window) {
             check(w, QSize(g->minimumSizeHint().width(), 0));
         else if (auto* c = qobject_cast<QComboBox*>(w))
             check(w, c->minimumSizeHint());
+        else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
+            // Each heading whole, and none scrolled out of sight.
+            for (int i = 0; i < h->count(); ++i) {
+                if (h->isSectionHidden(i))
+                    continue;
+                const int left = h->sectionViewportPosition(i);
+                if (h->sectionSize(i) < h->sectionSizeHint(i) || left < 0 ||
+                    left + h->sectionSize(i) > h->viewport()->width())
+                    cut.push_back(
+                        {QStringLiteral("%1 heading \"%2\"")
+                             .arg(name_of(w), h->model()->headerData(i, Qt::Horizontal).toString()),
+                         QStringLiteral("its own size: needs %1, has %2 at %3 of %4")
+                             .arg(h->sectionSizeHint(i))
+                             .arg(h->sectionSize(i))
+                             .arg(left)
+                             .arg(h->viewport()->width()),
+                         global_rect(w, QRect(left, 0, h->sectionSize(i), h->height()))});
+            }
+        }
     }
     return cut;
 }
