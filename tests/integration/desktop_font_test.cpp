@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's font: menus, dialogs and the statistics window take its face and size, and at a
-// large-text setting nothing in them is cut off; the tables' painted texts keep their faces.
+// The desktop's font: menus, dialogs (the options, the card backs) and the statistics window take
+// its face and size, and at a large-text setting nothing in them is cut off; the tables' painted
+// texts keep their faces.
 #include "program_fixture.h"
 
+#include "cards/cardbacks.h"
 #include "history/statistics_window.h"
 #include "shell/options_dialog.h"
 #include "support/coverings.h"
@@ -70,6 +72,13 @@ TEST_P(LargeDesktopFont, MenusDialogsAndStatisticsFollowItAndNothingIsCutOff) {
     EXPECT_EQ(describe(find_coverings(s, CoverRules{})), QString());
     EXPECT_EQ(describe(find_cut_texts(s)), QString());
     s->close();
+
+    auto* chooser = new Cardbacks(t);
+    chooser->open_chooser();
+    EXPECT_EQ(chooser->Done->font().pointSizeF(), points);
+    EXPECT_EQ(describe(find_coverings(chooser, CoverRules{})), QString());
+    EXPECT_EQ(describe(find_cut_texts(chooser)), QString());
+    chooser->reject();
 
     // The table's own texts are designed: the desktop's size leaves them as they are.
     EXPECT_EQ(t->bankroll_figure()->font(), figure);
