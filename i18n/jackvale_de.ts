@@ -16,4 +16,11 @@
         <translation>Sprache</translation>
     </message>
 </context>
+<context>
+    <name>jkv::TableWindow</name>
+    <message>
+        <source>The language could not be kept: %1.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
 </TS>

@@ -5,7 +5,7 @@
     <name>jkv::OptionsDialog</name>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -14,6 +14,13 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>jkv::TableWindow</name>
+    <message>
+        <source>The language could not be kept: %1.</source>
+        <translation>La langue n’a pas pu être enregistrée : %1.</translation>
     </message>
 </context>
 </TS>

@@ -154,16 +154,15 @@ LanguageChoice language_choice() {
     return installed().choice;
 }
 
-void choose_language(LanguageChoice choice) {
+bool choose_language(LanguageChoice choice, QString* error) {
     Installed& s = installed();
     if (choice == s.choice)
-        return;
+        return true;
     s.choice = choice;
     s.pending = choice;
     Preferences p = read_preferences();
     p.language = choice;
-    QString error;
-    write_preferences(p, &error);
+    return write_preferences(p, error);
 }
 
 void install_pending_language() {

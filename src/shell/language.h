@@ -43,7 +43,9 @@ void apply_language_preference();
 // The Options dialog's choice: stored in the preferences and installed when the next table
 // window is made (install_pending_language), so that one window never mixes two languages.
 LanguageChoice language_choice();
-void choose_language(LanguageChoice choice);
+// False, and why in *error, when the preferences could not be written (the choice still holds
+// until the program ends).
+bool choose_language(LanguageChoice choice, QString* error);
 void install_pending_language();
 
 } // namespace jkv

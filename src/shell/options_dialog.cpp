@@ -233,7 +233,10 @@ void OptionsDialog::ok() {
     s.Poker_Buttons_Visible = poker_buttons->isChecked();
     const auto chosen = static_cast<LanguageChoice>(language->currentData().toInt());
     language_changed_ = chosen != language_choice();
-    choose_language(chosen);
+    language_not_kept_.clear();
+    QString error;
+    if (!choose_language(chosen, &error))
+        language_not_kept_ = error.isEmpty() ? QStringLiteral("?") : error;
     if (on_applied)
         on_applied();
     hide();

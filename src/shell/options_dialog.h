@@ -39,6 +39,8 @@ class OptionsDialog : public QDialog {
     std::function<void()> on_applied;
     // Whether the last OK chose another language, which speaks from the next table window on.
     bool language_changed() const { return language_changed_; }
+    // Why the last OK could not keep the language in the preferences; empty when it could.
+    const QString& language_not_kept() const { return language_not_kept_; }
 
     // The controls by what they set; the object name each carries follows it.
     QGroupBox* auto_bet_group;   // `Frame3`, "Automatic Betting"
@@ -74,6 +76,7 @@ class OptionsDialog : public QDialog {
   private:
     void sound_changed();
     bool language_changed_ = false;
+    QString language_not_kept_;
 };
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.

@@ -4,11 +4,15 @@
 #include "program_fixture.h"
 
 #include "shell/language.h"
+#include "shell/message.h"
+#include "shell/message_window.h"
 #include "shell/options_dialog.h"
 #include "shell/preferences.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,7 +24,7 @@ namespace {
 struct EnglishAfterwards {
     ~EnglishAfterwards() {
         install_language(Language::English);
-        choose_language(LanguageChoice::Automatic);
+        choose_language(LanguageChoice::Automatic, nullptr);
     }
 };
 
@@ -72,6 +76,24 @@ TEST(LanguageChoice, DuringAGameItWaitsForTheNextTableWindow) {
     TableWindow* next = fx.open(QStringLiteral("form30"));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(installed_language(), Language::French);
+}
+
+TEST(LanguageChoice, AChoiceThatCannotBeKeptIsSaidAndStillHoldsForNow) {
+    ProgramFixture fx;
+    EnglishAfterwards english;
+    // A folder where the preferences file goes: nothing can replace it.
+    fx.remove_file(QString::fromLatin1(kPreferencesFileName));
+    ASSERT_TRUE(QDir(fx.data_dir()).mkdir(QString::fromLatin1(kPreferencesFileName)));
+    TableWindow* t = fx.open(QStringLiteral("form1"));
+    ASSERT_NE(t, nullptr);
+    driver(QStringLiteral("form1")).wager(fx, *t);
+    choose_in_options(*t, QStringLiteral("Deutsch"));
+    MessageWindow* shown = open_message_window();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(
+        shown->text_label->text().contains(QStringLiteral("The language could not be kept: ")))
+        << shown->text_label->text().toStdString();
+    EXPECT_EQ(language_choice(), LanguageChoice::German);
 }
 
 } // namespace

@@ -164,7 +164,8 @@ TEST(Language, AChoiceIsStoredAtOnceAndSpeaksFromTheNextTableWindow) {
     apply_language_preference();
     ASSERT_EQ(installed_language(), Language::English);
 
-    choose_language(LanguageChoice::German);
+    QString error;
+    EXPECT_TRUE(choose_language(LanguageChoice::German, &error)) << error.toStdString();
     const Preferences kept = read_preferences();
     EXPECT_EQ(kept.language, LanguageChoice::German);
     EXPECT_EQ(kept.table_scale, 1.5); // the table size stays
