@@ -311,15 +311,15 @@ void StatisticsWindow::fill_totals() {
             if (x.table == id)
                 t = x;
         const std::optional<double> percent = t.return_percent();
-        totals_->setItem(row, RoundsColumn, cell(QString::number(t.rounds)));
+        totals_->setItem(row, RoundsColumn, cell(display_integer(t.rounds)));
         totals_->setItem(row, WageredColumn, cell(money_text(t.wagered)));
         totals_->setItem(row, WonColumn, cell(money_text(t.paid)));
         totals_->setItem(row, NetColumn, cell(money_text(t.net())));
         totals_->setItem(row, ReturnColumn,
                          cell(percent ? display_percent(*percent, 1) : QStringLiteral("-")));
         totals_->setItem(row, BiggestWinColumn, cell(money_text(t.biggest_win)));
-        totals_->setItem(row, WinningStreakColumn, cell(QString::number(t.longest_win)));
-        totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));
+        totals_->setItem(row, WinningStreakColumn, cell(display_integer(t.longest_win)));
+        totals_->setItem(row, LosingStreakColumn, cell(display_integer(t.longest_loss)));
     }
     totals_->setVerticalHeaderLabels(rows);
     totals_->setMinimumWidth(totals_->verticalHeader()->sizeHint().width() +

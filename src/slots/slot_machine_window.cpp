@@ -289,7 +289,7 @@ void SlotMachineWindow::show_payoffs() {
         grid->setCellWidget(row, col, label);
     };
     auto put_number = [&](int row, int col, int n) {
-        auto* item = new QTableWidgetItem(QString::number(n));
+        auto* item = new QTableWidgetItem(display_integer(n));
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(row, col, item);
     };
