@@ -76,11 +76,13 @@ int main(int argc, char** argv) {
         std::printf("  %-3s %-20s median %7.1f ms  min %7.1f  max %7.1f\n", r.language.c_str(),
                     r.what.c_str(), s.median, s.low, s.high);
     }
-    std::printf("ratios of medians against English\n");
+    // The fastest runs too: on a busy machine they vary less than the medians.
+    std::printf("ratios against English (medians, fastest runs)\n");
     for (std::size_t k = 2; k < rows.size(); ++k) {
-        const Row& english = rows[k % 2];
-        std::printf("  %-3s %-20s %5.3f\n", rows[k].language.c_str(), rows[k].what.c_str(),
-                    stats_of(rows[k].ms).median / stats_of(english.ms).median);
+        const Stats english = stats_of(rows[k % 2].ms);
+        const Stats s = stats_of(rows[k].ms);
+        std::printf("  %-3s %-20s %5.3f  %5.3f\n", rows[k].language.c_str(), rows[k].what.c_str(),
+                    s.median / english.median, s.low / english.low);
     }
     return 0;
 }
