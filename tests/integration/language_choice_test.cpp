@@ -8,6 +8,7 @@
 #include "shell/message_window.h"
 #include "shell/options_dialog.h"
 #include "shell/preferences.h"
+#include "shell/startup.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,17 @@ void choose_in_options(TableWindow& t, const QString& item) {
     d->language->setCurrentIndex(index);
     QTest::mouseClick(d->ok_button, Qt::LeftButton);
     ProgramFixture::flush();
+}
+
+TEST(LanguageChoice, AStoredChoiceSpeaksFromTheFirstWindowOfAStart) {
+    ProgramFixture fx;
+    EnglishAfterwards english;
+    fx.write_file(QString::fromLatin1(kPreferencesFileName), "language = fr\n");
+    ASSERT_TRUE(start_program({QStringLiteral("form1")}));
+    TableWindow* t = fx.only_table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(installed_language(), Language::French);
+    EXPECT_EQ(t->bankroll_figure()->text(), QStringLiteral("10\u202f000"));
 }
 
 TEST(LanguageChoice, BetweenGamesTheTableIsMadeAgainAtOnceInTheLanguageChosen) {
