@@ -126,6 +126,9 @@ bool install_language(Language language) {
     remove(s.program);
     remove(s.qt);
     s.language = language;
+    // The default locale names the language to every part that picks a file by it (the cues,
+    // the help).
+    QLocale::setDefault(language_locale(language));
     const QString code = language_code(language);
     // English needs its own file only for the plural forms of the counted texts.
     s.program = translator_of(data_file(QStringLiteral("jackvale_%1.qm").arg(code)));

@@ -30,11 +30,10 @@ std::optional<LanguageChoice> choice_from_word(std::string_view word);
 QString language_code(Language language); // "en", "de", "fr"
 QLocale language_locale(Language language);
 
-// Loads the program's translation and Qt's own for the language and installs them, and shows
-// numbers with its separators; English keeps only the program's plural forms and shows numbers
-// as the program writes them.
-// A missing translation file leaves that part in English. Returns whether all that the language
-// needs was found.
+// Loads the program's translation and Qt's own for the language and installs them, makes its
+// locale the default one, and shows numbers with its separators; English keeps only the
+// program's plural forms and shows numbers as the program writes them. A missing translation
+// file leaves that part in English. Returns whether all that the language needs was found.
 bool install_language(Language language);
 Language installed_language();
 

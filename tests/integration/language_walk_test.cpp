@@ -18,12 +18,12 @@ namespace jkv::testing {
 namespace {
 
 // The program's translation and Qt's own installed for a case, English again after it.
-class SpokenLanguage {
+class InstalledLanguage {
   public:
-    explicit SpokenLanguage(Language language) : installed_(install_language(language)) {}
-    ~SpokenLanguage() { install_language(Language::English); }
-    SpokenLanguage(const SpokenLanguage&) = delete;
-    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+    explicit InstalledLanguage(Language language) : installed_(install_language(language)) {}
+    ~InstalledLanguage() { install_language(Language::English); }
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
     bool installed() const { return installed_; }
 
   private:
@@ -35,7 +35,7 @@ class EveryTableTranslated : public ::testing::TestWithParam<std::tuple<Language
 TEST_P(EveryTableTranslated, NothingAPlayerReadsIsCoveredInAnyState) {
     const auto& [language, id] = GetParam();
     ProgramFixture fx;
-    const SpokenLanguage spoken(language);
+    const InstalledLanguage spoken(language);
     ASSERT_TRUE(spoken.installed()) << "no translation of the program or of Qt";
     ASSERT_NE(QCoreApplication::translate("jkv::OptionsDialog", "Automatic"),
               QStringLiteral("Automatic"));
@@ -63,7 +63,7 @@ TEST(NumbersAtTheTable, TheBankrollAndATypedWagerFollowTheLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(language_code(c.language).toStdString());
         ProgramFixture fx;
-        const SpokenLanguage spoken(c.language);
+        const InstalledLanguage spoken(c.language);
         TableWindow* t = fx.open(QStringLiteral("form1"));
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->bankroll_figure()->text(), c.bankroll);

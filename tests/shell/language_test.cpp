@@ -128,6 +128,7 @@ TEST(Language, InstallingOneTranslatesTheProgramsTextsQtsOwnAndTheNumbers) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QString::fromUtf8(c.cancel));
         EXPECT_EQ(display_locale().has_value(), c.numbers_localised);
+        EXPECT_EQ(QLocale().language(), language_locale(c.language).language());
     }
 }
 
