@@ -35,7 +35,8 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 # build, since the program draws the pictures' geometry from its own code.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
   "jackvale-data (= ${PROJECT_VERSION}), fonts-liberation, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# Qt's own texts (its dialogs' buttons) in the player's language come from Qt's translations.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME jackvale-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)

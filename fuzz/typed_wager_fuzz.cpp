@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typed amounts against a decimal reference of its own: the answer's leading number is written
 // out in full as decimal digits, rounded half to even at the fourth decimal by hand and compared
-// with the largest amount as text. The reader must agree to the last unit, and leading_value must
+// with the largest amount as text. The reader must agree to the last unit (and so must the German
+// and French readings of a text without their separators), and leading_value must
 // give the C library's reading of the same leading number.
 #include "chips/typed_wager.h"
 #include "shell/number_text.h"
+
+#include <QLocale>
 
 #include <cstdint>
 #include <cstdio>
@@ -144,6 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)jkv::too_large_wager_text();
     if (got.kind == Kind::Amount)
         (void)got.amount.to_text();
+
+    // As a German or French player writes it: where the text has no separator of theirs to read,
+    // the same wager as the plain reading.
+    for (const QLocale& locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        const jkv::TypedWager local = jkv::read_typed_wager(text, locale);
+        const bool separators = text.find_first_of(".,\t ") != std::string::npos ||
+                                text.find('\xc2') != std::string::npos ||
+                                text.find('\xe2') != std::string::npos;
+        if (!separators && (local.kind != got.kind || local.amount != got.amount))
+            fail("a locale reads a text without separators otherwise", text);
+    }
 
     const double v = jkv::leading_value(text);
     const double c = expected.number.empty() ? 0.0 : std::strtod(expected.number.c_str(), nullptr);

@@ -9,35 +9,44 @@
     </message>
 </context>
 <context>
-    <name>ActionHint</name>
+    <name>Advice</name>
     <message>
-        <source>Stand</source>
-        <translation>Stehen</translation>
+        <source>%1 to 1</source>
+        <translation>%1 zu 1</translation>
     </message>
     <message>
-        <source>Hit</source>
-        <translation>Karte</translation>
+        <source>0.95 to 1</source>
+        <translation>0,95 zu 1</translation>
     </message>
     <message>
-        <source>Double</source>
-        <translation>Verdoppeln</translation>
+        <source>Advice</source>
+        <translation>Rat</translation>
     </message>
     <message>
-        <source>Split</source>
-        <translation>Teilen</translation>
+        <source>Working out the figures...</source>
+        <translation>Die Zahlen werden berechnet …</translation>
     </message>
     <message>
-        <source>Best: %1.%2 per unit wagered</source>
-        <extracomment>%1 is the best play, %2 every play with its figure (&quot; Stand -0.17 Hit +0.05&quot;).</extracomment>
-        <translation>Am besten: %1.%2 je gesetzte Einheit</translation>
+        <source>No advice</source>
+        <translation>Kein Rat</translation>
     </message>
     <message>
-        <source>Insurance: take it (%1 per unit wagered; a ten in the hole %2 %)</source>
-        <translation>Versicherung: nehmen (%1 je gesetzte Einheit; eine verdeckte Zehn %2 %)</translation>
+        <source>No figures</source>
+        <translation>Keine Zahlen</translation>
     </message>
-    <message>
-        <source>Insurance: decline it (%1 per unit wagered; a ten in the hole %2 %)</source>
-        <translation>Versicherung: ablehnen (%1 je gesetzte Einheit; eine verdeckte Zehn %2 %)</translation>
+    <message numerus="yes">
+        <source>%n cent</source>
+        <translation>
+            <numerusform>%n Cent</numerusform>
+            <numerusform>%n Cent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n Cent</numerusform>
+            <numerusform>%n Cent</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -193,6 +202,197 @@ Natural%1!</translation>
     <message>
         <source>&amp;Five Way Bet</source>
         <translation>&amp;Fünferwette</translation>
+    </message>
+</context>
+<context>
+    <name>BlackjackAdvice</name>
+    <message>
+        <source>Stand</source>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Stand.</source>
+        <translation>Stehen.</translation>
+    </message>
+    <message>
+        <source>Hit.</source>
+        <translation>Karte.</translation>
+    </message>
+    <message>
+        <source>Double.</source>
+        <translation>Verdoppeln.</translation>
+    </message>
+    <message>
+        <source>Split.</source>
+        <translation>Teilen.</translation>
+    </message>
+    <message>
+        <source>Standing on %1 against %2 costs %3 more per dollar.</source>
+        <translation>Stehen bei %1 gegen %2 kostet %3 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>Hitting %1 against %2 costs %3 more per dollar.</source>
+        <translation>Eine Karte auf %1 gegen %2 kostet %3 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>Doubling on %1 against %2 costs %3 more per dollar.</source>
+        <translation>Verdoppeln bei %1 gegen %2 kostet %3 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 against %2 costs %3 more per dollar.</source>
+        <translation>Teilen von %1 gegen %2 kostet %3 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>an ace</source>
+        <translation>ein Ass</translation>
+    </message>
+    <message>
+        <source>a 2</source>
+        <translation>eine 2</translation>
+    </message>
+    <message>
+        <source>a 3</source>
+        <translation>eine 3</translation>
+    </message>
+    <message>
+        <source>a 4</source>
+        <translation>eine 4</translation>
+    </message>
+    <message>
+        <source>a 5</source>
+        <translation>eine 5</translation>
+    </message>
+    <message>
+        <source>a 6</source>
+        <translation>eine 6</translation>
+    </message>
+    <message>
+        <source>a 7</source>
+        <translation>eine 7</translation>
+    </message>
+    <message>
+        <source>an 8</source>
+        <translation>eine 8</translation>
+    </message>
+    <message>
+        <source>a 9</source>
+        <translation>eine 9</translation>
+    </message>
+    <message>
+        <source>a 10</source>
+        <translation>eine 10</translation>
+    </message>
+    <message>
+        <source>a pair of aces</source>
+        <translation>ein Paar Asse</translation>
+    </message>
+    <message>
+        <source>a pair of 2s</source>
+        <translation>ein Paar Zweien</translation>
+    </message>
+    <message>
+        <source>a pair of 3s</source>
+        <translation>ein Paar Dreien</translation>
+    </message>
+    <message>
+        <source>a pair of 4s</source>
+        <translation>ein Paar Vieren</translation>
+    </message>
+    <message>
+        <source>a pair of 5s</source>
+        <translation>ein Paar Fünfen</translation>
+    </message>
+    <message>
+        <source>a pair of 6s</source>
+        <translation>ein Paar Sechsen</translation>
+    </message>
+    <message>
+        <source>a pair of 7s</source>
+        <translation>ein Paar Siebenen</translation>
+    </message>
+    <message>
+        <source>a pair of 8s</source>
+        <translation>ein Paar Achten</translation>
+    </message>
+    <message>
+        <source>a pair of 9s</source>
+        <translation>ein Paar Neunen</translation>
+    </message>
+    <message>
+        <source>a pair of 10s</source>
+        <translation>ein Paar Zehnen</translation>
+    </message>
+    <message>
+        <source>a pair of jacks</source>
+        <translation>ein Paar Buben</translation>
+    </message>
+    <message>
+        <source>a pair of queens</source>
+        <translation>ein Paar Damen</translation>
+    </message>
+    <message>
+        <source>a pair of kings</source>
+        <translation>ein Paar Könige</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than hitting. Stand anyway?</source>
+        <translation>Stehen kostet %1 pro Dollar mehr als eine Karte. Trotzdem stehen?</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than doubling. Stand anyway?</source>
+        <translation>Stehen kostet %1 pro Dollar mehr als Verdoppeln. Trotzdem stehen?</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than splitting. Stand anyway?</source>
+        <translation>Stehen kostet %1 pro Dollar mehr als Teilen. Trotzdem stehen?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than standing. Hit anyway?</source>
+        <translation>Eine Karte kostet %1 pro Dollar mehr als Stehen. Trotzdem eine Karte?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than doubling. Hit anyway?</source>
+        <translation>Eine Karte kostet %1 pro Dollar mehr als Verdoppeln. Trotzdem eine Karte?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than splitting. Hit anyway?</source>
+        <translation>Eine Karte kostet %1 pro Dollar mehr als Teilen. Trotzdem eine Karte?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than standing. Double anyway?</source>
+        <translation>Verdoppeln kostet %1 pro Dollar mehr als Stehen. Trotzdem verdoppeln?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than hitting. Double anyway?</source>
+        <translation>Verdoppeln kostet %1 pro Dollar mehr als eine Karte. Trotzdem verdoppeln?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than splitting. Double anyway?</source>
+        <translation>Verdoppeln kostet %1 pro Dollar mehr als Teilen. Trotzdem verdoppeln?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than standing. Split anyway?</source>
+        <translation>Teilen kostet %1 pro Dollar mehr als Stehen. Trotzdem teilen?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than hitting. Split anyway?</source>
+        <translation>Teilen kostet %1 pro Dollar mehr als eine Karte. Trotzdem teilen?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than doubling. Split anyway?</source>
+        <translation>Teilen kostet %1 pro Dollar mehr als Verdoppeln. Trotzdem teilen?</translation>
     </message>
 </context>
 <context>
@@ -470,6 +670,29 @@ Natural%1!</translation>
     <message>
         <source>is another program&apos;s database, not a history of Jackvale</source>
         <translation>ist die Datenbank eines anderen Programms, kein Verlauf von Jackvale</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>&amp;Warn before a costly play</source>
+        <translation>&amp;Vor einem teuren Spielzug warnen</translation>
+    </message>
+    <message>
+        <source>Warn &amp;above</source>
+        <translation>Warnen a&amp;b</translation>
+    </message>
+    <message>
+        <source>Warn above, cents per dollar</source>
+        <translation>Warnen ab, Cent pro Dollar</translation>
+    </message>
+    <message>
+        <source>cents per dollar</source>
+        <translation>Cent pro Dollar</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1328,13 @@ Natural%1!</translation>
     </message>
 </context>
 <context>
+    <name>TableFrame</name>
+    <message>
+        <source>The table size could not be kept: %1.</source>
+        <translation>Die Tischgröße konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableIdentity</name>
     <message>
         <source>Black&amp;Jack</source>
@@ -1269,6 +1499,10 @@ Natural%1!</translation>
         <source>&amp;About Jackvale</source>
         <translation>Ü&amp;ber Jackvale</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>TypedWager</name>
@@ -1327,6 +1561,45 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
             <numerusform>%1, %2 Dollar</numerusform>
             <numerusform>%1, %2 Dollar</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>jkv</name>
+    <message>
+        <source>no money</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>less than a cent</source>
+        <translation>weniger als einen Cent</translation>
+    </message>
+    <message>
+        <source>$%1.%2</source>
+        <translation>%1,%2 $</translation>
+    </message>
+    <message>
+        <source>breaks even</source>
+        <translation>gleicht aus</translation>
+    </message>
+    <message>
+        <source>wins %1 per dollar</source>
+        <translation>gewinnt %1 pro Dollar</translation>
+    </message>
+    <message>
+        <source>loses %1 per dollar</source>
+        <translation>verliert %1 pro Dollar</translation>
+    </message>
+    <message>
+        <source>returns %1 per dollar</source>
+        <translation>bringt %1 pro Dollar zurück</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (am besten)</translation>
+    </message>
+    <message>
+        <source>Pays %1; on average it returns %2 per dollar wagered.</source>
+        <translation>Zahlt %1; im Mittel bringt er %2 pro gesetztem Dollar zurück.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1741,18 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>jkv::TableWindow</name>
@@ -1482,6 +1767,10 @@ Weiß = 10; Rot = 25; Blau = 50</translation>
     <message>
         <source>&amp;Repeat Wager</source>
         <translation>Einsatz &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: %1.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1630,14 +1919,37 @@ Bei Egalité verlieren die Einsätze auf SPIELER und BANK.</translation>
     </message>
 </context>
 <context>
+    <name>jkv::blackjack</name>
+    <message>
+        <source>soft %1</source>
+        <translation>weich %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Take insurance. Declining it costs %1 more per dollar.</source>
+        <translation>Versicherung nehmen. Sie abzulehnen kostet %1 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>Decline insurance. Taking it costs %1 more per dollar.</source>
+        <translation>Versicherung ablehnen. Sie zu nehmen kostet %1 mehr pro Dollar.</translation>
+    </message>
+    <message>
+        <source>Take insurance: %1</source>
+        <translation>Versicherung nehmen: %1</translation>
+    </message>
+    <message>
+        <source>Decline insurance: %1</source>
+        <translation>Versicherung ablehnen: %1</translation>
+    </message>
+</context>
+<context>
     <name>jkv::blackjack::ActionHint</name>
     <message>
         <source>H&amp;int</source>
         <translation>&amp;Hinweis</translation>
-    </message>
-    <message>
-        <source>Working out the figures...</source>
-        <translation>Die Zahlen werden berechnet...</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2361,61 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     </message>
 </context>
 <context>
+    <name>jkv::poker</name>
+    <message>
+        <source>Your hold was the best: it returned %1 per dollar.</source>
+        <translation>Ihr Halten war das beste: es brachte %1 pro Dollar zurück.</translation>
+    </message>
+    <message>
+        <source>Your hold returned %1 less per dollar than the best hold, which returned %2.</source>
+        <translation>Ihr Halten brachte %1 pro Dollar weniger als das beste, das %2 zurückbrachte.</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>keine Karte</translation>
+    </message>
+    <message>
+        <source>Draw five new cards.</source>
+        <translation>Fünf neue Karten ziehen.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>%1 halten.</translation>
+    </message>
+    <message>
+        <source>Drawing five new cards returns %1 less per dollar.</source>
+        <translation>Fünf neue Karten zu ziehen bringt %1 pro Dollar weniger.</translation>
+    </message>
+    <message>
+        <source>Your hold, %1, returns %2 less per dollar.</source>
+        <translation>Ihr Halten, %1, bringt %2 pro Dollar weniger.</translation>
+    </message>
+    <message>
+        <source>The next best play, drawing five new cards, returns %1 less per dollar.</source>
+        <translation>Der nächstbeste Zug, fünf neue Karten zu ziehen, bringt %1 pro Dollar weniger.</translation>
+    </message>
+    <message>
+        <source>The next best hold, %1, returns %2 less per dollar.</source>
+        <translation>Das nächstbeste Halten, %1, bringt %2 pro Dollar weniger.</translation>
+    </message>
+    <message>
+        <source>Draw five</source>
+        <translation>Fünf ziehen</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Holding %1 costs %2 per dollar more than holding %3. Draw anyway?</source>
+        <translation>%1 zu halten kostet %2 pro Dollar mehr, als %3 zu halten. Trotzdem ziehen?</translation>
+    </message>
+</context>
+<context>
     <name>jkv::poker::HoldHint</name>
     <message>
         <source>Best</source>
@@ -2061,22 +2428,6 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     <message>
         <source>Show Best Hold &amp;Always</source>
         <translation>Bestes Halten &amp;immer zeigen</translation>
-    </message>
-    <message>
-        <source>Best hold returns %1 per unit wagered (draw five new cards); your hold returns %2.</source>
-        <translation>Bestes Halten bringt %1 je gesetzte Einheit (fünf neue Karten ziehen); Ihr Halten bringt %2.</translation>
-    </message>
-    <message>
-        <source>Best hold returns %1 per unit wagered; your hold returns %2.</source>
-        <translation>Bestes Halten bringt %1 je gesetzte Einheit; Ihr Halten bringt %2.</translation>
-    </message>
-    <message>
-        <source>Your hold was the best: it returned %1 per unit wagered.</source>
-        <translation>Ihr Halten war das beste: es brachte %1 je gesetzte Einheit.</translation>
-    </message>
-    <message>
-        <source>Your hold returned %1 less per unit wagered than the best hold (%2).</source>
-        <translation>Ihr Halten brachte %1 weniger je gesetzte Einheit als das beste Halten (%2).</translation>
     </message>
     <message>
         <source>Card %1: best hold</source>

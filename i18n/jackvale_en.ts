@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Advice</name>
+    <message numerus="yes">
+        <source>%n cent</source>
+        <translation>
+            <numerusform>%n cent</numerusform>
+            <numerusform>%n cent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n cents</numerusform>
+            <numerusform>%n cents</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Bankroll</name>
     <message numerus="yes">
         <source>Bankroll, %1 dollars</source>

@@ -9,35 +9,44 @@
     </message>
 </context>
 <context>
-    <name>ActionHint</name>
+    <name>Advice</name>
     <message>
-        <source>Stand</source>
-        <translation>Rester</translation>
+        <source>%1 to 1</source>
+        <translation>%1 contre 1</translation>
     </message>
     <message>
-        <source>Hit</source>
-        <translation>Carte</translation>
+        <source>0.95 to 1</source>
+        <translation>0,95 contre 1</translation>
     </message>
     <message>
-        <source>Double</source>
-        <translation>Doubler</translation>
+        <source>Advice</source>
+        <translation>Conseil</translation>
     </message>
     <message>
-        <source>Split</source>
-        <translation>Séparer</translation>
+        <source>Working out the figures...</source>
+        <translation>Calcul des chiffres…</translation>
     </message>
     <message>
-        <source>Best: %1.%2 per unit wagered</source>
-        <extracomment>%1 is the best play, %2 every play with its figure (&quot; Stand -0.17 Hit +0.05&quot;).</extracomment>
-        <translation>Le mieux : %1.%2 par unité misée</translation>
+        <source>No advice</source>
+        <translation>Aucun conseil</translation>
     </message>
     <message>
-        <source>Insurance: take it (%1 per unit wagered; a ten in the hole %2 %)</source>
-        <translation>Assurance : à prendre (%1 par unité misée ; un dix caché %2 %)</translation>
+        <source>No figures</source>
+        <translation>Aucun chiffre</translation>
     </message>
-    <message>
-        <source>Insurance: decline it (%1 per unit wagered; a ten in the hole %2 %)</source>
-        <translation>Assurance : à refuser (%1 par unité misée ; un dix caché %2 %)</translation>
+    <message numerus="yes">
+        <source>%n cent</source>
+        <translation>
+            <numerusform>%n centime</numerusform>
+            <numerusform>%n centimes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents</source>
+        <translation>
+            <numerusform>%n centime</numerusform>
+            <numerusform>%n centimes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -193,6 +202,197 @@ naturelle%1 !</translation>
     <message>
         <source>&amp;Five Way Bet</source>
         <translation>Cin&amp;q numéros</translation>
+    </message>
+</context>
+<context>
+    <name>BlackjackAdvice</name>
+    <message>
+        <source>Stand</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Stand.</source>
+        <translation>Rester.</translation>
+    </message>
+    <message>
+        <source>Hit.</source>
+        <translation>Carte.</translation>
+    </message>
+    <message>
+        <source>Double.</source>
+        <translation>Doubler.</translation>
+    </message>
+    <message>
+        <source>Split.</source>
+        <translation>Séparer.</translation>
+    </message>
+    <message>
+        <source>Standing on %1 against %2 costs %3 more per dollar.</source>
+        <translation>Rester sur %1 contre %2 coûte %3 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>Hitting %1 against %2 costs %3 more per dollar.</source>
+        <translation>Tirer une carte sur %1 contre %2 coûte %3 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>Doubling on %1 against %2 costs %3 more per dollar.</source>
+        <translation>Doubler sur %1 contre %2 coûte %3 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 against %2 costs %3 more per dollar.</source>
+        <translation>Séparer %1 contre %2 coûte %3 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>an ace</source>
+        <translation>un as</translation>
+    </message>
+    <message>
+        <source>a 2</source>
+        <translation>un 2</translation>
+    </message>
+    <message>
+        <source>a 3</source>
+        <translation>un 3</translation>
+    </message>
+    <message>
+        <source>a 4</source>
+        <translation>un 4</translation>
+    </message>
+    <message>
+        <source>a 5</source>
+        <translation>un 5</translation>
+    </message>
+    <message>
+        <source>a 6</source>
+        <translation>un 6</translation>
+    </message>
+    <message>
+        <source>a 7</source>
+        <translation>un 7</translation>
+    </message>
+    <message>
+        <source>an 8</source>
+        <translation>un 8</translation>
+    </message>
+    <message>
+        <source>a 9</source>
+        <translation>un 9</translation>
+    </message>
+    <message>
+        <source>a 10</source>
+        <translation>un 10</translation>
+    </message>
+    <message>
+        <source>a pair of aces</source>
+        <translation>une paire d’as</translation>
+    </message>
+    <message>
+        <source>a pair of 2s</source>
+        <translation>une paire de 2</translation>
+    </message>
+    <message>
+        <source>a pair of 3s</source>
+        <translation>une paire de 3</translation>
+    </message>
+    <message>
+        <source>a pair of 4s</source>
+        <translation>une paire de 4</translation>
+    </message>
+    <message>
+        <source>a pair of 5s</source>
+        <translation>une paire de 5</translation>
+    </message>
+    <message>
+        <source>a pair of 6s</source>
+        <translation>une paire de 6</translation>
+    </message>
+    <message>
+        <source>a pair of 7s</source>
+        <translation>une paire de 7</translation>
+    </message>
+    <message>
+        <source>a pair of 8s</source>
+        <translation>une paire de 8</translation>
+    </message>
+    <message>
+        <source>a pair of 9s</source>
+        <translation>une paire de 9</translation>
+    </message>
+    <message>
+        <source>a pair of 10s</source>
+        <translation>une paire de 10</translation>
+    </message>
+    <message>
+        <source>a pair of jacks</source>
+        <translation>une paire de valets</translation>
+    </message>
+    <message>
+        <source>a pair of queens</source>
+        <translation>une paire de dames</translation>
+    </message>
+    <message>
+        <source>a pair of kings</source>
+        <translation>une paire de rois</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than hitting. Stand anyway?</source>
+        <translation>Rester coûte %1 par dollar de plus que tirer une carte. Rester quand même ?</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than doubling. Stand anyway?</source>
+        <translation>Rester coûte %1 par dollar de plus que doubler. Rester quand même ?</translation>
+    </message>
+    <message>
+        <source>Standing costs %1 per dollar more than splitting. Stand anyway?</source>
+        <translation>Rester coûte %1 par dollar de plus que séparer. Rester quand même ?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than standing. Hit anyway?</source>
+        <translation>Tirer une carte coûte %1 par dollar de plus que rester. Tirer quand même ?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than doubling. Hit anyway?</source>
+        <translation>Tirer une carte coûte %1 par dollar de plus que doubler. Tirer quand même ?</translation>
+    </message>
+    <message>
+        <source>Hitting costs %1 per dollar more than splitting. Hit anyway?</source>
+        <translation>Tirer une carte coûte %1 par dollar de plus que séparer. Tirer quand même ?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than standing. Double anyway?</source>
+        <translation>Doubler coûte %1 par dollar de plus que rester. Doubler quand même ?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than hitting. Double anyway?</source>
+        <translation>Doubler coûte %1 par dollar de plus que tirer une carte. Doubler quand même ?</translation>
+    </message>
+    <message>
+        <source>Doubling costs %1 per dollar more than splitting. Double anyway?</source>
+        <translation>Doubler coûte %1 par dollar de plus que séparer. Doubler quand même ?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than standing. Split anyway?</source>
+        <translation>Séparer coûte %1 par dollar de plus que rester. Séparer quand même ?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than hitting. Split anyway?</source>
+        <translation>Séparer coûte %1 par dollar de plus que tirer une carte. Séparer quand même ?</translation>
+    </message>
+    <message>
+        <source>Splitting costs %1 per dollar more than doubling. Split anyway?</source>
+        <translation>Séparer coûte %1 par dollar de plus que doubler. Séparer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -470,6 +670,29 @@ naturelle%1 !</translation>
     <message>
         <source>is another program&apos;s database, not a history of Jackvale</source>
         <translation>est la base de données d&apos;un autre programme, pas un historique de Jackvale</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Trainer</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>&amp;Warn before a costly play</source>
+        <translation>&amp;Avertir avant un coup coûteux</translation>
+    </message>
+    <message>
+        <source>Warn &amp;above</source>
+        <translation>Avertir au-&amp;delà de</translation>
+    </message>
+    <message>
+        <source>Warn above, cents per dollar</source>
+        <translation>Avertir au-delà de, centimes par dollar</translation>
+    </message>
+    <message>
+        <source>cents per dollar</source>
+        <translation>centimes par dollar</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1328,13 @@ naturelle%1 !</translation>
     </message>
 </context>
 <context>
+    <name>TableFrame</name>
+    <message>
+        <source>The table size could not be kept: %1.</source>
+        <translation>La taille de la table n’a pas pu être enregistrée : %1.</translation>
+    </message>
+</context>
+<context>
     <name>TableIdentity</name>
     <message>
         <source>Black&amp;Jack</source>
@@ -1269,6 +1499,10 @@ naturelle%1 !</translation>
         <source>&amp;About Jackvale</source>
         <translation>À &amp;propos de Jackvale</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
 </context>
 <context>
     <name>TypedWager</name>
@@ -1327,6 +1561,45 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
             <numerusform>%1, %2 dollar</numerusform>
             <numerusform>%1, %2 dollars</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>jkv</name>
+    <message>
+        <source>no money</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>less than a cent</source>
+        <translation>moins d’un centime</translation>
+    </message>
+    <message>
+        <source>$%1.%2</source>
+        <translation>%1,%2 $</translation>
+    </message>
+    <message>
+        <source>breaks even</source>
+        <translation>est à l’équilibre</translation>
+    </message>
+    <message>
+        <source>wins %1 per dollar</source>
+        <translation>gagne %1 par dollar</translation>
+    </message>
+    <message>
+        <source>loses %1 per dollar</source>
+        <translation>perd %1 par dollar</translation>
+    </message>
+    <message>
+        <source>returns %1 per dollar</source>
+        <translation>rapporte %1 par dollar</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (le meilleur)</translation>
+    </message>
+    <message>
+        <source>Pays %1; on average it returns %2 per dollar wagered.</source>
+        <translation>Paye %1 ; en moyenne, elle rapporte %2 par dollar misé.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1741,18 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>jkv::TableWindow</name>
@@ -1482,6 +1767,10 @@ Blanc = 10 ; Rouge = 25 ; Bleu = 50</translation>
     <message>
         <source>&amp;Repeat Wager</source>
         <translation>&amp;Répéter la mise</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: %1.</source>
+        <translation>La langue n’a pas pu être enregistrée : %1.</translation>
     </message>
 </context>
 <context>
@@ -1630,14 +1919,37 @@ Une égalité fait perdre les mises JOUEUR et BANQUE.</translation>
     </message>
 </context>
 <context>
+    <name>jkv::blackjack</name>
+    <message>
+        <source>soft %1</source>
+        <translation>souple %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Take insurance. Declining it costs %1 more per dollar.</source>
+        <translation>Prenez l’assurance. La refuser coûte %1 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>Decline insurance. Taking it costs %1 more per dollar.</source>
+        <translation>Refusez l’assurance. La prendre coûte %1 de plus par dollar.</translation>
+    </message>
+    <message>
+        <source>Take insurance: %1</source>
+        <translation>Prendre l’assurance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Decline insurance: %1</source>
+        <translation>Refuser l’assurance&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>jkv::blackjack::ActionHint</name>
     <message>
         <source>H&amp;int</source>
         <translation>Co&amp;nseil</translation>
-    </message>
-    <message>
-        <source>Working out the figures...</source>
-        <translation>Calcul des chiffres...</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2361,61 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     </message>
 </context>
 <context>
+    <name>jkv::poker</name>
+    <message>
+        <source>Your hold was the best: it returned %1 per dollar.</source>
+        <translation>Vous avez gardé au mieux&#xa0;: cela rapportait %1 par dollar.</translation>
+    </message>
+    <message>
+        <source>Your hold returned %1 less per dollar than the best hold, which returned %2.</source>
+        <translation>Votre choix rapportait %1 de moins par dollar que le meilleur, qui rapportait %2.</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>aucune carte</translation>
+    </message>
+    <message>
+        <source>Draw five new cards.</source>
+        <translation>Tirez cinq nouvelles cartes.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>Gardez %1.</translation>
+    </message>
+    <message>
+        <source>Drawing five new cards returns %1 less per dollar.</source>
+        <translation>Tirer cinq nouvelles cartes rapporte %1 de moins par dollar.</translation>
+    </message>
+    <message>
+        <source>Your hold, %1, returns %2 less per dollar.</source>
+        <translation>Votre choix, %1, rapporte %2 de moins par dollar.</translation>
+    </message>
+    <message>
+        <source>The next best play, drawing five new cards, returns %1 less per dollar.</source>
+        <translation>Le meilleur coup suivant, tirer cinq nouvelles cartes, rapporte %1 de moins par dollar.</translation>
+    </message>
+    <message>
+        <source>The next best hold, %1, returns %2 less per dollar.</source>
+        <translation>Le meilleur choix suivant, %1, rapporte %2 de moins par dollar.</translation>
+    </message>
+    <message>
+        <source>Draw five</source>
+        <translation>Tirer cinq</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Holding %1 costs %2 per dollar more than holding %3. Draw anyway?</source>
+        <translation>Garder %1 coûte %2 par dollar de plus que garder %3. Tirer quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>jkv::poker::HoldHint</name>
     <message>
         <source>Best</source>
@@ -2061,22 +2428,6 @@ Le jeu continue, mais les tours ne sont plus enregistrés jusqu&apos;au prochain
     <message>
         <source>Show Best Hold &amp;Always</source>
         <translation>Toujours &amp;afficher la meilleure garde</translation>
-    </message>
-    <message>
-        <source>Best hold returns %1 per unit wagered (draw five new cards); your hold returns %2.</source>
-        <translation>La meilleure garde rapporte %1 par unité misée (tirer cinq nouvelles cartes) ; votre garde rapporte %2.</translation>
-    </message>
-    <message>
-        <source>Best hold returns %1 per unit wagered; your hold returns %2.</source>
-        <translation>La meilleure garde rapporte %1 par unité misée ; votre garde rapporte %2.</translation>
-    </message>
-    <message>
-        <source>Your hold was the best: it returned %1 per unit wagered.</source>
-        <translation>Votre garde était la meilleure : elle a rapporté %1 par unité misée.</translation>
-    </message>
-    <message>
-        <source>Your hold returned %1 less per unit wagered than the best hold (%2).</source>
-        <translation>Votre garde a rapporté %1 de moins par unité misée que la meilleure garde (%2).</translation>
     </message>
     <message>
         <source>Card %1: best hold</source>

@@ -59,6 +59,11 @@ program="$inst/usr/games/jackvale"
 [ -x "$program" ] || fail "no program in /usr/games"
 [ -f "$data/jkv.INI" ] && [ -f "$data/casino.html" ] && [ -f "$data/startup.bmp" ] ||
   fail "the data folder lacks the settings, help or welcome picture"
+# Every translation of the program, as compiled from i18n/.
+for ts in "$root"/i18n/jackvale_*.ts; do
+  qm=$(basename "$ts" .ts).qm
+  [ -s "$data/$qm" ] || fail "the data folder lacks the translation $qm"
+done
 desktop=$(ls "$inst"/usr/share/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop entry: $desktop"
 metainfo=$(ls "$inst"/usr/share/metainfo/*.metainfo.xml)

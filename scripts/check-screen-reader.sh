@@ -66,13 +66,13 @@ if [ "${1:-}" = "--in-session" ]; then
     : >"$tmp/program.txt"
     status=0
     # The check starts the program once it listens, as a screen reader already running would; no
-    # sound device: SDL plays the cues on its dummy one.
+    # sound device: SDL plays the cues on its dummy one. The check reads the English names.
     # shellcheck disable=SC2086 # the extra arguments are words
     timeout "$limit" /usr/bin/python3 "$root/tests/screen_reader/$check" \
       --output "$tmp/program.txt" ${JKV_SCREEN_READER_ARGS:-} -- \
       env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u XDG_STATE_HOME -u XDG_CACHE_HOME \
       HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_DATA_HOME="$tmp/home/data" \
-      QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy \
+      QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy LANGUAGE=en \
       "$build/jackvale" --data-dir "$tmp/data" "$form" || status=$?
     if [ "$status" -ne 0 ]; then
       [ "$status" -eq 124 ] && echo "check-screen-reader: $table took more than $limit s" >&2

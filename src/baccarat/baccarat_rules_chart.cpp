@@ -6,6 +6,7 @@
 #include "chips/grid.h"
 #include "odds/true_return.h"
 #include "shell/data_files.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ constexpr int kMarginAt100 = 12; // pixels at 100 %, grown with the table
 constexpr int kRowPx = 22;
 
 QString percent(double r) {
-    return QString::number(100.0 * r, 'f', 2) + QStringLiteral(" %");
+    return display_percent(100.0 * r, 2);
 }
 
 // The true returns of the three bets under this table's rules; worked out once.

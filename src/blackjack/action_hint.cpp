@@ -4,7 +4,9 @@
 
 #include "blackjack/advice_text.h"
 #include "chips/advice_panel.h"
+#include "shell/number_display.h"
 #include "shell/steps.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -11,6 +11,7 @@
 #include "cards/card_felt.h"
 #include "chips/typed_wager.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
@@ -522,10 +523,10 @@ void BlackjackWindow::show_insurance(const std::optional<Money>& amount) {
         return;
     }
     //: %1 is the amount with its leading blank.
-    insurance_label_->setText(tr("Insurance =%1").arg(to_q(amount_text(*amount))));
+    insurance_label_->setText(tr("Insurance =%1").arg(to_q(display_amount_text(*amount))));
     insurance_label_->adjustSize();
     insurance_label_->setAccessibleName(
-        tr("Insurance, %1 dollars", nullptr, plural_count(*amount)).arg(to_q(amount->to_text())));
+        tr("Insurance, %1 dollars", nullptr, plural_count(*amount)).arg(display_amount(*amount)));
 }
 
 // --- controls ------------------------------------------------------------------------------------

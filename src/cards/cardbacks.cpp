@@ -3,7 +3,6 @@
 
 #include "cards/card_felt.h"
 #include "cards/card_picture.h"
-#include "chips/fonts.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/services.h"
@@ -16,9 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <memory>
 #include <optional>
 
@@ -62,8 +63,6 @@ Cardbacks::Cardbacks(QWidget* owner)
     setWindowTitle(tr("Jackvale Cardbacks"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(kWidth), px(kHeight));
-    setFont(table_font(QStringLiteral("MS Sans Serif"), 8.25));
 
     box = new QLabel(this);
     box->setObjectName(QStringLiteral("box"));
@@ -93,11 +92,25 @@ Cardbacks::Cardbacks(QWidget* owner)
 
     Done = new QPushButton(tr("OK"), this);
     Done->setObjectName(QStringLiteral("Done"));
-    Done->setGeometry(px_rect(1200, 2880, 1215, 375));
     Done->setDefault(true);
     Cancel = new QPushButton(tr("Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setGeometry(px_rect(2655, 2880, 1215, 375));
+    // The buttons in the desktop's font, centred under the designs: the designed size is the
+    // least they take, and the dialog grows with them.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Done, Cancel}) {
+        b->setMinimumSize(px_size(1215, 375));
+        buttons->addWidget(b);
+        if (b == Done)
+            buttons->addSpacing(px(240));
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, px(2880), 0, px(kHeight - 2880 - 375));
+    layout->addStrut(px(kWidth)); // the designs' width
+    layout->addLayout(buttons);
     connect(Done, &QPushButton::clicked, this, [this] {
         if (keep_choice())
             accept();

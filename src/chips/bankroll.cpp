@@ -3,6 +3,7 @@
 
 #include "chips/picture.h"
 #include "shell/accessible_event.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QAccessibleWidget>
@@ -16,7 +17,7 @@ namespace jkv {
 QString bankroll_accessible_name(Money bankroll) {
     return QCoreApplication::translate("Bankroll", "Bankroll, %1 dollars", nullptr,
                                        plural_count(bankroll))
-        .arg(bankroll.floor_dollars());
+        .arg(display_integer(bankroll.floor_dollars()));
 }
 
 void paint_fallback_moneybag(QPainter& p, const QRect& box) {
@@ -99,7 +100,7 @@ BankrollDisplay::BankrollDisplay(FigureLabel* stake_label, Picture* moneybag)
     : label_(stake_label), bag_(moneybag) {}
 
 void BankrollDisplay::show_bankroll(Money bankroll) {
-    const QString figure = QString::number(bankroll.floor_dollars());
+    const QString figure = display_integer(bankroll.floor_dollars());
     const bool changed = !label_->text().isEmpty() && label_->text() != figure;
     label_->setAccessibleName(bankroll_accessible_name(bankroll));
     label_->set_value(bankroll.floor_dollars());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/table_menus.h"
 
-#include "chips/fonts.h"
 #include "shell/data_files.h"
 #include "shell/message.h"
 #include "shell/preferences.h"
@@ -38,7 +37,6 @@ TableMenus::TableMenus(QMainWindow* window, MenuContents contents, MenuCommands 
     : QObject(window), window_(window), contents_(std::move(contents)),
       commands_(std::move(commands)) {
     QMenuBar* bar = window_->menuBar();
-    bar->setFont(window_font(QStringLiteral("MS Sans Serif"), 9));
 
     game_menu_ = bar->addMenu(QCoreApplication::translate("TableMenus", "&Game"));
     build_game_menu();

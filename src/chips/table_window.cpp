@@ -407,7 +407,19 @@ void TableWindow::cancel_step() {
 }
 
 void TableWindow::open_options() {
-    options_ = jkv::open_options(this, options_setup(), [this] { apply_options(); });
+    options_ = jkv::open_options(this, options_setup(), [this] {
+        apply_options();
+        if (options_ && !options_->language_not_kept().isEmpty())
+            message(tr("The language could not be kept: %1.").arg(options_->language_not_kept()),
+                    kExclamationStyle);
+        // Between games the table is made again at once in the language chosen; during one it
+        // speaks it from the next table window on. Queued: the dialog's OK is still running.
+        if (options_ && options_->language_changed() && !step_running() &&
+            wagering().staked() == Money())
+            QMetaObject::invokeMethod(
+                this, [this] { switch_table(this, description_.id, player_); },
+                Qt::QueuedConnection);
+    });
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/typed_wager.h"
 
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,81 @@ constexpr Money kLargest = Money::dollars(Money::kMaxDollars);
 };
 } // namespace
 
+namespace {
+bool is_digit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool is_blank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+// A space of any width separates groups where the locale groups with one.
+bool is_group_mark(QChar c, const QString& group) {
+    if (group.size() == 1 && group[0].isSpace())
+        return c == u' ' || c == u'\u00a0' || c == u'\u202f';
+    return group.size() == 1 && c == group[0];
+}
+// The digits of a whole part written in groups of three ("1.000", "10 000") from i, and where
+// they end; none when the text there is not so grouped.
+std::optional<std::pair<QString, qsizetype>> grouped_whole(const QString& text, qsizetype i,
+                                                           const QString& group) {
+    QString digits;
+    qsizetype j = i;
+    while (j < text.size() && is_digit(text[j]) && j - i < 4)
+        digits += text[j++];
+    if (digits.isEmpty() || digits.size() > 3 || digits[0] == u'0')
+        return std::nullopt;
+    int groups = 0;
+    const auto digit_at = [&](qsizetype k) { return k < text.size() && is_digit(text[k]); };
+    while (j < text.size() && is_group_mark(text[j], group) && digit_at(j + 1) && digit_at(j + 2) &&
+           digit_at(j + 3) && !digit_at(j + 4)) {
+        digits += text.mid(j + 1, 3);
+        j += 4;
+        ++groups;
+    }
+    if (groups == 0)
+        return std::nullopt;
+    return std::pair{digits, j};
+}
+} // namespace
+
+std::string plain_number_text(const std::string& answer, const QLocale& locale) {
+    const QString text = QString::fromStdString(answer);
+    const QString group = locale.groupSeparator();
+    const QString decimal = locale.decimalPoint();
+    qsizetype i = 0;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    QString plain = text.left(i);
+    if (const auto whole = grouped_whole(text, i, group)) {
+        plain += whole->first;
+        i = whole->second;
+    } else {
+        while (i < text.size() && is_digit(text[i]))
+            plain += text[i++];
+    }
+    if (i < text.size() && (text[i] == u'.' || (decimal.size() == 1 && text[i] == decimal[0]))) {
+        plain += u'.';
+        ++i;
+    }
+    plain += text.mid(i);
+    return plain.toStdString();
+}
+
 TypedWager read_typed_wager(const std::optional<std::string>& answer) {
+    return read_typed_wager(answer, display_locale());
+}
+
+TypedWager read_typed_wager(const std::optional<std::string>& answer,
+                            const std::optional<QLocale>& locale) {
     TypedWager result;
     if (!answer)
         return result;
-    const std::optional<Money> value = Money::parse_leading(*answer);
+    const std::string read = locale ? plain_number_text(*answer, *locale) : *answer;
+    const std::optional<Money> value = Money::parse_leading(read);
     if (!value) {
-        if (leading_number(*answer))
+        if (leading_number(read))
             result.kind = TypedWager::Kind::TooLarge;
         return result;
     }
@@ -39,7 +108,7 @@ TypedWager read_typed_wager(const std::optional<std::string>& answer) {
 std::string too_large_wager_text() {
     return QCoreApplication::translate("TypedWager",
                                        "That wager is too large. The largest wager is %1 dollars.")
-        .arg(QString::fromStdString(kLargest.to_text()))
+        .arg(display_amount(kLargest))
         .toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/bankroll_account.h"
 #include "shell/money.h"
 
+#include <QLocale>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,16 @@ struct TypedWager {
     Money amount;
 };
 
-// The leading number of the answer, read exactly ("12.5" is 12.5, "30 dollars" is 30).
+// The leading number of the answer, read exactly ("12.5" is 12.5, "30 dollars" is 30), as the
+// player writes it in the language shown (display_locale()).
 TypedWager read_typed_wager(const std::optional<std::string>& answer);
+// The same as written in a locale: besides the point, its decimal separator ("12,5" is 12.5 in
+// German and French), and its grouping where the groups are whole ("1.000" is 1000 in German,
+// "10 000" in French, while "12.5" stays 12.5). None: the plain reading, the point alone.
+TypedWager read_typed_wager(const std::optional<std::string>& answer,
+                            const std::optional<QLocale>& locale);
+// The answer with its leading number rewritten in the plain form that reading takes.
+std::string plain_number_text(const std::string& answer, const QLocale& locale);
 
 // wager_fits, the largest bankroll and its cut are the bankroll's (shell/bankroll_account.h).
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chips/wager_area.h"
+#include "shell/number_display.h"
 
 #include "chips/keyboard_play.h"
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ void WagerArea::add(Money value) {
 void WagerArea::set_amount(Money value) {
     tag_ = QString::fromStdString(value.to_text());
     if (display_)
-        display_->setText(prefix_ + tag_);
+        display_->setText(prefix_ + display_amount(value));
     show();
 }
 
@@ -44,7 +45,7 @@ void WagerArea::show() {
         a.is_zero()
             ? QCoreApplication::translate("WagerArea", "%1, no wager").arg(name_)
             : QCoreApplication::translate("WagerArea", "%1, %2 dollars", nullptr, plural_count(a))
-                  .arg(name_, QString::fromStdString(a.to_text()));
+                  .arg(name_, display_amount(a));
     if (display_)
         display_->setAccessibleName(name);
     if (target_ && target_ != display_)

@@ -3,6 +3,7 @@
 
 #include "history/axis_ticks.h"
 #include "history/recorder.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -29,6 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cstdlib>
 
 namespace jkv::history {
@@ -115,7 +117,7 @@ int width_for_columns(const QTableWidget* grid) {
 }
 
 QString percent_text(std::optional<double> percent) {
-    return percent ? QStringLiteral("%1 %").arg(*percent, 0, 'f', 1) : QStringLiteral("-");
+    return percent ? display_percent(*percent, 1) : QStringLiteral("-");
 }
 
 // How the results' names go under their bars: on one line when they fit side by side, their
@@ -176,9 +178,12 @@ QString money_text(Money m) {
     QString fraction = QStringLiteral("%1").arg(magnitude % scale, 4, 10, QLatin1Char('0'));
     while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return QStringLiteral("%1%2.%3")
+    const std::optional<QLocale>& shown = display_locale();
+    return QStringLiteral("%1%2%3%4")
         .arg(units < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / scale)
+        .arg(shown ? shown->toString(static_cast<qulonglong>(magnitude / scale))
+                   : QString::number(magnitude / scale))
+        .arg(shown ? shown->decimalPoint() : QStringLiteral("."))
         .arg(fraction);
 }
 
@@ -277,8 +282,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, const Bankroll* bankroll)
     rounds_axis_->setLabelFormat(QStringLiteral("%.0f"));
     bankroll_axis_ = new QValueAxis;
     bankroll_axis_->setLabelFormat(QStringLiteral("%.0f"));
-    // Dollars with thousands grouped, as "10,200".
-    bankroll_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Dollars with thousands grouped, as "10,200" (or as the language shown groups them).
+    bankroll_chart->setLocale(
+        display_locale().value_or(QLocale(QLocale::English, QLocale::UnitedStates)));
     bankroll_chart->setLocalizeNumbers(true);
     bankroll_chart->addAxis(rounds_axis_, Qt::AlignBottom);
     bankroll_chart->addAxis(bankroll_axis_, Qt::AlignLeft);
@@ -409,14 +415,16 @@ void StatisticsWindow::fill_totals() {
         for (const Totals& x : all)
             if (x.table == id)
                 t = x;
-        totals_->setItem(row, RoundsColumn, cell(QString::number(t.rounds)));
+        const std::optional<double> percent = t.return_percent();
+        totals_->setItem(row, RoundsColumn, cell(display_integer(t.rounds)));
         totals_->setItem(row, WageredColumn, cell(money_text(t.wagered)));
         totals_->setItem(row, WonColumn, cell(money_text(t.paid)));
         totals_->setItem(row, NetColumn, cell(money_text(t.net())));
-        totals_->setItem(row, ReturnColumn, cell(percent_text(t.return_percent())));
+        totals_->setItem(row, ReturnColumn,
+                         cell(percent ? display_percent(*percent, 1) : QStringLiteral("-")));
         totals_->setItem(row, BiggestWinColumn, cell(money_text(t.biggest_win)));
-        totals_->setItem(row, WinningStreakColumn, cell(QString::number(t.longest_win)));
-        totals_->setItem(row, LosingStreakColumn, cell(QString::number(t.longest_loss)));
+        totals_->setItem(row, WinningStreakColumn, cell(display_integer(t.longest_win)));
+        totals_->setItem(row, LosingStreakColumn, cell(display_integer(t.longest_loss)));
     }
     totals_->setVerticalHeaderLabels(rows);
     fit_columns();

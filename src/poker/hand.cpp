@@ -2,6 +2,7 @@
 #include "poker/hand.h"
 
 #include "cards/card.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 
 #include <QCoreApplication>
@@ -192,7 +193,7 @@ std::string announcement(const Ranking& ranking, Money wager) {
     //: %1 is the hand ("Full House!"), %2 the win with its leading blank (" 200").
     return QCoreApplication::translate("PokerHand", "%1 You Win%2 Dollars!", nullptr,
                                        plural_count(win))
-        .arg(text, QString::fromStdString(amount_text(win)))
+        .arg(text, QString::fromStdString(display_amount_text(win)))
         .toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "chips/advice_panel.h"
 #include "poker/hold_text.h"
 #include "poker/machine_hand.h"
+#include "shell/number_display.h"
 #include "shell/steps.h"
 #include "shell/twips.h"
 

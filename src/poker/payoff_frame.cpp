@@ -5,6 +5,7 @@
 #include "chips/fonts.h"
 #include "poker/hand.h"
 #include "poker/machine_return.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -81,7 +82,7 @@ void PayoffFrame::open() {
     if (return_label_->text().isEmpty()) {
         static const double best_play = analyse_machine().expected_return();
         return_label_->setText(
-            tr("Best play returns %1 % of the wagers").arg(100 * best_play, 0, 'f', 2));
+            tr("Best play returns %1 % of the wagers").arg(display_decimal(100 * best_play, 2)));
         return_label_->setAccessibleName(return_label_->text());
     }
     show();

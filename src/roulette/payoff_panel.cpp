@@ -3,6 +3,7 @@
 
 #include "chips/fonts.h"
 #include "odds/true_return.h"
+#include "shell/number_display.h"
 #include "shell/twips.h"
 
 #include <QGridLayout>
@@ -37,7 +38,7 @@ constexpr const char* kGold = "#ECC460";
 constexpr const char* kCream = "#F6ECCE";
 
 QString percent(double r) {
-    return QString::number(100.0 * r, 'f', 2) + QStringLiteral(" %");
+    return display_percent(100.0 * r, 2);
 }
 
 // Each kind's return over the 38 pockets, worked out once.

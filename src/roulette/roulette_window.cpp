@@ -15,6 +15,7 @@
 #include "roulette/wheel.h"
 #include "shell/accessible_event.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -56,7 +57,7 @@ constexpr int kHistoryBoardTop = 80;
 QString dollars(Money m) {
     return QCoreApplication::translate("jkv::roulette::RouletteWindow", "%1 dollars", nullptr,
                                        plural_count(m))
-        .arg(QString::fromStdString(m.to_text()));
+        .arg(display_amount(m));
 }
 
 // The chip a repeated bet lies under: the largest one its amount holds.

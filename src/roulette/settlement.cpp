@@ -2,6 +2,7 @@
 #include "roulette/settlement.h"
 
 #include "roulette/layout.h"
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,7 @@ SpinSettlement settle_spin(int code, const Stakes& stakes, Money bankroll_before
         QCoreApplication::translate("RouletteSettlement", "%1, a Winner! You Win%2 Dollars!",
                                     nullptr, plural_count(credit.amount))
             .arg(QString::fromStdString(announced_code(code)),
-                 QString::fromStdString(amount_text(credit.amount)))
+                 QString::fromStdString(display_amount_text(credit.amount)))
             .toStdString();
     s.pending_cue = (code <= 36 ? " " + std::to_string(code) : std::to_string(code)) + "roul";
     s.after_cue = s.cheer;

@@ -49,11 +49,12 @@ QString per_dollar_text(Money amount) {
     const std::int64_t cents = whole_cents(amount);
     if (cents == 0)
         return tr("less than a cent");
+    // Each form carries the count, so that a catalogue gives each language its plurals while the
+    // English reads right without one.
+    if (cents == 1)
+        return QCoreApplication::translate("Advice", "%n cent", nullptr, 1);
     if (cents < 100)
-        // Both forms carry the count, so that a catalogue gives each language its plurals while
-        // the English reads right without one.
-        return QCoreApplication::translate("Advice", cents == 1 ? "%n cent" : "%n cents", nullptr,
-                                           static_cast<int>(cents));
+        return QCoreApplication::translate("Advice", "%n cents", nullptr, int(cents));
     return tr("$%1.%2")
         .arg(cents / 100)
         .arg(static_cast<int>(cents % 100), 2, 10, QLatin1Char('0'));

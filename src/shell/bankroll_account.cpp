@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/bankroll_account.h"
+#include "shell/number_display.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,8 +28,7 @@ std::string bankroll_cut_text(Money unpaid) {
                "Bankroll",
                "The bankroll is full at %1 dollars. %2 dollars of this win were not paid.", nullptr,
                plural_count(unpaid))
-        .arg(QString::fromStdString(kLargestBankroll.to_text()),
-             QString::fromStdString(unpaid.to_text()))
+        .arg(display_amount(kLargestBankroll), display_amount(unpaid))
         .toStdString();
 }
 

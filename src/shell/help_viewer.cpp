@@ -71,9 +71,6 @@ class HelpWindowViewer final : public HelpViewer {
         w->setAttribute(Qt::WA_QuitOnClose, false);
         w->setOpenLinks(true);
         w->setOpenExternalLinks(false);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSize(10);
-        w->setFont(font);
         w->resize(620, 520);
         // The help window has its close button, and the keys a reader expects as well.
         for (const QKeySequence& keys :

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,7 @@ struct OptionsSetup {
     int frame_width = 2775;              // twips; 4935 shows the three "Bet On" boxes
     std::optional<TrainerTable> trainer; // the "Trainer" frame, for this table's trainer
 };
+inline constexpr int kBetOnFrameWidth = 4935;
 
 // The options dialog (`Wave`, its object name): modeless, on top, hidden (not closed) by OK and
 // Cancel; writing the settings file closes it.
@@ -39,6 +41,10 @@ class OptionsDialog : public QDialog {
     void set_up(const OptionsSetup& setup);
     // Called after OK has stored the values, so that the table shows what changed.
     std::function<void()> on_applied;
+    // Whether the last OK chose another language, which speaks from the next table window on.
+    bool language_changed() const { return language_changed_; }
+    // Why the last OK could not keep the language in the preferences; empty when it could.
+    const QString& language_not_kept() const { return language_not_kept_; }
 
     // The controls by what they set; the object name each carries follows it.
     QGroupBox* auto_bet_group;   // `Frame3`, "Automatic Betting"
@@ -55,6 +61,8 @@ class OptionsDialog : public QDialog {
     QGroupBox* trainer_group;    // `Trainer_Frame`, "Trainer"
     QCheckBox* trainer_on;       // `Trainer_On`
     QLineEdit* trainer_cents;    // `Trainer_Threshold`, cents per dollar
+    QLabel* language_label;      // `Language_Label`, "Language:"
+    QComboBox* language;         // `Language`: Automatic, English, Deutsch, Français
     QPushButton* ok_button;      // `Command2`
     QPushButton* cancel_button;  // `Command3`
     QGroupBox* sound_card_group; // `Frame1`, "Sound Card Options", never shown
@@ -75,6 +83,8 @@ class OptionsDialog : public QDialog {
   private:
     void sound_changed();
     std::optional<TrainerTable> trainer_table_;
+    bool language_changed_ = false;
+    QString language_not_kept_;
 };
 
 // "&Game Options" of every table: the dialog centred over the table window, set up for it.

@@ -23,6 +23,7 @@ constexpr std::string_view kThresholdKeys[2] = {"blackjack trainer threshold",
                                                 "poker trainer threshold"};
 // A threshold above a dollar per dollar would never warn of anything.
 constexpr Money kLargestThreshold = Money::dollars(1);
+constexpr std::string_view kLanguageKey = "language";
 // The table's client area at 100 %, in pixels, and what the frame and the menu bar add.
 constexpr double kClientWidthPx = 640, kClientHeightPx = 460;
 constexpr double kWindowExtraPx = 70;
@@ -76,6 +77,8 @@ Preferences parse_preferences(std::string_view text) {
         const std::string_view value = trimmed(line.substr(eq + 1));
         if (key == kTableSizeKey)
             p.table_scale = table_scale_from_percent(value);
+        else if (key == kLanguageKey)
+            p.language = choice_from_word(value);
         for (const TrainerTable t : {TrainerTable::Blackjack, TrainerTable::Poker}) {
             const auto k = static_cast<std::size_t>(t);
             if (key == kTrainerKeys[k] && (value == "on" || value == "off"))
@@ -94,6 +97,8 @@ std::string format_preferences(const Preferences& preferences) {
     std::ostringstream out;
     if (preferences.table_scale)
         out << kTableSizeKey << " = " << std::lround(*preferences.table_scale * 100) << " %\n";
+    if (preferences.language)
+        out << kLanguageKey << " = " << choice_word(*preferences.language) << "\n";
     Preferences p = preferences;
     for (const TrainerTable t : {TrainerTable::Blackjack, TrainerTable::Poker}) {
         const auto k = static_cast<std::size_t>(t);

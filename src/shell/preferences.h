@@ -2,9 +2,10 @@
 #pragma once
 
 // The program's own preferences, kept apart from the settings file (whose lines stay as they are):
-// the table size the player chose in a View menu, and the trainer of each table where the player
-// decides.
+// the table size the player chose in a View menu, the language chosen in the Options dialog, and
+// the trainer of each table where the player decides.
 
+#include "shell/language.h"
 #include "shell/money.h"
 
 #include <QSize>
@@ -35,7 +36,8 @@ struct Preferences {
     Preferences() = default;
     Preferences(std::optional<double> scale) : table_scale(scale) {}
 
-    std::optional<double> table_scale; // 1.5 for 150 %; none: not chosen yet
+    std::optional<double> table_scale;                     // 1.5 for 150 %; none: not chosen yet
+    std::optional<LanguageChoice> language = std::nullopt; // none: not chosen, the desktop's
     Trainer blackjack_trainer;
     Trainer poker_trainer;
     Trainer& trainer(TrainerTable t) {
@@ -43,10 +45,10 @@ struct Preferences {
     }
 };
 
-// The text of a preferences file ("table size = 150 %", "blackjack trainer = on", "blackjack
-// trainer threshold = 0.01" lines) and back. Unknown lines are left out; a table size that is no
-// number, or outside the sizes a table can take, is none; a trainer line that cannot be read
-// leaves the default.
+// The text of a preferences file ("table size = 150 %", "language = de", "blackjack trainer = on",
+// "blackjack trainer threshold = 0.01" lines) and back. Unknown lines are left out; a table size
+// that is no number, or outside the sizes a table can take, is none, and so is a language the
+// program does not know; a trainer line that cannot be read leaves the default.
 Preferences parse_preferences(std::string_view text);
 std::string format_preferences(const Preferences& preferences);
 

@@ -2,7 +2,6 @@
 #include "shell/program_style.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
@@ -12,9 +11,6 @@ namespace jkv {
 void apply_program_style() {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
 }
 
 // The font database is safe to use from any thread; the first use fills it for all.

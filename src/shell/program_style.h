@@ -5,8 +5,9 @@
 
 namespace jkv {
 
-// The widget style and application font every window starts from ("Liberation Sans" 8 pt, the
-// metrics of MS Sans Serif), so that the program and its tests lay out alike on every machine.
+// The widget style every window starts from. The application font stays the desktop's: menus,
+// dialogs, the statistics window and the help follow its face and size (its large-text setting
+// too), while the tables' painted texts take their designed faces (chips/fonts.h).
 void apply_program_style();
 
 // Reads the system's font list (fontconfig's configuration and caches) on a thread of its own

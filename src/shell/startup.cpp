@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include "shell/language.h"
+
 #include "shell/data_files.h"
 #include "shell/data_folders.h"
 #include "shell/player.h"
@@ -107,6 +109,8 @@ Task<bool> start_up(QStringList arguments) {
     const bool welcoming = command_line.isEmpty();
 
     open_data_folders();
+    // Every text from here on, the first message box included, is in the player's language.
+    apply_language_preference();
 
     // The program's icon is artwork beside the program, not a start-up step: no message for it.
     const QIcon icon(data_file(QStringLiteral("jackvale.ico")));

@@ -147,7 +147,8 @@ void TableFrame::size_settled() {
     waiting_.reset();
     set_table_scale(scale);
     QString error;
-    if (!write_preferences(Preferences{table_scale()}, &error))
+    // Only the size: the language and the trainers kept beside it stay as they are.
+    if (!write_table_scale(table_scale(), &error))
         start_detached(announce(
             QCoreApplication::translate("TableFrame", "The table size could not be kept: %1.")
                 .arg(error),

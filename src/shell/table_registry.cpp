@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/table_registry.h"
 
+#include "shell/language.h"
 #include "shell/startup.h"
 #include "shell/table_frame.h"
 
@@ -109,6 +110,8 @@ QWidget* show_table(const QString& id, Player& player, QWidget* beside) {
     const auto it = factories().find(id);
     if (it == factories().end())
         return nullptr;
+    // A language chosen in the Options dialog speaks from the next table window on.
+    install_pending_language();
     TableFrame* frame = table_frame(beside);
     const bool fresh = !frame;
     if (fresh)

@@ -10,6 +10,7 @@
 #include "chips/typed_wager.h"
 #include "odds/true_return.h"
 #include "shell/message.h"
+#include "shell/number_display.h"
 #include "shell/services.h"
 #include "shell/shared_state.h"
 #include "shell/steps.h"
@@ -243,8 +244,8 @@ void SlotMachineWindow::build_grid() {
     const odds::SlotOdds odds = odds::slot_odds();
     payoff_odds_ = new QLabel(tr("The machine returns %1 % of the wagers (stake included),\n"
                                  "and %2 % of the pulls win")
-                                  .arg(100 * odds.expected_return(), 0, 'f', 2)
-                                  .arg(100 * odds.hit_frequency(), 0, 'f', 2),
+                                  .arg(display_decimal(100 * odds.expected_return(), 2))
+                                  .arg(display_decimal(100 * odds.hit_frequency(), 2)),
                               background());
     payoff_odds_->setObjectName(QStringLiteral("payoff_odds"));
     payoff_odds_->setAccessibleName(payoff_odds_->text());
@@ -287,7 +288,7 @@ void SlotMachineWindow::show_payoffs() {
         grid->setCellWidget(row, col, label);
     };
     auto put_number = [&](int row, int col, int n) {
-        auto* item = new QTableWidgetItem(QString::number(n));
+        auto* item = new QTableWidgetItem(display_integer(n));
         item->setTextAlignment(Qt::AlignCenter);
         grid->setItem(row, col, item);
     };

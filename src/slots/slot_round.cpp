@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slots/slot_round.h"
 
+#include "shell/number_display.h"
 #include "shell/number_text.h"
 #include "shell/random_source.h"
 
@@ -94,7 +95,7 @@ bool SlotRound::spin_tick() {
         if (won.is_zero())
             report(ReelsStopped{});
         else
-            report(ReelsStopped{won, win_text(outcome_.message, amount_text(won)),
+            report(ReelsStopped{won, win_text(outcome_.message, display_amount_text(won)),
                                 outcome_.multiplier >= 8 ? "jingle2" : "jingle1"});
     }
     return true;

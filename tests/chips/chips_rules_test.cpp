@@ -163,6 +163,59 @@ TEST(TypedWager, ReadsTheLeadingNumberExactly) {
     }
 }
 
+// A typed wager as a German or French player writes it: the locale's decimal comma as well as
+// the point; its grouping only where the groups are whole (a German "1.000" is a thousand, but
+// "12.5" keeps its point). The program's own English reads as it always did.
+TEST(TypedWager, ReadsTheDecimalSeparatorOfTheLanguageShown) {
+    using K = TypedWager::Kind;
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    const std::optional<QLocale> plain;
+    struct Case {
+        std::optional<QLocale> locale;
+        const char* answer;
+        K kind;
+        Money amount;
+    };
+    const Case cases[] = {
+        {de, "12,5", K::Amount, Money::cents(1250)},
+        {fr, "12,5", K::Amount, Money::cents(1250)},
+        {plain, "12,5", K::Amount, Money::dollars(12)}, // the comma ends the number, as before
+        {de, "12.5", K::Amount, Money::cents(1250)},
+        {fr, "12.5", K::Amount, Money::cents(1250)},
+        {plain, "12.5", K::Amount, Money::cents(1250)},
+        {de, "1.000", K::Amount, Money::dollars(1000)},
+        {de, "10.000,50", K::Amount, Money::cents(1000050)},
+        {de, "1.000.000", K::Amount, Money::dollars(1000000)},
+        {de, "12.50", K::Amount, Money::cents(1250)}, // two decimals are no group
+        {de, "0.125", K::Amount, Money::from_units(1250)},
+        {de, "1.0000", K::Amount, Money::dollars(1)}, // four digits are no group either
+        {fr, "1.000", K::Amount, Money::dollars(1)},
+        {plain, "1.000", K::Amount, Money::dollars(1)},
+        {fr, "10 000", K::Amount, Money::dollars(10000)},
+        {fr, "10\u00a0000", K::Amount, Money::dollars(10000)},
+        {fr, "10\u202f000,5", K::Amount, Money::cents(1000050)},
+        {de, "10 000", K::Amount, Money::dollars(10)},
+        {plain, "10 000", K::Amount, Money::dollars(10)},
+        {de, " 30 Dollar", K::Amount, Money::dollars(30)},
+        {de, "-2,5", K::Negative, -Money::cents(250)},
+        {fr, "0,00001", K::None, Money()},
+        {de, ",5", K::Amount, Money::cents(50)},
+        {de, "abc", K::None, Money()},
+        {fr, ",", K::None, Money()},
+        {de, "", K::None, Money()},
+        {de, "100.000.000.001", K::TooLarge, Money()},
+        {fr, "100000000000,5", K::TooLarge, Money()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " in " +
+                     (c.locale ? c.locale->name().toStdString() : "the plain reading"));
+        const TypedWager w = read_typed_wager(std::string(c.answer), c.locale);
+        EXPECT_EQ(w.kind, c.kind);
+        EXPECT_EQ(w.amount, c.amount);
+    }
+}
+
 TEST(TypedWager, FitsOnlyWithinTheLargestAmount) {
     const Money max = Money::dollars(Money::kMaxDollars);
     EXPECT_TRUE(wager_fits(Money(), Money::dollars(10000), max));

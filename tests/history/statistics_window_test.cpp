@@ -4,6 +4,7 @@
 #include "history/statistics_window.h"
 #include "roulette/bet_menu.h"
 #include "roulette/roulette_window.h"
+#include "shell/number_display.h"
 #include "shell/shared_state.h"
 #include "slots/slot_machine_window.h"
 #include "support/find.h"
@@ -164,6 +165,23 @@ TEST_F(StatisticsWindowTest, NoDecisionsYetNoShareOfTheLoss) {
         for (const QPointF& p : cost->points())
             EXPECT_EQ(p.y(), 0);
     }
+}
+
+// In German the totals take the language's separators: a decimal comma, a no-break space before
+// the percent sign. The history itself is unchanged.
+TEST_F(StatisticsWindowTest, TheTotalsAreWrittenAsTheLanguageShownWritesNumbers) {
+    struct PlainAgain {
+        ~PlainAgain() { set_display_locale(std::nullopt); }
+    } plain_again;
+    set_display_locale(QLocale(QLocale::German, QLocale::Germany));
+    window->refresh();
+    EXPECT_EQ(row("All tables"), (QStringList{"5", "65,00", "110,00", "45,00",
+                                              QStringLiteral("169,2\u00a0%"), "30,00", "3", "1"}));
+    EXPECT_EQ(money_text(Money::cents(1234567)), QStringLiteral("12.345,67"));
+    EXPECT_EQ(money_text(-Money::cents(1234567)), QStringLiteral("-12.345,67"));
+    set_display_locale(std::nullopt);
+    EXPECT_EQ(money_text(Money::cents(1234567)), QStringLiteral("12345.67"));
+    EXPECT_EQ(money_text(Money::from_units(5)), QStringLiteral("0.0005"));
 }
 
 TEST_F(StatisticsWindowTest, SpreadOfTheChosenTable) {

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegion>
 #include <QStyle>
@@ -185,12 +187,59 @@ QRect label_text_rect(const QWidget* widget) {
     } else {
         // Measured without the box's height, so that a text larger than its label shows as such.
         const int wrap = l->wordWrap() ? Qt::TextWordWrap : 0;
+        // A label with a buddy underlines its mnemonic letter instead of showing the "&".
+        const int mnemonic = l->buddy() ? Qt::TextShowMnemonic : 0;
         const QRect bounds(0, 0, l->wordWrap() ? box.width() : 100000, 100000);
         size = l->fontMetrics()
-                   .boundingRect(bounds, Qt::AlignLeft | Qt::AlignTop | wrap, l->text())
+                   .boundingRect(bounds, Qt::AlignLeft | Qt::AlignTop | wrap | mnemonic, l->text())
                    .size();
     }
     return QStyle::alignedRect(l->layoutDirection(), align, size, box);
+}
+
+std::vector<Covering> find_cut_texts(QWidget* window) {
+    std::vector<Covering> cut;
+    const auto check = [&](QWidget* w, QSize needed) {
+        const QSize has = w->size();
+        if (needed.width() > has.width() || needed.height() > has.height())
+            cut.push_back({name_of(w),
+                           QStringLiteral("its own size: needs %1x%2, has %3x%4")
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(has.width())
+                               .arg(has.height()),
+                           global_rect(w, w->rect())});
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+            check(w, b->minimumSizeHint().expandedTo(b->sizeHint()));
+        else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty())
+            check(w, QSize(g->minimumSizeHint().width(), 0));
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            check(w, c->minimumSizeHint());
+        else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
+            // Each heading whole, and none scrolled out of sight.
+            for (int i = 0; i < h->count(); ++i) {
+                if (h->isSectionHidden(i))
+                    continue;
+                const int left = h->sectionViewportPosition(i);
+                if (h->sectionSize(i) < h->sectionSizeHint(i) || left < 0 ||
+                    left + h->sectionSize(i) > h->viewport()->width())
+                    cut.push_back(
+                        {QStringLiteral("%1 heading \"%2\"")
+                             .arg(name_of(w), h->model()->headerData(i, Qt::Horizontal).toString()),
+                         QStringLiteral("its own size: needs %1, has %2 at %3 of %4")
+                             .arg(h->sectionSizeHint(i))
+                             .arg(h->sectionSize(i))
+                             .arg(left)
+                             .arg(h->viewport()->width()),
+                         global_rect(w, QRect(left, 0, h->sectionSize(i), h->height()))});
+            }
+        }
+    }
+    return cut;
 }
 
 CoverRules table_cover_rules(std::vector<QWidget*> wager_labels) {

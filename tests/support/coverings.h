@@ -54,6 +54,11 @@ struct Covering {
 // (message window, chart) count as lying above window.
 std::vector<Covering> find_coverings(QWidget* window, const CoverRules& rules);
 
+// Every visible control of window whose text does not fit it: a button, check box or combo box
+// smaller than it needs, a group box narrower than its title (find_coverings finds the labels
+// that run past their edges).
+std::vector<Covering> find_cut_texts(QWidget* window);
+
 // One line per covering, "" for none: for test failure messages.
 QString describe(const std::vector<Covering>& coverings);
 
