@@ -2803,8 +2803,8 @@ Das Spiel geht weiter, aber die Runden werden erst nach einem Neustart von Jackv
     <message>
         <source>The machine returns %1 % of the wagers (stake included),
 and %2 % of the pulls win</source>
-        <translation>Der Automat zahlt %1 % der Einsätze zurück (mit dem Einsatz),
-und %2 % der Spiele gewinnen</translation>
+        <translation>Der Automat zahlt %1 % der Einsätze aus (samt Einsatz),
+%2 % der Spiele gewinnen</translation>
     </message>
     <message>
         <source>Left reel, %1</source>

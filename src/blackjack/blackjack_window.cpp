@@ -146,7 +146,7 @@ void BlackjackWindow::build_felt() {
         const char* name;
     };
     const WagerLabel wager_labels[2] = {{1245, 2145, 1470, 1455, 330, QT_TR_NOOP("Hand one wager")},
-                                        {7275, 2145, 1260, 975, 90, QT_TR_NOOP("Hand two wager")}};
+                                        {7170, 2145, 1470, 975, 90, QT_TR_NOOP("Hand two wager")}};
     for (std::size_t i = 0; i < std::size(wager_labels); ++i) {
         const WagerLabel& w = wager_labels[i];
         QLabel* b = make_label(felt_table_, QStringLiteral("bet_%1").arg(i + 1), w.left, w.top,

@@ -18,6 +18,11 @@
 namespace jkv {
 
 namespace {
+// Where a shoe caption lies by design, before a long one moves left.
+constexpr const char* kShoeCaptionLeft = "jkv_shoe_caption_left";
+} // namespace
+
+namespace {
 constexpr double kDealWidth = 864;  // 960 scaled by 0.9
 constexpr double kDealHeight = 972; // 1080 scaled by 0.9
 constexpr double kShadowGrowth = 20;
@@ -70,15 +75,22 @@ QLabel* CardFelt::add_shoe_label(const QString& caption, const QFont& font, doub
     QPalette yellow = label->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     label->setPalette(yellow);
-    label->adjustSize();
-    // A longer caption than the table's own ("Donner") moves left to stay whole on the shoe.
-    const QPoint at = px_point(left, top);
-    label->move(std::max(0, std::min(at.x(), card(0)->width() - label->width())), at.y());
+    label->setProperty(kShoeCaptionLeft, px(left));
+    label->move(px_point(left, top));
+    set_shoe_caption(label, caption);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!caption.isEmpty())
         label->setAccessibleName(caption);
     label->hide();
     return label;
+}
+
+void CardFelt::set_shoe_caption(QLabel* label, const QString& caption) const {
+    label->setText(caption);
+    label->adjustSize();
+    // A longer caption than the table's own ("Donner") moves left to stay whole on the shoe.
+    const int left = label->property(kShoeCaptionLeft).toInt();
+    label->move(std::max(0, std::min(left, card(0)->width() - label->width())), label->y());
 }
 
 CardPicture* CardFelt::card(int element) const {

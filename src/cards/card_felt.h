@@ -56,6 +56,8 @@ class CardFelt : public QObject {
     // The hidden label `Shoe` that writes "Deal" (or "Draw") in yellow over the shoe, at (left,
     // top) of card(0); a click on it is a click on the shoe.
     QLabel* add_shoe_label(const QString& caption, const QFont& font, double left, double top);
+    // Writes a caption on a label add_shoe_label made, keeping it whole on the shoe.
+    void set_shoe_caption(QLabel* label, const QString& caption) const;
 
     // The controls of an element; nullptr when it does not exist.
     CardPicture* card(int element) const;

@@ -101,7 +101,13 @@ void spread_columns(QTableWidget* grid) {
     int total = 0;
     for (const int n : need)
         total += n;
-    const int extra = std::max(0, grid->viewport()->width() - total);
+    // The width the grid's view has once its row headings are laid out, which a change of their
+    // captions has not yet done.
+    const QHeaderView* rows = grid->verticalHeader();
+    const int headings =
+        rows->isHidden() ? 0 : std::max(rows->minimumWidth(), rows->sizeHint().width());
+    const int view = grid->width() - headings - 2 * grid->frameWidth();
+    const int extra = std::max(0, std::min(grid->viewport()->width(), view) - total);
     const int count = static_cast<int>(need.size());
     for (int c = 0; c < count; ++c)
         grid->horizontalHeader()->resizeSection(c, need[static_cast<std::size_t>(c)] +

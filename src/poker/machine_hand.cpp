@@ -150,8 +150,7 @@ void MachineHand::show_hold_buttons(bool visible) {
 }
 
 void MachineHand::show_shoe_caption(const QString& caption) {
-    shoe_label_->setText(caption);
-    shoe_label_->adjustSize();
+    felt_->set_shoe_caption(shoe_label_, caption);
     shoe_label_->show();
     shoe()->setAccessibleName(tr("Shoe, %1").arg(caption));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options_dialog.h"
 
+#include "shell/services.h"
+
 #include "shell/language.h"
 #include "shell/money.h"
 #include "shell/shared_state.h"
@@ -59,6 +61,7 @@ OptionsDialog::OptionsDialog(QWidget* table)
                          Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Wave"));
     setWindowTitle(tr("Jackvale Game Options"));
+    at_table_size(this);
     setModal(false);
 
     // Laid out, not placed: the controls take the desktop's font, whatever its size, and the

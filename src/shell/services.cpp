@@ -66,15 +66,6 @@ class SteadyClock final : public Clock {
     QElapsedTimer elapsed_;
 };
 
-// A table's dialog is read at the table's size, as its message window is.
-void at_table_size(QWidget* dialog) {
-    QFont f = QApplication::font(dialog);
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * table_scale());
-    else
-        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * table_scale())));
-    dialog->setFont(f);
-}
 // Escape closes a box of answers without one: none of its answers is a cancel.
 class EscapeRejects final : public QObject {
   public:
@@ -195,6 +186,15 @@ Services& current() {
 }
 
 } // namespace
+
+void at_table_size(QWidget* dialog) {
+    QFont f = QApplication::font(dialog);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * table_scale());
+    else
+        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * table_scale())));
+    dialog->setFont(f);
+}
 
 std::unique_ptr<PendingWait> SoundOutput::after_cue(std::function<void()> done) {
     if (!is_playing()) {

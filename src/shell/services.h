@@ -171,4 +171,8 @@ int random_upto(int n);
 int random_below(int n);
 void reseed_random();
 
+// A table's dialog is read at the table's size, as its message window is: the desktop's font,
+// grown with the table.
+void at_table_size(QWidget* dialog);
+
 } // namespace jkv
