@@ -1128,7 +1128,7 @@
         <message>
             <source>A tie!</source>
             <comment>bac1</comment>
-            <translation>Unentschieden!</translation>
+            <translation>Egalité!</translation>
         </message>
         <message>
             <source>Banker wins, with a natural!</source>
@@ -1271,7 +1271,7 @@
         <message>
             <source>TIE</source>
             <comment>baccarat_felt.bmp</comment>
-            <translation>UNENTSCHIEDEN</translation>
+            <translation>EGALITÉ</translation>
         </message>
         <message>
             <source>PAYS 1 TO 1</source>
