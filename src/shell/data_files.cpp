@@ -355,7 +355,7 @@ QSize picture_file_size(const QString& path) {
 }
 
 QImage with_language_inscriptions(const QString& name, QImage picture, int factor) {
-    const QString index_path = language_data_file(QStringLiteral("inscriptions.txt"));
+    const QString index_path = language_data_file(QStringLiteral("inscriptions.idx"));
     QByteArray index;
     QString error;
     if (picture.isNull() || index_path.isEmpty() ||

@@ -69,7 +69,7 @@ QString picture_variant_name(const QString& name, int factor);
 QImage load_data_picture(const QString& name);
 QImage load_data_picture(const QString& name, double density);
 // The tables' pictures print their words in English. A language's folder may hold the same words
-// in its language as small pictures, listed in its "inscriptions.txt" a line each: "picture
+// in its language as small pictures, listed in its "inscriptions.idx" a line each: "picture
 // overlay left top width height", the area in twips of the 1x picture, each overlay beside its
 // @2x and @3x variants. The picture (read from a file of that factor) with the data language's
 // overlays drawn over it when every one of them is there at that factor, in the size of its area;

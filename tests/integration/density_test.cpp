@@ -80,7 +80,7 @@ bool near(QRgb p, QRgb q) {
 // factor) and overlay picture.
 std::vector<std::pair<QRect, QImage>> german_blackjack_words(int factor) {
     const QString de = build_data_dir() + QStringLiteral("/de/");
-    QFile index(de + QStringLiteral("inscriptions.txt"));
+    QFile index(de + QStringLiteral("inscriptions.idx"));
     std::vector<std::pair<QRect, QImage>> words;
     if (!index.open(QIODevice::ReadOnly))
         return words;

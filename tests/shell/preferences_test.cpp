@@ -238,7 +238,7 @@ class PrintedWords : public PictureVariants {
     }
     void TearDown() override { QLocale::setDefault(saved_locale_); }
     void index(const QString& text) {
-        QFile f(fx.data_dir() + QStringLiteral("De/INSCRIPTIONS.TXT"));
+        QFile f(fx.data_dir() + QStringLiteral("De/INSCRIPTIONS.IDX"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
     }

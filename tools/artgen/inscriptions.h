@@ -57,6 +57,6 @@ QByteArray overlay_index(const std::vector<Overlay>& overlays);
 int write_overlays(const QString& dir, const std::vector<Overlay>& overlays);
 int write_language_overlays(const QString& dir, const l10n::TsFile& ts);
 
-inline const QString kOverlayIndex = QStringLiteral("inscriptions.txt");
+inline const QString kOverlayIndex = QStringLiteral("inscriptions.idx");
 
 } // namespace artgen
