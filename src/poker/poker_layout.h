@@ -11,4 +11,8 @@ namespace jkv::poker {
 // over the marquee's right and would hide it further right.
 inline constexpr TwipsRect kShoe{3030, 330, 1245, 885};
 
+// The advice screen at the machine's foot, in twips of the table below the felt: the artwork
+// paints its dark glass here in a gold rim, and the advice panel lies on that glass.
+inline constexpr TwipsRect kAdviceScreen{450, 5490, 8700, 1380};
+
 } // namespace jkv::poker

@@ -3,6 +3,7 @@
 #include "history/recorder.h"
 #include "poker/history_record.h"
 #include "poker/hold_text.h"
+#include "poker/poker_layout.h"
 
 #include "chips/fonts.h"
 #include "chips/keyboard_play.h"
@@ -92,8 +93,10 @@ QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The advice panel's own place: the foot of the machine, below the felt.
-const QRect kAdvicePlace(150, 5490, 9300, 1380);
+// The advice panel's own place: the screen painted at the foot of the machine, below the felt.
+const QRect kAdvicePlace(static_cast<int>(kAdviceScreen.left), static_cast<int>(kAdviceScreen.top),
+                         static_cast<int>(kAdviceScreen.width),
+                         static_cast<int>(kAdviceScreen.height));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "poker/hold_hint.h"
 #include "poker/hold_text.h"
 #include "poker/poker_window.h"
+#include "shell/twips.h"
 #include "support/cards.h"
 #include "support/find.h"
 #include "support/table_fixture.h"
@@ -12,10 +13,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace jkv::poker {
 namespace {
@@ -230,6 +235,52 @@ INSTANTIATE_TEST_SUITE_P(Poker, TrainerAtTheMachine,
                                            HoldAnswer{"the_best_hold", 1, true, "AH KH QH JH"},
                                            HoldAnswer{"withdrawn", std::nullopt, false, nullptr}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The advice panel lies on the screen painted at the machine's foot: at every table size the
+// background shows dark glass just inside the panel's edges and the rim's bright metal just
+// outside them, where the nameplate's red and its lettering were before.
+class AdviceScreen : public ::testing::TestWithParam<double> {};
+
+TEST_P(AdviceScreen, ThePanelLiesOnTheGlassOfThePaintedScreen) {
+    const double saved = table_scale();
+    set_table_scale(GetParam());
+    {
+        jkv::testing::TableFixture<PokerWindow> fx;
+        auto* panel = jkv::testing::find<AdvicePanel>(fx.window, "advice_panel");
+        ASSERT_FALSE(panel->isVisible());
+        QWidget* table = panel->parentWidget();
+        const QImage back = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect g = panel->geometry();
+        ASSERT_TRUE(back.rect().contains(g));
+        const int in = std::max(1, static_cast<int>(std::lround(2 * GetParam())));
+        const int out = std::max(1, static_cast<int>(std::lround(1.5 * GetParam())));
+        const auto dark = [&](QPoint at) {
+            const QRgb c = back.pixel(at);
+            return std::max({qRed(c), qGreen(c), qBlue(c)}) < 70;
+        };
+        // Gold or chrome: neither the cabinet's red nor the glass has that much green in it.
+        const auto metal = [&](QPoint at) { return qGreen(back.pixel(at)) > 90; };
+        std::vector<QPoint> inside, outside;
+        for (const double f : {0.05, 0.25, 0.5, 0.75, 0.95}) {
+            const int x = g.left() + static_cast<int>(f * g.width());
+            const int y = g.top() + static_cast<int>(f * g.height());
+            inside.insert(
+                inside.end(),
+                {{x, g.top() + in}, {x, g.bottom() - in}, {g.left() + in, y}, {g.right() - in, y}});
+            outside.insert(outside.end(), {{x, g.top() - out},
+                                           {x, g.bottom() + out},
+                                           {g.left() - out, y},
+                                           {g.right() + out, y}});
+        }
+        for (const QPoint& at : inside)
+            EXPECT_TRUE(dark(at)) << "glass at " << at.x() << "," << at.y();
+        for (const QPoint& at : outside)
+            EXPECT_TRUE(metal(at)) << "rim at " << at.x() << "," << at.y();
+    }
+    set_table_scale(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poker, AdviceScreen, ::testing::ValuesIn(kTableScales));
 
 } // namespace
 } // namespace jkv::poker

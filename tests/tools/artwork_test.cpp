@@ -160,11 +160,14 @@ TEST(GeneratedPictures, CardBacksAreSixteenColourDesignsWithTheirShoes) {
 
 // ---- window backgrounds ---------------------------------------------------------------------
 
-// The average colour of a band of rows, where the window's background shows beside its felt.
-QColor band_average(const QImage& img, int top, int bottom) {
+// The average colour of a band of rows, where the window's background shows beside its felt,
+// leaving out a screen set into the band.
+QColor band_average(const QImage& img, int top, int bottom, const QRect& screen) {
     qint64 r = 0, g = 0, b = 0, n = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < img.width(); ++x) {
+            if (screen.contains(x, y))
+                continue;
             const QRgb c = img.pixel(x, y);
             r += qRed(c);
             g += qGreen(c);
@@ -179,6 +182,7 @@ TEST(WindowBackgrounds, WhatShowsBesideTheFeltKeepsTheTablesColours) {
         const char* name;
         int top, bottom; // rows not covered by the felt
         bool (*fits)(const QColor&);
+        QRect screen = {}; // a dark screen in the band, gold rim and all
     };
     const Case cases[] = {
         // Below the baccarat felt: wine and wood, red above green and blue.
@@ -189,15 +193,17 @@ TEST(WindowBackgrounds, WhatShowsBesideTheFeltKeepsTheTablesColours) {
         // Around the poker felt: the machine's dark red.
         {"poker_back.bmp", 0, 63,
          [](const QColor& c) { return c.red() > 100 && c.green() < 70 && c.blue() < 70; }},
+        // Below it, around the advice screen (the panel's place, 30-610 by 366-458, and a rim).
         {"poker_back.bmp", 363, 460,
-         [](const QColor& c) { return c.red() > 100 && c.green() < 70 && c.blue() < 70; }},
+         [](const QColor& c) { return c.red() > 100 && c.green() < 70 && c.blue() < 70; },
+         QRect(QPoint(27, 363), QPoint(612, 459))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " rows " << c.top << "-" << c.bottom);
         const QImage img =
             QImage(data_path(QString::fromLatin1(c.name))).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(img.size(), QSize(640, 460));
-        const QColor avg = band_average(img, c.top, c.bottom);
+        const QColor avg = band_average(img, c.top, c.bottom, c.screen);
         EXPECT_TRUE(c.fits(avg)) << avg.name().toStdString();
         // A picture, not a flat fill: the band holds many colours.
         std::set<QRgb> colours;

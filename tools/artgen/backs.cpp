@@ -6,6 +6,8 @@
 // the blackjack felt (up to y 135), above and below the draw poker felt (0-63 and 363-460).
 
 #include "families.h"
+#include "poker/poker_layout.h"
+#include "shell/twips.h"
 
 #include <QRadialGradient>
 
@@ -380,15 +382,12 @@ QImage poker_back() {
     sheen.setColorAt(1.0, QColor(0, 0, 0, 110));
     p.fillRect(QRectF(0, 0, kWidth, kHeight), sheen);
 
-    // The screen's bezel around the felt: black glass edge in a chrome frame.
+    // The screen's bezel above the felt: black glass edge under a chrome line.
     const double t = kPokerFeltTop, b = kPokerFeltBottom;
     p.fillRect(QRectF(0, t - 8, kWidth, 8), QColor(16, 2, 2));
-    p.fillRect(QRectF(0, b, kWidth, 8), QColor(16, 2, 2));
-    for (const double y : {t - 9.0, b + 8.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(chrome_gradient(QPointF(0, y - 1.5), QPointF(0, y + 1.5)));
-        p.drawRect(QRectF(0, y - 1.5, kWidth, 3));
-    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(chrome_gradient(QPointF(0, t - 10.5), QPointF(0, t - 7.5)));
+    p.drawRect(QRectF(0, t - 10.5, kWidth, 3));
 
     // The top box: a speaker grille, and the lit marquee right of the control panel.
     grille(p, QRectF(10, 6, 92, 42));
@@ -407,39 +406,32 @@ QImage poker_back() {
         gold_gradient(QPointF(0, marquee.top() + 10), QPointF(0, marquee.bottom() - 10)),
         QColor(50, 10, 0), 1.4, 2.0);
 
-    // Below the screen: the sloping deck, then the belly glass with the suits.
-    const QRectF deck(0, b + 9.5, kWidth, 30);
-    QLinearGradient slope(deck.topLeft(), deck.bottomLeft());
-    slope.setColorAt(0.0, QColor(236, 60, 60));
-    slope.setColorAt(0.25, cabinet);
-    slope.setColorAt(1.0, cabinet.darker(170));
-    p.fillRect(deck, slope);
-    p.setPen(Qt::NoPen);
-    p.setBrush(chrome_gradient(QPointF(0, deck.bottom()), QPointF(0, deck.bottom() + 4)));
-    p.drawRect(QRectF(0, deck.bottom(), kWidth, 4));
-    drop_shadow(p, QRectF(0, deck.bottom() + 4, kWidth, 10), true, 110);
-
-    const QRectF belly(70, deck.bottom() + 12, 500, kHeight - deck.bottom() - 22);
+    // Below the felt: the advice screen, dark glass set in a gold rim that hangs from a chrome
+    // line under the felt, where the advice panel lies.
+    const auto& at = jkv::poker::kAdviceScreen;
+    constexpr double per_px = jkv::kTwipsPerPixel;
+    const QRectF well(at.left / per_px, at.top / per_px, at.width / per_px, at.height / per_px);
+    p.setClipRect(QRectF(0, b, kWidth, kHeight - b)); // the rim's top goes under the felt
     p.setPen(QPen(QColor(40, 0, 0), 1));
-    p.setBrush(gold_gradient(belly.topLeft(), belly.bottomLeft()));
-    p.drawRoundedRect(belly.adjusted(-3, -3, 3, 3), 8, 8);
-    QLinearGradient belly_glass(belly.topLeft(), belly.bottomLeft());
-    belly_glass.setColorAt(0.0, QColor(96, 0, 8));
-    belly_glass.setColorAt(1.0, QColor(36, 0, 4));
-    p.setBrush(belly_glass);
-    p.drawRoundedRect(belly, 6, 6);
-    const double mid = belly.center().y();
+    p.setBrush(gold_gradient(well.topLeft(), well.bottomLeft()));
+    p.drawRoundedRect(well.adjusted(-3, -3, 3, 3), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(chrome_gradient(QPointF(0, b), QPointF(0, b + 2)));
+    p.drawRect(QRectF(0, b, kWidth, 2));
+    p.fillRect(well, QColor(24, 20, 16)); // the advice panel's own ground
+    drop_shadow(p, QRectF(well.left(), well.top(), well.width(), 6), true, 150);
+    // The nameplate's suits in gold, two each side of the screen on the cabinet.
     for (int s = 0; s < 4; ++s) {
-        for (const double x : {belly.left() + 30.0 + s * 30, belly.right() - 120.0 + s * 30}) {
-            const QRectF box(x - 10, mid - 11, 20, 22);
-            p.setPen(QPen(QColor(255, 230, 160), 1.0));
-            p.setBrush(suit_is_red(s) ? QColor(236, 40, 40) : QColor(16, 16, 16));
-            p.drawPath(suit_path(s, box));
-        }
+        const double x = s < 2 ? well.left() / 2 : (well.right() + kWidth) / 2;
+        const double y = well.center().y() + (s % 2 ? 13 : -13);
+        const QRectF box(x - 8, y - 9, 16, 18);
+        p.setPen(QPen(QColor(50, 10, 0), 1.0));
+        p.setBrush(gold_gradient(box.topLeft(), box.bottomLeft()));
+        p.drawPath(suit_path(s, box));
     }
-    draw_fancy_text(p, QStringLiteral("JACKVALE"), serif_bold(24), QPointF(belly.center().x(), mid),
-                    gold_gradient(QPointF(0, mid - 12), QPointF(0, mid + 12)), QColor(50, 10, 0),
-                    1.2, 1.5);
+    p.setPen(QColor(236, 196, 96, 46));
+    p.setFont(serif_bold(13));
+    p.drawText(well, Qt::AlignCenter, QStringLiteral("JACKVALE"));
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
 }
