@@ -214,14 +214,15 @@ void Cardbacks::save_variants(int i) {
         for (const auto& v : variants) {
             // The variant is the chooser's own file: a link (to the build's pictures, say) is
             // replaced, not written through.
-            if (const QString old = data_file(v.name); QFileInfo(old).isSymLink())
-                QFile::remove(old);
+            const QString own = written_data_file(v.name);
+            if (QFileInfo(own).isSymLink())
+                QFile::remove(own);
             QImage picture = v.picture;
             picture.setDevicePixelRatio(1.0);
             // A variant that cannot be written, or that the build does not have, must not show an
             // older back: it goes.
             if (picture.isNull() || !save_data_picture(v.name, picture, nullptr))
-                QFile::remove(data_file(v.name));
+                QFile::remove(own);
         }
     }
 }

@@ -210,11 +210,15 @@ bool replace_file_atomically(const QString& path, const QByteArray& bytes, QStri
     return true;
 }
 
+QString written_data_file(const QString& name) {
+    const QString dir = written_folder(name);
+    const QString path = find_in_folder(dir, name);
+    return path.isEmpty() ? dir + name : path;
+}
+
 bool write_data_file(const QString& name, const QByteArray& bytes, QString* error) {
     const QString dir = written_folder(name);
-    QString path = find_in_folder(dir, name);
-    if (path.isEmpty())
-        path = dir + name;
+    const QString path = written_data_file(name);
     // The player's folders may not exist yet; the data directory is never made.
     if (dir != shared().Data_Dir && !refusal_to_replace(path))
         QDir().mkpath(dir);

@@ -18,6 +18,9 @@ namespace jkv {
 // The path of the data file of that name: the existing file whose name matches it ignoring case,
 // or, when there is none, the data directory followed by the name as given.
 QString data_file(const QString& name);
+// The path the program writes the data file of that name to: in the player's folder for an
+// installed game, never the installed data directory.
+QString written_data_file(const QString& name);
 
 // The help and the spoken cues come in other languages too, each in a folder of the data
 // directory named by its language's code ("de/casino.html", "fr/bj1.wav").

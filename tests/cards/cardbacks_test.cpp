@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -239,6 +240,26 @@ TEST(Cardbacks, OkWritesTheVariantsOfTheChosenBackBesideTheFiles) {
         EXPECT_TRUE(same_pixels(load_data_picture(QStringLiteral("shoe.bmp"), factor), cell));
     }
     EXPECT_EQ(built("shoe@2x.png"), built_shoe);
+}
+
+// An installed game writes the variants into the player's folder; the installed pictures, here
+// the build's linked into the data folder, are neither removed nor written.
+TEST(Cardbacks, AnInstalledGameWritesTheVariantsInThePlayersFolderOnly) {
+    ChooserFixture f;
+    const QString installed = shared().Data_Dir + QStringLiteral("shoe@2x.png");
+    QFile::remove(installed);
+    ASSERT_TRUE(QFile::link(testing::build_data_dir() + QStringLiteral("/shoe@2x.png"), installed));
+    shared().Pictures_Dir = f.fx.data_dir() + QStringLiteral("player/jackvale/");
+    Cardbacks* w = f.open();
+    QTest::mouseClick(w->Picture1[3], Qt::LeftButton);
+    QTest::mouseClick(w->Done, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo(installed).isSymLink());
+    const QImage strip = shoe_strip(2);
+    if (strip.width() != kShoeCellSize.width() * 2)
+        return; // a build without the variants
+    const QImage cell = strip.copy(0, 3 * kShoeCellSize.height() * 2, kShoeCellSize.width() * 2,
+                                   kShoeCellSize.height() * 2);
+    EXPECT_TRUE(same_pixels(QImage(shared().Pictures_Dir + QStringLiteral("shoe@2x.png")), cell));
 }
 
 TEST(Cardbacks, OkWritesTheFilesWhenThereWereNone) {
