@@ -4,14 +4,11 @@
 
 #include "blackjack/advice_text.h"
 #include "chips/advice_panel.h"
-#include "shell/number_display.h"
-#include "shell/steps.h"
-#include "shell/twips.h"
+#include "shell/background_result.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -116,22 +113,13 @@ void ActionHint::round_changed() {
         panel_->withdraw();
         if (now) {
             const unsigned generation = generation_;
-            const QPointer<ActionHint> hint(this);
             job_ = std::make_shared<AdviceJob>(
                 [s = *now](std::stop_token stop) { return advise(s, stop); },
-                [hint, generation] {
-                    // Delivered on the window's thread, where the hint may have gone meanwhile.
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [hint, generation] {
-                            if (!hint)
-                                return;
-                            if (generation == hint->generation_)
-                                hint->show_if_wanted();
-                            emit hint->figures_arrived();
-                        },
-                        Qt::QueuedConnection);
-                });
+                told_on_thread_of(this, [generation](ActionHint& hint) {
+                    if (generation == hint.generation_)
+                        hint.show_if_wanted();
+                    emit hint.figures_arrived();
+                }));
         }
     }
     if (!now && !insurance_of(round_))
@@ -175,15 +163,7 @@ void ActionHint::show_if_wanted() {
 }
 
 Task<std::optional<Advice>> ActionHint::figures() {
-    const QPointer<ActionHint> guard(this);
-    std::shared_ptr<AdviceJob> job = job_;
-    while (job && !job->ready() && guard) {
-        Task<> arrival = next_signal(this, &ActionHint::figures_arrived);
-        co_await arrival;
-    }
-    if (!job || !guard)
-        co_return std::nullopt;
-    co_return job->result();
+    return answer_of(job_, this, &ActionHint::figures_arrived);
 }
 
 } // namespace jkv::blackjack

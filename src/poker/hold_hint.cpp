@@ -5,15 +5,13 @@
 #include "chips/advice_panel.h"
 #include "poker/hold_text.h"
 #include "poker/machine_hand.h"
-#include "shell/number_display.h"
-#include "shell/steps.h"
+#include "shell/background_result.h"
 #include "shell/twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 
 namespace jkv::poker {
 
@@ -114,15 +112,7 @@ void HoldHint::set_trainer_on(bool on) {
 }
 
 Task<std::optional<HoldAdvice>> HoldHint::figures() {
-    const QPointer<HoldHint> guard(this);
-    std::shared_ptr<HoldJob> job = job_;
-    while (job && !job->ready() && guard) {
-        Task<> arrival = next_signal(this, &HoldHint::figures_arrived);
-        co_await arrival;
-    }
-    if (!job || !guard)
-        co_return std::nullopt;
-    co_return job->result();
+    return answer_of(job_, this, &HoldHint::figures_arrived);
 }
 
 void HoldHint::update() {
@@ -141,21 +131,12 @@ void HoldHint::update() {
             // A new hand: its own advice, asked for again.
             dealt_ = round_.codes();
             asked_ = false;
-            const QPointer<HoldHint> hint(this);
             job_ = std::make_shared<HoldJob>(
                 [dealt = dealt_](std::stop_token) { return std::optional(advise_hold(dealt)); },
-                [hint] {
-                    // Delivered on the window's thread, where the hint may have gone meanwhile.
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [hint] {
-                            if (!hint)
-                                return;
-                            hint->update();
-                            emit hint->figures_arrived();
-                        },
-                        Qt::QueuedConnection);
-                });
+                told_on_thread_of(this, [](HoldHint& hint) {
+                    hint.update();
+                    emit hint.figures_arrived();
+                }));
         }
         mask_at_draw_ = player_mask();
         if (!shown()) {

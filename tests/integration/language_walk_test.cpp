@@ -41,12 +41,7 @@ TEST_P(EveryTableTranslated, NothingAPlayerReadsIsCoveredInAnyState) {
               QStringLiteral("Automatic"));
     TableWindow* t = open_for_walk(fx, id);
     ASSERT_NE(t, nullptr);
-    const std::vector<TableState> walk = table_walk(id);
-    ASSERT_FALSE(walk.empty());
-    for (const TableState& state : walk) {
-        state.reach(fx, *t);
-        EXPECT_EQ(describe(coverings_on_screen(*t)), QString()) << state.name.toStdString();
-    }
+    EXPECT_EQ(coverings_over_walk(fx, *t, id), QStringList());
 }
 
 // The bankroll and a typed wager as the player writes them: grouped and with the decimal comma in

@@ -27,12 +27,7 @@ TEST_P(EveryWalkedTable, NothingAPlayerReadsIsCoveredInAnyState) {
     ProgramFixture fx;
     TableWindow* t = open_for_walk(fx, id, scale);
     ASSERT_NE(t, nullptr);
-    const std::vector<TableState> walk = table_walk(id);
-    ASSERT_FALSE(walk.empty());
-    for (const TableState& state : walk) {
-        state.reach(fx, *t);
-        EXPECT_EQ(describe(coverings_on_screen(*t)), QString()) << state.name.toStdString();
-    }
+    EXPECT_EQ(coverings_over_walk(fx, *t, id), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryWalkedTable,

@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "shell/table_frame.h"
 #include "shell/twips.h"
+#include "support/geometry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -41,25 +42,6 @@ struct Shape {
     double points;  // of a control that writes text; 0 for one that does not
     bool laid_out;  // placed or sized by a layout from its text's size, not from twips
 };
-
-bool in_a_layout(const QWidget* w) {
-    if (w->layout()) // sized by its layout's contents
-        return true;
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (p->layout() && p->layout()->indexOf(const_cast<QWidget*>(w)) >= 0)
-            return true;
-    return false;
-}
-
-double text_points(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    const auto* group = qobject_cast<const QGroupBox*>(w);
-    const bool writes =
-        (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
-        (group && !group->title().isEmpty()) || qobject_cast<const QAbstractItemView*>(w);
-    return writes ? w->font().pointSizeF() : 0;
-}
 
 // Every named control of a table, where it lies in the client area and its font size.
 std::map<QString, Shape> shapes(TableWindow& t) {

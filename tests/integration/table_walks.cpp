@@ -416,4 +416,17 @@ std::vector<Covering> coverings_on_screen(TableWindow& table) {
     return all;
 }
 
+QStringList coverings_over_walk(ProgramFixture& fx, TableWindow& table, const QString& id) {
+    const std::vector<TableState> walk = table_walk(id);
+    if (walk.empty())
+        return {QStringLiteral("no walk for %1").arg(id)};
+    QStringList found;
+    for (const TableState& state : walk) {
+        state.reach(fx, table);
+        if (const QString covered = describe(coverings_on_screen(table)); !covered.isEmpty())
+            found << state.name + QStringLiteral(": ") + covered;
+    }
+    return found;
+}
+
 } // namespace jkv::testing

@@ -17,6 +17,7 @@
 #include "support/coverings.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -47,5 +48,9 @@ CoverRules cover_rules(TableWindow& table);
 
 // The coverings of the table and of every other window it has on the screen (its chart).
 std::vector<Covering> coverings_on_screen(TableWindow& table);
+
+// The table taken through its whole walk: what covers something a player reads, a line a state
+// that has any ("state: what covers what"); a line saying so when the table has no walk.
+QStringList coverings_over_walk(ProgramFixture& fx, TableWindow& table, const QString& id);
 
 } // namespace jkv::testing

@@ -50,25 +50,6 @@ struct Shape {
 };
 using Shapes = std::map<QString, Shape>;
 
-bool in_a_layout(const QWidget* w) {
-    if (w->layout())
-        return true;
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (p->layout() && p->layout()->indexOf(const_cast<QWidget*>(w)) >= 0)
-            return true;
-    return false;
-}
-
-double text_points(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    const auto* group = qobject_cast<const QGroupBox*>(w);
-    const bool writes =
-        (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
-        (group && !group->title().isEmpty()) || qobject_cast<const QAbstractItemView*>(w);
-    return writes ? w->font().pointSizeF() : 0;
-}
-
 // The named controls the table shows now, each by its name and its place among those of that
 // name.
 Shapes shapes(TableWindow& t) {

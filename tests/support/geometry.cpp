@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/geometry.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QString>
 #include <QWidget>
 #include <cmath>
@@ -127,6 +132,25 @@ QRect rect_in(const QWidget* w, const QWidget* ancestor) {
                    << scaled.height() << " is not (" << base.x() << ", " << base.y() << ") "
                    << base.width() << " x " << base.height() << " times " << scale;
     return ::testing::AssertionSuccess();
+}
+
+bool in_a_layout(const QWidget* w) {
+    if (w->layout())
+        return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->layout() && p->layout()->indexOf(const_cast<QWidget*>(w)) >= 0)
+            return true;
+    return false;
+}
+
+double text_points(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const auto* group = qobject_cast<const QGroupBox*>(w);
+    const bool writes =
+        (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+        (group && !group->title().isEmpty()) || qobject_cast<const QAbstractItemView*>(w);
+    return writes ? w->font().pointSizeF() : 0;
 }
 
 } // namespace jkv::testing

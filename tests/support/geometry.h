@@ -43,5 +43,9 @@ QRect rect_in(const QWidget* w, const QWidget* ancestor);
 // control laid out at one table size as at another.
 ::testing::AssertionResult scaled_from(const QRect& scaled, const QRect& base, double scale,
                                        double slack = 1.0);
+// w is placed or sized by a layout (its own, or its parent's), from its contents rather than twips.
+bool in_a_layout(const QWidget* w);
+// The points of the type w writes in; 0 when it writes nothing.
+double text_points(const QWidget* w);
 
 } // namespace jkv::testing
